@@ -4,7 +4,8 @@
 // scan on twenty daily years of a water level or an extensometer, beside one
 // bare effective-rain pass over the rain gauge's record. Timed in alternating
 // rounds in the same run (the best of each kept). Counters: x_base is the
-// case's time over the baseline's; case_ms, base_ms; calls_per_s.
+// case's time over the baseline's; case_ms, base_ms; arrays_x the time of
+// writing the run's eight arrays once over the pass's; calls_per_s.
 
 #include "analysis/regression/ARWRunContext.h"
 #include "analysis/regression/ARWcalcModule.h"
@@ -33,6 +34,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -219,6 +221,17 @@ void Run(benchmark::State& state, int16_t kind, const char* name)
         best = BestOfAlternatingRounds(int(state.range(0)), regression, pass);
     if (!ok || data.numbersampling < Hours / 2)
         state.SkipWithError(("the run failed: " + data.CorrelationErrorText().toStdString()).c_str());
+    // What the arrays alone cost: each of the eight written once over the
+    // run's steps, in room already held, the floor of any run that leaves them.
+    std::vector<std::vector<double>> arrays(8, std::vector<double>(run.ARWDates.size()));
+    double fill = 1E9;
+    for (int round = 0; round < int(state.range(0)); ++round)
+        fill = std::min(fill, SecondsOf([&] {
+                            for (std::vector<double>& a : arrays)
+                                std::fill(a.begin(), a.end(), MissingValue);
+                            benchmark::DoNotOptimize(arrays.back().data());
+                        }));
+    state.counters["arrays_x"] = fill / best.baseline;
     state.counters["x_base"] = best.Ratio();
     state.counters["case_ms"] = best.subject * 1E3;
     state.counters["base_ms"] = best.baseline * 1E3;

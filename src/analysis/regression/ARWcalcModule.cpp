@@ -37,6 +37,15 @@ int32_t StepsOrFault(double value)
     return steps;
 }
 
+// Every array of the context emptied; the room they held is kept, so that a
+// run repeated on the same context lays its arrays without allocating.
+void EmptyContext(ARWRunContext& run)
+{
+    for (auto* series : {&run.ARWBaseValues, &run.ARWTargetValues, &run.ARWMeasuredValues, &run.ARWAnalysedValues,
+                         &run.ARWDates, &run.ARWAccumulatedValues, &run.ARWSampledX, &run.ARWSampledY})
+        series->clear();
+}
+
 bool RunSteps(CDataARW& data, ARWRunContext& run)
 {
     QString errorText;
@@ -81,7 +90,8 @@ bool LayWorkingSteps(State& state, bool rainBase)
         data.SetCorrelationErrorText(PeriodErrorText);
         return false;
     }
-    state.Dates = ARWSteps::Lay(state.W0, state.N + 1, state.Hourly);
+    state.Dates.resize(state.Slots());
+    ARWSteps::Lay(state.W0, int64_t(state.Slots()), state.Hourly, state.Dates.data());
     return true;
 }
 
@@ -89,7 +99,7 @@ bool Guarded(CDataARW& data, ARWRunContext& run, const std::function<bool()>& ca
 {
     data.CorrelationValueClear();
     data.SetCorrelationErrorText(QString());
-    run = ARWRunContext{};
+    EmptyContext(run);
     try {
         return calculation();
     } catch (const CalcFault&) {
@@ -112,20 +122,11 @@ bool FindInstrument(State& state, int16_t kind, const QString& name, int32_t& in
     return false;
 }
 
-void StartTargetArrays(State& state, const std::vector<double>& measured, const std::vector<double>& working)
+void StartTargetArrays(State& state)
 {
     ARWRunContext& run = state.Run;
     run.ARWDates = state.StepDates();
-    run.ARWTargetValues = working;
-    run.ARWMeasuredValues = measured;
     run.ARWAnalysedValues.assign(state.Slots(), MissingValue);
-}
-
-double Checked(double value)
-{
-    if (!std::isfinite(value))
-        throw CalcFault();
-    return value;
 }
 
 } // namespace ARWRun

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <vector>
 
 // Step arithmetic of a regression run: days, or clock hours in hourly mode.
 // Dates are taken apart into a whole-second time line, so a step's date is
@@ -56,24 +55,30 @@ inline int64_t Distance(double a, double b, bool hourly)
 // The date `steps` days (hours) after `date`, the time of day kept.
 inline double Add(double date, int64_t steps, bool hourly)
 {
-    // Midnight dates are whole numbers, which a plain sum gives exactly: the
-    // daily walks of every run lay thousands of them.
-    if (!hourly && date == std::floor(date) && std::fabs(date) < 1E7)
-        return date + static_cast<double>(steps);
     const int64_t at = Seconds(date) + steps * (hourly ? 3600 : 86400);
     const int64_t day = FloorDiv(at, 86400);
     const double time = static_cast<double>(at - day * 86400) / 86400.0;
     return day >= 0 ? static_cast<double>(day) + time : static_cast<double>(day) - time;
 }
 
-// The dates of `count` steps from `start` (step 0 on it), as Add gives them.
-inline std::vector<double> Lay(double start, int64_t count, bool hourly)
+// The dates of steps 0 to count - 1 after `date` into `out`, each the one
+// Add(date, i, hourly) gives, counted on by seconds rather than each taken
+// apart anew.
+inline void Lay(double date, int64_t count, bool hourly, double* out)
 {
-    std::vector<double> dates(static_cast<size_t>(count > 0 ? count : 0));
-    const bool wholeDays = !hourly && start == std::floor(start) && std::fabs(start) < 1E7;
-    for (int64_t i = 0; i < count; ++i)
-        dates[size_t(i)] = wholeDays ? start + static_cast<double>(i) : Add(start, i, hourly);
-    return dates;
+    const int64_t unit = hourly ? 3600 : 86400;
+    const int64_t at = Seconds(date);
+    int64_t day = FloorDiv(at, 86400);
+    int64_t second = at - day * 86400;
+    for (int64_t i = 0; i < count; ++i) {
+        const double time = static_cast<double>(second) / 86400.0;
+        out[i] = day >= 0 ? static_cast<double>(day) + time : static_cast<double>(day) - time;
+        second += unit;
+        if (second >= 86400) {
+            second -= 86400;
+            ++day;
+        }
+    }
 }
 
 inline int64_t MaxSteps(bool hourly)
