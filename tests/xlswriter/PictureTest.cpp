@@ -3,6 +3,7 @@
 // margins; the workbook's own open-and-save keeps them and takes more; a
 // picture file that cannot be read is refused with nothing placed.
 
+#include "IndependentReaders.h"
 #include "WorkbookFixture.h"
 
 #include "xlswriter/detail/Workbook.h"
@@ -27,37 +28,16 @@ protected:
     }
 };
 
-// Each picture as [sheet, row, column (from 0), width EMU, height EMU, stored
-// PNG width, PNG height], read through the sheets' drawing relationships.
-const QString PictureSummary = QStringLiteral(
-    "import struct, zipfile\n"
-    "from openpyxl.reader.workbook import WorkbookParser\n"
-    "from openpyxl.packaging.relationship import get_rels_path, get_dependents\n"
-    "from openpyxl.drawing.spreadsheet_drawing import SpreadsheetDrawing\n"
-    "from openpyxl.xml.functions import fromstring\n"
-    "archive = zipfile.ZipFile(sys.argv[1])\n"
-    "parser = WorkbookParser(archive, 'xl/workbook.xml')\n"
-    "parser.parse()\n"
-    "pictures = []\n"
-    "for sheet, rel in parser.find_sheets():\n"
-    "    if get_rels_path(rel.target) not in archive.namelist(): continue\n"
-    "    for drawingRel in get_dependents(archive, get_rels_path(rel.target)).find(SpreadsheetDrawing._rel_type):\n"
-    "        drawing = SpreadsheetDrawing.from_tree(fromstring(archive.read(drawingRel.target)))\n"
-    "        deps = get_dependents(archive, get_rels_path(drawingRel.target))\n"
-    "        for anchor in drawing.oneCellAnchor + drawing.twoCellAnchor:\n"
-    "            if anchor.pic is None: continue\n"
-    "            data = archive.read(deps[anchor.pic.blipFill.blip.embed].target)\n"
-    "            assert data[:8] == b'\\x89PNG\\r\\n\\x1a\\n'\n"
-    "            w, h = struct.unpack('>II', data[16:24])\n"
-    "            pictures.append([sheet.name, anchor._from.row, anchor._from.col, anchor.ext.width, anchor.ext.height, w, h])\n"
+// The first sheet's row heights, left margin and A1, and every sheet's chart count.
+const QString SheetSummary = QStringLiteral(
     "ws = wb.worksheets[0]\n"
-    "out = {'pictures': pictures, 'heights': [ws.row_dimensions[r].height for r in (1, 4, 13)],\n"
+    "out = {'heights': [ws.row_dimensions[r].height for r in (1, 4, 13)],\n"
     "       'custom': bool(ws.row_dimensions[13].customHeight), 'left': ws.page_margins.left,\n"
     "       'a1': ws['A1'].value, 'charts': [len(s._charts) for s in wb.worksheets]}\n");
 
-QJsonArray Picture(const QString& sheet, int row0, int col0, int64_t cx, int64_t cy, int w, int h)
+QString Picture(const QString& sheet, int row0, int col0, int64_t cx, int64_t cy, int w, int h)
 {
-    return QJsonArray({sheet, row0, col0, double(cx), double(cy), w, h});
+    return QStringLiteral("%1,%2,%3,%4,%5,%6,%7").arg(sheet).arg(row0).arg(col0).arg(cx).arg(cy).arg(w).arg(h);
 }
 
 TEST_F(PictureTest, PicturesSitAtTheirCellsWithTheirSizesAndSurviveOpenAndSave)
@@ -73,10 +53,10 @@ TEST_F(PictureTest, PicturesSitAtTheirCellsWithTheirSizesAndSurviveOpenAndSave)
     const QString path = Output(QStringLiteral("pictures.xlsx"));
     book.SaveAs(path);
 
-    const QJsonArray placed{Picture(QStringLiteral("Sheet1"), 12, 0, 40 * 9525, 30 * 9525, 40, 30),
-                            Picture(QStringLiteral("Sheet1"), 4, 8, 10 * 9525, 5 * 9525, 20, 10)};
-    const QJsonObject out = ReadWithOpenpyxl(path, PictureSummary).value(QStringLiteral("out")).toObject();
-    EXPECT_EQ(out.value(QStringLiteral("pictures")).toArray(), placed);
+    const QStringList placed{Picture(QStringLiteral("Sheet1"), 12, 0, 40 * 9525, 30 * 9525, 40, 30),
+                             Picture(QStringLiteral("Sheet1"), 4, 8, 10 * 9525, 5 * 9525, 20, 10)};
+    EXPECT_EQ(IndependentReaders::ReadWorkbookPictures(path), placed);
+    const QJsonObject out = ReadWithOpenpyxl(path, SheetSummary).value(QStringLiteral("out")).toObject();
     EXPECT_EQ(out.value(QStringLiteral("heights")).toArray(), QJsonArray({QJsonValue(), 20.25, 320}));
     EXPECT_TRUE(out.value(QStringLiteral("custom")).toBool());
     EXPECT_NEAR(out.value(QStringLiteral("left")).toDouble(), 70.0 / 72.0, 1e-9);
@@ -86,17 +66,15 @@ TEST_F(PictureTest, PicturesSitAtTheirCellsWithTheirSizesAndSurviveOpenAndSave)
     QvXlsWorkbook reopened = QvXlsWorkbook::Open(path);
     const QString again = Output(QStringLiteral("again.xlsx"));
     reopened.SaveAs(again);
-    const QJsonObject kept = ReadWithOpenpyxl(again, PictureSummary).value(QStringLiteral("out")).toObject();
-    EXPECT_EQ(kept.value(QStringLiteral("pictures")).toArray(), placed);
+    EXPECT_EQ(IndependentReaders::ReadWorkbookPictures(again), placed);
+    const QJsonObject kept = ReadWithOpenpyxl(again, SheetSummary).value(QStringLiteral("out")).toObject();
     EXPECT_EQ(kept.value(QStringLiteral("heights")).toArray(), QJsonArray({QJsonValue(), 20.25, 320}));
 
     reopened.Worksheet(1).AddPicture(2, 3, PictureFile(QStringLiteral("third.png"), 8, 6), 200);
     const QString third = Output(QStringLiteral("third.xlsx"));
     reopened.SaveAs(third);
-    QJsonArray three = placed;
-    three.append(Picture(QStringLiteral("Sheet1"), 1, 2, 16 * 9525, 12 * 9525, 8, 6));
-    EXPECT_EQ(ReadWithOpenpyxl(third, PictureSummary).value(QStringLiteral("out")).toObject().value(QStringLiteral("pictures")).toArray(),
-              three);
+    EXPECT_EQ(IndependentReaders::ReadWorkbookPictures(third),
+              placed + QStringList{Picture(QStringLiteral("Sheet1"), 1, 2, 16 * 9525, 12 * 9525, 8, 6)});
 }
 
 TEST_F(PictureTest, APictureJoinsAChartTheTemplateSheetKeeps)
@@ -106,11 +84,11 @@ TEST_F(PictureTest, APictureJoinsAChartTheTemplateSheetKeeps)
     book.Worksheet(QStringLiteral("data")).AddPicture(1, 3, PictureFile(QStringLiteral("q.bmp"), 4, 2), 100);
     const QString path = Output(QStringLiteral("charted-pictures.xlsx"));
     book.SaveAs(path);
-    const QJsonObject out = ReadWithOpenpyxl(path, PictureSummary).value(QStringLiteral("out")).toObject();
+    const QJsonObject out = ReadWithOpenpyxl(path, SheetSummary).value(QStringLiteral("out")).toObject();
     EXPECT_EQ(out.value(QStringLiteral("charts")).toArray(), QJsonArray({0, 1}));
-    EXPECT_EQ(out.value(QStringLiteral("pictures")).toArray(),
-              QJsonArray({Picture(QStringLiteral("data"), 0, 2, 4 * 9525, 2 * 9525, 4, 2),
-                          Picture(QStringLiteral("view"), 11, 4, 10 * 9525, 10 * 9525, 10, 10)}));
+    EXPECT_EQ(IndependentReaders::ReadWorkbookPictures(path),
+              QStringList({Picture(QStringLiteral("data"), 0, 2, 4 * 9525, 2 * 9525, 4, 2),
+                           Picture(QStringLiteral("view"), 11, 4, 10 * 9525, 10 * 9525, 10, 10)}));
 }
 
 TEST_F(PictureTest, AnUnreadablePictureIsRefusedAndNothingIsPlaced)
@@ -146,8 +124,7 @@ TEST_F(PictureTest, AnUnreadablePictureIsRefusedAndNothingIsPlaced)
     EXPECT_TRUE(sheet.Detail()->drawingParts.empty());
     const QString path = Output(QStringLiteral("none.xlsx"));
     book.SaveAs(path);
-    EXPECT_EQ(ReadWithOpenpyxl(path, PictureSummary).value(QStringLiteral("out")).toObject().value(QStringLiteral("pictures")).toArray(),
-              QJsonArray());
+    EXPECT_EQ(IndependentReaders::ReadWorkbookPictures(path), QStringList());
 }
 
 } // namespace
