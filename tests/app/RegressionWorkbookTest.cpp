@@ -5,6 +5,7 @@
 // a picture or a save that fails says so and leaves no broken file behind.
 
 #include "EmptySiteTest.h"
+#include "FileDialogDriving.h"
 #include "IndependentReaders.h"
 
 #include "analysis/regression/RegressionWorkbookWriter.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
@@ -108,6 +110,30 @@ TEST_F(RegressionWorkbookTest, AFailedPictureOrSaveIsReportedAndLeavesNoBrokenFi
     EXPECT_FALSE(fresh->SetCellText(1, 1, QStringLiteral("x")).isEmpty());
     EXPECT_FALSE(fresh->SaveAs(dir_.filePath(QStringLiteral("none.xlsx"))).isEmpty());
     EXPECT_FALSE(QFile::exists(dir_.filePath(QStringLiteral("none.xlsx"))));
+}
+
+// The workbook goes where the user says, and is then offered for opening; a
+// cancelled save dialog writes nothing.
+TEST_F(RegressionWorkbookTest, ShowSavesWhereTheUserSaysAndOffersToOpenIt)
+{
+    ASSERT_EQ(writer_->SetCellText(1, 1, Sheet::SheetName), QString());
+    const QString path = dir_.filePath(QStringLiteral("batch.xlsx"));
+    OnModalOnceShown<QFileDialog>([&](QFileDialog& save) {
+        EXPECT_EQ(save.objectName(), QStringLiteral("RegressionWorkbookSaveDialog"));
+        TypeFileName(save, QStringLiteral("相関図一覧.xlsx"), path);
+    });
+    answer = QMessageBox::No; // not opened by the desktop here
+    EXPECT_EQ(writer_->Show(nullptr, QStringLiteral("相関図一覧.xlsx")), QString());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("開きますか"))) << messages[0].toStdString();
+    EXPECT_EQ(IndependentReaders::ReadWorkbookLines(path, QStringLiteral("print(wb.worksheets[0]['A1'].value)\n")).value(1),
+              Sheet::SheetName);
+
+    ASSERT_TRUE(QFile::remove(path));
+    OnModalOnceShown<QFileDialog>([](QFileDialog& save) { save.reject(); });
+    EXPECT_EQ(writer_->Show(nullptr, QStringLiteral("相関図一覧.xlsx")), QString());
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(messages.size(), 1) << "no offer without a save";
 }
 
 } // namespace

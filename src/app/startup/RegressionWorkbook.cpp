@@ -1,6 +1,7 @@
 #include "app/startup/RegressionWorkbook.h"
 
 #include "app/startup/XlsStepAnswer.h"
+#include "common/forms/WorkbookSaveDialog.h"
 #include "xlswriter/QvExcel7.h"
 
 #include <functional>
@@ -46,6 +47,22 @@ public:
     QString SaveAs(const QString& path) override
     {
         return Run([&] { Book().SaveAs(path); });
+    }
+    QString Show(QWidget* owner, const QString& suggestedName) override
+    {
+        if (book_.IsNone())
+            return Run([&] { Book(); });
+        const QString path = WorkbookSaveDialog::AskPath(owner, suggestedName, QStringLiteral("RegressionWorkbookSaveDialog"));
+        if (path.isEmpty())
+            return {};
+        // The engine's writer saves it whole and makes the offer to open it.
+        return Run([&] {
+            QvXlsWriter writer;
+            writer.CreateExcelApplication();
+            writer.SetOutputWorkbook(book_);
+            writer.SetOutputPath(path);
+            writer.Show();
+        });
     }
 
 private:
