@@ -1,5 +1,6 @@
 #include "HookScan.h"
 
+#include "analysis/regression/ARWcalcModuleReport.h"
 #include "analysis/regression/RegressionWorkbookWriter.h"
 #include "app/startup/ProgramComposition.h"
 #include "common/CExeStart.h"
@@ -399,6 +400,8 @@ std::vector<HookExpectation> Expectations()
         Filled("site/FolderBrowserDialog.h:SystemDialog", FolderBrowserDialog::SystemDialog),
         Table("site/GridEditMenu.h:SetOps", WalkGridEditOps),
         Table("site/InstrumentCoefAccess.h:Register", WalkCoefAccess),
+        Awaiting("analysis/regression/ARWcalcModuleReport.h:ScanReportBuilder", ARWcalcModule::ScanReportBuilder,
+                 "the regression scan dialog"),
         Filled("site/entry/EntryFormHooks.h:PauseAutoSave", EntryFormHooks::PauseAutoSave),
         Filled("site/entry/EntryFormHooks.h:RedrawSheets", EntryFormHooks::RedrawSheets),
         Filled("site/entry/EntryFormHooks.h:SetTreeActiveNodes", EntryFormHooks::SetTreeActiveNodes),

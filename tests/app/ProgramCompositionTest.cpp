@@ -4,6 +4,7 @@
 #include "TempSite.h"
 #include "WindowDriving.h"
 
+#include "analysis/regression/ARWcalcModuleReport.h"
 #include "analysis/scatter/CFigScatter.h"
 #include "app/startup/ProgramComposition.h"
 #include "common/HtmlHelpModule.h"
@@ -33,6 +34,7 @@
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/water/WaterModule.h"
 #include "instruments/weather/WeatherModule.h"
+#include "print/PrintModule.h"
 #include "site/EditFormSlots.h"
 #include "site/InstrumentHooks.h"
 #include "site/OpenSite.h"
@@ -95,6 +97,14 @@ TEST_F(ProgramCompositionTest, ANewGraphFrameSpansTwelveMonthsFromTheOpenSitesSt
     const CDrawInfo sheet;
     EXPECT_EQ(sheet.GraphInfo().DateStart, Date(2024, 2, 29));
     EXPECT_EQ(sheet.GraphInfo().DateEnd, Date(2025, 2, 28));
+}
+
+// The regression report is registered by its title; the scan dialog that
+// fills its builder, and so starts it, is not built yet.
+TEST_F(ProgramCompositionTest, TheRegressionReportIsRegisteredAndAwaitsTheScanThatStartsIt)
+{
+    EXPECT_TRUE(PrintModule::HasPageBuilder(QStringLiteral("回帰解析報告書")));
+    EXPECT_FALSE(bool(ARWcalcModule::ScanReportBuilder));
 }
 
 TEST_F(ProgramCompositionTest, RemovingOrMovingASheetMarksTheSiteChangedAndRemovalQueuesItsFile)

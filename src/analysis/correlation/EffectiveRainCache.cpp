@@ -57,7 +57,7 @@ bool SameBits(double a, double b)
 bool SameKey(const EffectiveRainCache::Parameters& a, const EffectiveRainCache::Parameters& b)
 {
     return a.GaugeName == b.GaugeName && SameBits(a.Alpha, b.Alpha) && a.RDays == b.RDays &&
-           a.TodayNoAdd == b.TodayNoAdd;
+           a.TodayNoAdd == b.TodayNoAdd && a.CalcTypeFromFirst == b.CalcTypeFromFirst;
 }
 
 const WeatherGaugeRecord* FindGauge(const QString& name)
@@ -150,7 +150,10 @@ std::optional<EffectiveRainRequest> EffectiveRainCache::WholeTermRequest(const P
     request.Alpha = parameters.Alpha;
     request.RDays = int16_t(parameters.RDays);
     request.DateEnd = last;
-    if (gauge->InputInterval == IntervalHour) {
+    if (parameters.CalcTypeFromFirst >= 0) {
+        request.CalcType = parameters.CalcTypeFromFirst;
+        request.DateStart = first;
+    } else if (gauge->InputInterval == IntervalHour) {
         request.CalcType = 2;
         request.DateStart = first;
     } else {

@@ -34,11 +34,18 @@ public:
         double Alpha = MissingValue;
         int32_t RDays = 0;
         bool TodayNoAdd = false;
+        // -1: laid as the correlation lays it (by the gauge's interval, daily
+        // rows from n days after its first reading). 0 to 2: rows from the
+        // gauge's first reading on, computed as that calculation type (0
+        // daily, 1 daily without the day's own rain, 2 hourly), as a
+        // regression run samples them.
+        int16_t CalcTypeFromFirst = -1;
     };
 
     // The request of the parameters over the gauge's observation term: for an
     // hourly gauge hourly rows from its first observation, otherwise daily
-    // rows from n days after it, up to its last. Nothing when the gauge is
+    // rows from n days after it, up to its last (with CalcTypeFromFirst set,
+    // rows of that type from the first observation). Nothing when the gauge is
     // absent or n does not fit the calculation's day count.
     static std::optional<EffectiveRainRequest> WholeTermRequest(const Parameters& parameters);
 

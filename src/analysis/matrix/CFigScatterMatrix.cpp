@@ -213,9 +213,7 @@ std::unique_ptr<CFigure> CFigScatterMatrix::Copy() const
     return copy;
 }
 
-// ---- drawing and settings: not yet offered ----
-
-void CFigScatterMatrix::Draw(CViewInfo&, CGraphInfo&, double) {}
+// ---- settings: not yet offered ----
 
 bool CFigScatterMatrix::ShowProperty()
 {

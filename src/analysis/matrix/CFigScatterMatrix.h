@@ -4,6 +4,7 @@
 #include "analysis/correlation/CElementScatter.h"
 #include "analysis/correlation/CRegFormula.h"
 #include "analysis/correlation/CScatterSpan.h"
+#include "analysis/scatter/ScatterLayout.h"
 #include "analysis/scatter/ScatterLineSlots.h"
 #include "common/Values.h"
 #include "document/CFigure.h"
@@ -154,8 +155,16 @@ public:
     // An independent figure with every setting, period, point list and formula
     // of all sixteen cells; unmarked and with no layout of a drawing.
     std::unique_ptr<CFigure> Copy() const override;
-    // Nothing is drawn yet and no settings dialog opens.
+    // ---- drawing (CFigScatterMatrixDraw.cpp) ----
+    // Recalculates when marked; below 1 mm high draws nothing. Otherwise the
+    // figure spans the sheet's graph width and draws its frame, title, period
+    // text and legend, then each cell in use (columns outer, rows inner)
+    // whole: its frame, names and titles, its axes, its points and lines.
     void Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate) override;
+    // The plot area of the cell in the last drawing: its own corner, and the
+    // plot size of the cell drawn last; MissingValue before a drawing.
+    ScatterLayout::PlotArea CellPlotArea(int16_t ColID, int16_t RowID) const;
+    // No settings dialog opens yet.
     bool ShowProperty() override;
 
 private:
@@ -164,6 +173,20 @@ private:
     template <class T>
     using CellArray = std::array<std::array<T, MatrixRows>, MatrixColumns>;
     using CellPointLists = CellArray<std::vector<ColElementScatter>>;
+
+    // ---- drawing (CFigScatterMatrixDraw.cpp) ----
+    // The frame, the legend separator, the title, the period text, the cell
+    // frames of the cells in use and the period legend.
+    void DrawFrameAndLayout(CViewInfo& vinfo, CGraphInfo& ginfo, double rate);
+    void DrawLegend(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate) const;
+    // The cell's frame, its line of instrument names, its plot area (kept
+    // for the two steps after it) and, for a valid cell, the axis titles.
+    void DrawCellFrame(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, int16_t ColID, int16_t RowID);
+    void DrawCellAxes(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, int16_t ColID, int16_t RowID) const;
+    // The marks of each period in its colour, then every fitted line.
+    void DrawCellPointsAndLines(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, int16_t ColID, int16_t RowID) const;
+    void DrawPeriodFormula(CViewInfo& vinfo, double rate, const CRegFormula& formula, const CScatterSpan& period,
+                           int16_t ColID, int16_t RowID) const;
 
     // ---- recalculation (CFigScatterMatrixRecalc.cpp) ----
     // Runs `recalculate` with the hourglass shown, then clears the mark; a

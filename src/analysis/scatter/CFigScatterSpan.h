@@ -83,11 +83,6 @@ private:
     void DrawAxes(CViewInfo& vinfo, CGraphInfo& ginfo, double rate);
     void DrawPointsAndLines(CViewInfo& vinfo, CGraphInfo& ginfo, double rate);
     void DrawPeriodFormula(CViewInfo& vinfo, double rate, const CRegFormula& formula, const CScatterSpan& period);
-    // True, with the label anchor, when both coefficients are present and the
-    // line was handed to the back end, visible or not; false also for a level
-    // line beyond the top or below the lowest anchor, which meets no edge.
-    bool DrawFormulaLine(CViewInfo& vinfo, double rate, const CRegFormula& formula, double& anchorX,
-                         double& anchorY);
 
     // The initial kinds of an axis stored without one (FileKind -1).
     static void SetInitialKinds(int16_t index, CDataScatter& series);

@@ -6,19 +6,15 @@
 // screen, printers, pictures and the CAD output receive the same drawing.
 #include "analysis/scatter/CFigScatterSpan.h"
 
+#include "analysis/scatter/ScatterAxesDrawing.h"
 #include "analysis/scatter/ScatterLayout.h"
 #include "analysis/scatter/detail/ScatterPens.h"
 #include "document/CGraphInfo.h"
 #include "drawing/CViewInfo.h"
 #include "drawing/DrawDC.h"
-#include "drawing/FontsModule.h"
 
 #include <algorithm>
-#include <cmath>
-#include <optional>
 
-using ScatterLayout::PaperPoint;
-using ScatterPens::Across;
 using ScatterPens::IsVisibleFont;
 using ScatterPens::ScopedBrush;
 using ScatterPens::ScopedPen;
@@ -72,56 +68,8 @@ void CFigScatterSpan::DrawPeriodFormula(CViewInfo& vinfo, double rate, const CRe
     if (period.KinjiFlg == 0 || formula.analyzeA == MissingValue || formula.analyzeB == MissingValue ||
         !IsVisibleFont(HeadFont))
         return;
-    const double hs = HeadFont.Size;
-    const double ms = MeFont.Size;
-    ScopedPen pen(vinfo, lThick_[0], period.Color);
-    double ax = 0.0;
-    double ay = 0.0;
-    if (DrawFormulaLine(vinfo, rate, formula, ax, ay)) {
-        FontsModule::SelectTextFont(vinfo, HeadFont.name, hs, period.Color, rate);
-        FontsModule::DrawFullWidthText(vinfo, rate, ax - hs, ay + hs / 2.0, 0.0, hs, Across, period.SpanName);
-    }
-    for (const CRegFormula& child : formula.ColRegFormula) {
-        if (!DrawFormulaLine(vinfo, rate, child, ax, ay))
-            continue;
-        // The title begins half a number height right of the line's end.
-        const double chars = double(child.Title.size());
-        FontsModule::SelectTextFont(vinfo, MeFont.name, ms, period.Color, rate);
-        FontsModule::DrawFullWidthText(vinfo, rate, ax + (chars + 1.0) * ms / 2.0, ay, 0.0, ms, Across,
-                                       child.Title);
-    }
-}
-
-bool CFigScatterSpan::DrawFormulaLine(CViewInfo& vinfo, double rate, const CRegFormula& formula, double& anchorX,
-                                      double& anchorY)
-{
-    if (formula.analyzeA == MissingValue || formula.analyzeB == MissingValue)
-        return false;
-    const CDataScatter& x = scatAxis_[0];
-    const CDataScatter& y = scatAxis_[1];
-    const ScatterLayout::PlotArea area = PlotArea();
-    const auto valueAt = [&](double v) { return formula.analyzeA * v + formula.analyzeB; };
-    PaperPoint left;
-    PaperPoint right;
-    if (!ScatterLayout::PaperOf(x.DataMin, x.DataMin, x.DataMax, area.Left, area.Width, left.X) ||
-        !ScatterLayout::PaperOf(x.DataMax, x.DataMin, x.DataMax, area.Left, area.Width, right.X) ||
-        !ScatterLayout::PaperOf(valueAt(x.DataMin), y.DataMin, y.DataMax, area.Bottom, area.Height, left.Y) ||
-        !ScatterLayout::PaperOf(valueAt(x.DataMax), y.DataMin, y.DataMax, area.Bottom, area.Height, right.Y))
-        return false;
-    // Coefficients from a file can be anything: a line whose ends are no
-    // numbers is drawn and named nowhere.
-    if (!std::isfinite(left.Y) || !std::isfinite(right.Y))
-        return false;
-    const double top = area.Bottom + area.Height;
-    DrawDC::DrawLineInRect(vinfo, lStyle_[0], rate, left.X, left.Y, right.X, right.Y, area.Left, area.Bottom,
-                           area.Left + area.Width, top);
-    // A level line wholly beyond the top or the lowest place of a name meets
-    // neither: it has no anchor and its name is left out.
-    const std::optional<PaperPoint> anchor =
-        ScatterLayout::LineLabelAnchor(left, right, top, area.Bottom - MeFont.Size / 2.0);
-    if (!anchor)
-        return false;
-    anchorX = anchor->X;
-    anchorY = anchor->Y;
-    return true;
+    // The period's name in the head font, its children's titles in the scale font.
+    const ScatterAxesDrawing::FittedLineLook look{period.Color, lThick_[0], lStyle_[0], &HeadFont, &MeFont};
+    ScatterAxesDrawing::DrawFittedLines(vinfo, rate, PlotArea(), scatAxis_[0], scatAxis_[1], formula,
+                                        period.SpanName, look);
 }

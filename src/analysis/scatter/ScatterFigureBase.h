@@ -3,6 +3,7 @@
 #include "analysis/correlation/CDataScatter.h"
 #include "analysis/correlation/CElementScatter.h"
 #include "analysis/correlation/ScatterRecordRules.h"
+#include "analysis/scatter/ScatterAxesDrawing.h"
 #include "analysis/scatter/ScatterLayout.h"
 #include "analysis/scatter/ScatterLineSlots.h"
 #include "analysis/scatter/ScatterScale.h"
@@ -104,13 +105,8 @@ protected:
     // record cut short leaves the caller's as it was).
     void LoadCoreRecord(BinaryReader& fn, int16_t Mode, const QString& LoadVersion);
 
-    // How the grid and scales of a kind differ: whether the Y numbers keep a
-    // value at DataMin - Eps, and whether a direction's grid lines are left out
-    // with its main ticks when the interval is too short for its numbers.
-    struct AxesRules {
-        ScatterScale::LowerEdge YNumbersEdge = ScatterScale::LowerEdge::PassOver;
-        bool GridFollowsMainTicks = false;
-    };
+    // How the grid and scales of a kind differ (see ScatterAxesDrawing).
+    using AxesRules = ScatterAxesDrawing::AxesRules;
     // The grid lines, the axis lines crossing at the two middle values and
     // the scales along them, inside the plot area; nothing without valid axes.
     void DrawScaleAxes(CViewInfo& view, double rate, const AxesRules& rules) const;

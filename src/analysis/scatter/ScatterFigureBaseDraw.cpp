@@ -1,12 +1,13 @@
 // What the scatter figures draw alike: the frame, heading block, plot area and
-// axis titles (each kind lays out its own plot area in the box), and the
-// marks of a point list.
+// axis titles (each kind lays out its own plot area in the box), and their
+// grid, scales and marks through the drawing every scatter plot shares.
 #include "analysis/scatter/ScatterFigureBase.h"
 
+#include "analysis/scatter/ScatterAxesDrawing.h"
+#include "analysis/scatter/ScatterFrameDrawing.h"
 #include "analysis/scatter/ScatterLayout.h"
 #include "analysis/scatter/ScatterScale.h"
 #include "analysis/scatter/detail/ScatterPens.h"
-#include "common/TypeModule.h"
 #include "drawing/CViewInfo.h"
 #include "drawing/DrawDC.h"
 #include "drawing/FontsModule.h"
@@ -31,20 +32,11 @@ void ScatterFigureBase::DrawFrameAndHeading(CViewInfo& view, double rate, PlotAr
     const bool validAxes = HasValidAxes();
     ScopedPen framePen(view, Thick(), Color());
 
-    const double sides[4][4] = {{l, t, r, t}, {l, b, r, b}, {l, t, l, b}, {r, t, r, b}};
-    for (int16_t i = 0; i < 4; ++i)
-        if (writeWaku_[size_t(i)] != 0)
-            DrawDC::DrawClippedLine(view, style, rate, sides[i][0], sides[i][1], sides[i][2], sides[i][3]);
+    ScatterFrameDrawing::DrawFrameSides(view, rate, style, {l, b, Width(), Height()}, writeWaku_);
 
     if (IsVisibleFont(HeadFont)) {
-        const ScatterLayout::Heading heading = ScatterLayout::HeadingOf(l, t, hs, HeadTitle.size());
-        FontsModule::SelectTextFont(view, HeadFont.name, hs, HeadFont.Color, rate);
-        FontsModule::DrawFullWidthText(view, rate, heading.TitleX, heading.TitleY, hs / 5.0, hs, Across, HeadTitle);
-        {
-            ScopedPen underline(view, 0, HeadFont.Color);
-            DrawDC::DrawClippedLine(view, style, rate, heading.UnderlineStart, heading.UnderlineY,
-                                    heading.UnderlineEnd, heading.UnderlineY);
-        }
+        const ScatterLayout::Heading heading =
+            ScatterFrameDrawing::DrawTitle(view, rate, l, t, HeadFont, HeadTitle, style);
         const QString prefixes[2] = {QStringLiteral("X軸："), QStringLiteral("Y軸：")};
         const double lineY[2] = {heading.FirstLineY, heading.SecondLineY};
         for (size_t j = 0; j < 2; ++j) {
@@ -57,9 +49,7 @@ void ScatterFigureBase::DrawFrameAndHeading(CViewInfo& view, double rate, PlotAr
         }
         if (validAxes && lastPointDate != NoDate) {
             const double end = isDateNoLimit != 0 ? lastPointDate : DateFigureEnd;
-            const QString period = TypeModule::FormatDateOrBlank(DateFigureStart, NoDate, CurrentDateFormat) +
-                                   QStringLiteral("～") +
-                                   TypeModule::FormatDateOrBlank(end, NoDate, CurrentDateFormat);
+            const QString period = ScatterFrameDrawing::PeriodText(DateFigureStart, end);
             FontsModule::SelectTextFont(view, MeFont.name, ms, MeFont.Color, rate);
             FontsModule::DrawFullWidthText(view, rate, r - 5.0 - double(period.size()) * ms / 2.0, b + ms / 2.0 + 0.4,
                                            0.0, ms, Across, period);
@@ -113,21 +103,15 @@ bool ScatterFigureBase::CanPlacePoints() const
     return x.GetRange() > 0.0 && y.GetRange() > 0.0;
 }
 
+void ScatterFigureBase::DrawScaleAxes(CViewInfo& view, double rate, const AxesRules& rules) const
+{
+    if (HasValidAxes())
+        ScatterAxesDrawing::DrawScaleAxes(view, rate, PlotArea(), scatAxis_[0], scatAxis_[1], MeFont, *this,
+                                          isSubLine != 0, rules);
+}
+
 void ScatterFigureBase::DrawMarks(CViewInfo& view, double rate, const ColElementScatter& points, double rangeTop) const
 {
-    const CDataScatter& x = scatAxis_[0];
-    const CDataScatter& y = scatAxis_[1];
-    const ScatterLayout::PlotArea area = PlotArea();
-    const double l = Left();
-    const double b = Bottom();
-    const double r = Right();
-    for (const CElementScatter& point : points) {
-        double px = 0.0;
-        double py = 0.0;
-        if (!ScatterLayout::PaperOf(point.DataX, x.DataMin, x.DataMax, area.Left, area.Width, px) ||
-            !ScatterLayout::PaperOf(point.DataY, y.DataMin, y.DataMax, area.Bottom, area.Height, py))
-            continue;
-        if (ScatterLayout::InPlotArea(area, px, py))
-            DrawDC::DrawMarkInRange(view, LMark, rate, px, py, LSize, l, b, r, rangeTop, true);
-    }
+    ScatterAxesDrawing::DrawMarks(view, rate, PlotArea(), scatAxis_[0], scatAxis_[1], points, LMark, LSize,
+                                  {Left(), Bottom(), Right(), rangeTop});
 }

@@ -1,6 +1,7 @@
 #include "app/startup/ProgramComposition.h"
 
 #include "analysis/correlation/SoukanAllModule2ndRecalcMarks.h"
+#include "analysis/regression/ARWcalcModuleReport.h"
 #include "analysis/scatter/CFigScatter.h"
 #include "analysis/scatter/CFigScatterSpan.h"
 #include "app/dialogs/frmPicture.h"
@@ -168,6 +169,9 @@ void ComposePrinting()
     RecInfoRptModule::RegisterPageBuilder();
     SiteFormHooks::PrintRirekiList = RecInfoRptModule::PreviewRirekiList;
     SurveyRptModule::RegisterPageBuilder();
+    // The regression report is started from the regression scan dialog, which
+    // fills its builder; until that dialog exists nothing starts it.
+    ARWcalcModule::RegisterRegressionReport();
     SiteReport::RegisterPageBuilder();
     SiteFormHooks::PrintSiteSummary = SiteReport::PreviewSiteReport;
     SiteFormHooks::ShowKansokuPrForm = [](QWidget* owner) {

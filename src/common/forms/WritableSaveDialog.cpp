@@ -23,17 +23,26 @@ void WritableSaveDialog::accept()
 QString WritableSaveDialog::AskCsvFileName(QWidget* owner, const QString& caption, const QString& objectName,
                                            QString& folder)
 {
+    return AskFileName(owner, caption, objectName, QStringLiteral("CSV Files (*.csv)"), QStringLiteral("csv"),
+                       QStringLiteral("*.csv"), folder);
+}
+
+QString WritableSaveDialog::AskFileName(QWidget* owner, const QString& caption, const QString& objectName,
+                                        const QString& nameFilter, const QString& suffix,
+                                        const QString& offeredName, QString& folder)
+{
     WritableSaveDialog dialog(owner, caption);
     dialog.setObjectName(objectName);
     // Our own dialog on every desktop, so that it looks and answers the same.
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("CSV Files (*.csv)"));
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.setNameFilter(nameFilter);
+    dialog.setDefaultSuffix(suffix);
     dialog.setDirectory(folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                                          : folder);
-    dialog.selectFile(QStringLiteral("*.csv"));
+    if (!offeredName.isEmpty())
+        dialog.selectFile(offeredName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString chosen = dialog.selectedFiles().constFirst();

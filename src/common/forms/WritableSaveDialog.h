@@ -17,4 +17,10 @@ public:
     // becomes the chosen file's folder. Empty when the user cancels.
     static QString AskCsvFileName(QWidget* owner, const QString& caption, const QString& objectName,
                                   QString& folder);
+
+    // The same for a file of the name filter, given the default suffix
+    // (without the dot) and the name first offered (may be empty).
+    static QString AskFileName(QWidget* owner, const QString& caption, const QString& objectName,
+                               const QString& nameFilter, const QString& suffix, const QString& offeredName,
+                               QString& folder);
 };

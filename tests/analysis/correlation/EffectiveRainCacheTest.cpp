@@ -56,6 +56,26 @@ TEST_F(EffectiveRainCacheTest, PeriodsOfOneGaugeShareOneComputation)
     EXPECT_EQ(withoutToday[1].DataX, whole[1].DataX - Gauge().Points[6].value);
 }
 
+// A regression lays the rows from the first reading, the correlation from n
+// days after it: two entries, the shared days alike.
+TEST_F(EffectiveRainCacheTest, ARegressionsLayoutIsAnEntryOfItsOwn)
+{
+    EffectiveRainCache::Parameters correlation{QStringLiteral("R"), 0.9, 5, false};
+    EffectiveRainCache::Parameters regression = correlation;
+    regression.CalcTypeFromFirst = 0;
+    const int64_t before = EffectiveRainCache::ComputeCount();
+    const auto fromLeadIn = EffectiveRainCache::Find(correlation);
+    const auto fromFirst = EffectiveRainCache::Find(regression);
+    EXPECT_EQ(EffectiveRainCache::ComputeCount(), before + 2);
+    ASSERT_EQ(fromLeadIn->Dates.size(), 35u);
+    ASSERT_EQ(fromFirst->Dates.size(), 40u);
+    EXPECT_EQ(fromFirst->Dates.front(), day);
+    EXPECT_EQ(fromFirst->EffectiveRain.front(), 10.0);
+    EXPECT_EQ(fromFirst->Dates[5], fromLeadIn->Dates.front());
+    EXPECT_NEAR(fromFirst->EffectiveRain[39], fromLeadIn->EffectiveRain[34], 1e-9);
+    EXPECT_EQ(EffectiveRainCache::Find(regression), fromFirst);
+}
+
 TEST_F(EffectiveRainCacheTest, AChangedReadingGivesFreshEffectiveRain)
 {
     const ColElementScatter first = Sample();

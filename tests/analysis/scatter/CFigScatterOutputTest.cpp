@@ -8,10 +8,8 @@
 #include "analysis/scatter/CFigScatter.h"
 #include "document/CGraphInfo.h"
 #include "drawing/CViewInfo.h"
-#include "drawing/CadWriteSession.h"
 #include "drawing/PaperModule.h"
 #include "drawing/SaveDXFModule.h"
-#include "drawing/TolvaOCXModule.h"
 
 #include <QDir>
 #include <QImage>
@@ -115,17 +113,11 @@ TEST_F(CFigScatterOutput, TheCadFileHoldsOneMarkForEachPairInsideTheScales)
         GTEST_SKIP() << "python3 with ezdxf is not available";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("scatter.dxf"));
-    TolvaOCXModule::ResetCadPen();
-    ASSERT_EQ(CadWriteSession::Write(path, CadPaper{}, 0.0, 200.0,
-                                     [this](CViewInfo& cad) { figure->Draw(cad, graph, 1.0); }),
-              CadWriteResult::Saved);
-    const IndependentReaders::DxfEntities read = IndependentReaders::ReadDxfEntities(path);
-    ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
-    EXPECT_EQ(read.auditErrors, 0);
-    int circles = 0;
-    for (const IndependentReaders::DxfEntity& e : read.entities)
-        circles += e.kind == QLatin1String("CIRCLE") ? 1 : 0;
-    EXPECT_EQ(circles, 10) << "twelve pairs, two outside the scales";
+    const CadDrawing cad = DrawnToCad(path, [this](CViewInfo& view) { figure->Draw(view, graph, 1.0); });
+    ASSERT_TRUE(cad.saved);
+    ASSERT_TRUE(cad.read.failure.isEmpty()) << cad.read.failure.toStdString();
+    EXPECT_EQ(cad.read.auditErrors, 0);
+    EXPECT_EQ(cad.circles, 10) << "twelve pairs, two outside the scales";
     const IndependentReaders::DxfSummary summary = IndependentReaders::ReadDxf(path);
     EXPECT_TRUE(summary.texts.join(QString()).contains(QStringLiteral("地下水位と雨量")))
         << summary.texts.join(QLatin1Char('|')).toStdString();

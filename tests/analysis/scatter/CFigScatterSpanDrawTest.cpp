@@ -4,13 +4,13 @@
 // and the frame sides leave out, checked by what was drawn.
 #include "../../document/DrawTestView.h"
 #include "DrawnTexts.h"
+#include "RecordedLines.h"
+#include "ScatterDrawChecks.h"
 #include "RecordedMessageBoxes.h"
 #include "ScatterSite.h"
 
 #include "analysis/scatter/CFigScatterSpan.h"
 #include "document/CGraphInfo.h"
-#include "drawing/FullWidthForm.h"
-#include "drawing/ZColor_.h"
 
 #include <gtest/gtest.h>
 
@@ -28,28 +28,6 @@ constexpr double SpanBottom = -110;
 constexpr double GraphWidth = 200;
 constexpr int16_t FirstColour = 12;
 constexpr int16_t SecondColour = 9;
-
-QString Wide(const QString& text)
-{
-    return FullWidthForm(text);
-}
-
-// The pen or brush colour of a palette code as the surface records it.
-QString PenInk(int16_t code)
-{
-    return QStringLiteral("0x%1").arg(uint32_t(ZColor_::Instance().ToRGB(code)), 6, 16, QLatin1Char('0'));
-}
-
-CRegFormula Formula(double a, double b, int32_t spanIndex, const QString& title = {})
-{
-    CRegFormula f;
-    f.Title = title;
-    f.analyzeA = a;
-    f.analyzeB = b;
-    f.analyzeR = 0.9;
-    f.spanIndex = spanIndex;
-    return f;
-}
 
 class CFigScatterSpanDraw : public DrawTestView {
 protected:
@@ -106,18 +84,7 @@ protected:
     // Whether a line was drawn between the two paper points, either way round.
     bool DrewLine(double x1, double y1, double x2, double y2) const
     {
-        const auto at = [](double x, double y) {
-            return QStringLiteral("%1 %2").arg(std::lround(x * 10)).arg(std::lround(-y * 10));
-        };
-        const QStringList lines = Lines();
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            const QString from = lines[i - 1].section(QLatin1Char(' '), 1);
-            const QString to = lines[i].section(QLatin1Char(' '), 1);
-            if (lines[i].startsWith(QLatin1String("LineTo")) &&
-                ((from == at(x1, y1) && to == at(x2, y2)) || (from == at(x2, y2) && to == at(x1, y1))))
-                return true;
-        }
-        return false;
+        return DrewLineBetween(Lines(), x1, y1, x2, y2);
     }
     int Marks() const { return surface.Count(QStringLiteral("Ellipse")); }
 
@@ -321,6 +288,25 @@ TEST_F(CFigScatterSpanDraw, GridLinesStandAtEveryMainValueEvenWhereTheNumbersHav
     EXPECT_TRUE(TextList().contains(Wide(ScatterScale::VerticalMainError)));
     // X 2 to 10 and Y 1 to 100: none at the middles, where the axis lines stand.
     EXPECT_EQ(lineCount(true), without + 5 + 100);
+}
+
+TEST_F(CFigScatterSpanDraw, GridLinesCloserThanSubTicksMayStandAreLeftOut)
+{
+    const auto figure = PlottedFigure();
+    // Y every 0.25 over 71 mm: 0.18 mm apart, under a tenth of the 3 mm numbers.
+    ScatterSite::SetScale(figure->ScatAxis(1), 0, 100, 0, 0.25, 0);
+    const auto lineCount = [&](bool grid) {
+        figure->isSubLine = grid ? FileTrue : FileFalse;
+        Draw(*figure);
+        return surface.Count(QStringLiteral("LineTo"));
+    };
+    const int without = lineCount(false);
+    EXPECT_EQ(lineCount(true), without + 5) << "only the X lines";
+
+    // A stored 0.01 over +-99999.99 both ways: no grid line, not millions.
+    for (int16_t axis = 0; axis < 2; ++axis)
+        ScatterSite::SetScale(figure->ScatAxis(axis), -99999.99, 99999.99, 0, 0.01, 0);
+    EXPECT_EQ(lineCount(true), lineCount(false));
 }
 
 TEST_F(CFigScatterSpanDraw, OnlyTheFrameSidesAskedForAreDrawn)

@@ -9,10 +9,8 @@
 #include "analysis/scatter/CFigScatterSpan.h"
 #include "document/CGraphInfo.h"
 #include "drawing/CViewInfo.h"
-#include "drawing/CadWriteSession.h"
 #include "drawing/PaperModule.h"
 #include "drawing/SaveDXFModule.h"
-#include "drawing/TolvaOCXModule.h"
 
 #include <QDir>
 #include <QImage>
@@ -70,22 +68,13 @@ protected:
         SaveDXFModule::SetCadOrigin(0.0, 0.0);
     }
 
-    // A pair inside both scales.
-    static bool Inside(const CElementScatter& p) { return p.DataX <= 10 && p.DataY <= 100; }
-
     // Each pair inside the scales has a disc in its period's colour, the
     // others none.
     void ExpectMarks(const QImage& page, double perMm) const
     {
-        const ScatterLayout::PlotArea a = figure->PlotArea();
-        for (size_t k = 0; k < 2; ++k) {
-            const QColor ink = PaletteInk(PeriodColours[k]);
-            for (const CElementScatter& p : figure->mColSpanData[k]) {
-                const QPoint at(int(std::lround((a.Left + p.DataX / 10.0 * a.Width) * perMm)),
-                                int(std::lround(-(a.Bottom + p.DataY / 100.0 * a.Height) * perMm)));
-                EXPECT_EQ(ShowsInk(page.pixelColor(at), ink), Inside(p)) << k << ": " << p.DataX << " " << p.DataY;
-            }
-        }
+        for (size_t k = 0; k < 2; ++k)
+            ExpectMarksInInk(page, perMm, figure->PlotArea(), figure->ScatAxis(0), figure->ScatAxis(1),
+                             figure->mColSpanData[k], PeriodColours[k]);
     }
 
     CGraphInfo graph;
@@ -128,22 +117,13 @@ TEST_F(CFigScatterSpanOutput, TheCadFileHoldsTheMarksTheLinesAndTheNames)
         GTEST_SKIP() << "python3 with ezdxf is not available";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("scatterspan.dxf"));
-    TolvaOCXModule::ResetCadPen();
-    ASSERT_EQ(CadWriteSession::Write(path, CadPaper{}, 0.0, 200.0,
-                                     [this](CViewInfo& cad) { figure->Draw(cad, graph, 1.0); }),
-              CadWriteResult::Saved);
-    const IndependentReaders::DxfEntities read = IndependentReaders::ReadDxfEntities(path);
-    ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
-    EXPECT_EQ(read.auditErrors, 0);
-    int circles = 0;
-    QString texts;
-    for (const IndependentReaders::DxfEntity& e : read.entities) {
-        circles += e.kind == QLatin1String("CIRCLE") ? 1 : 0;
-        texts += e.text;
-    }
-    EXPECT_EQ(circles, 5 + 5) << "six pairs a period, one outside the scales";
+    const CadDrawing cad = DrawnToCad(path, [this](CViewInfo& view) { figure->Draw(view, graph, 1.0); });
+    ASSERT_TRUE(cad.saved);
+    ASSERT_TRUE(cad.read.failure.isEmpty()) << cad.read.failure.toStdString();
+    EXPECT_EQ(cad.read.auditErrors, 0);
+    EXPECT_EQ(cad.circles, 5 + 5) << "six pairs a period, one outside the scales";
     for (const char* expected : {"施", "工", "前", "後"})
-        EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
+        EXPECT_TRUE(cad.texts.contains(QString::fromUtf8(expected))) << expected << " in " << cad.texts.toStdString();
 }
 
 } // namespace

@@ -1,14 +1,19 @@
 #pragma once
 
 // What the scatter figures' output tests share: a screen image drawn through
-// a view, a printed page read back, and the test whether a pixel shows a
-// palette colour.
+// a view, a printed page and a CAD file read back, and the test whether a
+// pixel shows a palette colour.
 
 #include "IndependentReaders.h"
 #include "PdfPageDrawing.h"
 
+#include "analysis/correlation/CDataScatter.h"
+#include "analysis/correlation/CElementScatter.h"
+#include "analysis/scatter/ScatterLayout.h"
 #include "drawing/CViewInfo.h"
+#include "drawing/CadWriteSession.h"
 #include "drawing/PaperModule.h"
+#include "drawing/TolvaOCXModule.h"
 #include "drawing/ZColor_.h"
 #include "platform/PainterSurface.h"
 
@@ -17,9 +22,12 @@
 #include <QImage>
 #include <QString>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+
+#include <gtest/gtest.h>
 
 // A palette colour as an image shows it; the palette holds Windows colours,
 // red in the low byte.
@@ -33,6 +41,24 @@ inline QColor PaletteInk(int16_t code)
 inline bool ShowsInk(const QColor& c, const QColor& ink)
 {
     return std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) + std::abs(c.blue() - ink.blue()) < 90;
+}
+
+// Each point inside both scales shows `colour` at its place in the plot area
+// `a` of an image at `perMm` pixels a millimetre (paper y 0 at its top), the
+// others show no mark.
+inline void ExpectMarksInInk(const QImage& page, double perMm, const ScatterLayout::PlotArea& a,
+                             const CDataScatter& xs, const CDataScatter& ys, const ColElementScatter& points,
+                             int16_t colour)
+{
+    const QColor ink = PaletteInk(colour);
+    for (const CElementScatter& p : points) {
+        const double u = (p.DataX - xs.DataMin) / xs.GetRange();
+        const double v = (p.DataY - ys.DataMin) / ys.GetRange();
+        const QPoint at(int(std::lround((a.Left + u * a.Width) * perMm)),
+                        int(std::lround(-(a.Bottom + v * a.Height) * perMm)));
+        const bool inside = u >= 0.0 && u <= 1.0 && v >= 0.0 && v <= 1.0;
+        EXPECT_EQ(ShowsInk(page.pixelColor(at), ink), inside) << colour << ": " << p.DataX << " " << p.DataY;
+    }
 }
 
 // A white screen image of 800 x 600 pixels at `perMm` pixels a millimetre
@@ -80,4 +106,28 @@ inline PrintedPage PrintedAndRead(const QString& name, const std::function<void(
     page.failure = read.failure;
     page.text = QString(read.text).remove(QLatin1Char(' ')).remove(QLatin1Char('\n'));
     return page;
+}
+
+// A drawing written to a DXF file at `path` and read back by ezdxf: whether
+// it was saved, what the reader found, its circles and its texts joined.
+struct CadDrawing {
+    bool saved = false;
+    IndependentReaders::DxfEntities read;
+    int circles = 0;
+    QString texts;
+};
+
+inline CadDrawing DrawnToCad(const QString& path, const std::function<void(CViewInfo& cad)>& draw)
+{
+    CadDrawing drawing;
+    TolvaOCXModule::ResetCadPen();
+    drawing.saved = CadWriteSession::Write(path, CadPaper{}, 0.0, 200.0, draw) == CadWriteResult::Saved;
+    if (!drawing.saved)
+        return drawing;
+    drawing.read = IndependentReaders::ReadDxfEntities(path);
+    for (const IndependentReaders::DxfEntity& e : drawing.read.entities) {
+        drawing.circles += e.kind == QLatin1String("CIRCLE") ? 1 : 0;
+        drawing.texts += e.text;
+    }
+    return drawing;
 }

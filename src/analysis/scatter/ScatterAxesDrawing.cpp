@@ -1,17 +1,17 @@
-// The scatter figures' grid lines, axis lines and scales inside the plot area.
-// The axis lines cross at the two middle values; each scale is written along
-// the other axis's line, and an interval too short on paper for its numbers or
-// ticks draws an error text in their place.
-#include "analysis/scatter/ScatterFigureBase.h"
+// The scatter plots' grid lines, axis lines, scales, marks and fitted lines
+// inside a plot area. The axis lines cross at the two middle values; each
+// scale is written along the other axis's line, and an interval too short on
+// paper for its numbers or ticks draws an error text in their place.
+#include "analysis/scatter/ScatterAxesDrawing.h"
 
-#include "analysis/scatter/ScatterLayout.h"
-#include "analysis/scatter/ScatterScale.h"
 #include "analysis/scatter/detail/ScatterPens.h"
 #include "drawing/CViewInfo.h"
 #include "drawing/DrawDC.h"
 #include "drawing/FontsModule.h"
 
 #include <cmath>
+
+namespace ScatterAxesDrawing {
 
 using ScatterPens::Across;
 using ScatterPens::Down;
@@ -39,8 +39,7 @@ struct AxisMap {
 };
 
 // What the main interval of each scale must leave room for: the Y numbers'
-// half height, the X numbers' half width. The grid lines of a direction follow
-// the same rule as its ticks.
+// half height, the X numbers' half width.
 double NeededByMain(const CDataScatter& series, bool horizontal, double ms)
 {
     if (!horizontal)
@@ -56,45 +55,50 @@ bool MainIntervalDraws(const AxisMap& axis, bool horizontal, double ms)
            !ScatterScale::TooNarrow(NeededByMain(axis.series, horizontal, ms), axis.Interval(p));
 }
 
+// Grid lines stand at the main values. Where a kind ties them to its main
+// ticks they follow their numbers' rule; otherwise they stand wherever they
+// are no closer than sub-ticks may be: denser lines fill the plot with ink
+// and, from a stored pitch, could number millions a plot.
 bool GridDraws(const AxisMap& axis, bool horizontal, double ms, bool followsMainTicks)
 {
     if (followsMainTicks)
         return MainIntervalDraws(axis, horizontal, ms);
-    return axis.series.GetRange() > 0.0 && axis.series.DataPitch > 0.0;
+    const double p = axis.series.DataPitch;
+    return axis.series.GetRange() > 0.0 && p > 0.0 &&
+           !ScatterScale::TooNarrow(ScatterScale::NeededBySubTicks(ms), axis.Interval(p));
 }
 
 } // namespace
 
-void ScatterFigureBase::DrawScaleAxes(CViewInfo& view, double rate, const AxesRules& rules) const
+void DrawScaleAxes(CViewInfo& view, double rate, const PlotArea& area, const CDataScatter& xs,
+                   const CDataScatter& ys, const CFontParam& numbers, const ScatterLineSlots& lines, bool grid,
+                   const AxesRules& rules)
 {
-    if (!HasValidAxes())
-        return;
-    const CDataScatter& xs = scatAxis_[0];
-    const CDataScatter& ys = scatAxis_[1];
-    const double left = PlotLeft;
-    const double bottom = PlotBottom;
-    const double right = PlotLeft + PlotWidth;
-    const double top = PlotBottom + PlotHeight;
-    const AxisMap xAxis{xs, PlotLeft, PlotWidth};
-    const AxisMap yAxis{ys, PlotBottom, PlotHeight};
-    const double ms = MeFont.Size;
-    const auto axisStyle = lStyle_[2];
-    ScopedPen axisPen(view, lThick_[2], lColor_[2]);
+    const double left = area.Left;
+    const double bottom = area.Bottom;
+    const double right = area.Left + area.Width;
+    const double top = area.Bottom + area.Height;
+    const AxisMap xAxis{xs, area.Left, area.Width};
+    const AxisMap yAxis{ys, area.Bottom, area.Height};
+    const double ms = numbers.Size;
+    const int16_t axisStyle = lines.LStyle(2);
+    ScopedPen axisPen(view, lines.LThick(2), lines.lColor(2));
 
-    if (isSubLine != 0) {
-        ScopedPen gridPen(view, lThick_[1], lColor_[1]);
+    if (grid) {
+        const int16_t gridStyle = lines.LStyle(1);
+        ScopedPen gridPen(view, lines.LThick(1), lines.lColor(1));
         double at = 0.0;
         if (GridDraws(xAxis, true, ms, rules.GridFollowsMainTicks))
             for (double t : xAxis.Ticks(xs.DataPitch, LowerEdge::PassOver))
                 if (std::fabs(t - xs.DataMiddle) > Eps && xAxis.Place(t, at))
-                    DrawDC::DrawClippedLine(view, lStyle_[1], rate, at, bottom, at, top);
+                    DrawDC::DrawClippedLine(view, gridStyle, rate, at, bottom, at, top);
         if (GridDraws(yAxis, false, ms, rules.GridFollowsMainTicks))
             for (double t : yAxis.Ticks(ys.DataPitch, LowerEdge::PassOver))
                 if (std::fabs(t - ys.DataMiddle) > Eps && yAxis.Place(t, at))
-                    DrawDC::DrawClippedLine(view, lStyle_[1], rate, left, at, right, at);
+                    DrawDC::DrawClippedLine(view, gridStyle, rate, left, at, right, at);
     }
 
-    const auto selectNumberFont = [&] { FontsModule::SelectTextFont(view, MeFont.name, ms, MeFont.Color, rate); };
+    const auto selectNumberFont = [&] { FontsModule::SelectTextFont(view, numbers.name, ms, numbers.Color, rate); };
     double xm = 0.0;
     if (xs.IsMiddleInRange() && xAxis.Place(xs.DataMiddle, xm)) {
         DrawDC::DrawClippedLine(view, axisStyle, rate, xm, bottom, xm, top);
@@ -102,7 +106,7 @@ void ScatterFigureBase::DrawScaleAxes(CViewInfo& view, double rate, const AxesRu
         if (ys.GetRange() > 0.0 && p > 0.0) {
             selectNumberFont();
             if (!MainIntervalDraws(yAxis, false, ms)) {
-                FontsModule::DrawFullWidthText(view, rate, xm - ms / 2.0 - 1.0, bottom + PlotHeight / 2.0, 0.0, ms,
+                FontsModule::DrawFullWidthText(view, rate, xm - ms / 2.0 - 1.0, bottom + area.Height / 2.0, 0.0, ms,
                                                Down, ScatterScale::VerticalMainError);
             } else {
                 const bool sameMiddles = std::fabs(ys.DataMiddle - xs.DataMiddle) < Eps;
@@ -123,7 +127,7 @@ void ScatterFigureBase::DrawScaleAxes(CViewInfo& view, double rate, const AxesRu
         if (ys.GetRange() > 0.0 && q > 0.0) {
             if (ScatterScale::TooNarrow(ScatterScale::NeededBySubTicks(ms), yAxis.Interval(q))) {
                 selectNumberFont();
-                FontsModule::DrawFullWidthText(view, rate, xm + ms / 2.0 + 1.0, bottom + PlotHeight / 2.0, 0.0, ms,
+                FontsModule::DrawFullWidthText(view, rate, xm + ms / 2.0 + 1.0, bottom + area.Height / 2.0, 0.0, ms,
                                                Down, ScatterScale::VerticalSubError);
             } else {
                 double y = 0.0;
@@ -141,7 +145,7 @@ void ScatterFigureBase::DrawScaleAxes(CViewInfo& view, double rate, const AxesRu
         if (xs.GetRange() > 0.0 && p > 0.0) {
             selectNumberFont();
             if (!MainIntervalDraws(xAxis, true, ms)) {
-                FontsModule::DrawFullWidthText(view, rate, left + PlotWidth / 2.0, ym - ms / 2.0 - 1.0, 0.0, ms,
+                FontsModule::DrawFullWidthText(view, rate, left + area.Width / 2.0, ym - ms / 2.0 - 1.0, 0.0, ms,
                                                Across, ScatterScale::HorizontalMainError);
             } else {
                 const std::vector<double> ticks = xAxis.Ticks(p, LowerEdge::PassOver);
@@ -164,7 +168,7 @@ void ScatterFigureBase::DrawScaleAxes(CViewInfo& view, double rate, const AxesRu
         if (xs.GetRange() > 0.0 && q > 0.0) {
             if (ScatterScale::TooNarrow(ScatterScale::NeededBySubTicks(ms), xAxis.Interval(q))) {
                 selectNumberFont();
-                FontsModule::DrawFullWidthText(view, rate, left + PlotWidth / 2.0, ym + ms / 2.0 + 1.0, 0.0, ms,
+                FontsModule::DrawFullWidthText(view, rate, left + area.Width / 2.0, ym + ms / 2.0 + 1.0, 0.0, ms,
                                                Across, ScatterScale::HorizontalSubError);
             } else {
                 double x = 0.0;
@@ -175,3 +179,68 @@ void ScatterFigureBase::DrawScaleAxes(CViewInfo& view, double rate, const AxesRu
         }
     }
 }
+
+void DrawMarks(CViewInfo& view, double rate, const PlotArea& area, const CDataScatter& xs, const CDataScatter& ys,
+               const ColElementScatter& points, int16_t mark, double size, const MarkRange& range)
+{
+    for (const CElementScatter& point : points) {
+        double px = 0.0;
+        double py = 0.0;
+        if (!ScatterLayout::PaperOf(point.DataX, xs.DataMin, xs.DataMax, area.Left, area.Width, px) ||
+            !ScatterLayout::PaperOf(point.DataY, ys.DataMin, ys.DataMax, area.Bottom, area.Height, py))
+            continue;
+        if (ScatterLayout::InPlotArea(area, px, py))
+            DrawDC::DrawMarkInRange(view, mark, rate, px, py, size, range.Left, range.Bottom, range.Right, range.Top,
+                                    true);
+    }
+}
+
+std::optional<PaperPoint> DrawFittedLine(CViewInfo& view, double rate, const PlotArea& area, const CDataScatter& xs,
+                                         const CDataScatter& ys, const CRegFormula& formula, int16_t style,
+                                         double lowest)
+{
+    if (formula.analyzeA == MissingValue || formula.analyzeB == MissingValue)
+        return std::nullopt;
+    const auto valueAt = [&](double v) { return formula.analyzeA * v + formula.analyzeB; };
+    PaperPoint left;
+    PaperPoint right;
+    if (!ScatterLayout::PaperOf(xs.DataMin, xs.DataMin, xs.DataMax, area.Left, area.Width, left.X) ||
+        !ScatterLayout::PaperOf(xs.DataMax, xs.DataMin, xs.DataMax, area.Left, area.Width, right.X) ||
+        !ScatterLayout::PaperOf(valueAt(xs.DataMin), ys.DataMin, ys.DataMax, area.Bottom, area.Height, left.Y) ||
+        !ScatterLayout::PaperOf(valueAt(xs.DataMax), ys.DataMin, ys.DataMax, area.Bottom, area.Height, right.Y))
+        return std::nullopt;
+    if (!std::isfinite(left.Y) || !std::isfinite(right.Y))
+        return std::nullopt;
+    const double top = area.Bottom + area.Height;
+    DrawDC::DrawLineInRect(view, style, rate, left.X, left.Y, right.X, right.Y, area.Left, area.Bottom,
+                           area.Left + area.Width, top);
+    return ScatterLayout::LineLabelAnchor(left, right, top, lowest);
+}
+
+void DrawFittedLines(CViewInfo& view, double rate, const PlotArea& area, const CDataScatter& xs,
+                     const CDataScatter& ys, const CRegFormula& formula, const QString& name,
+                     const FittedLineLook& look)
+{
+    const CFontParam& nameFont = *look.NameFont;
+    const CFontParam& childFont = *look.ChildFont;
+    const double ns = nameFont.Size;
+    const double cs = childFont.Size;
+    const double lowest = area.Bottom - cs / 2.0;
+    ScopedPen pen(view, look.Thickness, look.Colour);
+    if (const std::optional<PaperPoint> at = DrawFittedLine(view, rate, area, xs, ys, formula, look.Style, lowest)) {
+        FontsModule::SelectTextFont(view, nameFont.name, ns, look.Colour, rate);
+        FontsModule::DrawFullWidthText(view, rate, at->X - ns, at->Y + ns / 2.0, 0.0, ns, Across, name);
+    }
+    for (const CRegFormula& child : formula.ColRegFormula) {
+        const std::optional<PaperPoint> at = DrawFittedLine(view, rate, area, xs, ys, child, look.Style, lowest);
+        if (!at)
+            continue;
+        // The title begins half a title height right of the line's end.
+        const double chars = double(child.Title.size());
+        FontsModule::SelectTextFont(view, childFont.name, cs, look.Colour, rate);
+        FontsModule::DrawFullWidthText(view, rate, at->X + (chars + 1.0) * cs / 2.0, at->Y, 0.0, cs, Across,
+                                       child.Title);
+    }
+}
+
+} // namespace ScatterAxesDrawing

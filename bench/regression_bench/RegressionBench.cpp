@@ -1,0 +1,224 @@
+// One regression run over ten years of hourly steps (87,600) per base kind,
+// an hourly water level as the target, each beside one bare pass over both
+// instruments' readings, timed in alternating rounds in the same run (the best
+// of each kept). Counters: x_base is the run's time over the pass's; case_ms,
+// base_ms; arrays_x the time of writing the run's eight arrays once over the
+// pass's.
+
+#include "analysis/regression/ARWRunContext.h"
+#include "analysis/regression/ARWcalcModule.h"
+#include "analysis/regression/CDataARW.h"
+
+#include "files/GenbaRecord.h"
+#include "files/KindRegistry.h"
+#include "files/LoadOnDemand.h"
+#include "instruments/flowmeter/FlowMeterKinds.h"
+#include "instruments/flowmeter/FlowMeterModule.h"
+#include "instruments/timeseries/AnchorLdmClinoPoleKinds.h"
+#include "instruments/timeseries/AnchorLdmModule.h"
+#include "instruments/timeseries/ExpandModule.h"
+#include "instruments/timeseries/OtherModule.h"
+#include "instruments/timeseries/TiltExpandGpsOtherKinds.h"
+#include "instruments/timeseries/TiltModule.h"
+#include "instruments/water/WaterKinds.h"
+#include "instruments/water/WaterModule.h"
+#include "instruments/weather/WeatherKinds.h"
+#include "instruments/weather/WeatherModule.h"
+#include "support/AlternatingRounds.h"
+#include "support/BenchMain.h"
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr double FirstDay = 40179.0; // 2010-01-01
+constexpr int32_t Hours = 87600;
+
+// The date of hour h as the entry windows build one: the day plus its seconds.
+double HourDate(int32_t h)
+{
+    return FirstDay + double(h / 24) + double((h % 24) * 3600) / 86400.0;
+}
+
+// Hourly values on a slow wave with noise, the spare behind the last.
+std::vector<ObservationPoint> HourlyValues(std::mt19937& random, double level)
+{
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<ObservationPoint> points(size_t(Hours) + 1);
+    for (int32_t h = 0; h < Hours; ++h)
+        points[size_t(h)] = {HourDate(h), level + 3.0 * std::sin(h / 500.0) + unit(random), QString()};
+    return points;
+}
+
+template <class Record>
+Record& Slot(std::vector<Record>& table, int kind, const char* name)
+{
+    return table[size_t(KindRegistry::Find(kind)->New(QString::fromLatin1(name)))];
+}
+
+void MakeSite()
+{
+    static bool made = false;
+    if (made)
+        return;
+    made = true;
+    FileModule::LoadDynaActive = false;
+    KindRegistry::Reset();
+    RegisterTiltExpandGpsOtherKinds();
+    RegisterAnchorLdmClinoPoleKinds();
+    WaterModule::RegisterWaterKinds();
+    RegisterWeatherKinds();
+    RegisterFlowMeterKinds();
+    OpenGenba = GenbaRecord{};
+    std::mt19937 random(72);
+    for (const char* name : {"W", "B"}) {
+        WaterGaugeRecord& water = Slot(WaterModule::WaterRecords, KindWater, name);
+        water.Points = HourlyValues(random, 5.0);
+        water.PointCount = Hours;
+        water.InputInterval = 1;
+        water.Loaded = true;
+    }
+    for (int kind : {KindRain, KindSnow, KindTemperat}) {
+        WeatherGaugeRecord& gauge = Slot(WeatherModule::WeatherRecords, kind, kind == KindRain ? "R" : "S");
+        gauge.Points = HourlyValues(random, 10.0);
+        if (kind == KindRain)
+            for (ObservationPoint& p : gauge.Points)
+                p.value = p.date == NoDate ? p.value : std::round(std::fmod(p.value * 7.0, 3.0) * 10) / 10;
+        gauge.PointCount = Hours;
+        gauge.InputInterval = 1;
+        gauge.Loaded = true;
+    }
+    TiltGaugeRecord& tilt = Slot(TiltGauges, KindTilt, "T");
+    const std::vector<ObservationPoint> ns = HourlyValues(random, 100.0);
+    const std::vector<ObservationPoint> ew = HourlyValues(random, 50.0);
+    tilt.Points.resize(size_t(Hours) + 1);
+    for (int32_t h = 0; h < Hours; ++h)
+        tilt.Points[size_t(h)] = {HourDate(h), ns[size_t(h)].value, ew[size_t(h)].value, {}};
+    tilt.PointCount = Hours;
+    tilt.Coef = 1.0;
+    tilt.InpType = 1;
+    tilt.Header.ValueMode = 1;
+    ExpandGaugeRecord& expand = Slot(ExpandGauges, KindExpand, "E");
+    expand.Points = HourlyValues(random, 20.0);
+    expand.PointCount = Hours;
+    expand.InpType = 1;
+    expand.Header.ValueMode = 1;
+    OtherGaugeRecord& other = Slot(OtherGauges, KindOther, "O");
+    other.Points = HourlyValues(random, 30.0);
+    other.PointCount = Hours;
+    other.Coef = 1.0;
+    other.InpType = 1;
+    AnchorLdmGaugeRecord& anchor = Slot(AnchorLdmModule::Gauges(), KindAnchorLdm, "A");
+    anchor.Points = HourlyValues(random, 300.0);
+    anchor.Count = Hours;
+    anchor.InpType = 1;
+    anchor.Loaded = true;
+    FlowMeterGaugeRecord& flow = Slot(FlowMeterModule::FlowMeterTable, KindFlowMeter, "F");
+    flow.Points = HourlyValues(random, 2.0);
+    flow.PointCount = Hours;
+    flow.InputInterval = 1;
+    flow.Loaded = true;
+}
+
+double DateOf(const ObservationPoint& p)
+{
+    return p.date;
+}
+double DateOf(const TiltObservationPoint& p)
+{
+    return p.Date;
+}
+
+// The baseline: every reading of the base and the target read once.
+template <class Points>
+double PassOver(const Points& base)
+{
+    double sum = 0;
+    for (const auto& p : base)
+        sum += DateOf(p);
+    for (const ObservationPoint& p : WaterModule::WaterRecords[0].Points)
+        sum += p.value;
+    return sum;
+}
+
+double BarePass(int16_t kind)
+{
+    switch (kind) {
+    case GroundTiltKind: return PassOver(TiltGauges[0].Points);
+    case GroundExpandKind: return PassOver(ExpandGauges[0].Points);
+    case AnchorLoadKind: return PassOver(AnchorLdmModule::Gauges()[0].Points);
+    case FlowMeterKind: return PassOver(FlowMeterModule::FlowMeterTable[0].Points);
+    case OtherSeriesKind: return PassOver(OtherGauges[0].Points);
+    case WaterLevelKind: return PassOver(WaterModule::WaterRecords[1].Points);
+    default: return PassOver(WeatherModule::WeatherRecords[0].Points);
+    }
+}
+
+void Run(benchmark::State& state, int16_t kind, const char* name)
+{
+    MakeSite();
+    CDataARW data;
+    data.MinIndexCheck = kind;
+    data.MaxIndexCheck = WaterLevelKind;
+    data.AnalyzeSetting = QString::fromLatin1(name);
+    data.AnalyzeSampling = QStringLiteral("W");
+    data.dateSpan = 1;
+    data.DateSamplingStart = data.DateAnaStart = HourDate(0);
+    data.DateSamplingEnd = data.DateAnaEnd = HourDate(Hours - 1);
+    ARWRunContext run;
+    bool ok = false;
+    const auto regression = [&] {
+        return SecondsOf([&] {
+            ok = ARWcalcModule::SetBaseTarget(data, run);
+            benchmark::DoNotOptimize(run.ARWSampledX.data());
+        });
+    };
+    const auto pass = [kind] { return SecondsOf([kind] { benchmark::DoNotOptimize(BarePass(kind)); }); };
+    BestOfAlternatingRounds(1, regression, pass);
+    BestTimes best;
+    for (auto _ : state)
+        best = BestOfAlternatingRounds(int(state.range(0)), regression, pass);
+    if (!ok || data.numbersampling < Hours / 2)
+        state.SkipWithError(("the run failed: " + data.CorrelationErrorText().toStdString()).c_str());
+    // What the arrays alone cost: each of the eight written once over the
+    // run's steps, in room already held, the floor of any run that leaves them.
+    std::vector<std::vector<double>> arrays(8, std::vector<double>(run.ARWDates.size()));
+    double fill = 1E9;
+    for (int round = 0; round < int(state.range(0)); ++round)
+        fill = std::min(fill, SecondsOf([&] {
+                            for (std::vector<double>& a : arrays)
+                                std::fill(a.begin(), a.end(), MissingValue);
+                            benchmark::DoNotOptimize(arrays.back().data());
+                        }));
+    state.counters["arrays_x"] = fill / best.baseline;
+    state.counters["x_base"] = best.Ratio();
+    state.counters["case_ms"] = best.subject * 1E3;
+    state.counters["base_ms"] = best.baseline * 1E3;
+}
+
+} // namespace
+
+// The argument is the number of alternating rounds.
+BENCHMARK_CAPTURE(Run, EffectiveRain, EffectiveRainKind, "R")->Arg(5)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, WaterLevel, WaterLevelKind, "B")->Arg(5)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, Tilt, GroundTiltKind, "T")->Arg(5)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, Expand, GroundExpandKind, "E")->Arg(5)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, Anchor, AnchorLoadKind, "A")->Arg(5)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, Flow, FlowMeterKind, "F")->Arg(5)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, Other, OtherSeriesKind, "O")->Arg(5)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, Snow, SnowDepthKind, "S")->Arg(5)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, Temperature, TemperatureKind, "S")->Arg(5)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    return RunBenchmarks(argc, argv);
+}

@@ -1,0 +1,160 @@
+// The base samplers of a regression run: the base series of every kind laid
+// onto the working steps in ARWBaseValues.
+
+#include "analysis/correlation/EffectiveRainCache.h"
+#include "analysis/regression/ARWcalcModule.h"
+#include "analysis/regression/detail/ARWChangeSeries.h"
+#include "analysis/regression/detail/ARWReadings.h"
+#include "analysis/regression/detail/ARWRun.h"
+#include "analysis/regression/detail/ARWSteps.h"
+
+#include "common/Values.h"
+
+#include <algorithm>
+
+namespace {
+
+using ARWRun::State;
+
+QString NoDataInPeriodText(int16_t kind)
+{
+    return QStringLiteral("この期間内に") + ARWReadings::KindName(kind) + QStringLiteral("データが存在しません");
+}
+
+bool AnyPresent(const std::vector<double>& series)
+{
+    return std::any_of(series.begin(), series.end(), [](double v) { return v != MissingValue; });
+}
+
+bool SamplePlain(State& s, int32_t index)
+{
+    const int16_t kind = s.Data.MinIndexCheck;
+    const int32_t delay = kind == WaterLevelKind ? ARWcalcModule::WaterDelaySteps(s.Data) : 0;
+    std::vector<double>& base = s.Run.ARWBaseValues;
+    if (delay == 0) {
+        ARWReadings::ValuesAt(kind, index, s.StepDates(), base);
+    } else {
+        std::vector<double> dates(s.Slots());
+        for (int64_t i = 0; i <= s.N; ++i)
+            dates[size_t(i)] = ARWSteps::Add(s.StepDate(i), -delay, false);
+        ARWReadings::ValuesAt(kind, index, dates, base);
+    }
+    if (!AnyPresent(base)) {
+        s.Data.SetCorrelationErrorText(NoDataInPeriodText(kind));
+        return false;
+    }
+    ARWChangeSeries::FillGaps(base, kind == SnowDepthKind || kind == SnowMeltKind);
+    return true;
+}
+
+// Effective rainfall has no presence check: steps outside the table of the
+// gauge's whole record stay missing.
+bool SampleRain(State& s)
+{
+    const int32_t n = ARWcalcModule::JiDaysSteps(s.Data);
+    const int32_t delay = ARWcalcModule::JiDelaySteps(s.Data);
+    EffectiveRainCache::Parameters parameters;
+    parameters.GaugeName = s.Data.AnalyzeSetting;
+    parameters.Alpha = s.Data.JiAlpha;
+    parameters.RDays = n;
+    parameters.TodayNoAdd = !s.Hourly && s.Data.JiPracticalFormulaType == 1;
+    parameters.CalcTypeFromFirst = s.Hourly ? int16_t(2) : int16_t(s.Data.JiPracticalFormulaType == 1 ? 1 : 0);
+    const std::shared_ptr<const EffectiveRainCache::Rows> rows = EffectiveRainCache::Find(parameters);
+    if (s.BaseStart == NoDate || s.BaseEnd == NoDate)
+        return true;
+    // Row k of the table belongs to n steps before the first reading date;
+    // the rows before the first date (the lead-in) hold 0.
+    const int64_t lead = s.Hourly ? 1 : n;
+    const int64_t lastRow = ARWSteps::Distance(s.BaseStart, s.BaseEnd, s.Hourly) + lead;
+    const int64_t offset = ARWSteps::Distance(s.BaseStart, s.W0, s.Hourly) + lead - delay;
+    std::vector<double>& base = s.Run.ARWBaseValues;
+    for (int64_t i = 0; i <= s.N; ++i) {
+        const int64_t k = offset + i;
+        if (k < 0 || k > lastRow)
+            continue;
+        if (k < lead)
+            base[size_t(i)] = 0.0;
+        else if (size_t(k - lead) < rows->EffectiveRain.size())
+            base[size_t(i)] = rows->EffectiveRain[size_t(k - lead)];
+    }
+    return true;
+}
+
+// A change series of the instrument's steps laid onto the working steps,
+// spread over the gaps, and the first change left out: it belongs to the
+// time before the period.
+bool LayChanges(State& s, const std::vector<double>& changes, int16_t kind)
+{
+    std::vector<double>& base = s.Run.ARWBaseValues;
+    const int64_t first = ARWSteps::Distance(s.BaseStart, s.W0, s.Hourly);
+    for (int64_t i = 0; i <= s.N; ++i) {
+        const int64_t j = first + i;
+        if (j >= 0 && size_t(j) < changes.size())
+            base[size_t(i)] = changes[size_t(j)];
+    }
+    if (!AnyPresent(base)) {
+        s.Data.SetCorrelationErrorText(NoDataInPeriodText(kind));
+        return false;
+    }
+    ARWChangeSeries::Spread(base);
+    *std::find_if(base.begin(), base.end(), [](double v) { return v != MissingValue; }) = MissingValue;
+    return true;
+}
+
+bool SampleTilt(State& s, int32_t index)
+{
+    double dateNS = NoDate, dateEW = NoDate, dateBoth = NoDate;
+    ARWRun::TiltExistDates(s.Hourly, index, s.BaseStart, s.BaseEnd, s.Data.DateAnaStart, dateNS, dateEW, dateBoth);
+    const int16_t option = s.Data.TiltBaseOption;
+    const double chosen = option == 0 ? dateBoth : option == 2 ? dateEW : dateNS;
+    if (chosen == NoDate) {
+        s.Data.SetCorrelationErrorText(QStringLiteral("サンプリングができません"));
+        return false;
+    }
+    const int64_t steps = ARWChangeSeries::StepCount(s.BaseStart, s.BaseEnd, s.Hourly);
+    const ARWChangeSeries::TiltSeries series =
+        ARWChangeSeries::BuildTilt(index, s.BaseStart, steps, s.Hourly, option, dateBoth);
+    return LayChanges(s, option == 0 ? series.CompositeChange : option == 2 ? series.ChangeEW : series.ChangeNS,
+                      GroundTiltKind);
+}
+
+bool SampleExpand(State& s, int32_t index)
+{
+    double date = NoDate;
+    ARWRun::ExpandExistDate(s.Hourly, index, s.BaseStart, s.BaseEnd, s.Data.DateAnaStart, date);
+    if (date == NoDate) {
+        s.Data.SetCorrelationErrorText(QStringLiteral("サンプリングができません"));
+        return false;
+    }
+    const int64_t steps = ARWChangeSeries::StepCount(s.BaseStart, s.BaseEnd, s.Hourly);
+    return LayChanges(s, ARWChangeSeries::BuildExpand(index, s.BaseStart, steps, s.Hourly).Change,
+                      GroundExpandKind);
+}
+
+} // namespace
+
+namespace ARWRun {
+
+bool SampleBase(State& s)
+{
+    const int16_t kind = s.Data.MinIndexCheck;
+    int32_t index = -1;
+    if (!FindInstrument(s, kind, s.Data.AnalyzeSetting, index))
+        return false;
+    switch (kind) {
+    case EffectiveRainKind:
+    case GroundTiltKind:
+    case GroundExpandKind: break;
+    // The readings' own steps matter only to the kinds above.
+    default: return SamplePlain(s, index);
+    }
+    ARWReadings::DataTerm(kind, index, s.BaseStart, s.BaseEnd);
+    s.Run.ARWBaseValues.assign(s.Slots(), MissingValue);
+    switch (kind) {
+    case EffectiveRainKind: return SampleRain(s);
+    case GroundTiltKind: return SampleTilt(s, index);
+    default: return SampleExpand(s, index);
+    }
+}
+
+} // namespace ARWRun

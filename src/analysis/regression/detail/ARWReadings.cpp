@@ -1,0 +1,338 @@
+#include "analysis/regression/detail/ARWReadings.h"
+
+#include "analysis/regression/CDataARW.h"
+
+#include "analysis/regression/detail/ARWSteps.h"
+
+#include "common/TypeModule.h"
+#include "common/Values.h"
+#include "instruments/flowmeter/FlowMeterModule.h"
+#include "instruments/timeseries/AnchorLdmModule.h"
+#include "instruments/timeseries/ExpandModule.h"
+#include "instruments/timeseries/OtherModule.h"
+#include "instruments/timeseries/TiltModule.h"
+#include "instruments/water/WaterModule.h"
+#include "instruments/weather/WeatherModule.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// The weather kind code of a weather series kind.
+int WeatherCode(int16_t kind)
+{
+    switch (kind) {
+    case EffectiveRainKind: return 7;
+    case SnowDepthKind: return 8;
+    case SnowMeltKind: return 9;
+    case TemperatureKind: return 10;
+    default: return -1;
+    }
+}
+
+template <class Record>
+const Record* At(const std::vector<Record>& table, int32_t index)
+{
+    return index >= 0 && size_t(index) < table.size() ? &table[size_t(index)] : nullptr;
+}
+
+// The value of point `i` of a reading list, MissingValue outside it.
+template <class Points>
+double PointValue(const Points& points, int32_t i)
+{
+    return i >= 0 && size_t(i) < points.size() ? points[size_t(i)].value : MissingValue;
+}
+
+double DateOf(const ObservationPoint& p)
+{
+    return p.date;
+}
+double DateOf(const TiltObservationPoint& p)
+{
+    return p.Date;
+}
+
+// A reading's value as the regression reads it: a water level with its level
+// offset when the record asks for it, an other series times its coefficient.
+double Adjusted(const WaterGaugeRecord& r, double v)
+{
+    return r.PipeType == 1 ? v + r.Header.PipeHeight : v;
+}
+double Adjusted(const OtherGaugeRecord& r, double v)
+{
+    return v * r.Coef;
+}
+template <class Record>
+double Adjusted(const Record&, double v)
+{
+    return v;
+}
+
+// How a kind's date search compares a reading's date with the one asked.
+enum class DateMatch {
+    Near,   // within 1E-6 day
+    Exact,  // the same value
+    Second, // the same date and time to the second
+};
+
+DateMatch ByInterval(int32_t interval)
+{
+    return interval == IntervalDay ? DateMatch::Exact : DateMatch::Second;
+}
+
+// Negative when the reading lies before the date asked, 0 when it matches.
+template <DateMatch M>
+int Compare(double reading, double wanted)
+{
+    // Every comparison matches a date with itself.
+    if (reading == wanted)
+        return 0;
+    if constexpr (M == DateMatch::Near) {
+        return std::fabs(reading - wanted) < 1E-6 ? 0 : reading < wanted ? -1 : 1;
+    } else if constexpr (M == DateMatch::Exact) {
+        return reading < wanted ? -1 : 1;
+    } else {
+        // Dates on the calendar (not negative, where the time of day counts
+        // the other way) more than two seconds apart order as their seconds
+        // do; only closer ones need taking apart.
+        if (reading >= 0 && wanted >= 0 && reading < 1E7 && wanted < 1E7) {
+            const double gap = wanted - reading;
+            if (gap > 2.0 / 86400)
+                return -1;
+            if (gap < -2.0 / 86400)
+                return 1;
+        }
+        const int64_t a = ARWSteps::Seconds(reading);
+        const int64_t b = ARWSteps::Seconds(wanted);
+        return a == b ? 0 : a < b ? -1 : 1;
+    }
+}
+
+// Hands each ascending date its reading (take(i, c), c = -1 when none) in one
+// walk over the readings, which checks on the way that the dated readings are
+// in date order (undated ones passed over): every reading is looked at once,
+// by the walk or after its last date. False as soon as one is out of order;
+// what was handed then is handed again by the search.
+template <DateMatch M, class Record, class Take>
+bool WalkInDateOrder(const Record& record, int32_t count, const std::vector<double>& dates, Take&& take)
+{
+    const auto* points = record.Points.data();
+    double previous = NoDate;
+    const auto inOrder = [&](double date) {
+        if (date == NoDate)
+            return true;
+        if (date < previous)
+            return false;
+        previous = date;
+        return true;
+    };
+    int32_t c = 0;
+    for (size_t i = 0; i < dates.size(); ++i) {
+        const double wanted = dates[i];
+        if (wanted == NoDate) {
+            take(i, -1);
+            continue;
+        }
+        int32_t found = -1;
+        while (c < count) {
+            const double date = DateOf(points[c]);
+            const int order = date == NoDate ? -1 : Compare<M>(date, wanted);
+            if (order >= 0) {
+                found = order == 0 ? c : -1;
+                break;
+            }
+            if (!inOrder(date))
+                return false;
+            ++c;
+        }
+        take(i, found);
+    }
+    for (; c < count; ++c)
+        if (!inOrder(DateOf(points[c])))
+            return false;
+    return true;
+}
+
+// The readings matched to the ascending dates (take(i, c), c = -1 when none):
+// in one walk over readings in date order, else by the kind's own search date
+// by date.
+template <class Record, class Find, class Take>
+void Match(const Record* record, int32_t count, DateMatch match, const std::vector<double>& dates, int32_t index,
+           Find find, Take&& take)
+{
+    if (!record) {
+        for (size_t i = 0; i < dates.size(); ++i)
+            take(i, -1);
+        return;
+    }
+    count = std::clamp<int32_t>(count, 0, int32_t(record->Points.size()));
+    bool walked = false;
+    switch (match) {
+    case DateMatch::Near: walked = WalkInDateOrder<DateMatch::Near>(*record, count, dates, take); break;
+    case DateMatch::Exact: walked = WalkInDateOrder<DateMatch::Exact>(*record, count, dates, take); break;
+    case DateMatch::Second: walked = WalkInDateOrder<DateMatch::Second>(*record, count, dates, take); break;
+    }
+    if (walked)
+        return;
+    for (size_t i = 0; i < dates.size(); ++i)
+        take(i, dates[i] == NoDate ? -1 : find(dates[i], index));
+}
+
+// The kind's record and its matching, handed to `use(record, count, match, find)`.
+template <class Use>
+void WithRecord(int16_t kind, int32_t index, Use&& use)
+{
+    switch (kind) {
+    case WaterLevelKind: {
+        const auto* r = At(WaterModule::WaterRecords, index);
+        use(r, r ? r->PointCount : 0, DateMatch::Near, WaterModule::FindWaterPointAtDate);
+        return;
+    }
+    case GroundTiltKind: {
+        const auto* r = At(TiltGauges, index);
+        use(r, r ? r->PointCount : 0, ByInterval(r ? r->InpType : 0), TiltModule::FindTiltPointAtDate);
+        return;
+    }
+    case GroundExpandKind: {
+        const auto* r = At(ExpandGauges, index);
+        use(r, r ? r->PointCount : 0, ByInterval(r ? r->InpType : 0), ExpandModule::FindExpandPointAtDate);
+        return;
+    }
+    case AnchorLoadKind: {
+        const auto* r = At(AnchorLdmModule::Gauges(), index);
+        use(r, r ? r->Count : 0, DateMatch::Exact, AnchorLdmModule::FindAnchorLdmPointAtDate);
+        return;
+    }
+    case FlowMeterKind: {
+        const auto* r = At(FlowMeterModule::FlowMeterTable, index);
+        use(r, r ? r->PointCount : 0, DateMatch::Exact, FlowMeterModule::FindFlowMeterPointAtDate);
+        return;
+    }
+    case OtherSeriesKind: {
+        const auto* r = At(OtherGauges, index);
+        use(r, r ? r->PointCount : 0, DateMatch::Exact, OtherModule::FindOtherPointAtDate);
+        return;
+    }
+    default: {
+        const auto* r = At(WeatherModule::WeatherRecords, index);
+        use(r, r ? r->PointCount : 0, ByInterval(r ? r->InputInterval : 0), WeatherModule::FindWeatherPointAtDate);
+        return;
+    }
+    }
+}
+
+} // namespace
+
+namespace ARWReadings {
+
+QString KindName(int16_t kind)
+{
+    // In failure texts an other series is named by its kind, never by its item.
+    if (kind == OtherSeriesKind)
+        return QStringLiteral("その他時系列");
+    return CDataARW().GetKindText(kind, QString());
+}
+
+int32_t Find(int16_t kind, const QString& name)
+{
+    switch (kind) {
+    case WaterLevelKind: return WaterModule::FindWaterGauge(name, true);
+    case GroundTiltKind: return TiltModule::FindTiltGauge(name, true);
+    case GroundExpandKind: return ExpandModule::FindExpandGauge(name, true);
+    case AnchorLoadKind: return AnchorLdmModule::FindAnchorLdmGauge(name, true);
+    case FlowMeterKind: return FlowMeterModule::FindFlowMeterGauge(name, true);
+    case OtherSeriesKind: return OtherModule::FindOtherGauge(name, true);
+    default: break;
+    }
+    const int code = WeatherCode(kind);
+    return code < 0 ? -1 : WeatherModule::FindWeatherGauge(code, name, true);
+}
+
+int32_t Count(int16_t kind, int32_t index)
+{
+    switch (kind) {
+    case WaterLevelKind: {
+        const auto* r = At(WaterModule::WaterRecords, index);
+        return r ? r->PointCount : 0;
+    }
+    case GroundTiltKind: {
+        const auto* r = At(TiltGauges, index);
+        return r ? r->PointCount : 0;
+    }
+    case GroundExpandKind: {
+        const auto* r = At(ExpandGauges, index);
+        return r ? r->PointCount : 0;
+    }
+    case AnchorLoadKind: {
+        const auto* r = At(AnchorLdmModule::Gauges(), index);
+        return r ? r->Count : 0;
+    }
+    case FlowMeterKind: {
+        const auto* r = At(FlowMeterModule::FlowMeterTable, index);
+        return r ? r->PointCount : 0;
+    }
+    case OtherSeriesKind: {
+        const auto* r = At(OtherGauges, index);
+        return r ? r->PointCount : 0;
+    }
+    default: {
+        const auto* r = At(WeatherModule::WeatherRecords, index);
+        return r ? r->PointCount : 0;
+    }
+    }
+}
+
+void DataTerm(int16_t kind, int32_t index, double& first, double& last)
+{
+    first = NoDate;
+    last = NoDate;
+    switch (kind) {
+    case WaterLevelKind: WaterModule::GetWaterDataTerm(index, first, last); break;
+    case GroundTiltKind: TiltModule::GetTiltDataTerm(index, first, last); break;
+    case GroundExpandKind: ExpandModule::GetExpandDataTerm(index, first, last); break;
+    case AnchorLoadKind: AnchorLdmModule::GetAnchorLdmDataTerm(index, first, last); break;
+    case FlowMeterKind: FlowMeterModule::GetFlowMeterDataTerm(index, first, last); break;
+    case OtherSeriesKind: OtherModule::GetOtherDataTerm(index, first, last); break;
+    default: WeatherModule::GetWeatherDataTerm(index, first, last); break;
+    }
+}
+
+std::vector<int32_t> PointsAt(int16_t kind, int32_t index, const std::vector<double>& dates)
+{
+    std::vector<int32_t> found(dates.size(), -1);
+    WithRecord(kind, index, [&](const auto* record, int32_t count, DateMatch match, auto find) {
+        Match(record, count, match, dates, index, find, [&](size_t i, int32_t c) { found[i] = c; });
+    });
+    return found;
+}
+
+void ValuesAt(int16_t kind, int32_t index, const std::vector<double>& dates, std::vector<double>& values)
+{
+    values.clear();
+    switch (kind) {
+    case WaterLevelKind:
+    case AnchorLoadKind:
+    case FlowMeterKind:
+    case OtherSeriesKind:
+    case SnowDepthKind:
+    case SnowMeltKind:
+    case TemperatureKind: break;
+    default: values.assign(dates.size(), MissingValue); return;
+    }
+    values.resize(dates.size());
+    double* out = values.data();
+    WithRecord(kind, index, [&](const auto* record, int32_t count, DateMatch match, auto find) {
+        if constexpr (requires { record->Points[0].value; }) {
+            Match(
+                record, count, match, dates, index, find,
+                [&](size_t i, int32_t c) {
+                    const double v = c < 0 ? MissingValue : PointValue(record->Points, c);
+                    out[i] = v == MissingValue ? v : Adjusted(*record, v);
+                });
+        }
+    });
+}
+
+} // namespace ARWReadings

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "analysis/regression/ARWRunContext.h"
+#include "analysis/regression/CDataARW.h"
+
+#include "common/Values.h"
+
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+// What the samplers of one run share: the object, its context and the
+// working steps 0 to N from W0 to W1.
+namespace ARWRun {
+
+// A run-time fault inside a run (an exponential or logarithm out of range):
+// the run stops as a whole and reports it once.
+class CalcFault : public std::runtime_error {
+public:
+    CalcFault() : std::runtime_error("regression calculation fault") {}
+};
+
+struct State {
+    State(CDataARW& data, ARWRunContext& run) : Data(data), Run(run) {}
+
+    CDataARW& Data;
+    ARWRunContext& Run;
+    bool Hourly = false;
+    double W0 = 0;
+    double W1 = 0;
+    int64_t N = 0;
+    // The base instrument's data term, as its sampler found it.
+    double BaseStart = 0;
+    double BaseEnd = 0;
+
+    // The date of each working step, laid once per run.
+    std::vector<double> Dates;
+
+    double StepDate(int64_t i) const { return Dates[size_t(i)]; }
+    const std::vector<double>& StepDates() const { return Dates; }
+    size_t Slots() const { return size_t(N + 1); }
+};
+
+// A finite value, or the run stops with a calculation fault.
+inline double Checked(double value)
+{
+    if (!std::isfinite(value))
+        throw CalcFault();
+    return value;
+}
+
+// The instrument of the kind and name with readings; false with the failure
+// text of the object set.
+bool FindInstrument(State& state, int16_t kind, const QString& name, int32_t& index);
+
+// The target's arrays besides the measured and the working series, which
+// the target sampler fills itself: the step dates, analysed values missing.
+void StartTargetArrays(State& state);
+
+// The base sampler of the kind; false with the failure text set.
+bool SampleBase(State& state);
+// The target sampler of the kind; false with the failure text set (empty for
+// a kind that cannot be a target).
+bool SampleTarget(State& state);
+
+// Pairs, moments, zero-variance test and fit over the working series, each
+// value taken through the negative-value rule and, for the exponential
+// formula, the logarithm on the way (RuleAndLog). `measured` limits method 0
+// to the measured steps, `after` (unless NoDate) keeps the steps strictly
+// after it, `sign` is the direction the rule works against and signs the
+// sampled y of the exponential formula. False with
+// "サンプリングできるデータがありません".
+bool PairAndFit(State& state, const std::vector<double>& measured, const std::vector<double>& working,
+                int16_t rule, double after, int sign);
+
+// A working value after the negative-value rule relative to the direction
+// `sign` and, for the exponential formula, the logarithm; MissingValue when
+// the rule or the logarithm leaves none.
+inline double RuleAndLog(double v, int16_t rule, int sign, bool exponential)
+{
+    if (v == MissingValue)
+        return v;
+    const bool against = sign > 0 ? v < 0 : v > 0;
+    if (against) {
+        if (rule == 0 || (rule == 2 && exponential))
+            v = MissingValue;
+        else if (rule == 1)
+            v = std::fabs(v) * sign;
+    }
+    if (exponential && v != MissingValue)
+        v = v == 0 ? MissingValue : Checked(std::log(sign * v));
+    return v;
+}
+
+} // namespace ARWRun

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+// Step arithmetic of a regression run: days, or clock hours in hourly mode.
+// Dates are taken apart into a whole-second time line, so a step's date is
+// built the way an entered date is (day number plus seconds of the day) and
+// the exact-date lookups of the stores find the readings of that time.
+namespace ARWSteps {
+
+// The most steps a run lays over its working period: a period no one works
+// with (a stored date left at the calendar's start) must not fill arrays of
+// millions of slots.
+inline constexpr int64_t MaxDailySteps = 100000;
+inline constexpr int64_t MaxHourlySteps = 1000000;
+
+// The date on a whole-second time line (0 at day 0 midnight), the time of
+// day rounded to the nearest second.
+inline int64_t Seconds(double date)
+{
+    // A stored value far off the calendar (or not a number) sorts before or
+    // after every date instead of overflowing the conversion.
+    if (!(std::fabs(date) < 1E7))
+        return date > 0 ? std::numeric_limits<int64_t>::max() / 4 : std::numeric_limits<int64_t>::min() / 4;
+    const auto day = static_cast<int64_t>(date); // toward zero, as the day of a date
+    // The fraction is not negative: adding a half and truncating rounds it.
+    const auto seconds = static_cast<int64_t>(std::fabs(date - static_cast<double>(day)) * 86400.0 + 0.5);
+    return day * 86400 + seconds;
+}
+
+inline int64_t FloorDiv(int64_t a, int64_t b)
+{
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
+
+// The first and the last date a run accepts for its periods: the calendar's
+// years 100 to 9999 (the no-date value is the first).
+inline constexpr double FirstDate = -657434.0;
+inline constexpr double LastDate = 2958466.0;
+
+inline bool IsCalendarDate(double date)
+{
+    return date >= FirstDate && date < LastDate;
+}
+
+// The day or clock-hour boundaries crossed from a to b; negative when b is earlier.
+inline int64_t Distance(double a, double b, bool hourly)
+{
+    const int64_t unit = hourly ? 3600 : 86400;
+    return FloorDiv(Seconds(b), unit) - FloorDiv(Seconds(a), unit);
+}
+
+// The date `steps` days (hours) after `date`, the time of day kept.
+inline double Add(double date, int64_t steps, bool hourly)
+{
+    const int64_t at = Seconds(date) + steps * (hourly ? 3600 : 86400);
+    const int64_t day = FloorDiv(at, 86400);
+    const double time = static_cast<double>(at - day * 86400) / 86400.0;
+    return day >= 0 ? static_cast<double>(day) + time : static_cast<double>(day) - time;
+}
+
+// The dates of steps 0 to count - 1 after `date` into `out`, each the one
+// Add(date, i, hourly) gives, counted on by seconds rather than each taken
+// apart anew.
+inline void Lay(double date, int64_t count, bool hourly, double* out)
+{
+    const int64_t unit = hourly ? 3600 : 86400;
+    const int64_t at = Seconds(date);
+    int64_t day = FloorDiv(at, 86400);
+    int64_t second = at - day * 86400;
+    for (int64_t i = 0; i < count; ++i) {
+        const double time = static_cast<double>(second) / 86400.0;
+        out[i] = day >= 0 ? static_cast<double>(day) + time : static_cast<double>(day) - time;
+        second += unit;
+        if (second >= 86400) {
+            second -= 86400;
+            ++day;
+        }
+    }
+}
+
+inline int64_t MaxSteps(bool hourly)
+{
+    return hourly ? MaxHourlySteps : MaxDailySteps;
+}
+
+} // namespace ARWSteps

@@ -1,0 +1,86 @@
+#pragma once
+
+// A regression over an in-memory site: instruments of every kind added with
+// the readings a test gives, and a CDataARW set up for one run.
+
+#include "../correlation/SamplingSite.h"
+
+#include "analysis/regression/ARWRunContext.h"
+#include "analysis/regression/ARWcalcModule.h"
+#include "analysis/regression/CDataARW.h"
+
+#include "instruments/flowmeter/FlowMeterModule.h"
+#include "instruments/timeseries/AnchorLdmModule.h"
+
+#include <vector>
+
+namespace RegressionSite {
+
+using namespace SamplingSite;
+
+// The first day of the tests' working periods.
+inline double Day(int i)
+{
+    return At(2020, 4, 1) + i;
+}
+
+// Readings of value v[i] on Day(i); MissingValue entries are left out.
+inline std::vector<Reading> Daily(const std::vector<double>& values, int firstDay = 0)
+{
+    std::vector<Reading> readings;
+    for (size_t i = 0; i < values.size(); ++i)
+        if (values[i] != MissingValue)
+            readings.push_back({Day(firstDay + int(i)), values[i]});
+    return readings;
+}
+
+class RegressionFixture : public SamplingSite::Fixture {
+protected:
+    static AnchorLdmGaugeRecord& AddAnchor(const QString& name, const std::vector<Reading>& readings)
+    {
+        AnchorLdmGaugeRecord& gauge = AnchorLdmModule::Gauges()[size_t(Add(KindAnchorLdm, name))];
+        gauge.Points = Points(readings);
+        gauge.Count = int32_t(readings.size());
+        gauge.Loaded = true;
+        return gauge;
+    }
+
+    static FlowMeterGaugeRecord& AddFlow(const QString& name, const std::vector<Reading>& readings)
+    {
+        FlowMeterGaugeRecord& gauge = FlowMeterModule::FlowMeterTable[size_t(Add(KindFlowMeter, name))];
+        gauge.Points = Points(readings);
+        gauge.PointCount = int32_t(readings.size());
+        gauge.Loaded = true;
+        return gauge;
+    }
+
+    static ExpandGaugeRecord& AddExpandMode(const QString& name, int16_t valueMode, const std::vector<Reading>& readings)
+    {
+        ExpandGaugeRecord& gauge = AddExpand(name, readings);
+        gauge.Header.ValueMode = valueMode;
+        return gauge;
+    }
+
+    // A regression of `target` of kind `targetKind` on `base` of kind
+    // `baseKind`, both periods Day(0) to Day(last).
+    static CDataARW Regression(int16_t baseKind, const QString& base, int16_t targetKind, const QString& target,
+                               int last)
+    {
+        CDataARW data;
+        data.MinIndexCheck = baseKind;
+        data.MaxIndexCheck = targetKind;
+        data.AnalyzeSetting = base;
+        data.AnalyzeSampling = target;
+        data.DateSamplingStart = data.DateAnaStart = Day(0);
+        data.DateSamplingEnd = data.DateAnaEnd = Day(last);
+        return data;
+    }
+
+    // The entries of a series, MissingValue shown as such.
+    static std::vector<double> Slice(const std::vector<double>& series, size_t from, size_t to)
+    {
+        return std::vector<double>(series.begin() + long(from), series.begin() + long(to) + 1);
+    }
+};
+
+} // namespace RegressionSite
