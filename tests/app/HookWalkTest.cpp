@@ -1,6 +1,7 @@
 #include "HookScan.h"
 
 #include "analysis/regression/ARWcalcModuleReport.h"
+#include "analysis/regression/RegressionWorkbookWriter.h"
 #include "app/startup/ProgramComposition.h"
 #include "common/CExeStart.h"
 #include "common/HelpTopics.h"
@@ -392,6 +393,7 @@ std::vector<HookExpectation> Expectations()
         Filled("reports/pipestrain/DistReportHooks.h:BuildWorkbook", DistReportHooks::BuildWorkbook),
         Filled("reports/pipestrain/DistReportHooks.h:EditDepthOptions", DistReportHooks::EditDepthOptions),
         Filled("reports/timeseries/TsXlsWriter.h:Create", TsXlsWriter::Create),
+        Filled("analysis/regression/RegressionWorkbookWriter.h:Create", RegressionWorkbookWriter::Create),
         Optional("print/PrintModule.h:RegisterPageBuilder", "a title without a builder gives an empty document"),
         Filled("print/PrintModule.h:WaterGaugeOfName", PrintModule::WaterGaugeOfName),
         Table("site/EditFormSlots.h:SetRefresh", WalkRefreshTable),
