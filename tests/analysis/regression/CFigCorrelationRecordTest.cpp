@@ -9,6 +9,7 @@
 #include "common/BinaryWriter.h"
 #include "common/DataFileError.h"
 #include "common/ProgramSettings.h"
+#include "document/ColFigure.h"
 #include "document/FigureFactory.h"
 #include "instruments/water/charts/CFigWater.h"
 
@@ -219,6 +220,26 @@ TEST_F(CFigCorrelationRecord, RecordReadsBackByteForByte)
             EXPECT_TRUE(read.FigShare()->IsShared());
         }
     }
+}
+
+TEST_F(CFigCorrelationRecord, SheetFigureListStoresTheFigureUnderItsType)
+{
+    const auto figure = FigureWithPartner();
+    const QByteArray record = Saved(*figure);
+    ColFigure list;
+    list.Add(figure->Copy());
+    BinaryWriter writer;
+    list.FileSave(writer, 0, QString::fromLatin1(Current));
+    const QByteArray bytes = writer.TakeData();
+
+    ColFigure read;
+    BinaryReader reader(bytes);
+    read.FileLoad(reader, 0, 0, QString::fromLatin1(Current));
+    EXPECT_TRUE(reader.AtEnd());
+    ASSERT_EQ(read.count(), 1);
+    ASSERT_NE(read.Item(1), nullptr);
+    EXPECT_EQ(read.Item(1)->FigType(), CFigCorrelation::TypeCode);
+    EXPECT_EQ(Saved(*read.Item(1)), record);
 }
 
 TEST_F(CFigCorrelationRecord, PartnerFlagAndBlock)
