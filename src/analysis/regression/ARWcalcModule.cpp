@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <limits>
 #include <new>
 
@@ -36,6 +37,15 @@ int32_t StepsOrFault(double value)
     return steps;
 }
 
+// Every array of the context emptied; the room they held is kept, so that a
+// run repeated on the same context lays its arrays without allocating.
+void EmptyContext(ARWRunContext& run)
+{
+    for (auto* series : {&run.ARWBaseValues, &run.ARWTargetValues, &run.ARWMeasuredValues, &run.ARWAnalysedValues,
+                         &run.ARWDates, &run.ARWAccumulatedValues, &run.ARWSampledX, &run.ARWSampledY})
+        series->clear();
+}
+
 bool RunSteps(CDataARW& data, ARWRunContext& run)
 {
     QString errorText;
@@ -47,25 +57,8 @@ bool RunSteps(CDataARW& data, ARWRunContext& run)
     }
     ARWRun::State state{data, run};
     state.Hourly = data.dateSpan != 0;
-    state.W0 = MathModule::MinValue(data.DateSamplingStart, data.DateAnaStart);
-    state.W1 = MathModule::MaxValue(data.DateSamplingEnd, data.DateAnaEnd);
-    // A period of hundreds of thousands of steps is a date left unset, not
-    // a regression; so is a window of more days than a step count holds.
-    int32_t windowSteps = 0;
-    const bool calendarDates = ARWSteps::IsCalendarDate(data.DateSamplingStart) &&
-                               ARWSteps::IsCalendarDate(data.DateSamplingEnd) &&
-                               ARWSteps::IsCalendarDate(data.DateAnaStart) && ARWSteps::IsCalendarDate(data.DateAnaEnd);
-    if (calendarDates)
-        state.N = ARWSteps::Distance(state.W0, state.W1, state.Hourly);
-    if (!calendarDates || state.N < 0 || state.N > ARWSteps::MaxSteps(state.Hourly) ||
-        (!state.Hourly && data.MinIndexCheck == EffectiveRainKind &&
-         (!ToSteps(data.JiDays, windowSteps) || windowSteps < 0))) {
-        data.SetCorrelationErrorText(PeriodErrorText);
+    if (!ARWRun::LayWorkingSteps(state, data.MinIndexCheck == EffectiveRainKind))
         return false;
-    }
-    state.Dates.resize(state.Slots());
-    for (int64_t i = 0; i <= state.N; ++i)
-        state.Dates[size_t(i)] = ARWSteps::Add(state.W0, i, state.Hourly);
 
     int32_t index = -1;
     if (!ARWRun::FindInstrument(state, data.MinIndexCheck, data.AnalyzeSetting, index))
@@ -79,6 +72,47 @@ bool RunSteps(CDataARW& data, ARWRunContext& run)
 
 namespace ARWRun {
 
+bool LayWorkingSteps(State& state, bool rainBase)
+{
+    CDataARW& data = state.Data;
+    state.W0 = MathModule::MinValue(data.DateSamplingStart, data.DateAnaStart);
+    state.W1 = MathModule::MaxValue(data.DateSamplingEnd, data.DateAnaEnd);
+    // A period of hundreds of thousands of steps is a date left unset, not
+    // a regression; so is a window of more days than a step count holds.
+    int32_t windowSteps = 0;
+    const bool calendarDates = ARWSteps::IsCalendarDate(data.DateSamplingStart) &&
+                               ARWSteps::IsCalendarDate(data.DateSamplingEnd) &&
+                               ARWSteps::IsCalendarDate(data.DateAnaStart) && ARWSteps::IsCalendarDate(data.DateAnaEnd);
+    if (calendarDates)
+        state.N = ARWSteps::Distance(state.W0, state.W1, state.Hourly);
+    if (!calendarDates || state.N < 0 || state.N > ARWSteps::MaxSteps(state.Hourly) ||
+        (!state.Hourly && rainBase && (!ToSteps(data.JiDays, windowSteps) || windowSteps < 0))) {
+        data.SetCorrelationErrorText(PeriodErrorText);
+        return false;
+    }
+    state.Dates.resize(state.Slots());
+    ARWSteps::Lay(state.W0, int64_t(state.Slots()), state.Hourly, state.Dates.data());
+    return true;
+}
+
+bool Guarded(CDataARW& data, ARWRunContext& run, const std::function<bool()>& calculation)
+{
+    data.CorrelationValueClear();
+    data.SetCorrelationErrorText(QString());
+    EmptyContext(run);
+    try {
+        return calculation();
+    } catch (const CalcFault&) {
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    } catch (const std::out_of_range&) {
+    }
+    // A fault stops the run as a whole; what it computed is not a result.
+    data.CorrelationValueClear();
+    data.SetCorrelationErrorText(ARWcalcModule::CalcErrorText);
+    return false;
+}
+
 bool FindInstrument(State& state, int16_t kind, const QString& name, int32_t& index)
 {
     QString errorText;
@@ -88,20 +122,11 @@ bool FindInstrument(State& state, int16_t kind, const QString& name, int32_t& in
     return false;
 }
 
-void StartTargetArrays(State& state, const std::vector<double>& measured, const std::vector<double>& working)
+void StartTargetArrays(State& state)
 {
     ARWRunContext& run = state.Run;
     run.ARWDates = state.StepDates();
-    run.ARWTargetValues = working;
-    run.ARWMeasuredValues = measured;
     run.ARWAnalysedValues.assign(state.Slots(), MissingValue);
-}
-
-double Checked(double value)
-{
-    if (!std::isfinite(value))
-        throw CalcFault();
-    return value;
 }
 
 } // namespace ARWRun
@@ -110,20 +135,7 @@ namespace ARWcalcModule {
 
 bool SetBaseTarget(CDataARW& data, ARWRunContext& run)
 {
-    data.CorrelationValueClear();
-    data.SetCorrelationErrorText(QString());
-    run = ARWRunContext{};
-    try {
-        return RunSteps(data, run);
-    } catch (const ARWRun::CalcFault&) {
-    } catch (const std::bad_alloc&) {
-    } catch (const std::length_error&) {
-    } catch (const std::out_of_range&) {
-    }
-    // A fault stops the run as a whole; what it computed is not a result.
-    data.CorrelationValueClear();
-    data.SetCorrelationErrorText(CalcErrorText);
-    return false;
+    return ARWRun::Guarded(data, run, [&] { return RunSteps(data, run); });
 }
 
 bool CheckPeriods(double samplingStart, double samplingEnd, double analysisStart, double analysisEnd,
