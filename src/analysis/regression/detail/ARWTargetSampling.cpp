@@ -29,7 +29,11 @@ bool NoSpread(double mean, double meanOfSquares, int32_t count)
     return mean * mean == meanOfSquares || variance <= 4.0 * double(count) * DBL_EPSILON * meanOfSquares;
 }
 
-int16_t RuleOf(const CDataARW& d, int16_t kind)
+} // namespace
+
+namespace ARWRun {
+
+int16_t SamplingRule(const CDataARW& d, int16_t kind)
 {
     switch (kind) {
     case WaterLevelKind: return d.WaterSampling;
@@ -43,10 +47,6 @@ int16_t RuleOf(const CDataARW& d, int16_t kind)
     default: return d.TemperatSampling;
     }
 }
-
-} // namespace
-
-namespace ARWRun {
 
 bool SampleSingleValue(State& s, int16_t kind)
 {
@@ -69,9 +69,15 @@ bool SampleSingleValue(State& s, int16_t kind)
         ARWChangeSeries::FillGaps(working, kind == SnowDepthKind || kind == SnowMeltKind);
     ARWRun::StartTargetArrays(s);
 
-    if (!ARWRun::PairAndFit(s, measured, working, RuleOf(s.Data, kind), NoDate, 1))
+    if (!ARWRun::PairAndFit(s, measured, working, SamplingRule(s.Data, kind), NoDate, 1))
         return false;
+    ARWRun::AnalyseSingleValues(s);
+    return true;
+}
 
+void AnalyseSingleValues(State& s)
+{
+    ARWRunContext& run = s.Run;
     const bool exponential = s.Data.FormulaChoice == 1;
     const double slope = exponential ? s.Data.corExpB : s.Data.CorB;
     const double intercept = exponential ? s.Data.corExpA : s.Data.CorA;
@@ -90,7 +96,6 @@ bool SampleSingleValue(State& s, int16_t kind)
     // The correlation of the recession scan keeps the direction it holds.
     if (!s.RainCorrelation)
         s.Data.FinalActionSgn = 1;
-    return true;
 }
 
 bool PairAndFit(State& s, const std::vector<double>& measured, const std::vector<double>& working, int16_t rule,
@@ -141,6 +146,12 @@ bool PairAndFit(State& s, const std::vector<double>& measured, const std::vector
         run.ARWSampledY.clear();
         throw;
     }
+    return FitSums(s, {sx, sy, sxx, syy, sxy}, count);
+}
+
+bool FitSums(State& s, const Sums& sums, int32_t count)
+{
+    const auto [sx, sy, sxx, syy, sxy] = sums;
     if (count == 0) {
         s.Data.SetCorrelationErrorText(NoPairText);
         return false;
@@ -171,14 +182,9 @@ bool PairAndFit(State& s, const std::vector<double>& measured, const std::vector
 
 bool SampleTarget(State& s)
 {
+    if (ARWReadings::IsSingleValueKind(s.Data.MaxIndexCheck))
+        return SampleSingleValue(s, s.Data.MaxIndexCheck);
     switch (s.Data.MaxIndexCheck) {
-    case WaterLevelKind:
-    case AnchorLoadKind:
-    case FlowMeterKind:
-    case OtherSeriesKind:
-    case SnowDepthKind:
-    case SnowMeltKind:
-    case TemperatureKind: return SampleSingleValue(s, s.Data.MaxIndexCheck);
     case GroundTiltKind: return SampleTargetTilt(s);
     case GroundExpandKind: return SampleTargetExpand(s);
     default: return false;
