@@ -103,7 +103,7 @@ struct Presence {
 // their sums; false when the samplers must make the run instead.
 template <DateMatch MB, DateMatch MT>
 bool Walk(State& s, const SingleValueReadings& baseReadings, const SingleValueReadings& targetReadings,
-          ARWRun::Sums& sums, int32_t& count)
+          ARWRun::Sums& sums)
 {
     ARWRunContext& run = s.Run;
     const size_t steps = s.Slots();
@@ -125,8 +125,7 @@ bool Walk(State& s, const SingleValueReadings& baseReadings, const SingleValueRe
     Cursor<MB> baseCursor{baseOf.Points, baseOf.Count};
     Cursor<MT> targetCursor{targetOf.Points, targetOf.Count};
     Presence basePresent, targetPresent;
-    double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
-    int32_t pairs = 0;
+    ARWRun::Sums pairs;
     for (size_t at = 0; at < steps; ++at) {
         const double date = dates[at];
         const int32_t b = baseCursor.At(date);
@@ -151,38 +150,30 @@ bool Walk(State& s, const SingleValueReadings& baseReadings, const SingleValueRe
         }
         sampledX[at] = x;
         sampledY[at] = exponential ? ARWRun::Checked(std::exp(y)) : y;
-        sx += x;
-        sy += y;
-        sxx += x * x;
-        syy += y * y;
-        sxy += x * y;
-        ++pairs;
+        pairs.Add(x, y);
     }
-    sums = {sx, sy, sxx, syy, sxy};
-    count = pairs;
+    sums = pairs;
     const bool fillsTarget = s.Data.AnalyzeSamplingTarget == 1;
     return baseCursor.Finish() && targetCursor.Finish() && basePresent.Any() && basePresent.Gapless() &&
            (!fillsTarget || (targetPresent.Any() && targetPresent.Gapless()));
 }
 
 template <DateMatch MB>
-bool WalkWithTarget(State& s, const SingleValueReadings& base, const SingleValueReadings& target, ARWRun::Sums& sums,
-                    int32_t& count)
+bool WalkWithTarget(State& s, const SingleValueReadings& base, const SingleValueReadings& target, ARWRun::Sums& sums)
 {
     switch (target.Match) {
-    case DateMatch::Near: return Walk<MB, DateMatch::Near>(s, base, target, sums, count);
-    case DateMatch::Exact: return Walk<MB, DateMatch::Exact>(s, base, target, sums, count);
-    default: return Walk<MB, DateMatch::Second>(s, base, target, sums, count);
+    case DateMatch::Near: return Walk<MB, DateMatch::Near>(s, base, target, sums);
+    case DateMatch::Exact: return Walk<MB, DateMatch::Exact>(s, base, target, sums);
+    default: return Walk<MB, DateMatch::Second>(s, base, target, sums);
     }
 }
 
-bool WalkBoth(State& s, const SingleValueReadings& base, const SingleValueReadings& target, ARWRun::Sums& sums,
-              int32_t& count)
+bool WalkBoth(State& s, const SingleValueReadings& base, const SingleValueReadings& target, ARWRun::Sums& sums)
 {
     switch (base.Match) {
-    case DateMatch::Near: return WalkWithTarget<DateMatch::Near>(s, base, target, sums, count);
-    case DateMatch::Exact: return WalkWithTarget<DateMatch::Exact>(s, base, target, sums, count);
-    default: return WalkWithTarget<DateMatch::Second>(s, base, target, sums, count);
+    case DateMatch::Near: return WalkWithTarget<DateMatch::Near>(s, base, target, sums);
+    case DateMatch::Exact: return WalkWithTarget<DateMatch::Exact>(s, base, target, sums);
+    default: return WalkWithTarget<DateMatch::Second>(s, base, target, sums);
     }
 }
 
@@ -209,9 +200,8 @@ bool RunFusedSingleValues(State& s, int32_t baseIndex)
         !ARWReadings::SingleValues(targetKind, targetIndex, target))
         return false;
     Sums sums;
-    int32_t count = 0;
     try {
-        if (!WalkBoth(s, base, target, sums, count) || !FitSums(s, sums, count))
+        if (!WalkBoth(s, base, target, sums) || !FitSums(s, sums))
             return false;
     } catch (const CalcFault&) {
         // The samplers stop at the same step and report it.

@@ -99,14 +99,25 @@ bool SampleTargetExpand(State& state);
 bool PairAndFit(State& state, const std::vector<double>& measured, const std::vector<double>& working,
                 int16_t rule, double after, int sign);
 
-// The sums of a run's pairs: x, y, x², y², xy.
+// The sums of a run's pairs: x, y, x², y², xy, and how many pairs.
 struct Sums {
     double X = 0, Y = 0, XX = 0, YY = 0, XY = 0;
+    int32_t Count = 0;
+
+    void Add(double x, double y)
+    {
+        X += x;
+        Y += y;
+        XX += x * x;
+        YY += y * y;
+        XY += x * y;
+        ++Count;
+    }
 };
 
-// The moments, zero-variance test and fit from the sums of `count` pairs
+// The moments, zero-variance test and fit from the sums of the pairs
 // (PairAndFit's last part); false with "サンプリングできるデータがありません".
-bool FitSums(State& state, const Sums& sums, int32_t count);
+bool FitSums(State& state, const Sums& sums);
 
 // The analysed values of a single-value target from the fitted formula over
 // the analysis period, and the direction set to rising.

@@ -119,8 +119,7 @@ bool PairAndFit(State& s, const std::vector<double>& measured, const std::vector
     double* sampledX = run.ARWSampledX.data();
     double* sampledY = run.ARWSampledY.data();
     const size_t steps = s.Slots();
-    double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
-    int32_t count = 0;
+    Sums sums;
     try {
         for (size_t at = 0; at < steps; ++at) {
             // Every step's value goes through the rule, paired or not: a
@@ -133,12 +132,7 @@ bool PairAndFit(State& s, const std::vector<double>& measured, const std::vector
                 continue;
             sampledX[at] = x;
             sampledY[at] = exponential ? Checked(sign * std::exp(y)) : y;
-            sx += x;
-            sy += y;
-            sxx += x * x;
-            syy += y * y;
-            sxy += x * y;
-            ++count;
+            sums.Add(x, y);
         }
     } catch (const CalcFault&) {
         // A stopped run leaves no pairs behind.
@@ -146,12 +140,13 @@ bool PairAndFit(State& s, const std::vector<double>& measured, const std::vector
         run.ARWSampledY.clear();
         throw;
     }
-    return FitSums(s, {sx, sy, sxx, syy, sxy}, count);
+    return FitSums(s, sums);
 }
 
-bool FitSums(State& s, const Sums& sums, int32_t count)
+bool FitSums(State& s, const Sums& sums)
 {
-    const auto [sx, sy, sxx, syy, sxy] = sums;
+    const int32_t count = sums.Count;
+    const double sx = sums.X, sy = sums.Y, sxx = sums.XX, syy = sums.YY, sxy = sums.XY;
     if (count == 0) {
         s.Data.SetCorrelationErrorText(NoPairText);
         return false;
