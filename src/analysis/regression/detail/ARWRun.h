@@ -81,8 +81,9 @@ bool SampleRainBase(State& state, int32_t index);
 // a kind that cannot be a target).
 bool SampleTarget(State& state);
 // The water level, anchor load, flow, other series, snow or temperature
-// target of the kind, and the extensometer target.
+// target of the kind, and the tiltmeter and extensometer targets.
 bool SampleSingleValue(State& state, int16_t kind);
+bool SampleTargetTilt(State& state);
 bool SampleTargetExpand(State& state);
 
 // Pairs, moments, zero-variance test and fit over the working series, each
@@ -94,6 +95,13 @@ bool SampleTargetExpand(State& state);
 // "サンプリングできるデータがありません".
 bool PairAndFit(State& state, const std::vector<double>& measured, const std::vector<double>& working,
                 int16_t rule, double after, int sign);
+
+// The first reading dates from `from` on of the tiltmeter (extensometer) at
+// `index` whose data term the caller has found already, as GetTiltExistDate
+// (GetExpandExistDate) gives them: the term is not looked up again.
+void TiltExistDates(bool hourly, int32_t index, double first, double last, double from, double& DateNS,
+                    double& DateEW, double& DateCombi);
+void ExpandExistDate(bool hourly, int32_t index, double first, double last, double from, double& dateval);
 
 // A working value after the negative-value rule relative to the direction
 // `sign` and, for the exponential formula, the logarithm; MissingValue when

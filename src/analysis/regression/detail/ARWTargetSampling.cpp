@@ -11,10 +11,6 @@
 #include <cfloat>
 #include <cmath>
 
-namespace ARWRun {
-bool SampleTargetTilt(State& s);
-} // namespace ARWRun
-
 namespace {
 
 using ARWRun::State;
