@@ -172,8 +172,8 @@ void ARWEstimateForm::PreparationForm(const CDataARW& data)
 
 void ARWEstimateForm::FormLoad()
 {
-    // The grid lists the arrays of this run; the plot makes its own run.
-    ARWcalcModule::SetBaseTarget(*data_, run_);
+    // The plot and the grid both show this one run.
+    runSucceeded_ = ARWcalcModule::SetBaseTarget(*data_, run_);
     listingOption_ = data_->AnalyzeDraw == 1 ? 1 : 0;
     OptionAnalyzeTarget[size_t(listingOption_)]->setChecked(true);
     ShowSettingsLabels();
@@ -210,7 +210,7 @@ void ARWEstimateForm::ShowFormulaLabels()
 
 void ARWEstimateForm::ShowPlot()
 {
-    ARWcalcModule::DrawRegressionPlot(plot_, *data_);
+    ARWcalcModule::DrawRegressionPlot(plot_, *data_, run_, runSucceeded_);
     PictureArea->setPixmap(QPixmap::fromImage(plot_.Image()));
 }
 

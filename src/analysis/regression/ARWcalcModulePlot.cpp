@@ -40,10 +40,9 @@ RegressionPlot::Source PlotSourceOf(const CDataARW& data, const ARWRunContext& r
     return source;
 }
 
-void DrawRegressionPlot(PlotPictureBox& box, CDataARW& data)
+void DrawRegressionPlot(PlotPictureBox& box, const CDataARW& data, const ARWRunContext& run, bool succeeded)
 {
-    ARWRunContext run;
-    if (!SetBaseTarget(data, run)) {
+    if (!succeeded) {
         box.Cls();
         return;
     }
