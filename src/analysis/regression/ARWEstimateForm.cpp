@@ -232,9 +232,11 @@ void ARWEstimateForm::FillResultGrid()
                                  : QString());
 
     // Only the steps of the analysis period are listed, also where the
-    // sampling period reaches beyond it.
-    const size_t steps = std::min({run_.ARWDates.size(), run_.ARWBaseValues.size(), run_.ARWMeasuredValues.size(),
-                                   run_.ARWAnalysedValues.size(), run_.ARWTargetValues.size()});
+    // sampling period reaches beyond it; a failed run has no result to list.
+    const size_t steps =
+        runSucceeded_ ? std::min({run_.ARWDates.size(), run_.ARWBaseValues.size(), run_.ARWMeasuredValues.size(),
+                                  run_.ARWAnalysedValues.size(), run_.ARWTargetValues.size()})
+                      : 0;
     std::vector<size_t> listed;
     for (size_t i = 0; i < steps; ++i) {
         const double date = run_.ARWDates[i];

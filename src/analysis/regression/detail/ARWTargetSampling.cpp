@@ -112,30 +112,23 @@ bool PairAndFit(State& s, const std::vector<double>& measured, const std::vector
     const size_t steps = s.Slots();
     double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
     int32_t count = 0;
-    try {
-        for (size_t at = 0; at < steps; ++at) {
-            // Every step's value goes through the rule, paired or not: a
-            // logarithm out of range anywhere in the series stops the run.
-            const double y = RuleAndLog(target[at], rule, sign, exponential, zeroAgainst);
-            const double date = dates[at];
-            const double x = base[at];
-            if (date < samplingStart || date > samplingEnd || x == MissingValue || y == MissingValue ||
-                (measuredOnly && measuredAt[at] == MissingValue) || (after != NoDate && date <= after))
-                continue;
-            sampledX[at] = x;
-            sampledY[at] = exponential ? Checked(sign * std::exp(y)) : y;
-            sx += x;
-            sy += y;
-            sxx += x * x;
-            syy += y * y;
-            sxy += x * y;
-            ++count;
-        }
-    } catch (const CalcFault&) {
-        // A stopped run leaves no pairs behind.
-        run.ARWSampledX.clear();
-        run.ARWSampledY.clear();
-        throw;
+    for (size_t at = 0; at < steps; ++at) {
+        // Every step's value goes through the rule, paired or not: a
+        // logarithm out of range anywhere in the series stops the run.
+        const double y = RuleAndLog(target[at], rule, sign, exponential, zeroAgainst);
+        const double date = dates[at];
+        const double x = base[at];
+        if (date < samplingStart || date > samplingEnd || x == MissingValue || y == MissingValue ||
+            (measuredOnly && measuredAt[at] == MissingValue) || (after != NoDate && date <= after))
+            continue;
+        sampledX[at] = x;
+        sampledY[at] = exponential ? Checked(sign * std::exp(y)) : y;
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        syy += y * y;
+        sxy += x * y;
+        ++count;
     }
     if (count == 0) {
         s.Data.SetCorrelationErrorText(NoPairText);
