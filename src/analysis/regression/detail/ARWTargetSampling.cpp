@@ -25,21 +25,6 @@ bool NoSpread(double mean, double meanOfSquares, int32_t count)
     return mean * mean == meanOfSquares || variance <= 4.0 * double(count) * DBL_EPSILON * meanOfSquares;
 }
 
-int16_t RuleOf(const CDataARW& d, int16_t kind)
-{
-    switch (kind) {
-    case WaterLevelKind: return d.WaterSampling;
-    case GroundTiltKind: return d.TiltSampling;
-    case GroundExpandKind: return d.ExpandSampling;
-    case AnchorLoadKind: return d.AnchorSampling;
-    case FlowMeterKind: return d.FlowSampling;
-    case OtherSeriesKind: return d.otherSampling;
-    case SnowDepthKind: return d.SnowSampling;
-    case SnowMeltKind: return d.MeltSnowSampling;
-    default: return d.TemperatSampling;
-    }
-}
-
 } // namespace
 
 namespace ARWRun {
@@ -65,7 +50,7 @@ bool SampleSingleValue(State& s, int16_t kind)
         ARWChangeSeries::FillGaps(working, kind == SnowDepthKind || kind == SnowMeltKind);
     ARWRun::StartTargetArrays(s);
 
-    if (!ARWRun::PairAndFit(s, measured, working, RuleOf(s.Data, kind), NoDate, 1))
+    if (!ARWRun::PairAndFit(s, measured, working, s.Data.RuleOfKind(kind), NoDate, 1))
         return false;
 
     const bool exponential = s.Data.FormulaChoice == 1;
