@@ -22,9 +22,6 @@ RegressionPlot::Source PlotSourceOf(const CDataARW& data, const ARWRunContext& r
     RegressionPlot::Source source;
     source.baseKind = data.MinIndexCheck;
     source.targetKind = data.MaxIndexCheck;
-    source.samplingStart = data.DateSamplingStart;
-    source.samplingEnd = data.DateSamplingEnd;
-    source.dates = run.ARWDates;
     source.sampledX = run.ARWSampledX;
     source.sampledY = run.ARWSampledY;
     source.formulaChoice = data.FormulaChoice;
