@@ -59,10 +59,7 @@ bool RunSteps(CDataARW& data, ARWRunContext& run)
     state.Hourly = data.dateSpan != 0;
     if (!ARWRun::LayWorkingSteps(state, data.MinIndexCheck == EffectiveRainKind))
         return false;
-
-    int32_t index = -1;
-    if (!ARWRun::FindInstrument(state, data.MinIndexCheck, data.AnalyzeSetting, index))
-        return false;
+    // The base sampler finds the base instrument itself.
     if (!ARWRun::SampleBase(state))
         return false;
     return ARWRun::SampleTarget(state);
