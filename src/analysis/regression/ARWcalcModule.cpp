@@ -59,7 +59,10 @@ bool RunSteps(CDataARW& data, ARWRunContext& run)
     state.Hourly = data.dateSpan != 0;
     if (!ARWRun::LayWorkingSteps(state, data.MinIndexCheck == EffectiveRainKind))
         return false;
-    // The base sampler finds the base instrument itself.
+
+    int32_t index = -1;
+    if (!ARWRun::FindInstrument(state, data.MinIndexCheck, data.AnalyzeSetting, index))
+        return false;
     if (!ARWRun::SampleBase(state))
         return false;
     return ARWRun::SampleTarget(state);
