@@ -73,6 +73,13 @@ bool FindInstrument(State& state, int16_t kind, const QString& name, int32_t& in
 // the target sampler fills itself: the step dates, analysed values missing.
 void StartTargetArrays(State& state);
 
+// The first reading dates from `from` on of the tiltmeter (extensometer) at
+// `index` whose data term the caller has found already, as GetTiltExistDate
+// (GetExpandExistDate) gives them: the term is not looked up again.
+void TiltExistDates(bool hourly, int32_t index, double first, double last, double from, double& DateNS,
+                    double& DateEW, double& DateCombi);
+void ExpandExistDate(bool hourly, int32_t index, double first, double last, double from, double& dateval);
+
 // The base sampler of the kind; false with the failure text set.
 bool SampleBase(State& state);
 // The effective rainfall of the rain gauge at `index` as the base.
@@ -95,13 +102,6 @@ bool SampleTargetExpand(State& state);
 // "サンプリングできるデータがありません".
 bool PairAndFit(State& state, const std::vector<double>& measured, const std::vector<double>& working,
                 int16_t rule, double after, int sign);
-
-// The first reading dates from `from` on of the tiltmeter (extensometer) at
-// `index` whose data term the caller has found already, as GetTiltExistDate
-// (GetExpandExistDate) gives them: the term is not looked up again.
-void TiltExistDates(bool hourly, int32_t index, double first, double last, double from, double& DateNS,
-                    double& DateEW, double& DateCombi);
-void ExpandExistDate(bool hourly, int32_t index, double first, double last, double from, double& dateval);
 
 // A working value after the negative-value rule relative to the direction
 // `sign` and, for the exponential formula, the logarithm; MissingValue when
