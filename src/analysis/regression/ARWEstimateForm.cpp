@@ -172,8 +172,8 @@ void ARWEstimateForm::PreparationForm(const CDataARW& data)
 
 void ARWEstimateForm::FormLoad()
 {
-    // The grid lists the arrays of this run; the plot makes its own run.
-    ARWcalcModule::SetBaseTarget(*data_, run_);
+    // The plot and the grid both show this one run.
+    runSucceeded_ = ARWcalcModule::SetBaseTarget(*data_, run_);
     listingOption_ = data_->AnalyzeDraw == 1 ? 1 : 0;
     OptionAnalyzeTarget[size_t(listingOption_)]->setChecked(true);
     ShowSettingsLabels();
@@ -210,7 +210,7 @@ void ARWEstimateForm::ShowFormulaLabels()
 
 void ARWEstimateForm::ShowPlot()
 {
-    ARWcalcModule::DrawRegressionPlot(plot_, *data_);
+    ARWcalcModule::DrawRegressionPlot(plot_, *data_, run_, runSucceeded_);
     PictureArea->setPixmap(QPixmap::fromImage(plot_.Image()));
 }
 
@@ -232,9 +232,11 @@ void ARWEstimateForm::FillResultGrid()
                                  : QString());
 
     // Only the steps of the analysis period are listed, also where the
-    // sampling period reaches beyond it.
-    const size_t steps = std::min({run_.ARWDates.size(), run_.ARWBaseValues.size(), run_.ARWMeasuredValues.size(),
-                                   run_.ARWAnalysedValues.size(), run_.ARWTargetValues.size()});
+    // sampling period reaches beyond it; a failed run has no result to list.
+    const size_t steps =
+        runSucceeded_ ? std::min({run_.ARWDates.size(), run_.ARWBaseValues.size(), run_.ARWMeasuredValues.size(),
+                                  run_.ARWAnalysedValues.size(), run_.ARWTargetValues.size()})
+                      : 0;
     std::vector<size_t> listed;
     for (size_t i = 0; i < steps; ++i) {
         const double date = run_.ARWDates[i];

@@ -46,6 +46,7 @@ private:
 
     std::unique_ptr<CDataARW> data_;
     ARWRunContext run_;
+    bool runSucceeded_ = false;
     int16_t listingOption_ = 0;
     PlotPictureBox plot_;
 

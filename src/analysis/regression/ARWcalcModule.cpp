@@ -113,7 +113,9 @@ bool Guarded(CDataARW& data, ARWRunContext& run, const std::function<bool()>& ca
     } catch (const std::length_error&) {
     } catch (const std::out_of_range&) {
     }
-    // A fault stops the run as a whole; what it computed is not a result.
+    // A fault stops the run as a whole; what it computed is not a result,
+    // and no array of it is left to be listed or drawn.
+    EmptyContext(run);
     data.CorrelationValueClear();
     data.SetCorrelationErrorText(ARWcalcModule::CalcErrorText);
     return false;

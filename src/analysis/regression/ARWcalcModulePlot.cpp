@@ -22,9 +22,6 @@ RegressionPlot::Source PlotSourceOf(const CDataARW& data, const ARWRunContext& r
     RegressionPlot::Source source;
     source.baseKind = data.MinIndexCheck;
     source.targetKind = data.MaxIndexCheck;
-    source.samplingStart = data.DateSamplingStart;
-    source.samplingEnd = data.DateSamplingEnd;
-    source.dates = run.ARWDates;
     source.sampledX = run.ARWSampledX;
     source.sampledY = run.ARWSampledY;
     source.formulaChoice = data.FormulaChoice;
@@ -40,10 +37,9 @@ RegressionPlot::Source PlotSourceOf(const CDataARW& data, const ARWRunContext& r
     return source;
 }
 
-void DrawRegressionPlot(PlotPictureBox& box, CDataARW& data)
+void DrawRegressionPlot(PlotPictureBox& box, const CDataARW& data, const ARWRunContext& run, bool succeeded)
 {
-    ARWRunContext run;
-    if (!SetBaseTarget(data, run)) {
+    if (!succeeded) {
         box.Cls();
         return;
     }

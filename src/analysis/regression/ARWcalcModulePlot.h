@@ -14,8 +14,9 @@ namespace ARWcalcModule {
 // source points into `run`, which must outlive it.
 RegressionPlot::Source PlotSourceOf(const CDataARW& data, const ARWRunContext& run);
 
-// Runs the regression on `data` and draws its plot into the box. A run that
-// fails leaves the box cleared and empty: its arrays hold no pair to plot.
-void DrawRegressionPlot(PlotPictureBox& box, CDataARW& data);
+// Draws the plot of the run `run` of `data` into the box, `succeeded` as
+// SetBaseTarget returned it. A run that failed leaves the box cleared and
+// empty: its arrays hold no pair to plot.
+void DrawRegressionPlot(PlotPictureBox& box, const CDataARW& data, const ARWRunContext& run, bool succeeded);
 
 } // namespace ARWcalcModule

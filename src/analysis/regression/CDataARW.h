@@ -143,6 +143,8 @@ public:
     // store nothing and read -1.
     void SetCorrelationAnaReverse(int16_t rule);
     int16_t CorrelationAnaReverse() const;
+    // The NegativeValueRule field of the kind, -1 for a kind without a rule.
+    int16_t RuleOfKind(int16_t kind) const;
     // The label of the target's rule, " 除 外", " 変 換" or " 採 用".
     QString CorrelationAnaReverseName() const;
     // One line on the base settings and the result.

@@ -119,12 +119,12 @@ QString CDataARW::GetTiltOptionText(int16_t isBase) const
 
 namespace {
 
-// The rule field of a target kind, in kind order 1 to 9; nullptr for a kind
+// The rule field of a kind, in kind order 1 to 9; nullptr for a kind
 // without a rule.
 template <class Object>
-auto RuleField(Object& data) -> decltype(&data.WaterSampling)
+auto RuleField(Object& data, int16_t kind) -> decltype(&data.WaterSampling)
 {
-    switch (data.MaxIndexCheck) {
+    switch (kind) {
     case WaterLevelKind: return &data.WaterSampling;
     case GroundTiltKind: return &data.TiltSampling;
     case GroundExpandKind: return &data.ExpandSampling;
@@ -142,13 +142,18 @@ auto RuleField(Object& data) -> decltype(&data.WaterSampling)
 
 void CDataARW::SetCorrelationAnaReverse(int16_t rule)
 {
-    if (int16_t* field = RuleField(*this))
+    if (int16_t* field = RuleField(*this, MaxIndexCheck))
         *field = rule;
 }
 
 int16_t CDataARW::CorrelationAnaReverse() const
 {
-    const int16_t* field = RuleField(*this);
+    return RuleOfKind(MaxIndexCheck);
+}
+
+int16_t CDataARW::RuleOfKind(int16_t kind) const
+{
+    const int16_t* field = RuleField(*this, kind);
     return field ? *field : int16_t(-1);
 }
 

@@ -1,5 +1,6 @@
 #include "analysis/regression/RegressionPlot.h"
 
+#include "analysis/regression/CDataARW.h"
 #include "analysis/regression/PlotPictureBox.h"
 #include "common/LocaleNumber.h"
 #include "common/MathModule.h"
@@ -14,9 +15,6 @@
 namespace RegressionPlot {
 
 namespace {
-
-constexpr int16_t EffectiveRainKind = 0;
-constexpr int16_t WaterLevelKind = 1;
 
 // The frame and its 5 x 5 grid, in percent of the box.
 constexpr double FrameLeft = 10;
@@ -150,11 +148,9 @@ void DrawSamples(PlotPictureBox& box, const Source& source, const Ranges& r)
 std::optional<Ranges> RangesOf(const Source& source)
 {
     double xMin = 1E+308, xMax = MissingValue, yMin = 1E+308, yMax = MissingValue;
-    const size_t n = std::min({source.dates.size(), source.sampledX.size(), source.sampledY.size()});
+    const size_t n = std::min(source.sampledX.size(), source.sampledY.size());
     for (size_t i = 0; i < n; ++i) {
-        const double date = source.dates[i];
-        if (!IsPresent(source.sampledX[i]) || !IsPresent(source.sampledY[i]) || date < source.samplingStart ||
-            date > source.samplingEnd)
+        if (!IsPresent(source.sampledX[i]) || !IsPresent(source.sampledY[i]))
             continue;
         xMin = MathModule::MinValue(xMin, source.sampledX[i]);
         xMax = MathModule::MaxValue(xMax, source.sampledX[i]);

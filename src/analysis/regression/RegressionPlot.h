@@ -18,11 +18,8 @@ namespace RegressionPlot {
 struct Source {
     int16_t baseKind = 0;    // kind index of the base series (0 effective rainfall)
     int16_t targetKind = 1;  // kind index of the target series (1 water level)
-    double samplingStart = 0;
-    double samplingEnd = 0;
     // One slot per step of the working period; the missing value where the
-    // step gave no pair.
-    std::span<const double> dates;
+    // step gave no pair (the run pairs inside the sampling period only).
     std::span<const double> sampledX;
     std::span<const double> sampledY;
     int16_t formulaChoice = 0;  // 0 y = a + b x, 1 y = sign × exp(a + b x)
@@ -42,8 +39,7 @@ struct Ranges {
     double sign = 1;
 };
 
-// The axes that hold the pairs of the sampling period; nothing when there is
-// no pair to plot.
+// The axes that hold the pairs; nothing when there is no pair to plot.
 std::optional<Ranges> RangesOf(const Source& source);
 
 // A tick value in one decimal, blanks in front up to 7 characters.

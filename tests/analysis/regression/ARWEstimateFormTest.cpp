@@ -219,4 +219,21 @@ TEST_F(ARWEstimateFormTest, ARunThatFailsLeavesTheListAndThePlotEmpty)
     EXPECT_EQ(plot.pixel(plot.width() / 2, plot.height() / 2), qRgb(255, 255, 255));
 }
 
+// A run stopped by a calculation fault (an exponential that overflows on
+// the last analysis day, after the fit over days 0 to 2 stood) lists none of
+// the dates and values it had reached.
+TEST_F(ARWEstimateFormTest, ARunStoppedByAFaultListsNothing)
+{
+    AddWater(QStringLiteral("W1"), Daily({1, 2, 3, 1e6}));
+    AddAnchor(QStringLiteral("A1"), Daily({1, 2, 3}));
+    CDataARW data = Regression(WaterLevelKind, QStringLiteral("W1"), AnchorLoadKind, QStringLiteral("A1"), 2);
+    data.FormulaChoice = 1;
+    data.DateAnaEnd = Day(3);
+    ARWEstimateForm form;
+    form.PreparationForm(data);
+    EXPECT_EQ(Grid(form).MaxRows(), 0);
+    form.findChild<QRadioButton*>(QStringLiteral("OptionAnalyzeTarget1"))->click();
+    EXPECT_EQ(Grid(form).MaxRows(), 0);
+}
+
 } // namespace ARWEstimateFormTests

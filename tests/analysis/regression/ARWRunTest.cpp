@@ -401,6 +401,11 @@ TEST_F(ARWRunTest, RoundingIsNoSpreadAndAFaultIsReportedAsText)
     EXPECT_FALSE(ARWcalcModule::SetBaseTarget(data, run));
     EXPECT_EQ(data.CorrelationErrorText(), ARWcalcModule::CalcErrorText);
     EXPECT_EQ(data.corExpR, MissingValue);
+    // The stopped run leaves none of its arrays behind, the sampled pairs
+    // of the fit that stood included.
+    for (const auto* series : {&run.ARWBaseValues, &run.ARWTargetValues, &run.ARWMeasuredValues, &run.ARWAnalysedValues,
+                               &run.ARWDates, &run.ARWAccumulatedValues, &run.ARWSampledX, &run.ARWSampledY})
+        EXPECT_TRUE(series->empty());
 }
 
 } // namespace ARWRunTests

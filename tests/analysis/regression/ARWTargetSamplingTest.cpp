@@ -65,6 +65,21 @@ TEST_F(ARWTargetSamplingTest, FillsGapsOfEveryStepSamplingByKind)
     }
 }
 
+// The plot takes every pair the run left: an analysis period reaching beyond
+// the sampling period pairs none of its further steps.
+TEST_F(ARWTargetSamplingTest, PairsOnlyTheStepsOfTheSamplingPeriod)
+{
+    AddWater(QStringLiteral("W1"), Daily({1, 3, 2, 5, 4, 7, 6}));
+    CDataARW data = On(WaterLevelKind, QStringLiteral("W1"), 6);
+    data.DateSamplingStart = Day(1);
+    data.DateSamplingEnd = Day(4);
+    ARWRunContext run;
+    ASSERT_TRUE(ARWcalcModule::SetBaseTarget(data, run)) << data.CorrelationErrorText().toStdString();
+    EXPECT_EQ(Paired(run), (std::vector<int>{1, 2, 3, 4}));
+    for (int i : {0, 5, 6})
+        EXPECT_EQ(run.ARWSampledY[size_t(i)], M) << i;
+}
+
 TEST_F(ARWTargetSamplingTest, TreatsNegativeValuesByTheKindsRule)
 {
     AddWater(QStringLiteral("W1"), Daily({1, -0.5, 2, 3}));

@@ -17,8 +17,9 @@ TEST_F(ARWcalcModulePlotTest, TheRunsPairsAreDrawnUnderTheKindsAndInstrumentsOfT
     AddAnchor(QStringLiteral("A1"), Daily({2.1, 3.9, 6.2, 7.8, 10.1}));
     CDataARW data = Regression(WaterLevelKind, QStringLiteral("W1"), AnchorLoadKind, QStringLiteral("A1"), 4);
     RecordingPictureBox box;
-    ARWcalcModule::DrawRegressionPlot(box, data);
-    EXPECT_EQ(data.CorB, 1.99);  // the plot ran the regression on the object it was given
+    ARWRunContext run;
+    ARWcalcModule::DrawRegressionPlot(box, data, run, ARWcalcModule::SetBaseTarget(data, run));
+    EXPECT_EQ(data.CorB, 1.99);
     EXPECT_EQ(box.circles.size(), 5u);
     // x 1..5 and y 2.1..10.1 give axes 1..5 and 2..11: the last pair lies at the top right.
     EXPECT_NEAR(box.circles.back().px, 95, 1E-9);
@@ -48,7 +49,8 @@ TEST_F(ARWcalcModulePlotTest, AFailedRunLeavesTheBoxEmpty)
     CDataARW data = Regression(WaterLevelKind, QStringLiteral("W1"), AnchorLoadKind, QStringLiteral("なし"), 2);
     RecordingPictureBox box;
     box.Line(0, 0, 500, 500, QColor(255, 0, 0));
-    ARWcalcModule::DrawRegressionPlot(box, data);
+    ARWRunContext run;
+    ARWcalcModule::DrawRegressionPlot(box, data, run, ARWcalcModule::SetBaseTarget(data, run));
     EXPECT_FALSE(data.CorrelationErrorText().isEmpty());
     EXPECT_EQ(box.clears, 1);
     EXPECT_TRUE(box.lines.empty());

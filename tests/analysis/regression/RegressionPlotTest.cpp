@@ -18,19 +18,14 @@ const QColor Sample(0, 128, 0);
 // The pairs of one run over consecutive days from day 100, every step in the
 // sampling period unless a test narrows it.
 struct PlotCase {
-    std::vector<double> dates, x, y;
+    std::vector<double> x, y;
     RegressionPlot::Source source;
 
     PlotCase(int16_t baseKind, int16_t targetKind, std::vector<double> xs, std::vector<double> ys)
         : x(std::move(xs)), y(std::move(ys))
     {
-        for (size_t i = 0; i < x.size(); ++i)
-            dates.push_back(100.0 + double(i));
         source.baseKind = baseKind;
         source.targetKind = targetKind;
-        source.samplingStart = 100;
-        source.samplingEnd = 100.0 + double(x.size()) - 1;
-        source.dates = dates;
         source.sampledX = x;
         source.sampledY = y;
         source.corA = 0;
@@ -157,10 +152,10 @@ TEST(RegressionPlotTest, ACurveSegmentWithAnEndOutsideTheFrameIsLeftOutWhole)
         EXPECT_GE(std::min(l.py1, l.py2), 10);
 }
 
-TEST(RegressionPlotTest, NoPairInTheSamplingPeriodLeavesTheBoxClearedAndEmpty)
+TEST(RegressionPlotTest, NoPairLeavesTheBoxClearedAndEmpty)
 {
-    PlotCase c(0, 1, {MissingValue, MissingValue, 20.0}, {MissingValue, MissingValue, 9.0});
-    c.source.samplingEnd = 101;  // the one pair lies after the sampling period
+    // The one step with both values is no pair: its base value is missing.
+    PlotCase c(0, 1, {MissingValue, MissingValue, MissingValue}, {MissingValue, 4.0, 9.0});
     RecordingPictureBox box;
     box.Line(0, 0, 100, 100, Grid);
     RegressionPlot::Draw(box, c.source);
@@ -174,10 +169,9 @@ TEST(RegressionPlotTest, NoPairInTheSamplingPeriodLeavesTheBoxClearedAndEmpty)
             ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255));
 }
 
-TEST(RegressionPlotTest, StepsOutsideTheSamplingPeriodDoNotWidenTheAxes)
+TEST(RegressionPlotTest, StepsWithoutAPairDoNotWidenTheAxes)
 {
-    PlotCase c(1, 4, {2.5, 3.5, 40.0}, {1.5, 2.5, 90.0});
-    c.source.samplingEnd = 101;
+    PlotCase c(1, 4, {2.5, 3.5, 40.0, MissingValue}, {1.5, 2.5, MissingValue, 90.0});
     const auto r = RegressionPlot::RangesOf(c.source);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->xMin, 2);

@@ -86,12 +86,7 @@ bool SampleRain(State& s)
 bool LayChanges(State& s, const std::vector<double>& changes, int16_t kind)
 {
     std::vector<double>& base = s.Run.ARWBaseValues;
-    const int64_t first = ARWSteps::Distance(s.BaseStart, s.W0, s.Hourly);
-    for (int64_t i = 0; i <= s.N; ++i) {
-        const int64_t j = first + i;
-        if (j >= 0 && size_t(j) < changes.size())
-            base[size_t(i)] = changes[size_t(j)];
-    }
+    ARWChangeSeries::LayOnto(changes, ARWSteps::Distance(s.BaseStart, s.W0, s.Hourly), base);
     if (!AnyPresent(base)) {
         s.Data.SetCorrelationErrorText(NoDataInPeriodText(kind));
         return false;

@@ -190,6 +190,15 @@ void FillGaps(std::vector<double>& series, bool withZero)
     }
 }
 
+void LayOnto(const std::vector<double>& series, int64_t first, std::vector<double>& onto)
+{
+    for (size_t i = 0; i < onto.size(); ++i) {
+        const int64_t j = first + int64_t(i);
+        if (j >= 0 && size_t(j) < series.size())
+            onto[i] = series[size_t(j)];
+    }
+}
+
 double LastPresent(const std::vector<double>& series)
 {
     for (auto it = series.rbegin(); it != series.rend(); ++it)

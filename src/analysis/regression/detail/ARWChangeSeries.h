@@ -39,6 +39,10 @@ void Spread(std::vector<double>& series);
 // extrapolated.
 void FillGaps(std::vector<double>& series, bool withZero);
 
+// The series of the instrument's steps from its step `first` on, laid onto
+// `onto` step by step; steps outside the series are left as they are.
+void LayOnto(const std::vector<double>& series, int64_t first, std::vector<double>& onto);
+
 // The value of the last step that has one, MissingValue when none has.
 double LastPresent(const std::vector<double>& series);
 

@@ -48,12 +48,7 @@ bool SampleChanges(State& s, const ChangeTarget& t)
 {
     ARWRunContext& run = s.Run;
     std::vector<double> measured(s.Slots(), MissingValue);
-    const int64_t first = ARWSteps::Distance(t.First, s.W0, s.Hourly);
-    for (int64_t i = 0; i <= s.N; ++i) {
-        const int64_t j = first + i;
-        if (j >= 0 && size_t(j) < t.Changes->size())
-            measured[size_t(i)] = (*t.Changes)[size_t(j)];
-    }
+    ARWChangeSeries::LayOnto(*t.Changes, ARWSteps::Distance(t.First, s.W0, s.Hourly), measured);
     if (ARWChangeSeries::LastPresent(measured) == MissingValue) {
         s.Data.SetCorrelationErrorText(t.NoChangeText);
         return false;

@@ -116,7 +116,7 @@ bool Walk(State& s, const SingleValueReadings& baseReadings, const SingleValueRe
     double* sampledX = run.ARWSampledX.data();
     double* sampledY = run.ARWSampledY.data();
     const double* dates = s.Dates.data();
-    const int16_t rule = ARWRun::SamplingRule(s.Data, s.Data.MaxIndexCheck);
+    const int16_t rule = s.Data.RuleOfKind(s.Data.MaxIndexCheck);
     const bool exponential = s.Data.FormulaChoice == 1;
     const double samplingStart = s.Data.DateSamplingStart;
     const double samplingEnd = s.Data.DateSamplingEnd;

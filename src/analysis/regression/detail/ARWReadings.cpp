@@ -6,6 +6,7 @@
 
 #include "common/TypeModule.h"
 #include "common/Values.h"
+#include "files/InstrumentKind.h"
 #include "instruments/flowmeter/FlowMeterModule.h"
 #include "instruments/timeseries/AnchorLdmModule.h"
 #include "instruments/timeseries/ExpandModule.h"
@@ -24,10 +25,10 @@ namespace {
 int WeatherCode(int16_t kind)
 {
     switch (kind) {
-    case EffectiveRainKind: return 7;
-    case SnowDepthKind: return 8;
-    case SnowMeltKind: return 9;
-    case TemperatureKind: return 10;
+    case EffectiveRainKind: return KindRain;
+    case SnowDepthKind: return KindSnow;
+    case SnowMeltKind: return KindMeltSnow;
+    case TemperatureKind: return KindTemperat;
     default: return -1;
     }
 }
@@ -234,36 +235,9 @@ int32_t Find(int16_t kind, const QString& name)
 
 int32_t Count(int16_t kind, int32_t index)
 {
-    switch (kind) {
-    case WaterLevelKind: {
-        const auto* r = At(WaterModule::WaterRecords, index);
-        return r ? r->PointCount : 0;
-    }
-    case GroundTiltKind: {
-        const auto* r = At(TiltGauges, index);
-        return r ? r->PointCount : 0;
-    }
-    case GroundExpandKind: {
-        const auto* r = At(ExpandGauges, index);
-        return r ? r->PointCount : 0;
-    }
-    case AnchorLoadKind: {
-        const auto* r = At(AnchorLdmModule::Gauges(), index);
-        return r ? r->Count : 0;
-    }
-    case FlowMeterKind: {
-        const auto* r = At(FlowMeterModule::FlowMeterTable, index);
-        return r ? r->PointCount : 0;
-    }
-    case OtherSeriesKind: {
-        const auto* r = At(OtherGauges, index);
-        return r ? r->PointCount : 0;
-    }
-    default: {
-        const auto* r = At(WeatherModule::WeatherRecords, index);
-        return r ? r->PointCount : 0;
-    }
-    }
+    int32_t count = 0;
+    WithRecord(kind, index, [&count](const auto*, int32_t points, DateMatch, auto) { count = points; });
+    return count;
 }
 
 void DataTerm(int16_t kind, int32_t index, double& first, double& last)

@@ -77,6 +77,13 @@ bool FindInstrument(State& state, int16_t kind, const QString& name, int32_t& in
 // the target sampler fills itself: the step dates, analysed values missing.
 void StartTargetArrays(State& state);
 
+// The first reading dates from `from` on of the tiltmeter (extensometer) at
+// `index` whose data term the caller has found already, as GetTiltExistDate
+// (GetExpandExistDate) gives them: the term is not looked up again.
+void TiltExistDates(bool hourly, int32_t index, double first, double last, double from, double& DateNS,
+                    double& DateEW, double& DateCombi);
+void ExpandExistDate(bool hourly, int32_t index, double first, double last, double from, double& dateval);
+
 // The base sampler of the kind; false with the failure text set.
 bool SampleBase(State& state);
 // The effective rainfall of the rain gauge at `index` as the base.
@@ -85,8 +92,9 @@ bool SampleRainBase(State& state, int32_t index);
 // a kind that cannot be a target).
 bool SampleTarget(State& state);
 // The water level, anchor load, flow, other series, snow or temperature
-// target of the kind, and the extensometer target.
+// target of the kind, and the tiltmeter and extensometer targets.
 bool SampleSingleValue(State& state, int16_t kind);
+bool SampleTargetTilt(State& state);
 bool SampleTargetExpand(State& state);
 
 // Pairs, moments, zero-variance test and fit over the working series, each
@@ -122,9 +130,6 @@ bool FitSums(State& state, const Sums& sums);
 // The analysed values of a single-value target from the fitted formula over
 // the analysis period, and the direction set to rising.
 void AnalyseSingleValues(State& state);
-
-// The negative-value rule of the target kind.
-int16_t SamplingRule(const CDataARW& data, int16_t kind);
 
 // The commonest run, a single-value base without delay and a single-value
 // target both read in date order without gaps, in one walk over the steps

@@ -11,10 +11,6 @@
 #include <cfloat>
 #include <cmath>
 
-namespace ARWRun {
-bool SampleTargetTilt(State& s);
-} // namespace ARWRun
-
 namespace {
 
 using ARWRun::State;
@@ -32,21 +28,6 @@ bool NoSpread(double mean, double meanOfSquares, int32_t count)
 } // namespace
 
 namespace ARWRun {
-
-int16_t SamplingRule(const CDataARW& d, int16_t kind)
-{
-    switch (kind) {
-    case WaterLevelKind: return d.WaterSampling;
-    case GroundTiltKind: return d.TiltSampling;
-    case GroundExpandKind: return d.ExpandSampling;
-    case AnchorLoadKind: return d.AnchorSampling;
-    case FlowMeterKind: return d.FlowSampling;
-    case OtherSeriesKind: return d.otherSampling;
-    case SnowDepthKind: return d.SnowSampling;
-    case SnowMeltKind: return d.MeltSnowSampling;
-    default: return d.TemperatSampling;
-    }
-}
 
 bool SampleSingleValue(State& s, int16_t kind)
 {
@@ -69,7 +50,7 @@ bool SampleSingleValue(State& s, int16_t kind)
         ARWChangeSeries::FillGaps(working, kind == SnowDepthKind || kind == SnowMeltKind);
     ARWRun::StartTargetArrays(s);
 
-    if (!ARWRun::PairAndFit(s, measured, working, SamplingRule(s.Data, kind), NoDate, 1))
+    if (!ARWRun::PairAndFit(s, measured, working, s.Data.RuleOfKind(kind), NoDate, 1))
         return false;
     ARWRun::AnalyseSingleValues(s);
     return true;
@@ -120,25 +101,18 @@ bool PairAndFit(State& s, const std::vector<double>& measured, const std::vector
     double* sampledY = run.ARWSampledY.data();
     const size_t steps = s.Slots();
     Sums sums;
-    try {
-        for (size_t at = 0; at < steps; ++at) {
-            // Every step's value goes through the rule, paired or not: a
-            // logarithm out of range anywhere in the series stops the run.
-            const double y = RuleAndLog(target[at], rule, sign, exponential, zeroAgainst);
-            const double date = dates[at];
-            const double x = base[at];
-            if (date < samplingStart || date > samplingEnd || x == MissingValue || y == MissingValue ||
-                (measuredOnly && measuredAt[at] == MissingValue) || (after != NoDate && date <= after))
-                continue;
-            sampledX[at] = x;
-            sampledY[at] = exponential ? Checked(sign * std::exp(y)) : y;
-            sums.Add(x, y);
-        }
-    } catch (const CalcFault&) {
-        // A stopped run leaves no pairs behind.
-        run.ARWSampledX.clear();
-        run.ARWSampledY.clear();
-        throw;
+    for (size_t at = 0; at < steps; ++at) {
+        // Every step's value goes through the rule, paired or not: a
+        // logarithm out of range anywhere in the series stops the run.
+        const double y = RuleAndLog(target[at], rule, sign, exponential, zeroAgainst);
+        const double date = dates[at];
+        const double x = base[at];
+        if (date < samplingStart || date > samplingEnd || x == MissingValue || y == MissingValue ||
+            (measuredOnly && measuredAt[at] == MissingValue) || (after != NoDate && date <= after))
+            continue;
+        sampledX[at] = x;
+        sampledY[at] = exponential ? Checked(sign * std::exp(y)) : y;
+        sums.Add(x, y);
     }
     return FitSums(s, sums);
 }
