@@ -73,8 +73,9 @@ ARWAllCorrelationForm::ARWAllCorrelationForm(QWidget* parent)
     checks->addWidget(clearAll);
     checks->addStretch();
     auto* gridColumn = new QVBoxLayout;
-    gridColumn->addWidget(vaSpread, 1);
+    gridColumn->addWidget(vaSpread);
     gridColumn->addLayout(checks);
+    gridColumn->addStretch();
 
     auto* formulaFrame = new QGroupBox(QStringLiteral("回帰式選択"));
     auto* formulaLayout = new QHBoxLayout(formulaFrame);
@@ -192,6 +193,8 @@ void ARWAllCorrelationForm::FormLoad()
     vaSpread->SetColHeadersShow(false);
     vaSpread->SetMaxCols(2);
     vaSpread->SetMaxRows(FirstKindRow + int32_t(rows.size()) - 1);
+    // The heading row carries no number of its own.
+    vaSpread->SetText(0, HeadingRow, QStringLiteral(" "));
     vaSpread->SetText(BaseColumn, HeadingRow, QStringLiteral("基本 データ"));
     vaSpread->SetText(TargetColumn, HeadingRow, QStringLiteral("解析対象 データ"));
     SpreadCellType tick;
@@ -214,7 +217,8 @@ void ARWAllCorrelationForm::FormLoad()
         vaSpread->SetText(0, FirstKindRow + int32_t(i), rows[i].heading);
     vaSpread->SetShadowColor(HeadingColour);
     vaSpread->SetReDraw(true);
-    vaSpread->setMinimumSize(330, 280);
+    // Every row shown and no empty space below the last.
+    vaSpread->setFixedSize(300, vaSpread->MaxRows() * 20 + 4);
 
     for (QCheckBox* box : CheckFormula)
         box->setChecked(true);

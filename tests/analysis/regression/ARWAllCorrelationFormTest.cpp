@@ -6,6 +6,7 @@
 #include "WindowDriving.h"
 #include "analysis/regression/ARWBatchOutput.h"
 #include "analysis/regression/RegressionWorkbookWriter.h"
+#include "common/forms/WaitWindow.h"
 #include "files/SystemModule.h"
 #include "platform/grid/SpreadGrid.h"
 
@@ -32,6 +33,7 @@ public:
         QStringList pictures; // "row,col file"
         std::vector<bool> buttonsEnabledWhilePlacing;
         QString saveError;
+        std::function<void()> onPicture; // what the user does while a plot is placed
     };
     explicit RecordingWorkbook(Log& log, std::function<bool()> buttonsEnabled)
         : log_(log), buttonsEnabled_(std::move(buttonsEnabled))
@@ -60,6 +62,8 @@ public:
     QString AddPicture(int32_t row, int32_t col, const QString& path, int32_t percent) override
     {
         log_.buttonsEnabledWhilePlacing.push_back(buttonsEnabled_());
+        if (log_.onPicture)
+            log_.onPicture();
         log_.pictures << QStringLiteral("%1,%2 %3").arg(row).arg(col).arg(QFileInfo(path).fileName());
         EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
         return Record(QStringLiteral("picture %1,%2 %3%").arg(row).arg(col).arg(percent));
@@ -350,6 +354,33 @@ TEST_F(ARWAllCorrelationFormTest, AFailedBitmapOrWorkbookSaveIsReported)
     EXPECT_EQ(boxes.boxes[0].icon, MessageBoxes::Icon::Critical);
     EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("ブックを保存できませんでした。"));
     EXPECT_EQ(log.pictures.size(), 2);
+}
+
+TEST_F(ARWAllCorrelationFormTest, CancelInTheWaitWindowEndsTheOutputBeforeTheNextRunAndSavesNothing)
+{
+    AddExpand(QStringLiteral("E1"), Daily({0, 1, 3, 4, 8, 9, 12, 13, 15, 20}));
+    AddWater(QStringLiteral("W1"), Daily({1, 2, 4, 3, 5, 7, 6, 8, 9, 11}));
+    ARWAllCorrelationForm form;
+    ASSERT_TRUE(form.ShowInDirect());
+    form.show();
+    TickOnly(form, 4, 2);
+    RecordingWorkbook::Log log;
+    QString progress;
+    log.onPicture = [&progress] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* wait = qobject_cast<WaitWindow*>(window); wait && wait->isVisible()) {
+                progress = wait->Message();
+                wait->reject();
+            }
+    };
+    RecordedMessageBoxes boxes;
+    Output(form, log);
+    EXPECT_EQ(progress, QStringLiteral("Excel出力中 (1/2)"));
+    EXPECT_EQ(log.pictures.size(), 1);
+    EXPECT_TRUE(log.calls.filter(QStringLiteral("save ")).isEmpty());
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_FALSE(QFile::exists(books_.filePath(QStringLiteral("batch.xlsx"))));
+    EXPECT_TRUE(Button(form, "CommandClose")->isEnabled());
 }
 
 TEST_F(ARWAllCorrelationFormTest, CancellingTheSaveDialogRunsNothing)
