@@ -2,7 +2,8 @@
 // an hourly water level as the target, each beside one bare pass over both
 // instruments' readings, timed in alternating rounds in the same run (the best
 // of each kept). Counters: x_base is the run's time over the pass's; case_ms,
-// base_ms.
+// base_ms; arrays_x the time of writing the run's eight arrays once over the
+// pass's.
 
 #include "analysis/regression/ARWRunContext.h"
 #include "analysis/regression/ARWcalcModule.h"
@@ -30,6 +31,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -185,6 +187,17 @@ void Run(benchmark::State& state, int16_t kind, const char* name)
         best = BestOfAlternatingRounds(int(state.range(0)), regression, pass);
     if (!ok || data.numbersampling < Hours / 2)
         state.SkipWithError(("the run failed: " + data.CorrelationErrorText().toStdString()).c_str());
+    // What the arrays alone cost: each of the eight written once over the
+    // run's steps, in room already held, the floor of any run that leaves them.
+    std::vector<std::vector<double>> arrays(8, std::vector<double>(run.ARWDates.size()));
+    double fill = 1E9;
+    for (int round = 0; round < int(state.range(0)); ++round)
+        fill = std::min(fill, SecondsOf([&] {
+                            for (std::vector<double>& a : arrays)
+                                std::fill(a.begin(), a.end(), MissingValue);
+                            benchmark::DoNotOptimize(arrays.back().data());
+                        }));
+    state.counters["arrays_x"] = fill / best.baseline;
     state.counters["x_base"] = best.Ratio();
     state.counters["case_ms"] = best.subject * 1E3;
     state.counters["base_ms"] = best.baseline * 1E3;

@@ -29,6 +29,17 @@ inline void EnterInstrument(int kind, const QString& name)
     KindRegistry::Register(kind, std::move(descriptor));
 }
 
+// Fixed scales: the drawing is timed, not the automatic scales.
+inline void SetFixedScale(CDataScatter& s, double min, double max, double pitch, double sub)
+{
+    s.AutoDataMin = s.AutoDataMax = s.AutoDataMiddle = s.AutoDataPitch = s.AutoDataSubPitch = FileFalse;
+    s.DataMin = min;
+    s.DataMax = max;
+    s.DataMiddle = min;
+    s.DataPitch = pitch;
+    s.DataSubPitch = sub;
+}
+
 // Appends the paper points of `pairs` in the figure's last plot area.
 inline void AppendPaperPoints(const ScatterFigureBase& figure, const ColElementScatter& pairs,
                               std::vector<QPointF>& points)

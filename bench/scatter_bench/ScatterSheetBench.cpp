@@ -13,6 +13,7 @@
 #include "document/FigureFactory.h"
 #include "files/InstrumentKind.h"
 #include "support/AlternatingRounds.h"
+#include "support/MovedBytes.h"
 
 #include <QByteArray>
 
@@ -64,13 +65,6 @@ void Label(benchmark::State& state, const BestTimes& best, const char* baseline)
     state.counters["subject_ms"] = best.subject * 1e3;
     state.counters["baseline_ms"] = best.baseline * 1e3;
     state.SetLabel(std::to_string(best.Ratio()) + "x of " + baseline);
-}
-
-QByteArray MovedBytes(const QByteArray& record)
-{
-    QByteArray moved(record.size(), Qt::Uninitialized);
-    std::memcpy(moved.data(), record.constData(), size_t(record.size()));
-    return moved;
 }
 
 struct FiftyFigureSheet {

@@ -84,20 +84,9 @@ struct SpanOnSheet : ScreenSheet {
             }
             figure.mColRegFormula.push_back(std::move(line));
         }
-        SetScale(figure.ScatAxis(0), 0.0, 500.0, 100.0, 20.0);
-        SetScale(figure.ScatAxis(1), 98.0, 112.0, 2.0, 0.5);
+        ScatterBenchPoints::SetFixedScale(figure.ScatAxis(0), 0.0, 500.0, 100.0, 20.0);
+        ScatterBenchPoints::SetFixedScale(figure.ScatAxis(1), 98.0, 112.0, 2.0, 0.5);
         Draw();
-    }
-
-    // Fixed scales: the drawing is timed, not the automatic scales.
-    static void SetScale(CDataScatter& s, double min, double max, double pitch, double sub)
-    {
-        s.AutoDataMin = s.AutoDataMax = s.AutoDataMiddle = s.AutoDataPitch = s.AutoDataSubPitch = FileFalse;
-        s.DataMin = min;
-        s.DataMax = max;
-        s.DataMiddle = min;
-        s.DataPitch = pitch;
-        s.DataSubPitch = sub;
     }
 
     void Draw()

@@ -4,107 +4,41 @@
 // five periods of two years, beside the 32 samplings of the cells' series once
 // over the whole term. The cells share gauges as a matrix is meant to (cell
 // (c, r): rain gauge r against water gauge c), or every cell has two of its
-// own, so that no sampling of one cell serves another. Both are timed both timed in alternating rounds of the
-// same run (the best of each kept). Goal: at most 2x. Counters: x_base is the
-// recalculation over the baseline, samplings the series samplings of one
-// recalculation, recalc_ms, base_ms.
+// own, so that no sampling of one cell serves another. The divided cases fit
+// the five periods with a line per calendar year. Both are timed in
+// alternating rounds of the same run (the best of each kept). Goal: at most
+// 2x. Counters: x_base is the recalculation over the baseline, samplings the
+// series samplings of one recalculation, fresh those of them not cut out of a
+// kept sampling, recalc_ms, base_ms.
 
-#include "analysis/correlation/CDataScatter.h"
-#include "analysis/correlation/EffectiveRainCache.h"
-#include "analysis/correlation/SoukanAllModule3rd.h"
-#include "analysis/matrix/CFigScatterMatrix.h"
+#include "MatrixGaugeSite.h"
 
-#include "common/OleDate.h"
-#include "files/InstrumentKind.h"
 #include "support/AlternatingRounds.h"
 #include "support/BenchMain.h"
-#include "support/HourlyGaugeSite.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 
-#include <random>
-
 namespace {
 
-using namespace HourlyGaugeSite;
-
-QString Name(char kind, int index)
-{
-    return QString(QChar::fromLatin1(kind)) + QString::number(index + 1);
-}
-
-void MakeSite()
-{
-    static bool made = false;
-    if (made)
-        return;
-    made = true;
-    OpenEmptySite();
-    std::mt19937 random(11);
-    for (int g = 0; g < 16; ++g) {
-        AddWater(Name('W', g), HourlyLevels(random)).InputInterval = IntervalHour;
-        AddHourlyRain(Name('R', g), random);
-    }
-}
-
-CDataScatter Series(int kind, const QString& name, int item)
-{
-    CDataScatter series;
-    series.FileKind = kind;
-    series.fileName = name;
-    series.DataKind = item;
-    return series;
-}
-
-// Every cell in use, `periods` periods splitting the ten years evenly.
-void SetUpFigure(CFigScatterMatrix& figure, int periods, bool ownGauges)
-{
-    CFigScatterMatrix::ForEachCell([&](int16_t col, int16_t row) {
-        const int cell = col * 4 + row;
-        figure.ScatMatrix(0, col, row) = Series(KindRain, Name('R', ownGauges ? cell : row), 1);
-        figure.ScatMatrix(1, col, row) = Series(KindWater, Name('W', ownGauges ? cell : col), 1);
-    });
-    const int years = 10 / periods;
-    for (int p = 0; p < periods; ++p) {
-        CScatterSpan span;
-        span.SpanName = QStringLiteral("P%1").arg(p + 1);
-        span.StaDate = *OleDate::FromParts(2010 + years * p, 1, 1);
-        span.EndDate = *OleDate::FromParts(2009 + years * (p + 1), 12, 31);
-        span.Color = int16_t(p);
-        figure.mColSpan.push_back(span);
-    }
-}
+using namespace MatrixGaugeSite;
 
 void BM_Recalculate(benchmark::State& state)
 {
     MakeSite();
     CFigScatterMatrix figure;
-    SetUpFigure(figure, int(state.range(0)), state.range(1) != 0);
-    ColElementScatter sampledX;
-    ColElementScatter sampledY;
+    SetUpFigure(figure, int(state.range(0)), state.range(1) != 0, int32_t(state.range(2)));
     const auto recalc = [&] { return SecondsOf([&] { figure.MustCalcCollelation(); }); };
-    const auto sampleOnce = [&] {
-        return SecondsOf([&] {
-            // As a recalculation reads its series: inside one batch.
-            EffectiveRainCache::Batch batch;
-            CFigScatterMatrix::ForEachCell([&](int16_t col, int16_t row) {
-                SoukanAllModule3rd::SampleSeriesByKind(IntervalHour, 2, figure.ScatMatrix(0, col, row), NoDate,
-                                                       NoDate, sampledX);
-                SoukanAllModule3rd::SampleSeriesByKind(IntervalHour, 2, figure.ScatMatrix(1, col, row), NoDate,
-                                                       NoDate, sampledY);
-                benchmark::DoNotOptimize(sampledX.data());
-                benchmark::DoNotOptimize(sampledY.data());
-            });
-        });
-    };
+    const auto sampleOnce = [&] { return SecondsOf([&] { SampleEveryCellOnce(figure); }); };
     BestOfAlternatingRounds(1, recalc, sampleOnce); // warms both, the effective rainfall computed
     const int64_t before = SoukanAllModule3rd::SampleCount();
+    const int64_t freshBefore = SoukanAllModule3rd::FreshSampleCount();
     figure.MustCalcCollelation();
     const int64_t samplings = SoukanAllModule3rd::SampleCount() - before;
+    const int64_t fresh = SoukanAllModule3rd::FreshSampleCount() - freshBefore;
     BestTimes best;
     for (auto _ : state)
         best = BestOfAlternatingRounds(5, recalc, sampleOnce);
@@ -112,15 +46,23 @@ void BM_Recalculate(benchmark::State& state)
     state.counters["recalc_ms"] = best.subject * 1E3;
     state.counters["base_ms"] = best.baseline * 1E3;
     state.counters["samplings"] = double(samplings);
-    state.SetLabel(QStringLiteral("%1 periods, %2: %3x of 32 samplings, %4 samplings")
+    state.counters["fresh"] = double(fresh);
+    state.SetLabel(QStringLiteral("%1 periods%2, %3: %4x of 32 samplings, %5 samplings, %6 of them fresh")
                        .arg(state.range(0))
+                       .arg(state.range(2) != 0 ? QStringLiteral(" by year") : QString())
                        .arg(state.range(1) != 0 ? QStringLiteral("own gauges") : QStringLiteral("shared gauges"))
                        .arg(best.Ratio(), 0, 'f', 3)
                        .arg(samplings)
+                       .arg(fresh)
                        .toStdString());
 }
 
-BENCHMARK(BM_Recalculate)->ArgsProduct({{1, 5}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Recalculate)
+    ->ArgsProduct({{1, 5}, {0, 1}, {0}})
+    ->Args({5, 0, 1})
+    ->Args({5, 1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 
@@ -131,6 +73,6 @@ int main(int argc, char** argv)
     // neither side pays the kernel's page faults by turns.
     mallopt(M_MMAP_THRESHOLD, 256 << 20);
     mallopt(M_TRIM_THRESHOLD, 512 << 20);
-    QGuiApplication app(argc, argv); // the figure's fonts
+    QApplication app(argc, argv); // the figure's fonts and the settings dialog
     return RunBenchmarks(argc, argv);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/TypeModule.h"
 #include "instruments/weather/RainRptModule.h"
 
 #include <QString>
@@ -41,6 +42,14 @@ public:
         // regression run samples them.
         int16_t CalcTypeFromFirst = -1;
     };
+
+    // Whether a gauge of the input interval has an effective rainfall: it is
+    // computed from daily and hourly readings only, never from a minute or
+    // second gauge's.
+    static bool IsComputedFor(int32_t inputInterval)
+    {
+        return inputInterval != IntervalMinute && inputInterval != IntervalSecond;
+    }
 
     // The request of the parameters over the gauge's observation term: for an
     // hourly gauge hourly rows from its first observation, otherwise daily

@@ -17,10 +17,14 @@ namespace {
 
 using Sampler = SeriesSamplers::Sampled (*)(const SeriesSamplers::Sampling&, const CDataScatter&);
 
+int64_t samplings = 0;
+int64_t freshSamplings = 0;
+
 void Run(Sampler sampler, int calcStep, int pickupType, const CDataScatter& series, double startDate,
          double endDate, ColElementScatter& target)
 {
     if (!KeptSamplings::IsOpen() || !KeptSamplings::MayCut(sampler)) {
+        ++freshSamplings;
         SeriesSamplers::Sampled sampled = sampler({calcStep, pickupType, startDate, endDate}, series);
         SeriesSampling::Deliver(std::move(sampled.Points), sampled.Delivery, target);
         return;
@@ -29,6 +33,7 @@ void Run(Sampler sampler, int calcStep, int pickupType, const CDataScatter& seri
     const SeriesSampling::Period period(startDate, endDate);
     SeriesSamplers::Sampled sampled;
     if (!KeptSamplings::CutFromKept(key, period, sampled)) {
+        ++freshSamplings;
         sampled = sampler({calcStep, pickupType, startDate, endDate}, series);
         KeptSamplings::Keep(key, period, sampled);
     }
@@ -55,13 +60,16 @@ Sampler SamplerOfKind(int kind)
     }
 }
 
-int64_t samplings = 0;
-
 } // namespace
 
 int64_t SampleCount()
 {
     return samplings;
+}
+
+int64_t FreshSampleCount()
+{
+    return freshSamplings;
 }
 
 RangeReuse::RangeReuse()

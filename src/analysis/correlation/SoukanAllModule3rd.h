@@ -41,6 +41,8 @@ public:
 // How many times SampleSeriesByKind ran since the program started (tests and
 // benchmarks count the samplings of a recalculation with it).
 int64_t SampleCount();
+// How many of them read the readings, not cut out of a kept sampling.
+int64_t FreshSampleCount();
 
 // The samplers of the kinds, reached through SampleSeriesByKind.
 void SampleWaterSeries(int CalcStep, int PickupType, const CDataScatter& series, double startDate, double endDate,

@@ -34,9 +34,9 @@ Sampled Rain(const Sampling& how, const CDataScatter& series)
     const WeatherGaugeRecord& gauge = WeatherModule::WeatherRecords[size_t(index)];
     SampledPoints sampled(how.CalcStep, how.PickupType, how.StartDate, how.EndDate, MinuteRule::KeepTime);
 
-    // Effective rainfall is offered for daily and hourly gauges only.
-    if (series.DataKind != ItemEffectiveRain || gauge.InputInterval == IntervalMinute ||
-        gauge.InputInterval == IntervalSecond) {
+    // A minute or second gauge has no effective rainfall: a series asking for
+    // it gets the rainfall as read.
+    if (series.DataKind != ItemEffectiveRain || !EffectiveRainCache::IsComputedFor(gauge.InputInterval)) {
         const int32_t n = std::clamp<int32_t>(gauge.PointCount, 0, int32_t(gauge.Points.size()));
         const SeriesSampling::ReadingSpan span =
             SeriesSampling::ReadingsOfPeriod(gauge.Points.data(), n, sampled.period());

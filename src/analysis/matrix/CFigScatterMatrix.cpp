@@ -162,8 +162,7 @@ double CFigScatterMatrix::GetLastPlotDate() const
 
 void CFigScatterMatrix::GetDataTerm(double& StartDate, double& EndDate) const
 {
-    StartDate = NoDate;
-    EndDate = NoDate;
+    NoDataTerm(StartDate, EndDate);
 }
 
 // ---- copy ----
@@ -175,13 +174,7 @@ void CFigScatterMatrix::CopySettingsInto(CFigScatterMatrix& to) const
         ForEachCell([&](int16_t col, int16_t row) {
             to.scatMatrix_[idx][col][row] = scatMatrix_[idx][col][row].Copy();
         });
-    to.HeadTitle = HeadTitle;
-    to.HeadFont = HeadFont.Copy();
-    to.MeFont = MeFont.Copy();
-    to.DateFigureStart = DateFigureStart;
-    to.DateFigureEnd = DateFigureEnd;
-    to.isDateNoLimit = isDateNoLimit;
-    to.PickupType = PickupType;
+    static_cast<ScatterSettings&>(to) = *this;
     to.AxisColTitle = AxisColTitle;
     to.AxisColFont = AxisColFont.Copy();
     to.AxisRowTitle = AxisRowTitle;
@@ -189,11 +182,6 @@ void CFigScatterMatrix::CopySettingsInto(CFigScatterMatrix& to) const
     to.UseDataCols = UseDataCols;
     to.UseDataRows = UseDataRows;
     to.FileNameFont = FileNameFont.Copy();
-    to.LMark = LMark;
-    to.LSize = LSize;
-    to.isSubLine = isSubLine;
-    to.CalcStep = CalcStep;
-    to.isSquareDraw = isSquareDraw;
 }
 
 std::unique_ptr<CFigure> CFigScatterMatrix::Copy() const

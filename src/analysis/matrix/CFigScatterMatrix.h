@@ -4,8 +4,10 @@
 #include "analysis/correlation/CElementScatter.h"
 #include "analysis/correlation/CRegFormula.h"
 #include "analysis/correlation/CScatterSpan.h"
+#include "analysis/matrix/ScatterMatrixLayout.h"
 #include "analysis/scatter/ScatterLayout.h"
 #include "analysis/scatter/ScatterLineSlots.h"
+#include "analysis/scatter/ScatterSettings.h"
 #include "common/Values.h"
 #include "document/CFigure.h"
 #include "drawing/CFontParam.h"
@@ -16,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The scatter matrix of a graph sheet: up to four columns by four rows of
@@ -27,13 +30,14 @@
 // bRecalcNeed. All sixteen cells always exist, in use or not.
 class CFigScatterMatrixTestAccess;
 
-class CFigScatterMatrix final : public CFigure, public ScatterLineSlots {
+class CFigScatterMatrix final : public CFigure, public ScatterLineSlots, public ScatterSettings {
 public:
     static constexpr int16_t TypeCode = 29;
     // The first save version that holds the figure's record.
     static constexpr const char* FirstRecordVersion = "6.90.008";
-    static constexpr int16_t MatrixColumns = 4;
-    static constexpr int16_t MatrixRows = 4;
+    // The most cells across and down, as the layout knows them.
+    static constexpr int16_t MatrixColumns = ScatterMatrixLayout::MostCells;
+    static constexpr int16_t MatrixRows = ScatterMatrixLayout::MostCells;
     // ScatMatrix index of a cell's horizontal and vertical series.
     static constexpr int16_t HorizontalSeries = 0;
     static constexpr int16_t VerticalSeries = 1;
@@ -41,13 +45,8 @@ public:
     CFigScatterMatrix();
     ~CFigScatterMatrix() override;
 
-    QString HeadTitle = QStringLiteral("散布図");
-    CFontParam HeadFont = FontOfSize(5.0);
-    CFontParam MeFont;         // scale numbers and the period text
-    double DateFigureStart = NoDate;
-    double DateFigureEnd = NoDate;
-    int16_t isDateNoLimit = FileFalse;
-    int16_t PickupType = 2;    // 0 largest, 1 smallest, 2 mean
+    // The heading, fonts, dates, pick-up rule, marks, grid, CalcStep (the
+    // interval of the last sampling) and square plots are the ScatterSettings.
     QString AxisColTitle = QStringLiteral("横軸データ");
     CFontParam AxisColFont;
     QString AxisRowTitle = QStringLiteral("縦軸データ");
@@ -55,11 +54,6 @@ public:
     int16_t UseDataCols = MatrixColumns; // columns in use, 1 to 4
     int16_t UseDataRows = MatrixRows;    // rows in use, 1 to 4
     CFontParam FileNameFont;   // the pair of instrument names of a cell
-    int16_t LMark = 1;         // MarkKindCode of the points
-    double LSize = 0.5;        // mm
-    int16_t isSubLine = FileFalse;
-    int16_t CalcStep = 0;      // InputInterval of the last sampling
-    int16_t isSquareDraw = FileFalse;
     // The periods, shared by all cells.
     ColScatterSpan mColSpan;
     int16_t isJiScatterSpanDiv = FileFalse;
@@ -198,22 +192,24 @@ private:
     // Fills `list` with the paired points of the cell from start to end.
     void SampleCellPeriod(double start, double end, int16_t ColID, int16_t RowID, const CScatterSpan& period,
                           ColElementScatter& list);
-    CellArray<ColRegFormula> FormulasOf(const CellPointLists& lists);
+    // The intervals of a run's last period and last child sampling.
+    struct SamplingSteps {
+        std::optional<int16_t> OfPeriods;
+        std::optional<int16_t> OfChildren;
+    };
+    // The cell's fitted formulas from its lists, with the year or month
+    // children sampled afresh (or cut from the run's kept samplings).
+    ColRegFormula CellFormulas(int16_t col, int16_t row, const std::vector<ColElementScatter>& lists,
+                               SamplingSteps& steps);
 
     static int16_t BoundedCount(int16_t stored, int16_t most)
     {
         return stored < 0 ? int16_t(0) : stored > most ? most : stored;
     }
-    static CFontParam FontOfSize(double size)
-    {
-        CFontParam font;
-        font.Size = size;
-        return font;
-    }
     // The kinds a series of that index starts with, and takes again when a
     // record stores it without one (FileKind -1).
     static void SetInitialKinds(int16_t idx, CDataScatter& series);
-    // Every setting from HeadTitle to isSquareDraw, the frame sides, the 32
+    // The ScatterSettings, the matrix's own settings, the frame sides, the 32
     // series and the line slots.
     void CopySettingsInto(CFigScatterMatrix& to) const;
 

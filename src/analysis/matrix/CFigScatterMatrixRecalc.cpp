@@ -12,24 +12,10 @@
 #include "common/DataFileError.h"
 #include "common/forms/WaitCursor.h"
 #include "common/TypeModule.h"
-#include "files/GenbaModule.h"
-#include "files/InstrumentKind.h"
 
 #include <exception>
 
 namespace {
-
-constexpr int32_t ItemEffectiveRain = 1;
-
-// Effective rainfall is computed from daily and hourly readings only: a rain
-// series showing it from a minute or second gauge samples nothing.
-bool IsEffectiveRainOfFineGauge(const CDataScatter& series)
-{
-    if (series.FileKind != KindRain || series.DataKind != ItemEffectiveRain)
-        return false;
-    const int32_t interval = GenbaModule::GetInpType(series.FileKind, series.fileName);
-    return interval == IntervalMinute || interval == IntervalSecond;
-}
 
 // The five scale values and their flags, from one series into another.
 void CopyScale(const CDataScatter& from, CDataScatter& to)
@@ -101,11 +87,13 @@ void CFigScatterMatrix::Recalculate()
     // Built aside and put in place whole, so that a failure part-way leaves
     // the figure as it was; cells out of use end with nothing.
     CellPointLists lists;
-    // Cell by cell, each cell's periods in turn: a cell's series are read (and
-    // their effective rainfall computed) once for all its periods, while a
-    // matrix of many rain gauges would otherwise push each gauge's rainfall out
-    // of the cache at every period. The lists and CalcStep come out as in
-    // period order: the last sampling is the last cell's in either order.
+    CellArray<ColRegFormula> formulas;
+    // Cell by cell, each cell's periods in turn and then its fits: a cell's
+    // series are read (and their effective rainfall computed) once for all its
+    // periods, and its year and month children are cut out of its periods'
+    // samplings while the run still keeps them (it keeps only the latest few,
+    // fewer than a full matrix's periods).
+    SamplingSteps steps;
     for (int16_t col = 0; col < UsedColumns(); ++col)
         for (int16_t row = 0; row < UsedRows(); ++row) {
             if (!IsCellNamed(col, row))
@@ -113,9 +101,16 @@ void CFigScatterMatrix::Recalculate()
             for (const CScatterSpan& period : mColSpan) {
                 const double end = isDateNoLimit != 0 ? ScatterFigureBase::OpenPeriodEnd : period.EndDate;
                 SampleCellPeriod(period.StaDate, end, col, row, period, lists[col][row].emplace_back());
+                steps.OfPeriods = CalcStep;
             }
+            formulas[col][row] = CellFormulas(col, row, lists[col][row], steps);
         }
-    CellArray<ColRegFormula> formulas = FormulasOf(lists);
+    // CalcStep as the record holds it: the interval of the last child sampled,
+    // or of the last period sampled when no period is divided.
+    if (steps.OfChildren)
+        CalcStep = *steps.OfChildren;
+    else if (steps.OfPeriods)
+        CalcStep = *steps.OfPeriods;
     colSpanData_ = std::move(lists);
     colRegFormula_ = std::move(formulas);
     CalcMemori();
@@ -127,45 +122,49 @@ void CFigScatterMatrix::SampleCellPeriod(double start, double end, int16_t ColID
     const CDataScatter& x = ScatMatrix(HorizontalSeries, ColID, RowID);
     const CDataScatter& y = ScatMatrix(VerticalSeries, ColID, RowID);
     CalcStep = ScatterSpanSampling::CoarserInterval(x, y);
-    if (CalcStep < 0 || IsEffectiveRainOfFineGauge(x) || IsEffectiveRainOfFineGauge(y))
+    if (CalcStep < 0)
         return;
-    ScatterSpanSampling::SamplePairs(x, y, period, isJiScatterSpanDiv != 0, CalcStep, PickupType, start, end,
-                                     list);
+    // The effective rainfall of a minute or second gauge samples nothing here:
+    // the cell shows no plain rainfall in its place.
+    ScatterSpanSampling::SamplePairs(x, y, period, isJiScatterSpanDiv != 0,
+                                     ScatterSpanSampling::FineGaugeEffectiveRain::NoPairs, CalcStep, PickupType,
+                                     start, end, list);
 }
 
 void CFigScatterMatrix::CalcCorrelation()
 {
-    colRegFormula_ = FormulasOf(colSpanData_);
-}
-
-CFigScatterMatrix::CellArray<ColRegFormula> CFigScatterMatrix::FormulasOf(const CellPointLists& lists)
-{
     EffectiveRainCache::Batch batch;
     CellArray<ColRegFormula> formulas;
-    // Cell by cell, as the run samples.
+    SamplingSteps steps;
     for (int16_t col = 0; col < UsedColumns(); ++col)
-        for (int16_t row = 0; row < UsedRows(); ++row) {
-            if (!IsCellNamed(col, row))
-                continue;
-            for (size_t k = 0; k < mColSpan.size(); ++k) {
-                const CScatterSpan& period = mColSpan[k];
-                if (period.KinjiFlg == 0)
-                    continue;
-                const int32_t spanIndex = int32_t(k + 1);
-                // A stored figure may hold fewer lists than periods: such a
-                // period is fitted on no points.
-                const ColElementScatter* pairs = ScatterSpanSampling::PairsOfPeriod(lists[col][row], spanIndex);
-                CRegFormula formula =
-                    ScatterSpanSampling::FittedFormula(pairs ? *pairs : ColElementScatter{}, period.SpanName);
-                formula.spanIndex = spanIndex;
-                const auto sample = [&](double start, double end, ColElementScatter& points) {
-                    SampleCellPeriod(start, end, col, row, period, points);
-                };
-                ScatterSpanSampling::AddDivisionFormulas(period, pairs, ScatMatrix(HorizontalSeries, col, row),
-                                                         ScatMatrix(VerticalSeries, col, row), sample, formula);
-                formulas[col][row].push_back(std::move(formula));
-            }
-        }
+        for (int16_t row = 0; row < UsedRows(); ++row)
+            if (IsCellNamed(col, row))
+                formulas[col][row] = CellFormulas(col, row, colSpanData_[col][row], steps);
+    colRegFormula_ = std::move(formulas);
+}
+
+ColRegFormula CFigScatterMatrix::CellFormulas(int16_t col, int16_t row, const std::vector<ColElementScatter>& lists,
+                                              SamplingSteps& steps)
+{
+    ColRegFormula formulas;
+    for (size_t k = 0; k < mColSpan.size(); ++k) {
+        const CScatterSpan& period = mColSpan[k];
+        if (period.KinjiFlg == 0)
+            continue;
+        const int32_t spanIndex = int32_t(k + 1);
+        // A stored figure may hold fewer lists than periods: such a period is
+        // fitted on no points.
+        const ColElementScatter* pairs = ScatterSpanSampling::PairsOfPeriod(lists, spanIndex);
+        CRegFormula formula = ScatterSpanSampling::FittedFormula(pairs ? *pairs : ColElementScatter{}, period.SpanName);
+        formula.spanIndex = spanIndex;
+        const auto sample = [&](double start, double end, ColElementScatter& points) {
+            SampleCellPeriod(start, end, col, row, period, points);
+            steps.OfChildren = CalcStep;
+        };
+        ScatterSpanSampling::AddDivisionFormulas(period, pairs, ScatMatrix(HorizontalSeries, col, row),
+                                                 ScatMatrix(VerticalSeries, col, row), sample, formula);
+        formulas.push_back(std::move(formula));
+    }
     return formulas;
 }
 

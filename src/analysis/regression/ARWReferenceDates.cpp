@@ -5,6 +5,7 @@
 #include "analysis/regression/CDataARW.h"
 #include "analysis/regression/detail/ARWChangeSeries.h"
 #include "analysis/regression/detail/ARWReadings.h"
+#include "analysis/regression/detail/ARWRun.h"
 #include "analysis/regression/detail/ARWSteps.h"
 
 #include "common/MathModule.h"
@@ -26,18 +27,12 @@ auto PointOf(const Table& table, int32_t index, int32_t p) -> decltype(&table[0]
     return &table[size_t(index)].Points[size_t(p)];
 }
 
-// Calls visit(t, reading index) for each step t from the instrument's first
-// to its last reading date, t >= from, that has a reading, until visit says
-// stop. Nothing when the instrument is not found.
+// Calls visit(t, p) for each step t from the instrument's first to its last
+// reading date, t >= from, that has a reading p, until visit says stop.
 template <class FindAt, class Visit>
-void WalkReadings(int16_t kind, const QString& name, bool hourly, double from, FindAt findAt, Visit visit)
+void WalkReadings(int32_t index, double first, double last, bool hourly, double from, FindAt findAt, Visit visit)
 {
-    const int32_t index = ARWReadings::Find(kind, name);
-    if (index < 0)
-        return;
-    double first = NoDate, last = NoDate;
-    ARWReadings::DataTerm(kind, index, first, last);
-    if (first == NoDate || last == NoDate)
+    if (index < 0 || first == NoDate || last == NoDate)
         return;
     const int64_t steps = ARWChangeSeries::StepCount(first, last, hourly);
     for (int64_t j = 0; j < steps; ++j) {
@@ -45,12 +40,59 @@ void WalkReadings(int16_t kind, const QString& name, bool hourly, double from, F
         if (t < from)
             continue;
         const int32_t p = findAt(t, index);
-        if (p >= 0 && !visit(t, index, p))
+        if (p >= 0 && !visit(t, p))
             return;
     }
 }
 
+// The instrument of the name and its data term; false when there is none.
+bool FindWithTerm(int16_t kind, const QString& name, int32_t& index, double& first, double& last)
+{
+    index = ARWReadings::Find(kind, name);
+    first = last = NoDate;
+    if (index < 0)
+        return false;
+    ARWReadings::DataTerm(kind, index, first, last);
+    return true;
+}
+
 } // namespace
+
+namespace ARWRun {
+
+void TiltExistDates(bool hourly, int32_t index, double first, double last, double from, double& DateNS,
+                    double& DateEW, double& DateCombi)
+{
+    DateNS = DateEW = DateCombi = NoDate;
+    WalkReadings(index, first, last, hourly, from, TiltModule::FindTiltPointAtDate, [&](double t, int32_t p) {
+        const TiltObservationPoint* point = PointOf(TiltGauges, index, p);
+        if (!point)
+            return true;
+        const bool ns = point->TiltNS != MissingValue;
+        const bool ew = point->TiltEW != MissingValue;
+        if (ns && DateNS == NoDate)
+            DateNS = t;
+        if (ew && DateEW == NoDate)
+            DateEW = t;
+        if (ns && ew)
+            DateCombi = t;
+        return !(ns && ew);
+    });
+}
+
+void ExpandExistDate(bool hourly, int32_t index, double first, double last, double from, double& dateval)
+{
+    dateval = NoDate;
+    WalkReadings(index, first, last, hourly, from, ExpandModule::FindExpandPointAtDate, [&](double t, int32_t p) {
+        const ObservationPoint* point = PointOf(ExpandGauges, index, p);
+        if (!point || point->value == MissingValue)
+            return true;
+        dateval = t;
+        return false;
+    });
+}
+
+} // namespace ARWRun
 
 namespace ARWcalcModule {
 
@@ -58,34 +100,19 @@ void GetTiltExistDate(const CDataARW& data, const QString& name, double InputDat
                       double& DateEW, double& DateCombi)
 {
     DateNS = DateEW = DateCombi = NoDate;
-    WalkReadings(GroundTiltKind, name, data.dateSpan != 0, InputDate, TiltModule::FindTiltPointAtDate,
-                 [&](double t, int32_t index, int32_t p) {
-                     const TiltObservationPoint* point = PointOf(TiltGauges, index, p);
-                     if (!point)
-                         return true;
-                     const bool ns = point->TiltNS != MissingValue;
-                     const bool ew = point->TiltEW != MissingValue;
-                     if (ns && DateNS == NoDate)
-                         DateNS = t;
-                     if (ew && DateEW == NoDate)
-                         DateEW = t;
-                     if (ns && ew)
-                         DateCombi = t;
-                     return !(ns && ew);
-                 });
+    int32_t index = -1;
+    double first = NoDate, last = NoDate;
+    if (FindWithTerm(GroundTiltKind, name, index, first, last))
+        ARWRun::TiltExistDates(data.dateSpan != 0, index, first, last, InputDate, DateNS, DateEW, DateCombi);
 }
 
 void GetExpandExistDate(const CDataARW& data, const QString& name, double InputDate, double& dateval)
 {
     dateval = NoDate;
-    WalkReadings(GroundExpandKind, name, data.dateSpan != 0, InputDate, ExpandModule::FindExpandPointAtDate,
-                 [&](double t, int32_t index, int32_t p) {
-                     const ObservationPoint* point = PointOf(ExpandGauges, index, p);
-                     if (!point || point->value == MissingValue)
-                         return true;
-                     dateval = t;
-                     return false;
-                 });
+    int32_t index = -1;
+    double first = NoDate, last = NoDate;
+    if (FindWithTerm(GroundExpandKind, name, index, first, last))
+        ARWRun::ExpandExistDate(data.dateSpan != 0, index, first, last, InputDate, dateval);
 }
 
 void AccumulateAnalyzeValues(const CDataARW& data, ARWRunContext& run)

@@ -36,6 +36,15 @@ int32_t StepsOrFault(double value)
     return steps;
 }
 
+// Every array of the context emptied; the room they held is kept, so that a
+// run repeated on the same context lays its arrays without allocating.
+void EmptyContext(ARWRunContext& run)
+{
+    for (auto* series : {&run.ARWBaseValues, &run.ARWTargetValues, &run.ARWMeasuredValues, &run.ARWAnalysedValues,
+                         &run.ARWDates, &run.ARWAccumulatedValues, &run.ARWSampledX, &run.ARWSampledY})
+        series->clear();
+}
+
 bool RunSteps(CDataARW& data, ARWRunContext& run)
 {
     QString errorText;
@@ -64,8 +73,7 @@ bool RunSteps(CDataARW& data, ARWRunContext& run)
         return false;
     }
     state.Dates.resize(state.Slots());
-    for (int64_t i = 0; i <= state.N; ++i)
-        state.Dates[size_t(i)] = ARWSteps::Add(state.W0, i, state.Hourly);
+    ARWSteps::Lay(state.W0, int64_t(state.Slots()), state.Hourly, state.Dates.data());
 
     int32_t index = -1;
     if (!ARWRun::FindInstrument(state, data.MinIndexCheck, data.AnalyzeSetting, index))
@@ -88,20 +96,11 @@ bool FindInstrument(State& state, int16_t kind, const QString& name, int32_t& in
     return false;
 }
 
-void StartTargetArrays(State& state, const std::vector<double>& measured, const std::vector<double>& working)
+void StartTargetArrays(State& state)
 {
     ARWRunContext& run = state.Run;
     run.ARWDates = state.StepDates();
-    run.ARWTargetValues = working;
-    run.ARWMeasuredValues = measured;
     run.ARWAnalysedValues.assign(state.Slots(), MissingValue);
-}
-
-double Checked(double value)
-{
-    if (!std::isfinite(value))
-        throw CalcFault();
-    return value;
 }
 
 } // namespace ARWRun
@@ -112,7 +111,7 @@ bool SetBaseTarget(CDataARW& data, ARWRunContext& run)
 {
     data.CorrelationValueClear();
     data.SetCorrelationErrorText(QString());
-    run = ARWRunContext{};
+    EmptyContext(run);
     try {
         return RunSteps(data, run);
     } catch (const ARWRun::CalcFault&) {

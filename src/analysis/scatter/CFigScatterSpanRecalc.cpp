@@ -61,7 +61,8 @@ void CFigScatterSpan::SamplePeriod(double start, double end, const CScatterSpan&
     CalcStep = ScatterSpanSampling::CoarserInterval(ScatAxis(0), ScatAxis(1));
     if (CalcStep < 0)
         return;
-    ScatterSpanSampling::SamplePairs(ScatAxis(0), ScatAxis(1), span, isJiScatterSpanDiv != 0, CalcStep, PickupType,
+    ScatterSpanSampling::SamplePairs(ScatAxis(0), ScatAxis(1), span, isJiScatterSpanDiv != 0,
+                                     ScatterSpanSampling::FineGaugeEffectiveRain::PlainRain, CalcStep, PickupType,
                                      start, end, list);
 }
 

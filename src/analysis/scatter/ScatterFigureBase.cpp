@@ -92,8 +92,7 @@ bool ScatterFigureBase::HasValidAxes() const
 
 void ScatterFigureBase::GetDataTerm(double& StartDate, double& EndDate) const
 {
-    StartDate = NoDate;
-    EndDate = NoDate;
+    NoDataTerm(StartDate, EndDate);
 }
 
 // ---- copy ----
@@ -101,19 +100,8 @@ void ScatterFigureBase::GetDataTerm(double& StartDate, double& EndDate) const
 void ScatterFigureBase::CopyCoreSettingsInto(ScatterFigureBase& to) const
 {
     static_cast<ScatterLineSlots&>(to) = *this;
+    static_cast<ScatterSettings&>(to) = *this;
     to.scatAxis_ = {scatAxis_[0].Copy(), scatAxis_[1].Copy()};
-    to.HeadTitle = HeadTitle;
-    to.HeadFont = HeadFont.Copy();
-    to.MeFont = MeFont.Copy();
-    to.DateFigureStart = DateFigureStart;
-    to.DateFigureEnd = DateFigureEnd;
-    to.isDateNoLimit = isDateNoLimit;
-    to.PickupType = PickupType;
-    to.LMark = LMark;
-    to.LSize = LSize;
-    to.isSubLine = isSubLine;
-    to.CalcStep = CalcStep;
-    to.isSquareDraw = isSquareDraw;
 }
 
 // ---- the record ----

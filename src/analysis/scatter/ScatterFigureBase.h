@@ -7,6 +7,7 @@
 #include "analysis/scatter/ScatterLayout.h"
 #include "analysis/scatter/ScatterLineSlots.h"
 #include "analysis/scatter/ScatterScale.h"
+#include "analysis/scatter/ScatterSettings.h"
 #include "common/Values.h"
 #include "document/CFigure.h"
 #include "drawing/CFontParam.h"
@@ -26,7 +27,7 @@ class CViewInfo;
 // period at a common step, the heading, the three line slots, the frame
 // sides, the plot area of the last drawing and the grid, axis lines and
 // scales drawn in it. Each kind adds how it holds and draws its points.
-class ScatterFigureBase : public CFigure, public ScatterLineSlots {
+class ScatterFigureBase : public CFigure, public ScatterLineSlots, public ScatterSettings {
 public:
     // The first save version that can hold elevation, anchor-load and
     // flow-meter series.
@@ -36,18 +37,8 @@ public:
 
     ~ScatterFigureBase() override;
 
-    QString HeadTitle = QStringLiteral("散布図");
-    CFontParam HeadFont = DefaultHeadFont();
-    CFontParam MeFont;
-    double DateFigureStart = NoDate;
-    double DateFigureEnd = NoDate;
-    int16_t isDateNoLimit = FileFalse;
-    int16_t PickupType = 2; // 0 largest, 1 smallest, 2 mean
-    int16_t LMark = 1;      // MarkKindCode of the points
-    double LSize = 0.5;     // mm
-    int16_t isSubLine = FileFalse;
-    int16_t CalcStep = 0;   // InputInterval of the last sampling; negative: an instrument was missing
-    int16_t isSquareDraw = FileFalse;
+    // The heading, fonts, dates, pick-up rule, marks, grid, CalcStep and
+    // square plots are the ScatterSettings, shared with the scatter matrix.
     int16_t bRecalcNeed = FileFalse;
 
     // Index 0 the horizontal series, 1 the vertical; std::out_of_range for
@@ -133,12 +124,4 @@ protected:
     double PlotHeight = MissingValue;
     double PlotLeft = MissingValue;
     double PlotBottom = MissingValue;
-
-private:
-    static CFontParam DefaultHeadFont()
-    {
-        CFontParam font;
-        font.Size = 5.0;
-        return font;
-    }
 };

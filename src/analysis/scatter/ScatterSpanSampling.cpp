@@ -7,6 +7,7 @@
 #include "analysis/scatter/ScatterScale.h"
 #include "common/OleDate.h"
 #include "files/GenbaModule.h"
+#include "files/InstrumentKind.h"
 
 #include <algorithm>
 #include <optional>
@@ -19,6 +20,14 @@ namespace {
 int32_t InputIntervalOf(const CDataScatter& series)
 {
     return series.FileKind < 0 ? -1 : GenbaModule::GetInpType(series.FileKind, series.fileName);
+}
+
+constexpr int32_t ItemEffectiveRain = 1;
+
+bool IsEffectiveRainOfFineGauge(const CDataScatter& series)
+{
+    return series.FileKind == KindRain && series.DataKind == ItemEffectiveRain &&
+           !EffectiveRainCache::IsComputedFor(GenbaModule::GetInpType(series.FileKind, series.fileName));
 }
 
 // The dates that both axis instruments observed: from the later first reading
@@ -153,8 +162,14 @@ int16_t CoarserInterval(const CDataScatter& x, const CDataScatter& y)
 }
 
 void SamplePairs(const CDataScatter& x, const CDataScatter& y, const CScatterSpan& period, bool periodRain,
-                 int calcStep, int pickupType, double start, double end, ColElementScatter& pairs)
+                 FineGaugeEffectiveRain fineRain, int calcStep, int pickupType, double start, double end,
+                 ColElementScatter& pairs)
 {
+    if (fineRain == FineGaugeEffectiveRain::NoPairs &&
+        (IsEffectiveRainOfFineGauge(x) || IsEffectiveRainOfFineGauge(y))) {
+        pairs.clear();
+        return;
+    }
     std::array<const CDataScatter*, 2> series{&x, &y};
     std::array<CDataScatter, 2> ownRain;
     if (periodRain) {
@@ -167,7 +182,6 @@ void SamplePairs(const CDataScatter& x, const CDataScatter& y, const CScatterSpa
             series[j] = &ownRain[j];
         }
     }
-    EffectiveRainCache::Batch batch;
     ColElementScatter xs;
     ColElementScatter ys;
     SoukanAllModule3rd::SampleSeriesByKind(calcStep, pickupType, *series[0], start, end, xs);

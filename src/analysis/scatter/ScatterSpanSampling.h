@@ -23,12 +23,20 @@ namespace ScatterSpanSampling {
 // code); negative when either instrument is not in the site.
 int16_t CoarserInterval(const CDataScatter& x, const CDataScatter& y);
 
+// What a rain series showing the effective rainfall of a minute or second
+// gauge (which has none) gives a figure: the rainfall as read, as the rain
+// sampler reads it (the period-split figure), or no pairs at all (the scatter
+// matrix).
+enum class FineGaugeEffectiveRain { PlainRain, NoPairs };
+
 // Empties `pairs` and fills it with the (date, x, y) pairs of both series
 // sampled from start to end at the step `calcStep`. With `periodRain` the
 // series are sampled as copies holding the period's effective-rainfall
-// parameters; the series themselves stay as they are.
+// parameters; the series themselves stay as they are. Called inside the
+// caller's EffectiveRainCache::Batch: one recalculation, no reading changing.
 void SamplePairs(const CDataScatter& x, const CDataScatter& y, const CScatterSpan& period, bool periodRain,
-                 int calcStep, int pickupType, double start, double end, ColElementScatter& pairs);
+                 FineGaugeEffectiveRain fineRain, int calcStep, int pickupType, double start, double end,
+                 ColElementScatter& pairs);
 
 // The line fitted to the points, titled.
 CRegFormula FittedFormula(const ColElementScatter& points, const QString& title);

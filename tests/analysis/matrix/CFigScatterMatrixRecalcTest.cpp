@@ -224,6 +224,40 @@ TEST_F(CFigScatterMatrixRecalc, PeriodsAreDividedPerCalendarYearOrMonthOfTheirOw
     EXPECT_EQ(Titles(figure.CollectionRegFormula(1, 0)[0].ColRegFormula).last(), QStringLiteral("2005年9月"));
 }
 
+// A full matrix holds more period samplings than a run keeps: each cell's
+// years are fitted right after its own periods, cut out of their samplings,
+// and equal fits sampled afresh.
+TEST_F(CFigScatterMatrixRecalc, EachCellsYearsAreCutOutOfItsOwnPeriodsSamplings)
+{
+    std::vector<Reading> rain;
+    std::vector<Reading> level;
+    for (int d = 0; d < 800; ++d) {
+        const double x = d % 7 + d / 100.0;
+        rain.push_back({At(2004, 1, 1) + d, x});
+        level.push_back({At(2004, 1, 1) + d + 0.5, 2.0 * x + 1.0 + (d % 3) * 0.1});
+    }
+    CFigScatterMatrix::ForEachCell([&](int16_t col, int16_t row) {
+        // Gauges of its own: no cell's sampling serves another's.
+        const QString cell = QStringLiteral("%1-%2").arg(col).arg(row);
+        AddWeather(KindRain, QStringLiteral("R") + cell, 0, rain);
+        AddWater(QStringLiteral("W") + cell, level);
+        figure.ScatMatrix(0, col, row) = Series(KindRain, QStringLiteral("R") + cell, 0);
+        figure.ScatMatrix(1, col, row) = Series(KindWater, QStringLiteral("W") + cell, 1);
+    });
+    figure.mColSpan = {FittedSpan(QStringLiteral("P1"), At(2004, 1, 1), At(2004, 12, 31), 1),
+                       FittedSpan(QStringLiteral("P2"), At(2005, 1, 1), At(2006, 2, 28), 1)};
+    const int64_t before = SoukanAllModule3rd::FreshSampleCount();
+    figure.MustCalcCollelation();
+    EXPECT_EQ(SoukanAllModule3rd::FreshSampleCount() - before, 16 * 2 * 2) << "the periods' samplings only";
+    for (const auto& [col, row] : {std::pair<int16_t, int16_t>{0, 0}, {3, 3}}) {
+        const ColRegFormula& formulas = figure.CollectionRegFormula(col, row);
+        ASSERT_EQ(formulas.size(), 2u);
+        ASSERT_EQ(Titles(formulas[1].ColRegFormula), (QStringList{QStringLiteral("2005年"), QStringLiteral("2006年")}));
+        ExpectSameFit(formulas[1].ColRegFormula[0], FitOver(col, row, At(2005, 1, 1), At(2005, 12, 31)), "2005");
+        ExpectSameFit(formulas[1].ColRegFormula[1], FitOver(col, row, At(2006, 1, 1), At(2006, 2, 28)), "2006");
+    }
+}
+
 // A stored start of NoDate (the year 100) divides only what the instruments observed.
 TEST_F(CFigScatterMatrixRecalc, OnlyTheObservedPartOfAPeriodIsDivided)
 {

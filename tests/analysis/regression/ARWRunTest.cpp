@@ -196,6 +196,24 @@ TEST_F(ARWRunTest, ReadsReadingsOutOfDateOrderAsInOrder)
     EXPECT_EQ(bases[1], bases[0]);
 }
 
+// A reading out of order after the last working step still sends the run to
+// the stores' searches: the walk stops early, but every reading is checked.
+TEST_F(ARWRunTest, FindsAReadingFiledAfterOneBeyondThePeriod)
+{
+    AddWater(QStringLiteral("W1"), {{Day(0), 1.0}, {Day(1), 2.0}, {Day(10), 99.0}, {Day(2), 3.0}});
+    AddAnchor(QStringLiteral("A1"), Daily({1, 2, 4}));
+    for (const int16_t baseKind : {WaterLevelKind, AnchorLoadKind}) {
+        const bool waterBase = baseKind == WaterLevelKind;
+        CDataARW data = Regression(baseKind, waterBase ? QStringLiteral("W1") : QStringLiteral("A1"),
+                                   waterBase ? AnchorLoadKind : WaterLevelKind,
+                                   waterBase ? QStringLiteral("A1") : QStringLiteral("W1"), 2);
+        ARWRunContext run;
+        ASSERT_TRUE(ARWcalcModule::SetBaseTarget(data, run)) << baseKind;
+        const std::vector<double>& water = waterBase ? run.ARWBaseValues : run.ARWMeasuredValues;
+        EXPECT_EQ(water, (std::vector<double>{1, 2, 3})) << baseKind;
+    }
+}
+
 TEST_F(ARWRunTest, ShiftsAWaterBaseByItsDelayToExactDatesOnly)
 {
     AddWater(QStringLiteral("W1"), {{Day(-2), 1.0}, {Day(-1) + 9.0 / 24, 100.0}, {Day(0), 3.0}, {Day(1), 4.0}});
@@ -332,6 +350,31 @@ TEST_F(ARWRunTest, RunsOnHoursWithTheHourlyRainAndTiltWalks)
     }
     EXPECT_EQ(run.ARWTargetValues, (std::vector<double>{M, M, 0, 1, 1, 1, 2, 2, 2, M, M}));
     EXPECT_EQ(run.ARWDates[5], Day(0) + 5 * h);
+}
+
+// By the hour a reading is on a step when its time rounds to the step's
+// second, in date order (the walk) as out of it (the store's search).
+TEST_F(ARWRunTest, MatchesHourlyReadingsToTheSecond)
+{
+    const double h = 1.0 / 24, second = 1.0 / 86400;
+    const std::vector<Reading> readings = {{Day(0) + h + 0.4 * second, 10.0},
+                                           {Day(0) + 2 * h + 1.5 * second, 20.0},
+                                           {Day(0) + 3 * h - 0.3 * second, 30.0},
+                                           {Day(0) + 4 * h + 2.5 * second, 40.0},
+                                           {Day(0) + 5 * h - 3 * second, 50.0}};
+    AddWater(QStringLiteral("W1"), {{Day(0), 1.0}, {Day(0) + h, 2.0}, {Day(0) + 2 * h, 3.0}, {Day(0) + 3 * h, 4.0},
+                                    {Day(0) + 4 * h, 5.0}, {Day(0) + 5 * h, 6.0}});
+    AddWeather(KindTemperat, QStringLiteral("順"), IntervalHour, readings);
+    AddWeather(KindTemperat, QStringLiteral("逆"), IntervalHour,
+               std::vector<Reading>(readings.rbegin(), readings.rend()));
+    for (const QString& name : {QStringLiteral("順"), QStringLiteral("逆")}) {
+        CDataARW data = Regression(WaterLevelKind, QStringLiteral("W1"), TemperatureKind, name, 0);
+        data.dateSpan = 1;
+        data.DateAnaEnd = data.DateSamplingEnd = Day(0) + 5 * h;
+        ARWRunContext run;
+        ASSERT_TRUE(ARWcalcModule::SetBaseTarget(data, run)) << data.CorrelationErrorText().toStdString();
+        EXPECT_EQ(run.ARWMeasuredValues, (std::vector<double>{M, 10, M, 30, M, M})) << name.toStdString();
+    }
 }
 
 // The mends: rounding is no spread, and a fault stops the run with one text.

@@ -166,6 +166,25 @@ TEST_F(CFigScatterSpanRecalc, EachPeriodMaySampleWithItsOwnEffectiveRainParamete
     EXPECT_EQ(figure.ScatAxis(0).DataJiRDays, 30) << "the axis keeps its own";
 }
 
+// A minute gauge has no effective rainfall: this figure plots its rainfall as
+// read in its place (the scatter matrix plots nothing).
+TEST_F(CFigScatterSpanRecalc, TheEffectiveRainOfATenMinuteGaugePlotsItsRainfallAsRead)
+{
+    Readings(At(2004, 1, 1), 60);
+    std::vector<Reading> rain;
+    for (int d = 0; d < 60; ++d)
+        rain.push_back({At(2004, 1, 1) + d, double(d % 7)});
+    AddWeather(KindRain, QStringLiteral("R10"), IntervalMinute, rain);
+    figure.ScatAxis(0) = Series(KindRain, QStringLiteral("R10"), 1);
+    figure.mColSpan = {FittedSpan(QStringLiteral("P"), At(2004, 1, 1), At(2004, 2, 29), 0)};
+    figure.MustCalcCollelation();
+    ASSERT_EQ(figure.mColSpanData.size(), 1u);
+    ASSERT_EQ(figure.mColSpanData[0].size(), 60u);
+    for (size_t d = 0; d < 60; ++d)
+        EXPECT_EQ(figure.mColSpanData[0][d].DataX, double(d % 7)) << d;
+    EXPECT_EQ(figure.CalcStep, IntervalDay) << "the coarser of a day and ten minutes";
+}
+
 // A stored start of NoDate (the year 100) or a far date divides only what the
 // instruments observed: not a sampling per month of nineteen centuries.
 TEST_F(CFigScatterSpanRecalc, OnlyTheObservedPartOfAPeriodIsDivided)

@@ -30,11 +30,15 @@ bool SamplePlain(State& s, int32_t index)
 {
     const int16_t kind = s.Data.MinIndexCheck;
     const int32_t delay = kind == WaterLevelKind ? ARWcalcModule::WaterDelaySteps(s.Data) : 0;
-    std::vector<double> dates(s.Slots());
-    for (int64_t i = 0; i <= s.N; ++i)
-        dates[size_t(i)] = delay != 0 ? ARWSteps::Add(s.StepDate(i), -delay, false) : s.StepDate(i);
     std::vector<double>& base = s.Run.ARWBaseValues;
-    base = ARWReadings::ValuesAt(kind, index, dates);
+    if (delay == 0) {
+        ARWReadings::ValuesAt(kind, index, s.StepDates(), base);
+    } else {
+        std::vector<double> dates(s.Slots());
+        for (int64_t i = 0; i <= s.N; ++i)
+            dates[size_t(i)] = ARWSteps::Add(s.StepDate(i), -delay, false);
+        ARWReadings::ValuesAt(kind, index, dates, base);
+    }
     if (!AnyPresent(base)) {
         s.Data.SetCorrelationErrorText(NoDataInPeriodText(kind));
         return false;
@@ -100,7 +104,7 @@ bool LayChanges(State& s, const std::vector<double>& changes, int16_t kind)
 bool SampleTilt(State& s, int32_t index)
 {
     double dateNS = NoDate, dateEW = NoDate, dateBoth = NoDate;
-    ARWcalcModule::GetTiltExistDate(s.Data, s.Data.AnalyzeSetting, s.Data.DateAnaStart, dateNS, dateEW, dateBoth);
+    ARWRun::TiltExistDates(s.Hourly, index, s.BaseStart, s.BaseEnd, s.Data.DateAnaStart, dateNS, dateEW, dateBoth);
     const int16_t option = s.Data.TiltBaseOption;
     const double chosen = option == 0 ? dateBoth : option == 2 ? dateEW : dateNS;
     if (chosen == NoDate) {
@@ -109,7 +113,7 @@ bool SampleTilt(State& s, int32_t index)
     }
     const int64_t steps = ARWChangeSeries::StepCount(s.BaseStart, s.BaseEnd, s.Hourly);
     const ARWChangeSeries::TiltSeries series =
-        ARWChangeSeries::BuildTilt(index, s.BaseStart, steps, s.Hourly, option == 0, dateBoth);
+        ARWChangeSeries::BuildTilt(index, s.BaseStart, steps, s.Hourly, option, dateBoth);
     return LayChanges(s, option == 0 ? series.CompositeChange : option == 2 ? series.ChangeEW : series.ChangeNS,
                       GroundTiltKind);
 }
@@ -117,7 +121,7 @@ bool SampleTilt(State& s, int32_t index)
 bool SampleExpand(State& s, int32_t index)
 {
     double date = NoDate;
-    ARWcalcModule::GetExpandExistDate(s.Data, s.Data.AnalyzeSetting, s.Data.DateAnaStart, date);
+    ARWRun::ExpandExistDate(s.Hourly, index, s.BaseStart, s.BaseEnd, s.Data.DateAnaStart, date);
     if (date == NoDate) {
         s.Data.SetCorrelationErrorText(QStringLiteral("サンプリングができません"));
         return false;
@@ -137,13 +141,19 @@ bool SampleBase(State& s)
     int32_t index = -1;
     if (!FindInstrument(s, kind, s.Data.AnalyzeSetting, index))
         return false;
+    switch (kind) {
+    case EffectiveRainKind:
+    case GroundTiltKind:
+    case GroundExpandKind: break;
+    // The readings' own steps matter only to the kinds above.
+    default: return SamplePlain(s, index);
+    }
     ARWReadings::DataTerm(kind, index, s.BaseStart, s.BaseEnd);
     s.Run.ARWBaseValues.assign(s.Slots(), MissingValue);
     switch (kind) {
     case EffectiveRainKind: return SampleRain(s);
     case GroundTiltKind: return SampleTilt(s, index);
-    case GroundExpandKind: return SampleExpand(s, index);
-    default: return SamplePlain(s, index);
+    default: return SampleExpand(s, index);
     }
 }
 

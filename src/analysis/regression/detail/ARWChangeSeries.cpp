@@ -46,13 +46,15 @@ private:
 std::vector<double> StepDates(double first, int64_t steps, bool hourly)
 {
     std::vector<double> dates(static_cast<size_t>(steps));
-    for (int64_t j = 0; j < steps; ++j)
-        dates[size_t(j)] = ARWSteps::Add(first, j, hourly);
+    ARWSteps::Lay(first, steps, hourly, dates.data());
     return dates;
 }
 
 void Scale(std::vector<double>& series, double k)
 {
+    // Times 1 leaves every value as it is: no pass for it.
+    if (k == 1.0)
+        return;
     for (double& v : series)
         if (v != MissingValue)
             v *= k;
@@ -70,11 +72,21 @@ int64_t StepCount(double first, double last, bool hourly)
     return count;
 }
 
-TiltSeries BuildTilt(int32_t index, double first, int64_t steps, bool hourly, bool composite, double dateBoth)
+TiltSeries BuildTilt(int32_t index, double first, int64_t steps, bool hourly, int16_t component, double dateBoth)
 {
     TiltSeries s;
-    for (auto* series : {&s.ChangeNS, &s.ChangeEW, &s.TotalNS, &s.TotalEW, &s.Composite, &s.CompositeChange})
-        series->assign(size_t(steps), MissingValue);
+    const bool composite = component == 0;
+    const bool wantNS = component != 2;
+    const bool wantEW = composite || component == 2;
+    if (wantNS)
+        for (auto* series : {&s.ChangeNS, &s.TotalNS})
+            series->assign(size_t(steps), MissingValue);
+    if (wantEW)
+        for (auto* series : {&s.ChangeEW, &s.TotalEW})
+            series->assign(size_t(steps), MissingValue);
+    if (composite)
+        for (auto* series : {&s.Composite, &s.CompositeChange})
+            series->assign(size_t(steps), MissingValue);
     if (index < 0 || size_t(index) >= TiltGauges.size())
         return s;
     const TiltGaugeRecord& gauge = TiltGauges[size_t(index)];
@@ -100,9 +112,9 @@ TiltSeries BuildTilt(int32_t index, double first, int64_t steps, bool hourly, bo
             continue;
         const TiltObservationPoint& point = gauge.Points[size_t(p)];
         const size_t at = size_t(j);
-        if (point.TiltNS != MissingValue)
+        if (wantNS && point.TiltNS != MissingValue)
             ns.Add(point.TiltNS, s.ChangeNS[at], s.TotalNS[at]);
-        if (point.TiltEW != MissingValue)
+        if (wantEW && point.TiltEW != MissingValue)
             ew.Add(point.TiltEW, s.ChangeEW[at], s.TotalEW[at]);
         if (!composite || point.TiltNS == MissingValue || point.TiltEW == MissingValue || reference < 0)
             continue;

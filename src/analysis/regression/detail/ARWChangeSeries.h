@@ -23,9 +23,11 @@ struct ExpandSeries {
 int64_t StepCount(double first, double last, bool hourly);
 
 // By the tiltmeter's reading form: cumulative values, or differences to the
-// previous reading. The composite is formed only with `composite` set, from
-// the reference reading dated `dateBoth`. Every value times the coefficient.
-TiltSeries BuildTilt(int32_t index, double first, int64_t steps, bool hourly, bool composite, double dateBoth);
+// previous reading. Only the series of the component asked for are laid:
+// 0 the composite (with both components, from the reference reading dated
+// `dateBoth`), 2 E-W, any other N-S; the others stay empty. Every value times
+// the coefficient.
+TiltSeries BuildTilt(int32_t index, double first, int64_t steps, bool hourly, int16_t component, double dateBoth);
 ExpandSeries BuildExpand(int32_t index, double first, int64_t steps, bool hourly);
 
 // Between the first and the last value, each value after a run of missing

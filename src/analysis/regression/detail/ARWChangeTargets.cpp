@@ -58,16 +58,15 @@ bool SampleChanges(State& s, const ChangeTarget& t)
         s.Data.SetCorrelationErrorText(t.NoChangeText);
         return false;
     }
-    std::vector<double> working = measured;
-    ARWChangeSeries::Spread(working);
-
-    ARWRun::StartTargetArrays(s, measured, working);
+    run.ARWTargetValues = measured;
+    ARWChangeSeries::Spread(run.ARWTargetValues);
+    run.ARWMeasuredValues = std::move(measured);
+    ARWRun::StartTargetArrays(s);
     run.ARWAccumulatedValues.assign(s.Slots(), MissingValue);
 
     const int sign = Direction(t, s.Hourly);
     s.Data.FinalActionSgn = int16_t(sign);
-    ARWRun::ApplyRuleAndLog(s, working, t.Rule, sign);
-    if (!ARWRun::PairAndFit(s, measured, working, t.SamplingDate, sign))
+    if (!ARWRun::PairAndFit(s, run.ARWMeasuredValues, run.ARWTargetValues, t.Rule, t.SamplingDate, sign))
         return false;
 
     const bool exponential = s.Data.FormulaChoice == 1;
@@ -123,19 +122,19 @@ bool SampleTargetTilt(State& s)
         return component == 0 ? both : component == 2 ? ew : ns;
     };
     double ns = NoDate, ew = NoDate, both = NoDate;
-    ARWcalcModule::GetTiltExistDate(s.Data, s.Data.AnalyzeSampling, s.Data.DateAnaStart, ns, ew, both);
+    ARWRun::TiltExistDates(s.Hourly, index, t.First, last, s.Data.DateAnaStart, ns, ew, both);
     t.ReferenceDate = chosen(ns, ew, both);
     if (t.ReferenceDate == NoDate) {
         s.Data.SetCorrelationErrorText(QStringLiteral("サンプリングができません"));
         return false;
     }
     const double bothFromAnalysis = both;
-    ARWcalcModule::GetTiltExistDate(s.Data, s.Data.AnalyzeSampling, s.Data.DateSamplingStart, ns, ew, both);
+    ARWRun::TiltExistDates(s.Hourly, index, t.First, last, s.Data.DateSamplingStart, ns, ew, both);
     t.SamplingDate = chosen(ns, ew, both);
 
     const int64_t steps = ARWChangeSeries::StepCount(t.First, last, s.Hourly);
     const ARWChangeSeries::TiltSeries series =
-        ARWChangeSeries::BuildTilt(index, t.First, steps, s.Hourly, component == 0, bothFromAnalysis);
+        ARWChangeSeries::BuildTilt(index, t.First, steps, s.Hourly, component, bothFromAnalysis);
     t.Changes = component == 0 ? &series.CompositeChange : component == 2 ? &series.ChangeEW : &series.ChangeNS;
     t.Totals = component == 0 ? nullptr : component == 2 ? &series.TotalEW : &series.TotalNS;
     t.Rule = s.Data.TiltSampling;
@@ -150,12 +149,12 @@ bool SampleTargetExpand(State& s)
     int32_t index = -1;
     if (!FindTarget(s, GroundExpandKind, t, last, index))
         return false;
-    ARWcalcModule::GetExpandExistDate(s.Data, s.Data.AnalyzeSampling, s.Data.DateAnaStart, t.ReferenceDate);
+    ARWRun::ExpandExistDate(s.Hourly, index, t.First, last, s.Data.DateAnaStart, t.ReferenceDate);
     if (t.ReferenceDate == NoDate) {
         s.Data.SetCorrelationErrorText(QStringLiteral("サンプリングができません"));
         return false;
     }
-    ARWcalcModule::GetExpandExistDate(s.Data, s.Data.AnalyzeSampling, s.Data.DateSamplingStart, t.SamplingDate);
+    ARWRun::ExpandExistDate(s.Hourly, index, t.First, last, s.Data.DateSamplingStart, t.SamplingDate);
     const int64_t steps = ARWChangeSeries::StepCount(t.First, last, s.Hourly);
     const ARWChangeSeries::ExpandSeries series = ARWChangeSeries::BuildExpand(index, t.First, steps, s.Hourly);
     t.Changes = &series.Change;

@@ -54,6 +54,22 @@ double DateOf(const TiltObservationPoint& p)
     return p.Date;
 }
 
+// A reading's value as the regression reads it: a water level with its level
+// offset when the record asks for it, an other series times its coefficient.
+double Adjusted(const WaterGaugeRecord& r, double v)
+{
+    return r.PipeType == 1 ? v + r.Header.PipeHeight : v;
+}
+double Adjusted(const OtherGaugeRecord& r, double v)
+{
+    return v * r.Coef;
+}
+template <class Record>
+double Adjusted(const Record&, double v)
+{
+    return v;
+}
+
 // How a kind's date search compares a reading's date with the one asked.
 enum class DateMatch {
     Near,   // within 1E-6 day
@@ -67,63 +83,144 @@ DateMatch ByInterval(int32_t interval)
 }
 
 // Negative when the reading lies before the date asked, 0 when it matches.
-int Compare(double reading, double wanted, int64_t wantedSeconds, DateMatch match)
+template <DateMatch M>
+int Compare(double reading, double wanted)
 {
-    switch (match) {
-    case DateMatch::Near:
+    // Every comparison matches a date with itself.
+    if (reading == wanted)
+        return 0;
+    if constexpr (M == DateMatch::Near) {
         return std::fabs(reading - wanted) < 1E-6 ? 0 : reading < wanted ? -1 : 1;
-    case DateMatch::Exact: return reading == wanted ? 0 : reading < wanted ? -1 : 1;
-    default: {
+    } else if constexpr (M == DateMatch::Exact) {
+        return reading < wanted ? -1 : 1;
+    } else {
+        // Dates on the calendar (not negative, where the time of day counts
+        // the other way) more than two seconds apart order as their seconds
+        // do; only closer ones need taking apart.
+        if (reading >= 0 && wanted >= 0 && reading < 1E7 && wanted < 1E7) {
+            const double gap = wanted - reading;
+            if (gap > 2.0 / 86400)
+                return -1;
+            if (gap < -2.0 / 86400)
+                return 1;
+        }
         const int64_t a = ARWSteps::Seconds(reading);
-        return a == wantedSeconds ? 0 : a < wantedSeconds ? -1 : 1;
-    }
+        const int64_t b = ARWSteps::Seconds(wanted);
+        return a == b ? 0 : a < b ? -1 : 1;
     }
 }
 
-// The dated readings of the record in date order, undated ones passed over.
-template <class Record>
-bool InDateOrder(const Record& record, int32_t count)
+// Hands each ascending date its reading (take(i, c), c = -1 when none) in one
+// walk over the readings, which checks on the way that the dated readings are
+// in date order (undated ones passed over): every reading is looked at once,
+// by the walk or after its last date. False as soon as one is out of order;
+// what was handed then is handed again by the search.
+template <DateMatch M, class Record, class Take>
+bool WalkInDateOrder(const Record& record, int32_t count, const std::vector<double>& dates, Take&& take)
 {
+    const auto* points = record.Points.data();
     double previous = NoDate;
-    for (int32_t i = 0; i < count; ++i) {
-        const double date = DateOf(record.Points[size_t(i)]);
+    const auto inOrder = [&](double date) {
         if (date == NoDate)
-            continue;
+            return true;
         if (date < previous)
             return false;
         previous = date;
-    }
-    return true;
-}
-
-// The readings matched to the ascending dates in one walk; the kind's own
-// search date by date when the readings are not in date order.
-template <class Record, class Find>
-std::vector<int32_t> Match(const Record* record, int32_t count, DateMatch match, const std::vector<double>& dates,
-                           int32_t index, Find find)
-{
-    std::vector<int32_t> found(dates.size(), -1);
-    if (!record)
-        return found;
-    count = std::clamp<int32_t>(count, 0, int32_t(record->Points.size()));
-    if (!InDateOrder(*record, count)) {
-        for (size_t i = 0; i < dates.size(); ++i)
-            found[i] = dates[i] == NoDate ? -1 : find(dates[i], index);
-        return found;
-    }
+        return true;
+    };
     int32_t c = 0;
     for (size_t i = 0; i < dates.size(); ++i) {
         const double wanted = dates[i];
-        if (wanted == NoDate)
+        if (wanted == NoDate) {
+            take(i, -1);
             continue;
-        const int64_t seconds = match == DateMatch::Second ? ARWSteps::Seconds(wanted) : 0;
-        while (c < count && (DateOf(record->Points[size_t(c)]) == NoDate ||
-                             Compare(DateOf(record->Points[size_t(c)]), wanted, seconds, match) < 0))
+        }
+        int32_t found = -1;
+        while (c < count) {
+            const double date = DateOf(points[c]);
+            const int order = date == NoDate ? -1 : Compare<M>(date, wanted);
+            if (order >= 0) {
+                found = order == 0 ? c : -1;
+                break;
+            }
+            if (!inOrder(date))
+                return false;
             ++c;
-        if (c < count && Compare(DateOf(record->Points[size_t(c)]), wanted, seconds, match) == 0)
-            found[i] = c;
+        }
+        take(i, found);
     }
-    return found;
+    for (; c < count; ++c)
+        if (!inOrder(DateOf(points[c])))
+            return false;
+    return true;
+}
+
+// The readings matched to the ascending dates (take(i, c), c = -1 when none):
+// in one walk over readings in date order, else by the kind's own search date
+// by date.
+template <class Record, class Find, class Take>
+void Match(const Record* record, int32_t count, DateMatch match, const std::vector<double>& dates, int32_t index,
+           Find find, Take&& take)
+{
+    if (!record) {
+        for (size_t i = 0; i < dates.size(); ++i)
+            take(i, -1);
+        return;
+    }
+    count = std::clamp<int32_t>(count, 0, int32_t(record->Points.size()));
+    bool walked = false;
+    switch (match) {
+    case DateMatch::Near: walked = WalkInDateOrder<DateMatch::Near>(*record, count, dates, take); break;
+    case DateMatch::Exact: walked = WalkInDateOrder<DateMatch::Exact>(*record, count, dates, take); break;
+    case DateMatch::Second: walked = WalkInDateOrder<DateMatch::Second>(*record, count, dates, take); break;
+    }
+    if (walked)
+        return;
+    for (size_t i = 0; i < dates.size(); ++i)
+        take(i, dates[i] == NoDate ? -1 : find(dates[i], index));
+}
+
+// The kind's record and its matching, handed to `use(record, count, match, find)`.
+template <class Use>
+void WithRecord(int16_t kind, int32_t index, Use&& use)
+{
+    switch (kind) {
+    case WaterLevelKind: {
+        const auto* r = At(WaterModule::WaterRecords, index);
+        use(r, r ? r->PointCount : 0, DateMatch::Near, WaterModule::FindWaterPointAtDate);
+        return;
+    }
+    case GroundTiltKind: {
+        const auto* r = At(TiltGauges, index);
+        use(r, r ? r->PointCount : 0, ByInterval(r ? r->InpType : 0), TiltModule::FindTiltPointAtDate);
+        return;
+    }
+    case GroundExpandKind: {
+        const auto* r = At(ExpandGauges, index);
+        use(r, r ? r->PointCount : 0, ByInterval(r ? r->InpType : 0), ExpandModule::FindExpandPointAtDate);
+        return;
+    }
+    case AnchorLoadKind: {
+        const auto* r = At(AnchorLdmModule::Gauges(), index);
+        use(r, r ? r->Count : 0, DateMatch::Exact, AnchorLdmModule::FindAnchorLdmPointAtDate);
+        return;
+    }
+    case FlowMeterKind: {
+        const auto* r = At(FlowMeterModule::FlowMeterTable, index);
+        use(r, r ? r->PointCount : 0, DateMatch::Exact, FlowMeterModule::FindFlowMeterPointAtDate);
+        return;
+    }
+    case OtherSeriesKind: {
+        const auto* r = At(OtherGauges, index);
+        use(r, r ? r->PointCount : 0, DateMatch::Exact, OtherModule::FindOtherPointAtDate);
+        return;
+    }
+    default: {
+        const auto* r = At(WeatherModule::WeatherRecords, index);
+        use(r, r ? r->PointCount : 0, ByInterval(r ? r->InputInterval : 0), WeatherModule::FindWeatherPointAtDate);
+        return;
+    }
+    }
 }
 
 } // namespace
@@ -204,72 +301,38 @@ void DataTerm(int16_t kind, int32_t index, double& first, double& last)
 
 std::vector<int32_t> PointsAt(int16_t kind, int32_t index, const std::vector<double>& dates)
 {
-    switch (kind) {
-    case WaterLevelKind: {
-        const auto* r = At(WaterModule::WaterRecords, index);
-        return Match(r, r ? r->PointCount : 0, DateMatch::Near, dates, index, WaterModule::FindWaterPointAtDate);
-    }
-    case GroundTiltKind: {
-        const auto* r = At(TiltGauges, index);
-        return Match(r, r ? r->PointCount : 0, ByInterval(r ? r->InpType : 0), dates, index,
-                     TiltModule::FindTiltPointAtDate);
-    }
-    case GroundExpandKind: {
-        const auto* r = At(ExpandGauges, index);
-        return Match(r, r ? r->PointCount : 0, ByInterval(r ? r->InpType : 0), dates, index,
-                     ExpandModule::FindExpandPointAtDate);
-    }
-    case AnchorLoadKind: {
-        const auto* r = At(AnchorLdmModule::Gauges(), index);
-        return Match(r, r ? r->Count : 0, DateMatch::Exact, dates, index, AnchorLdmModule::FindAnchorLdmPointAtDate);
-    }
-    case FlowMeterKind: {
-        const auto* r = At(FlowMeterModule::FlowMeterTable, index);
-        return Match(r, r ? r->PointCount : 0, DateMatch::Exact, dates, index,
-                     FlowMeterModule::FindFlowMeterPointAtDate);
-    }
-    case OtherSeriesKind: {
-        const auto* r = At(OtherGauges, index);
-        return Match(r, r ? r->PointCount : 0, DateMatch::Exact, dates, index, OtherModule::FindOtherPointAtDate);
-    }
-    default: {
-        const auto* r = At(WeatherModule::WeatherRecords, index);
-        return Match(r, r ? r->PointCount : 0, ByInterval(r ? r->InputInterval : 0), dates, index,
-                     WeatherModule::FindWeatherPointAtDate);
-    }
-    }
+    std::vector<int32_t> found(dates.size(), -1);
+    WithRecord(kind, index, [&](const auto* record, int32_t count, DateMatch match, auto find) {
+        Match(record, count, match, dates, index, find, [&](size_t i, int32_t c) { found[i] = c; });
+    });
+    return found;
 }
 
-std::vector<double> ValuesAt(int16_t kind, int32_t index, const std::vector<double>& dates)
+void ValuesAt(int16_t kind, int32_t index, const std::vector<double>& dates, std::vector<double>& values)
 {
-    const std::vector<int32_t> points = PointsAt(kind, index, dates);
-    std::vector<double> values(dates.size(), MissingValue);
-    const auto fill = [&](const auto* record, auto adjust) {
-        if (!record)
-            return;
-        for (size_t i = 0; i < points.size(); ++i) {
-            const double v = PointValue(record->Points, points[i]);
-            values[i] = v == MissingValue ? v : adjust(*record, v);
-        }
-    };
-    const auto asIs = [](const auto&, double v) { return v; };
+    values.clear();
     switch (kind) {
     case WaterLevelKind:
-        fill(At(WaterModule::WaterRecords, index), [](const WaterGaugeRecord& r, double v) {
-            return r.PipeType == 1 ? v + r.Header.PipeHeight : v;
-        });
-        break;
-    case AnchorLoadKind: fill(At(AnchorLdmModule::Gauges(), index), asIs); break;
-    case FlowMeterKind: fill(At(FlowMeterModule::FlowMeterTable, index), asIs); break;
+    case AnchorLoadKind:
+    case FlowMeterKind:
     case OtherSeriesKind:
-        fill(At(OtherGauges, index), [](const OtherGaugeRecord& r, double v) { return v * r.Coef; });
-        break;
     case SnowDepthKind:
     case SnowMeltKind:
-    case TemperatureKind: fill(At(WeatherModule::WeatherRecords, index), asIs); break;
-    default: break;
+    case TemperatureKind: break;
+    default: values.assign(dates.size(), MissingValue); return;
     }
-    return values;
+    values.resize(dates.size());
+    double* out = values.data();
+    WithRecord(kind, index, [&](const auto* record, int32_t count, DateMatch match, auto find) {
+        if constexpr (requires { record->Points[0].value; }) {
+            Match(
+                record, count, match, dates, index, find,
+                [&](size_t i, int32_t c) {
+                    const double v = c < 0 ? MissingValue : PointValue(record->Points, c);
+                    out[i] = v == MissingValue ? v : Adjusted(*record, v);
+                });
+        }
+    });
 }
 
 } // namespace ARWReadings

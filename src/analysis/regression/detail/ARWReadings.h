@@ -25,6 +25,7 @@ std::vector<int32_t> PointsAt(int16_t kind, int32_t index, const std::vector<dou
 // The values of a single-value kind's readings on the ascending dates (water
 // level with its level offset when the record asks for it, other series times
 // its coefficient); MissingValue where there is none or it has no value.
-std::vector<double> ValuesAt(int16_t kind, int32_t index, const std::vector<double>& dates);
+// `values` is filled anew (its room kept) in the same walk.
+void ValuesAt(int16_t kind, int32_t index, const std::vector<double>& dates, std::vector<double>& values);
 
 } // namespace ARWReadings

@@ -3,6 +3,9 @@
 #include "analysis/regression/ARWRunContext.h"
 #include "analysis/regression/CDataARW.h"
 
+#include "common/Values.h"
+
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
@@ -40,15 +43,20 @@ struct State {
 };
 
 // A finite value, or the run stops with a calculation fault.
-double Checked(double value);
+inline double Checked(double value)
+{
+    if (!std::isfinite(value))
+        throw CalcFault();
+    return value;
+}
 
 // The instrument of the kind and name with readings; false with the failure
 // text of the object set.
 bool FindInstrument(State& state, int16_t kind, const QString& name, int32_t& index);
 
-// The target's arrays made anew for the working steps: the step dates, the
-// working and the measured series, analysed values missing.
-void StartTargetArrays(State& state, const std::vector<double>& measured, const std::vector<double>& working);
+// The target's arrays besides the measured and the working series, which
+// the target sampler fills itself: the step dates, analysed values missing.
+void StartTargetArrays(State& state);
 
 // The base sampler of the kind; false with the failure text set.
 bool SampleBase(State& state);
@@ -56,16 +64,33 @@ bool SampleBase(State& state);
 // a kind that cannot be a target).
 bool SampleTarget(State& state);
 
-// Pairs, moments, zero-variance test and fit over the working series (the
-// target values after the rule and the logarithm). `measured` limits method 0
+// Pairs, moments, zero-variance test and fit over the working series, each
+// value taken through the negative-value rule and, for the exponential
+// formula, the logarithm on the way (RuleAndLog). `measured` limits method 0
 // to the measured steps, `after` (unless NoDate) keeps the steps strictly
-// after it, `sign` signs the sampled y of the exponential formula. False with
+// after it, `sign` is the direction the rule works against and signs the
+// sampled y of the exponential formula. False with
 // "サンプリングできるデータがありません".
 bool PairAndFit(State& state, const std::vector<double>& measured, const std::vector<double>& working,
-                double after, int sign);
+                int16_t rule, double after, int sign);
 
-// The negative-value rule and, for the exponential formula, the logarithm,
-// applied to the working series relative to the direction `sign`.
-void ApplyRuleAndLog(const State& state, std::vector<double>& working, int16_t rule, int sign);
+// A working value after the negative-value rule relative to the direction
+// `sign` and, for the exponential formula, the logarithm; MissingValue when
+// the rule or the logarithm leaves none.
+inline double RuleAndLog(double v, int16_t rule, int sign, bool exponential)
+{
+    if (v == MissingValue)
+        return v;
+    const bool against = sign > 0 ? v < 0 : v > 0;
+    if (against) {
+        if (rule == 0 || (rule == 2 && exponential))
+            v = MissingValue;
+        else if (rule == 1)
+            v = std::fabs(v) * sign;
+    }
+    if (exponential && v != MissingValue)
+        v = v == 0 ? MissingValue : Checked(std::log(sign * v));
+    return v;
+}
 
 } // namespace ARWRun

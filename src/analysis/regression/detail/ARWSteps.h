@@ -61,6 +61,26 @@ inline double Add(double date, int64_t steps, bool hourly)
     return day >= 0 ? static_cast<double>(day) + time : static_cast<double>(day) - time;
 }
 
+// The dates of steps 0 to count - 1 after `date` into `out`, each the one
+// Add(date, i, hourly) gives, counted on by seconds rather than each taken
+// apart anew.
+inline void Lay(double date, int64_t count, bool hourly, double* out)
+{
+    const int64_t unit = hourly ? 3600 : 86400;
+    const int64_t at = Seconds(date);
+    int64_t day = FloorDiv(at, 86400);
+    int64_t second = at - day * 86400;
+    for (int64_t i = 0; i < count; ++i) {
+        const double time = static_cast<double>(second) / 86400.0;
+        out[i] = day >= 0 ? static_cast<double>(day) + time : static_cast<double>(day) - time;
+        second += unit;
+        if (second >= 86400) {
+            second -= 86400;
+            ++day;
+        }
+    }
+}
+
 inline int64_t MaxSteps(bool hourly)
 {
     return hourly ? MaxHourlySteps : MaxDailySteps;

@@ -51,32 +51,39 @@ bool SampleSingleValue(State& s)
     int32_t index = -1;
     if (!ARWRun::FindInstrument(s, kind, s.Data.AnalyzeSampling, index))
         return false;
-    const std::vector<double> measured = ARWReadings::ValuesAt(kind, index, s.StepDates());
-    std::vector<double> working = measured;
-    if (s.Data.AnalyzeSamplingTarget == 1) {
-        if (ARWChangeSeries::LastPresent(measured) == MissingValue) {
-            s.Data.SetCorrelationErrorText(kind == WaterLevelKind
-                                               ? QStringLiteral("この期間内に孔内水位データが存在しません")
-                                               : QStringLiteral("この期間内にデータが存在しません"));
-            return false;
-        }
-        ARWChangeSeries::FillGaps(working, kind == SnowDepthKind || kind == SnowMeltKind);
-    }
-    ARWRun::StartTargetArrays(s, measured, working);
     ARWRunContext& run = s.Run;
+    std::vector<double>& measured = run.ARWMeasuredValues;
+    ARWReadings::ValuesAt(kind, index, s.StepDates(), measured);
+    if (s.Data.AnalyzeSamplingTarget == 1 && ARWChangeSeries::LastPresent(measured) == MissingValue) {
+        measured.clear();
+        s.Data.SetCorrelationErrorText(kind == WaterLevelKind
+                                           ? QStringLiteral("この期間内に孔内水位データが存在しません")
+                                           : QStringLiteral("この期間内にデータが存在しません"));
+        return false;
+    }
+    std::vector<double>& working = run.ARWTargetValues;
+    working = measured;
+    if (s.Data.AnalyzeSamplingTarget == 1)
+        ARWChangeSeries::FillGaps(working, kind == SnowDepthKind || kind == SnowMeltKind);
+    ARWRun::StartTargetArrays(s);
 
-    ARWRun::ApplyRuleAndLog(s, working, RuleOf(s.Data), 1);
-    if (!ARWRun::PairAndFit(s, measured, working, NoDate, 1))
+    if (!ARWRun::PairAndFit(s, measured, working, RuleOf(s.Data), NoDate, 1))
         return false;
 
     const bool exponential = s.Data.FormulaChoice == 1;
-    for (int64_t i = 0; i <= s.N; ++i) {
-        const double x = run.ARWBaseValues[size_t(i)];
-        const double date = run.ARWDates[size_t(i)];
-        if (x == MissingValue || date < s.Data.DateAnaStart || date > s.Data.DateAnaEnd)
+    const double slope = exponential ? s.Data.corExpB : s.Data.CorB;
+    const double intercept = exponential ? s.Data.corExpA : s.Data.CorA;
+    const double analysisStart = s.Data.DateAnaStart;
+    const double analysisEnd = s.Data.DateAnaEnd;
+    const double* base = run.ARWBaseValues.data();
+    const double* dates = run.ARWDates.data();
+    double* analysed = run.ARWAnalysedValues.data();
+    for (size_t at = 0; at < s.Slots(); ++at) {
+        const double x = base[at];
+        const double date = dates[at];
+        if (x == MissingValue || date < analysisStart || date > analysisEnd)
             continue;
-        run.ARWAnalysedValues[size_t(i)] = ARWRun::Checked(
-            exponential ? std::exp(s.Data.corExpB * x + s.Data.corExpA) : s.Data.CorB * x + s.Data.CorA);
+        analysed[at] = ARWRun::Checked(exponential ? std::exp(slope * x + intercept) : slope * x + intercept);
     }
     s.Data.FinalActionSgn = 1;
     return true;
@@ -86,50 +93,51 @@ bool SampleSingleValue(State& s)
 
 namespace ARWRun {
 
-void ApplyRuleAndLog(const State& s, std::vector<double>& working, int16_t rule, int sign)
-{
-    const bool exponential = s.Data.FormulaChoice == 1;
-    for (double& v : working) {
-        if (v == MissingValue)
-            continue;
-        const bool against = sign > 0 ? v < 0 : v > 0;
-        if (against) {
-            if (rule == 0 || (rule == 2 && exponential))
-                v = MissingValue;
-            else if (rule == 1)
-                v = std::fabs(v) * sign;
-        }
-        if (exponential && v != MissingValue)
-            v = v == 0 ? MissingValue : Checked(std::log(sign * v));
-    }
-}
-
-bool PairAndFit(State& s, const std::vector<double>& measured, const std::vector<double>& working, double after,
-                int sign)
+bool PairAndFit(State& s, const std::vector<double>& measured, const std::vector<double>& working, int16_t rule,
+                double after, int sign)
 {
     ARWRunContext& run = s.Run;
     run.ARWSampledX.assign(s.Slots(), MissingValue);
     run.ARWSampledY.assign(s.Slots(), MissingValue);
     const bool exponential = s.Data.FormulaChoice == 1;
     const bool measuredOnly = s.Data.AnalyzeSamplingTarget != 1;
+    // The settings and the arrays held in locals: the stores into the
+    // sampled arrays cannot then be taken to change them on every step.
+    const double samplingStart = s.Data.DateSamplingStart;
+    const double samplingEnd = s.Data.DateSamplingEnd;
+    const double* dates = run.ARWDates.data();
+    const double* base = run.ARWBaseValues.data();
+    const double* target = working.data();
+    const double* measuredAt = measured.data();
+    double* sampledX = run.ARWSampledX.data();
+    double* sampledY = run.ARWSampledY.data();
+    const size_t steps = s.Slots();
     double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
     int32_t count = 0;
-    for (int64_t i = 0; i <= s.N; ++i) {
-        const size_t at = size_t(i);
-        const double date = run.ARWDates[at];
-        const double x = run.ARWBaseValues[at];
-        const double y = working[at];
-        if (date < s.Data.DateSamplingStart || date > s.Data.DateSamplingEnd || x == MissingValue ||
-            y == MissingValue || (measuredOnly && measured[at] == MissingValue) || (after != NoDate && date <= after))
-            continue;
-        run.ARWSampledX[at] = x;
-        run.ARWSampledY[at] = exponential ? Checked(sign * std::exp(y)) : y;
-        sx += x;
-        sy += y;
-        sxx += x * x;
-        syy += y * y;
-        sxy += x * y;
-        ++count;
+    try {
+        for (size_t at = 0; at < steps; ++at) {
+            // Every step's value goes through the rule, paired or not: a
+            // logarithm out of range anywhere in the series stops the run.
+            const double y = RuleAndLog(target[at], rule, sign, exponential);
+            const double date = dates[at];
+            const double x = base[at];
+            if (date < samplingStart || date > samplingEnd || x == MissingValue || y == MissingValue ||
+                (measuredOnly && measuredAt[at] == MissingValue) || (after != NoDate && date <= after))
+                continue;
+            sampledX[at] = x;
+            sampledY[at] = exponential ? Checked(sign * std::exp(y)) : y;
+            sx += x;
+            sy += y;
+            sxx += x * x;
+            syy += y * y;
+            sxy += x * y;
+            ++count;
+        }
+    } catch (const CalcFault&) {
+        // A stopped run leaves no pairs behind.
+        run.ARWSampledX.clear();
+        run.ARWSampledY.clear();
+        throw;
     }
     if (count == 0) {
         s.Data.SetCorrelationErrorText(NoPairText);
