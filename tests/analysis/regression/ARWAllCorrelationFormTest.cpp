@@ -111,6 +111,16 @@ protected:
         AddExpand(QStringLiteral("EH"), Daily({0, 1, 2}, 40)).InpType = IntervalHour;
     }
 
+    // Both formulas of extensometer E1 on water level W1, the form shown.
+    static void OneExtensometerOnOneWaterLevel(ARWAllCorrelationForm& form)
+    {
+        AddExpand(QStringLiteral("E1"), Daily({0, 1, 3, 4, 8, 9, 12, 13, 15, 20}));
+        AddWater(QStringLiteral("W1"), Daily({1, 2, 4, 3, 5, 7, 6, 8, 9, 11}));
+        ASSERT_TRUE(form.ShowInDirect());
+        form.show();
+        TickOnly(form, 4, 2);
+    }
+
     static SpreadGrid& Grid(ARWAllCorrelationForm& form)
     {
         return *form.findChild<SpreadGrid*>(QStringLiteral("vaSpread"));
@@ -323,12 +333,8 @@ TEST_F(ARWAllCorrelationFormTest, AFailedRunIsLoggedAndLeavesNoGapOnTheSheet)
 
 TEST_F(ARWAllCorrelationFormTest, AFailedBitmapOrWorkbookSaveIsReported)
 {
-    AddExpand(QStringLiteral("E1"), Daily({0, 1, 3, 4, 8, 9, 12, 13, 15, 20}));
-    AddWater(QStringLiteral("W1"), Daily({1, 2, 4, 3, 5, 7, 6, 8, 9, 11}));
     ARWAllCorrelationForm form;
-    ASSERT_TRUE(form.ShowInDirect());
-    form.show();
-    TickOnly(form, 4, 2);
+    OneExtensometerOnOneWaterLevel(form);
     ASSERT_EQ(form.PatternTotal(), 2);
 
     // A folder where the first bitmap should go.
@@ -358,12 +364,8 @@ TEST_F(ARWAllCorrelationFormTest, AFailedBitmapOrWorkbookSaveIsReported)
 
 TEST_F(ARWAllCorrelationFormTest, CancelInTheWaitWindowEndsTheOutputBeforeTheNextRunAndSavesNothing)
 {
-    AddExpand(QStringLiteral("E1"), Daily({0, 1, 3, 4, 8, 9, 12, 13, 15, 20}));
-    AddWater(QStringLiteral("W1"), Daily({1, 2, 4, 3, 5, 7, 6, 8, 9, 11}));
     ARWAllCorrelationForm form;
-    ASSERT_TRUE(form.ShowInDirect());
-    form.show();
-    TickOnly(form, 4, 2);
+    OneExtensometerOnOneWaterLevel(form);
     RecordingWorkbook::Log log;
     QString progress;
     log.onPicture = [&progress] {
@@ -385,11 +387,8 @@ TEST_F(ARWAllCorrelationFormTest, CancelInTheWaitWindowEndsTheOutputBeforeTheNex
 
 TEST_F(ARWAllCorrelationFormTest, CancellingTheSaveDialogRunsNothing)
 {
-    AddExpand(QStringLiteral("E1"), Daily({0, 1, 3, 4, 8, 9, 12, 13, 15, 20}));
-    AddWater(QStringLiteral("W1"), Daily({1, 2, 4, 3, 5, 7, 6, 8, 9, 11}));
     ARWAllCorrelationForm form;
-    ASSERT_TRUE(form.ShowInDirect());
-    form.show();
+    OneExtensometerOnOneWaterLevel(form);
     bool made = false;
     RegressionWorkbookWriter::Create = [&made] {
         made = true;
