@@ -26,7 +26,7 @@
 #include <cmath>
 #include <random>
 
-namespace {
+namespace BatchBench {
 
 constexpr double FirstDay = 40179.0; // 2010-01-01
 constexpr int32_t Days = 3650;
@@ -107,4 +107,4 @@ void BM_BatchOfFiftyRuns(benchmark::State& state)
 }
 BENCHMARK(BM_BatchOfFiftyRuns)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-} // namespace
+} // namespace BatchBench

@@ -36,8 +36,6 @@ public:
     const QString& WorkFolder() const { return workFolder_; }
     // The plot box as the last bitmap was saved from it.
     const PlotPictureBox& Plot() const { return plot_; }
-    // Whether an output is running (its buttons are disabled meanwhile).
-    bool Busy() const { return busy_; }
 
 private:
     void FormLoad();
@@ -56,7 +54,7 @@ private:
 
     QString workFolder_;
     int32_t patternTotal_ = 0;
-    bool busy_ = false;
+    bool busy_ = false; // an output is running: its buttons are disabled
     PlotPictureBox plot_;
     // The daily instruments of each grid row, as the site held them on opening.
     std::array<std::vector<ARWBatchOutput::Instrument>, 9> instruments_;
