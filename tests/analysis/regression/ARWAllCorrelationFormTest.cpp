@@ -6,7 +6,9 @@
 #include "WindowDriving.h"
 #include "analysis/regression/ARWBatchOutput.h"
 #include "analysis/regression/RegressionWorkbookWriter.h"
+#include "common/TypeModule.h"
 #include "common/forms/WaitWindow.h"
+#include "document/dates/DateForm.h"
 #include "files/SystemModule.h"
 #include "platform/grid/SpreadGrid.h"
 
@@ -383,6 +385,26 @@ TEST_F(ARWAllCorrelationFormTest, CancelInTheWaitWindowEndsTheOutputBeforeTheNex
     EXPECT_TRUE(boxes.boxes.empty());
     EXPECT_FALSE(QFile::exists(books_.filePath(QStringLiteral("batch.xlsx"))));
     EXPECT_TRUE(Button(form, "CommandClose")->isEnabled());
+}
+
+TEST_F(ARWAllCorrelationFormTest, ThePeriodCalendarStartsFromTheLabelsDateAndACancelKeepsIt)
+{
+    ARWAllCorrelationForm form;
+    OneExtensometerOnOneWaterLevel(form);
+    for (const char* command : {"CommandTerm0", "CommandTerm1"}) {
+        const QString label = QStringLiteral("LabelTermDate") + QChar(command[11]);
+        const QString before = Label(form, label.toLatin1().constData());
+        bool shown = false;
+        OnModalOnceShown<DateForm>([&](DateForm& calendar) {
+            shown = true;
+            EXPECT_EQ(calendar.windowTitle(), QStringLiteral("解析期間の設定"));
+            EXPECT_EQ(TypeModule::FormatDateOrBlank(calendar.SysDate, NoDate, 1), before);
+            QTest::mouseClick(ButtonCaptioned(calendar, QStringLiteral("キャンセル")), Qt::LeftButton);
+        });
+        QTest::mouseClick(Button(form, command), Qt::LeftButton);
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(Label(form, label.toLatin1().constData()), before);
+    }
 }
 
 TEST_F(ARWAllCorrelationFormTest, CancellingTheSaveDialogRunsNothing)
