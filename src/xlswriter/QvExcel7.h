@@ -125,9 +125,18 @@ public:
     // Horizontal alignment of every cell, present and future (-4131 left, -4108 centre, -4152 right).
     void SetAllCellsHorizontalAlignment(int32_t code);
     void SetColumnWidth(int32_t col, double width);
+    // The row's height in points (0 to 409), kept as the row's own.
+    void SetRowHeight(int32_t row, double points);
+    // A PNG or BMP file (a BMP is stored as PNG) placed with its top-left
+    // corner at the cell, at `percent` of its size (a pixel taken as 1/96
+    // inch). The application error for a missing or unreadable file or a
+    // percentage not above 0, with nothing placed.
+    void AddPicture(int32_t row, int32_t col, const QString& path, int32_t percent);
     // Paper size code (9 A4) and orientation (1 portrait, 2 landscape).
     void SetPaperSize(int32_t code);
     void SetOrientation(int32_t code);
+    // The left page margin in points.
+    void SetLeftMargin(double points);
 
     // Border weights: 1 hairline, 2 thin. Edges: 7 left, 8 top, 9 bottom, 10 right.
     void BorderAround(int32_t row1, int32_t col1, int32_t row2, int32_t col2, int32_t weight);

@@ -3,14 +3,20 @@
 
 #include "xlswriter/detail/Application.h"
 #include "xlswriter/detail/NumericText.h"
+#include "xlswriter/detail/SheetPictures.h"
 #include "xlswriter/detail/TextEscape.h"
 #include "xlswriter/detail/Workbook.h"
 #include "xlswriter/detail/Xml.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -262,6 +268,53 @@ void QvXlsWorksheet::SetColumnWidth(int32_t col, double width)
     if (!(width >= 0 && width <= 255))
         throw QvXlsError(xeApplication, QStringLiteral("列幅 %1 は範囲外です。").arg(width));
     Sheet().SetColumnWidth(col, width);
+}
+
+void QvXlsWorksheet::SetRowHeight(int32_t row, double points)
+{
+    CheckCell(row, 1);
+    if (!(points >= 0 && points <= 409))
+        throw QvXlsError(xeApplication, QStringLiteral("行の高さ %1 は範囲外です。").arg(points));
+    Sheet().SetRowHeight(row, points);
+}
+
+void QvXlsWorksheet::AddPicture(int32_t row, int32_t col, const QString& path, int32_t percent)
+{
+    CheckCell(row, col);
+    if (percent <= 0)
+        throw QvXlsError(xeApplication, QStringLiteral("図の倍率 %1% は範囲外です。").arg(percent));
+    QFile file(path);
+    if (!file.exists())
+        throw QvXlsError(xeApplication, QStringLiteral("図のファイル「%1」が見つかりません。").arg(path));
+    // A picture file is small; one far larger is no picture of this program's.
+    constexpr qint64 MaxPictureBytes = 64LL * 1024 * 1024;
+    QByteArray bytes;
+    if (file.size() <= MaxPictureBytes && file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    QImage image;
+    if (bytes.isEmpty() || !image.loadFromData(bytes) || image.isNull())
+        throw QvXlsError(xeApplication, QStringLiteral("図のファイル「%1」を読み込めません。").arg(path));
+    // A PNG is stored as given; anything else as the PNG of what it shows.
+    if (!bytes.startsWith("\x89PNG\r\n\x1a\n")) {
+        bytes.clear();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "PNG"))
+            throw QvXlsError(xeApplication, QStringLiteral("図のファイル「%1」を読み込めません。").arg(path));
+    }
+    constexpr int64_t EmuPerPixel = 9525; // 914400 EMU an inch at 96 pixels an inch
+    const int64_t cx = std::max<int64_t>(1, std::llround(double(image.width()) * EmuPerPixel * percent / 100.0));
+    const int64_t cy = std::max<int64_t>(1, std::llround(double(image.height()) * EmuPerPixel * percent / 100.0));
+    QString why;
+    if (!QvXls::detail::AddSheetPicture(Sheet(), row, col, bytes, cx, cy, &why))
+        throw QvXlsError(xeApplication, why);
+}
+
+void QvXlsWorksheet::SetLeftMargin(double points)
+{
+    if (!(points >= 0 && points <= 72 * 49))
+        throw QvXlsError(xeApplication, QStringLiteral("余白 %1 は範囲外です。").arg(points));
+    Sheet().SetPageMargin("left", points / 72.0);
 }
 
 void QvXlsWorksheet::SetPaperSize(int32_t code)

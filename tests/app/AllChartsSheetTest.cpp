@@ -6,7 +6,8 @@
 // format for the CAD control's own readers. The depth charts, the direction
 // figures, the direction diagrams with the angular-velocity bars, and the
 // scatter figure, for which the A3 sheet has no room, stand on sheets of
-// their own.
+// their own; the period-split scatter figure and the scatter matrix on theirs
+// in files of their own beside this one.
 #include "ChartRecordingView.h"
 #include "EmptySiteTest.h"
 #include "IndependentReaders.h"

@@ -1,6 +1,7 @@
 #include "HookScan.h"
 
 #include "analysis/regression/ARWcalcModuleReport.h"
+#include "analysis/regression/RegressionWorkbookWriter.h"
 #include "app/startup/ProgramComposition.h"
 #include "common/CExeStart.h"
 #include "common/HelpTopics.h"
@@ -192,7 +193,7 @@ void WalkPropertyAccess()
 // The figure types whose classes exist; awaiting the others. Of them the
 // time-series charts keep a drawing cache.
 constexpr int16_t FilledFigureTypes[] = {0,  1,  2,  3,  4,  5,  6,  8,  9,  10, 11, 12, 13,  14,  15,  16,  17,  18,  19,
-                                         20, 21, 23, 26, 27, 28, 30, 31, 32, 33, 34, 35, 36, 37, 150, 151, 153, 154, 155};
+                                         20, 21, 23, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 150, 151, 153, 154, 155};
 constexpr int16_t CachedFigureTypes[] = {0,  1,  2,  3,  4,  5,  6,  8,  9,  10, 11, 12, 13, 14,
                                          15, 19, 20, 21, 26, 27, 30, 31, 32, 33, 34, 35, 36, 37};
 
@@ -392,6 +393,7 @@ std::vector<HookExpectation> Expectations()
         Filled("reports/pipestrain/DistReportHooks.h:BuildWorkbook", DistReportHooks::BuildWorkbook),
         Filled("reports/pipestrain/DistReportHooks.h:EditDepthOptions", DistReportHooks::EditDepthOptions),
         Filled("reports/timeseries/TsXlsWriter.h:Create", TsXlsWriter::Create),
+        Filled("analysis/regression/RegressionWorkbookWriter.h:Create", RegressionWorkbookWriter::Create),
         Optional("print/PrintModule.h:RegisterPageBuilder", "a title without a builder gives an empty document"),
         Filled("print/PrintModule.h:WaterGaugeOfName", PrintModule::WaterGaugeOfName),
         Table("site/EditFormSlots.h:SetRefresh", WalkRefreshTable),

@@ -6,27 +6,18 @@
 // build folder) where poppler renders the marks of each period in its colour
 // and pdftotext reads the names, and written as DXF, which audits clean in
 // ezdxf with one circle a pair and the periods' names.
-#include "ChartRecordingView.h"
-#include "EmptySiteTest.h"
 #include "IndependentReaders.h"
+#include "ScatterSheetFixture.h"
 #include "SheetOutputChecks.h"
-#include "WaterChartReadings.h"
-#include "WeatherChartReadings.h"
 
 #include "analysis/scatter/CFigScatterSpan.h"
 #include "common/OleDate.h"
-#include "app/startup/ProgramComposition.h"
-#include "common/DataFileHeader.h"
 #include "document/CDrawInfo.h"
 #include "document/CGraphInfo.h"
-#include "drawing/FontsModule.h"
-#include "drawing/ZColor_.h"
-#include "files/FileModule.h"
 #include "files/InstrumentKind.h"
 
 #include <QImage>
 #include <QPrinter>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -59,26 +50,11 @@ double Level(int day)
     return 99.6 + 0.06 * Rain(day) + 0.12 * ((month + 2) % 12); // October 0 to March 5
 }
 
-QRgb Ink(int16_t code)
-{
-    // The palette holds Windows colours: red in the low byte.
-    const int32_t rgb = ZColor_::Instance().ToRGB(code);
-    return qRgb(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
-
-class ScatterSpanSheetTest : public EmptySiteTest,
-                             protected ChartRecordingView,
-                             protected WaterChartReadings,
-                             protected WeatherChartReadings {
+class ScatterSpanSheetTest : public ScatterSheetFixture {
 protected:
     void SetUp() override
     {
-        EmptySiteTest::SetUp();
-        ProgramComposition::Compose();
-        WaterModule::WaterRecords.clear();
-        ClearWeatherGauges();
-        FontsModule::BuildFontList();
-        FileModule::SetDrawSignature(QString::fromLatin1(DataFileSignature::Draw));
+        ScatterSheetFixture::SetUp();
         std::vector<std::pair<double, double>> level;
         std::vector<std::pair<double, double>> rain;
         for (int day = 0; day < 365; ++day) {
@@ -88,17 +64,6 @@ protected:
         AddWater(QStringLiteral("B-1"), level);
         AddWeather(KindRain, QStringLiteral("R-1"), rain);
     }
-    void TearDown() override
-    {
-        ProgramComposition::Compose();
-        FileModule::ResetDrawSignature();
-        WaterModule::WaterRecords.clear();
-        ClearWeatherGauges();
-        TearDownView();
-        EmptySiteTest::TearDown();
-    }
-
-    QTemporaryDir dir;
 };
 
 TEST_F(ScatterSpanSheetTest, TheFigureOpensWithItsPeriodsPrintsAndDrawsToCad)
@@ -177,7 +142,7 @@ TEST_F(ScatterSpanSheetTest, TheFigureOpensWithItsPeriodsPrintsAndDrawsToCad)
     if (page.isNull())
         GTEST_SKIP() << "pdftoppm is not available";
     for (size_t k = 0; k < 2; ++k)
-        EXPECT_GT(CountPixels(page, NearInk(Ink(Colours[k]))), 4 * pairs[k]) << "the marks of period " << k;
+        EXPECT_GT(CountPixels(page, NearInk(PaletteInk(Colours[k]))), 4 * pairs[k]) << "the marks of period " << k;
     const IndependentReaders::PdfSummary read = IndependentReaders::ReadPdf(pdf);
     ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
     const QString text = QString(read.text).remove(QLatin1Char(' ')).remove(QLatin1Char('\n'));
@@ -189,8 +154,7 @@ TEST_F(ScatterSpanSheetTest, TheFigureOpensWithItsPeriodsPrintsAndDrawsToCad)
     if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
         GTEST_SKIP() << "python3 with ezdxf is not available";
     const QList<IndependentReaders::DxfEntity> entities = AuditedDxfEntities(path);
-    const auto circles = std::count_if(entities.begin(), entities.end(),
-                                       [](const IndependentReaders::DxfEntity& e) { return e.kind == QLatin1String("CIRCLE"); });
+    const int circles = EntitiesOfKind(entities, QStringLiteral("CIRCLE"));
     EXPECT_EQ(int32_t(circles), pairs[0] + pairs[1]) << ListedEntities(entities);
     const QString texts = JoinedTexts(entities);
     for (const char* expected : {"施", "機", "低"})

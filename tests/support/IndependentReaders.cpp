@@ -49,6 +49,43 @@ QStringList ReadWorkbookLines(const QString& path, const QString& body, int time
     return QString::fromUtf8(run.output).split(u'\n');
 }
 
+QStringList ReadWorkbookPictures(const QString& path)
+{
+    static const QString script = QStringLiteral(R"(
+import struct, sys, zipfile
+from openpyxl.reader.workbook import WorkbookParser
+from openpyxl.packaging.relationship import get_rels_path, get_dependents
+from openpyxl.drawing.spreadsheet_drawing import SpreadsheetDrawing
+from openpyxl.xml.functions import fromstring
+archive = zipfile.ZipFile(sys.argv[1])
+parser = WorkbookParser(archive, 'xl/workbook.xml')
+parser.parse()
+for sheet, rel in parser.find_sheets():
+    if get_rels_path(rel.target) not in archive.namelist():
+        continue
+    for drawingRel in get_dependents(archive, get_rels_path(rel.target)).find(SpreadsheetDrawing._rel_type):
+        drawing = SpreadsheetDrawing.from_tree(fromstring(archive.read(drawingRel.target)))
+        deps = get_dependents(archive, get_rels_path(drawingRel.target))
+        for anchor in drawing.oneCellAnchor + drawing.twoCellAnchor:
+            if anchor.pic is None:
+                continue
+            data = archive.read(deps[anchor.pic.blipFill.blip.embed].target)
+            assert data[:8] == b'\x89PNG\r\n\x1a\n', 'not a PNG'
+            w, h = struct.unpack('>II', data[16:24])
+            print(','.join(str(v) for v in (sheet.name, anchor._from.row, anchor._from.col,
+                                             anchor.ext.width, anchor.ext.height, w, h)))
+)");
+    const PythonRun run = RunPython(script, {path});
+    if (!run.ok) {
+        ADD_FAILURE() << "openpyxl: " << run.failure.toStdString();
+        return {};
+    }
+    QStringList lines = QString::fromUtf8(run.output).split(u'\n', Qt::SkipEmptyParts);
+    for (QString& line : lines)
+        line = line.trimmed();
+    return lines;
+}
+
 DxfSummary ReadDxf(const QString& path, bool measureSplines)
 {
     static const QString script = QStringLiteral(R"(

@@ -29,6 +29,12 @@ PythonRun RunPython(const QString& script, const QStringList& arguments, int tim
 // with a test failure added, when the reader failed.
 QStringList ReadWorkbookLines(const QString& path, const QString& body, int timeoutMs = 60000);
 
+// Every picture of the workbook at `path`, as openpyxl reads the sheets'
+// drawings: one line "sheet,row,column,width,height,pixel width,pixel height"
+// (row and column from 0, sizes in EMU, the stored image's own size), sheets
+// in order. A stored image that is no PNG fails the reader.
+QStringList ReadWorkbookPictures(const QString& path);
+
 // What ezdxf finds in a DXF file over all its layouts: the audit's error count
 // and the count of what it repaired, the number of line entities, the TEXT and
 // MTEXT strings, and when asked, for every SPLINE how far its fit points (and a

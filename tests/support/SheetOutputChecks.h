@@ -9,6 +9,7 @@
 #include "common/DataFileHeader.h"
 #include "document/CDrawInfo.h"
 #include "document/elements/CFigBlank.h"
+#include "drawing/ZColor_.h"
 #include "files/FileModule.h"
 #include "files/SystemModule.h"
 #include "IndependentReaders.h"
@@ -122,6 +123,14 @@ inline int CountPixels(const QImage& page, const std::function<bool(const QColor
     return found;
 }
 
+// The colour of a palette code as a page shows it; the palette holds Windows
+// colours, red in the low byte.
+inline QRgb PaletteInk(int16_t code)
+{
+    const int32_t rgb = ZColor_::Instance().ToRGB(code);
+    return qRgb(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
 // Near the ink: off by less than 90 over the three channels.
 inline std::function<bool(const QColor&)> NearInk(QRgb ink)
 {
@@ -178,6 +187,13 @@ inline int LongestRunOfPolylines(const QList<IndependentReaders::DxfEntity>& ent
         longest = std::max(longest, run);
     }
     return longest;
+}
+
+// How many of the entities are of the kind.
+inline int EntitiesOfKind(const QList<IndependentReaders::DxfEntity>& entities, const QString& kind)
+{
+    return int(std::count_if(entities.begin(), entities.end(),
+                             [&kind](const IndependentReaders::DxfEntity& e) { return e.kind == kind; }));
 }
 
 // The entities as a line to read in a failure: each kind, a polyline's

@@ -200,10 +200,3 @@ std::unique_ptr<CFigure> CFigScatterMatrix::Copy() const
     copy->isJiScatterSpanDiv = isJiScatterSpanDiv;
     return copy;
 }
-
-// ---- settings: not yet offered ----
-
-bool CFigScatterMatrix::ShowProperty()
-{
-    return false;
-}

@@ -158,7 +158,8 @@ public:
     // The plot area of the cell in the last drawing: its own corner, and the
     // plot size of the cell drawn last; MissingValue before a drawing.
     ScatterLayout::PlotArea CellPlotArea(int16_t ColID, int16_t RowID) const;
-    // No settings dialog opens yet.
+    // Tells the reason of a failed recalculation once, then opens the settings
+    // dialog (CFigScatterMatrixSettings.cpp); true after OK.
     bool ShowProperty() override;
 
 private:

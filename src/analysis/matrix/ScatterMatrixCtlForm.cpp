@@ -1,21 +1,15 @@
 // The scatter matrix settings dialog: its working state, opening, loading,
-// applying and cancelling, the tab strip and the mark size.
+// applying and cancelling, and the tab strip.
 
 #include "analysis/matrix/ScatterMatrixCtlForm.h"
 
 #include "analysis/correlation/SoukanAllModule2ndAxisKinds.h"
 #include "analysis/matrix/CFigScatterMatrix.h"
 #include "analysis/scatter/detail/ScatterCtlTexts.h"
-#include "analysis/scatter/detail/ScatterLineSettings.h"
 #include "common/CommonTXModule.h"
 #include "common/FormModule.h"
-#include "common/LocaleNumber.h"
-#include "common/TypeModule.h"
 #include "common/forms/FieldLeaveChecks.h"
-#include "drawing/ImageComboModule.h"
 #include "files/GenbaModule.h"
-#include "platform/MessageBoxes.h"
-#include "platform/grid/SpreadGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,27 +17,40 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 #include <new>
-#include <optional>
 
 namespace {
 
-constexpr double MarkSizeMin = 0.1;
-constexpr double MarkSizeMax = 2.0;
+// 11865 by 8220 twips at 15 twips a pixel.
+constexpr int FormWidth = 791;
+constexpr int FormHeight = 548;
+
+// Both value columns take two decimals; a missing value shows as an empty
+// cell, and every renewal writes back all four rows under the origin.
+ScatterDialogBase::ScaleGridRules MatrixScaleRules()
+{
+    ScatterDialogBase::ScaleGridRules rules;
+    rules.limits = {99999.99, 99999.99};
+    rules.decimals = {2, 2};
+    rules.blankMissing = true;
+    rules.writesEveryRow = true;
+    return rules;
+}
 
 } // namespace
 
-ScatterMatrixCtlForm::ScatterMatrixCtlForm(QWidget* parent) : QDialog(parent)
+ScatterMatrixCtlForm::ScatterMatrixCtlForm(QWidget* parent)
+    : ScatterDialogBase(QStringLiteral("散布図(複数データ一括閲覧)の詳細設定"), QStringLiteral("ScatterMatrixCtlForm"),
+                        MatrixScaleRules(), parent)
 {
-    setWindowTitle(QStringLiteral("散布図(複数データ一括閲覧)の詳細設定"));
-    setObjectName(QStringLiteral("ScatterMatrixCtlForm"));
-    checks_ = new FieldLeaveChecks(this);
     BuildAxisDataPage();
     BuildDrawDataPage();
-    BuildWholePage();
+    BuildWholePage(ScatterPic[2], WholePageKind::Matrix);
+    QVBoxLayout* whole = BuildDialogButtons();
+    resize(std::max(FormWidth, whole->minimumSize().width()), std::max(FormHeight, whole->minimumSize().height()));
     ConnectHandlers();
 }
 
@@ -65,29 +72,17 @@ bool ScatterMatrixCtlForm::ShowInDirect(CFigScatterMatrix& rFigOrg, QWidget* par
 void ScatterMatrixCtlForm::CopyIn(const CFigScatterMatrix& figure)
 {
     EditedFigure = const_cast<CFigScatterMatrix*>(&figure);
-    FigureHeight = figure.Height();
+    CopySharedIn(figure);
     CFigScatterMatrix::ForEachCell([&](int16_t col, int16_t row) {
         for (int16_t axis = 0; axis < 2; ++axis)
             WorkSeries[size_t(axis)][size_t(col)][size_t(row)] = figure.ScatMatrix(axis, col, row).Copy();
     });
-    HeadTitle = figure.HeadTitle;
-    HeadFont = figure.HeadFont.Copy();
-    MeFont = figure.MeFont.Copy();
-    DateFigureStart = figure.DateFigureStart;
-    DateFigureEnd = figure.DateFigureEnd;
-    isDateNoLimit = figure.isDateNoLimit != 0;
-    PickupType = figure.PickupType;
     AxisColTitle = figure.AxisColTitle;
     AxisRowTitle = figure.AxisRowTitle;
     AxisColFont = figure.AxisColFont.Copy();
     AxisRowFont = figure.AxisRowFont.Copy();
     UseDataSize = {figure.UseDataCols, figure.UseDataRows};
     FileNameFont = figure.FileNameFont.Copy();
-    ScatterLineSettings::ReadLines(figure, lColor_, WorkLineStyle);
-    LMark = figure.LMark;
-    LSize = figure.LSize;
-    isSubLine = figure.isSubLine != 0;
-    isSquareDraw = figure.isSquareDraw != 0;
     isJiScatterSpanDiv = figure.isJiScatterSpanDiv;
 }
 
@@ -97,13 +92,6 @@ void ScatterMatrixCtlForm::WriteBack(CFigScatterMatrix& figure)
         for (int16_t axis = 0; axis < 2; ++axis)
             figure.SetScatMatrix(axis, col, row, WorkSeries[size_t(axis)][size_t(col)][size_t(row)].Copy());
     });
-    figure.HeadTitle = HeadTitle;
-    figure.HeadFont = HeadFont.Copy();
-    figure.MeFont = MeFont.Copy();
-    figure.DateFigureStart = DateFigureStart;
-    figure.DateFigureEnd = DateFigureEnd;
-    figure.isDateNoLimit = isDateNoLimit ? FileTrue : FileFalse;
-    figure.PickupType = PickupType;
     figure.AxisColTitle = AxisColTitle;
     figure.AxisRowTitle = AxisRowTitle;
     figure.AxisColFont = AxisColFont.Copy();
@@ -111,13 +99,8 @@ void ScatterMatrixCtlForm::WriteBack(CFigScatterMatrix& figure)
     figure.UseDataCols = UseDataSize[0];
     figure.UseDataRows = UseDataSize[1];
     figure.FileNameFont = FileNameFont.Copy();
-    ScatterLineSettings::WriteLines(lColor_, WorkLineStyle, figure);
-    figure.LMark = LMark;
-    figure.LSize = LSize;
-    figure.isSubLine = isSubLine ? FileTrue : FileFalse;
-    figure.isSquareDraw = isSquareDraw ? FileTrue : FileFalse;
     figure.isJiScatterSpanDiv = isJiScatterSpanDiv;
-    figure.bRecalcNeed = FileTrue;
+    WriteSharedBack(figure);
 }
 
 void ScatterMatrixCtlForm::FormLoad()
@@ -126,13 +109,7 @@ void ScatterMatrixCtlForm::FormLoad()
         IsUpdating = false;
         TabStrip1->setCurrentIndex(0);
         TabStripClick();
-        for (int16_t i = 0; i < 3; ++i)
-            ImageComboModule::FillStyleCombo(ImageComboModule::ColorCombo, *ExCombo2[size_t(i)], lColor_[size_t(i)]);
-        for (int16_t i = 1; i < 3; ++i)
-            ImageComboModule::FillStyleCombo(ImageComboModule::LineStyleCombo, *ExCombo1[size_t(i)],
-                                             WorkLineStyle[size_t(i)]);
-        ImageComboModule::FillStyleCombo(ImageComboModule::MarkCombo, *ExCombo4, LMark);
-        ShowMarkSize();
+        LoadWholePage();
         TextHeadTitle->setText(HeadTitle);
         Text1[0]->setText(AxisColTitle);
         Text1[1]->setText(AxisRowTitle);
@@ -161,14 +138,9 @@ void ScatterMatrixCtlForm::FormLoad()
         LockUnusedCells(UseDataSize[0], UseDataSize[1]);
         for (int16_t axis = 0; axis < 2; ++axis)
             ShowAxisDataTerm(axis);
-        TextDate[0]->setText(ScatterCtlTexts::DateText(DateFigureStart));
-        TextDate[1]->setText(ScatterCtlTexts::DateText(DateFigureEnd));
-        CheckNoDateLimit->setChecked(isDateNoLimit);
-        ShowNoDateLimit(isDateNoLimit);
-        if (PickupType >= 0 && PickupType < 3)
-            Option4[size_t(PickupType)]->setChecked(true);
-        LoadScaleGrid();
-        SetScaleGridLock();
+        LoadPeriod();
+        LoadScaleGrid(WorkSeries[0][0][0], WorkSeries[1][0][0]);
+        SetScaleGridEnabled();
         SampleScaleRanges();
         CheckSquareDraw->setChecked(isSquareDraw);
         CheckSubLine->setChecked(isSubLine);
@@ -222,6 +194,7 @@ void ScatterMatrixCtlForm::OKButtonClick()
     std::array<std::array<double, 5>, 2> scales{};
     if (!ReadScaleValues(scales))
         return;
+    // Equal ends pass: only a maximum below its minimum is refused.
     for (int16_t a = 0; a < 2; ++a) {
         if (scales[size_t(a)][1] < scales[size_t(a)][2]) {
             Warn(QStringLiteral("目盛の最大値は最小値よりも大きく設定してください。"));
@@ -240,75 +213,12 @@ void ScatterMatrixCtlForm::OKButtonClick()
             s.fileName = GetCellInstrument(axis, col, row);
             s.DataKind = ComboKind[a]->currentIndex();
             s.DataSubKind = ComboSubdiv[a]->currentIndex();
-            const std::array<double, 5>& v = scales[a];
-            s.DataMiddle = v[0];
-            s.DataMax = v[1];
-            s.DataMin = v[2];
-            s.DataPitch = v[3];
-            s.DataSubPitch = v[4];
-            const int32_t autoCol = 2 * axis + 1;
-            s.AutoDataMiddle = IsScaleCellChecked(autoCol, 1) ? FileTrue : FileFalse;
-            s.AutoDataMax = IsScaleCellChecked(autoCol, 2) ? FileTrue : FileFalse;
-            s.AutoDataMin = IsScaleCellChecked(autoCol, 3) ? FileTrue : FileFalse;
-            s.AutoDataPitch = IsScaleCellChecked(autoCol, 4) ? FileTrue : FileFalse;
-            s.AutoDataSubPitch = IsScaleCellChecked(autoCol, 5) ? FileTrue : FileFalse;
+            StoreScale(axis, scales[a], s);
         }
     });
-    DateFigureStart = TypeModule::TextToDateOr(TextDate[0]->text().trimmed(), NoDate);
-    DateFigureEnd = TypeModule::TextToDateOr(TextDate[1]->text().trimmed(), NoDate);
-    for (int16_t i = 0; i < 3; ++i)
-        lColor_[size_t(i)] = ImageComboModule::GetComboIndex(*ExCombo2[size_t(i)]);
-    for (int16_t i = 1; i < 3; ++i)
-        WorkLineStyle[size_t(i)] = ImageComboModule::GetComboIndex(*ExCombo1[size_t(i)]);
-    LMark = ImageComboModule::GetComboIndex(*ExCombo4);
-    isSubLine = CheckSubLine->isChecked();
-    // The box takes typed text too: a typed size counts within the bounds.
-    LSize = TypedMarkSize();
+    ReadPeriod();
+    ReadWholePage();
     EditedFigure->mColSpan = BuildDrawingPeriodList();
     IsAccepted = true;
     accept();
-}
-
-void ScatterMatrixCtlForm::StepMarkSize(double step)
-{
-    const std::optional<double> typed = LocaleNumber::ToDouble(TextMarkSize->text().trimmed());
-    const double start = typed && std::isfinite(*typed) ? *typed : LSize;
-    // Each button bounds its own direction only: a typed 5 steps down to 4.9.
-    double value = start + step;
-    if (step < 0 && value < MarkSizeMin)
-        value = MarkSizeMin;
-    if (step > 0 && value > MarkSizeMax)
-        value = MarkSizeMax;
-    LSize = value;
-    ShowMarkSize();
-}
-
-double ScatterMatrixCtlForm::TypedMarkSize() const
-{
-    const std::optional<double> typed = LocaleNumber::ToDouble(TextMarkSize->text().trimmed());
-    const double value = typed && std::isfinite(*typed) ? *typed : LSize;
-    return std::clamp(value, MarkSizeMin, MarkSizeMax);
-}
-
-void ScatterMatrixCtlForm::ShowMarkSize()
-{
-    TextMarkSize->setText(QString::number(LSize, 'f', 1));
-}
-
-void ScatterMatrixCtlForm::EnableGridLineControls(bool enabled)
-{
-    for (QWidget* w : {static_cast<QWidget*>(Label20), static_cast<QWidget*>(Label18),
-                       static_cast<QWidget*>(ExCombo2[1]), static_cast<QWidget*>(ExCombo1[1])})
-        w->setEnabled(enabled);
-}
-
-void ScatterMatrixCtlForm::ShowNoDateLimit(bool isNoLimit)
-{
-    TextDate[1]->setVisible(!isNoLimit);
-    DateSetCommand[1]->setVisible(!isNoLimit);
-}
-
-void ScatterMatrixCtlForm::Warn(const QString& text)
-{
-    MessageBoxes::Show(this, text, MessageBoxes::Icon::Warning);
 }

@@ -10,11 +10,9 @@
 #include "common/forms/FieldLeaveChecks.h"
 #include "common/forms/NamedButton.h"
 #include "drawing/FontStyleForm.h"
-#include "drawing/StylePicker.h"
 #include "platform/grid/SpreadGrid.h"
 
-#include <QCheckBox>
-#include <QComboBox>
+#include <QAbstractScrollArea>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,21 +22,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-// 11865 by 8220 twips at 15 twips a pixel.
-constexpr int FormWidth = 791;
-constexpr int FormHeight = 548;
-
 using ScatterDialogParts::Indexed;
 using ScatterDialogParts::NewBox;
 using ScatterDialogParts::NewButton;
-using ScatterDialogParts::NewCombo;
 using ScatterDialogParts::NewLabel;
-using ScatterDialogParts::SetUpTermGrid;
 
 // Where the head title (top left, underlined) and the two axis titles go.
 QPixmap MatrixIllustration()
@@ -70,14 +61,7 @@ QPixmap MatrixIllustration()
 
 void ScatterMatrixCtlForm::BuildAxisDataPage()
 {
-    TabStrip1 = new QTabWidget(this);
-    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
-    const QString tabs[] = {QStringLiteral("X,Y軸データ"), QStringLiteral("作図データ"), QStringLiteral("全体")};
-    for (int16_t i = 0; i < 3; ++i) {
-        ScatterPic[size_t(i)] = new QWidget;
-        ScatterPic[size_t(i)]->setObjectName(Indexed("ScatterPic", i));
-        TabStrip1->addTab(ScatterPic[size_t(i)], tabs[i]);
-    }
+    BuildTabs({QStringLiteral("X,Y軸データ"), QStringLiteral("作図データ"), QStringLiteral("全体")});
     QWidget* page = ScatterPic[0];
 
     auto* setting = new QGroupBox(QStringLiteral("グラフ設定"), page);
@@ -104,100 +88,18 @@ void ScatterMatrixCtlForm::BuildAxisDataPage()
     settingGrid->addWidget(CommandHeadText, 3, 3);
     settingGrid->setColumnStretch(2, 1);
 
-    auto* range = new QGroupBox(QStringLiteral("作図範囲"), page);
-    range->setObjectName(QStringLiteral("Frame1"));
-    auto* period = new QGridLayout(range);
-    const QString dateCaptions[] = {QStringLiteral("開始日付"), QStringLiteral("終了日付")};
-    const QString dateLabels[] = {QStringLiteral("Label7"), QStringLiteral("Label8")};
-    for (int16_t i = 0; i < 2; ++i) {
-        TextDate[size_t(i)] = NewBox(Indexed("TextDate", i), range);
-        TextDate[size_t(i)]->setMinimumWidth(
-            TextDate[size_t(i)]->fontMetrics().horizontalAdvance(QStringLiteral("令和88年88月88日")) + 16);
-        DateSetCommand[size_t(i)] = NewButton(QStringLiteral("..."), Indexed("DateSetCommand", i), range);
-        DateSetCommand[size_t(i)]->setFixedWidth(
-            DateSetCommand[size_t(i)]->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 12);
-        period->addWidget(NewLabel(dateCaptions[i], dateLabels[i], range), i, 0);
-        period->addWidget(TextDate[size_t(i)], i, 1);
-        period->addWidget(DateSetCommand[size_t(i)], i, 2);
-    }
-    CheckNoDateLimit = new QCheckBox(QStringLiteral("最新の観測日まで作図する"), range);
-    CheckNoDateLimit->setObjectName(QStringLiteral("CheckNoDateLimit"));
-    period->addWidget(CheckNoDateLimit, 2, 0, 1, 3);
-    CmdSetDateTerm = NewButton(QStringLiteral("観測期間を代入"), QStringLiteral("CmdSetDateTerm"), range);
-    period->addWidget(CmdSetDateTerm, 3, 1, 1, 2, Qt::AlignRight);
-
-    auto* pickupFrame = new QGroupBox(QStringLiteral("データが複数ある場合"), page);
-    pickupFrame->setObjectName(QStringLiteral("Frame3"));
-    auto* pickup = new QVBoxLayout(pickupFrame);
-    const QString rules[] = {QStringLiteral("最大値 を採用"), QStringLiteral("最小値 を採用"),
-                             QStringLiteral("平均値 を採用")};
-    for (int16_t i = 0; i < 3; ++i) {
-        Option4[size_t(i)] = new QRadioButton(rules[i], pickupFrame);
-        Option4[size_t(i)]->setObjectName(Indexed("Option4", i));
-        pickup->addWidget(Option4[size_t(i)]);
-    }
-
-    const QString axisCaptions[] = {QStringLiteral("X軸データ（ 横軸 ）"), QStringLiteral("Y軸データ（ 縦軸 ）")};
-    for (int16_t i = 0; i < 2; ++i) {
-        FrameAxis[size_t(i)] = new QGroupBox(axisCaptions[i], page);
-        FrameAxis[size_t(i)]->setObjectName(Indexed("FrameAxis", i));
-        BuildAxisFrame(i, FrameAxis[size_t(i)]);
-    }
+    QGroupBox* range = BuildPeriodFrame(page);
+    QGroupBox* pickup = BuildPickupFrame(page);
+    QLayout* axes = BuildAxisFrames(page, AxisFrameKind::CellInstruments);
 
     auto* top = new QHBoxLayout;
     top->addWidget(setting, 1);
     top->addWidget(range);
-    top->addWidget(pickupFrame, 0, Qt::AlignTop);
-    auto* axes = new QHBoxLayout;
-    axes->addWidget(FrameAxis[0], 1);
-    axes->addWidget(FrameAxis[1], 1);
+    top->addWidget(pickup, 0, Qt::AlignTop);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(top);
     layout->addLayout(axes);
     layout->addStretch(1);
-}
-
-void ScatterMatrixCtlForm::BuildAxisFrame(int16_t axis, QGroupBox* frame)
-{
-    const size_t a = size_t(axis);
-    auto* grid = new QGridLayout(frame);
-    grid->addWidget(NewLabel(axis == 0 ? QStringLiteral("X軸タイトル") : QStringLiteral("Y軸タイトル"),
-                             Indexed("Label1", axis), frame),
-                    0, 0);
-    Text1[a] = NewBox(Indexed("Text1", axis), frame);
-    grid->addWidget(Text1[a], 0, 1, 1, 2);
-    CommandText[a] = NewButton(QStringLiteral("書式..."), Indexed("CommandText", axis), frame);
-    grid->addWidget(CommandText[a], 0, 3);
-
-    grid->addWidget(NewLabel(QStringLiteral("計器の種類"), Indexed("Label2", axis), frame), 1, 0);
-    Combo1[a] = NewCombo(Indexed("Combo1", axis), frame);
-    grid->addWidget(Combo1[a], 1, 1, 1, 3);
-
-    // The depth box and the data-item list share one place: the kind shows one.
-    LabelDep[a] = NewLabel(QStringLiteral("深度"), Indexed("LabelDep", axis), frame);
-    grid->addWidget(LabelDep[a], 2, 0);
-    auto* item = new QHBoxLayout;
-    TextDep[a] = NewBox(Indexed("TextDep", axis), frame);
-    TextDep[a]->setAlignment(Qt::AlignRight);
-    TextDep[a]->setPlaceholderText(QStringLiteral("Depth(m)"));
-    TextDep[a]->setFixedWidth(TextDep[a]->fontMetrics().horizontalAdvance(QStringLiteral("Depth(m)0")) + 16);
-    item->addWidget(TextDep[a]);
-    ComboKind[a] = NewCombo(Indexed("ComboKind", axis), frame);
-    item->addWidget(ComboKind[a], 1);
-    grid->addLayout(item, 2, 1, 1, 2);
-    CommandJikkou[a] = NewButton(QStringLiteral("実効雨量の設定"), Indexed("CommandJikkou", axis), frame);
-    grid->addWidget(CommandJikkou[a], 2, 3);
-
-    Label6[a] = NewLabel(QStringLiteral("細別"), Indexed("Label6", axis), frame);
-    grid->addWidget(Label6[a], 3, 0);
-    ComboSubdiv[a] = NewCombo(Indexed("ComboSubdiv", axis), frame);
-    grid->addWidget(ComboSubdiv[a], 3, 1, 1, 3);
-
-    vaTerm[a] = new SpreadGrid(frame);
-    vaTerm[a]->setObjectName(axis == 0 ? QStringLiteral("vaTermX") : QStringLiteral("vaTermY"));
-    SetUpTermGrid(*vaTerm[a]);
-    grid->addWidget(vaTerm[a], 4, 0, 1, 4);
-    grid->setColumnStretch(2, 1);
 }
 
 void ScatterMatrixCtlForm::BuildDrawDataPage()
@@ -216,11 +118,19 @@ void ScatterMatrixCtlForm::BuildDrawDataPage()
     dates.SetOperationMode(SpreadOperationMode::ReadOnly);
     dates.SetText(2, 1, QStringLiteral("～"));
     const QFontMetrics dm(dates.font());
-    for (int32_t c = 1; c <= 3; ++c)
-        dates.SetColWidth(c, c == 2 ? dm.horizontalAdvance(QStringLiteral("～")) + 12
-                                    : dm.horizontalAdvance(QStringLiteral("令和88年88月88日")) + 12);
-    dates.setFixedHeight(dm.height() + 14);
-    range->addWidget(sprDrawDateRange, 1);
+    int columnsWidth = 0;
+    for (int32_t c = 1; c <= 3; ++c) {
+        const int width = c == 2 ? dm.horizontalAdvance(QStringLiteral("～")) + 12
+                                 : dm.horizontalAdvance(QStringLiteral("令和88年88月88日")) + 12;
+        dates.SetColWidth(c, width);
+        columnsWidth += width;
+    }
+    // The grid just holds its one row of three cells, as the date boxes of
+    // the first page just hold their dates: no empty room beside or under them.
+    const auto* view = dates.findChild<QAbstractScrollArea*>();
+    const int border = view ? 2 * view->frameWidth() : 2;
+    dates.setFixedSize(columnsWidth + border, dm.height() + 6 + border);
+    range->addWidget(sprDrawDateRange);
     CommandTextFile = NewButton(QStringLiteral("計器名書式..."), QStringLiteral("CommandTextFile"), rangeFrame);
     range->addWidget(CommandTextFile);
 
@@ -289,173 +199,26 @@ void ScatterMatrixCtlForm::BuildDrawDataPage()
     auto* lower = new QHBoxLayout;
     lower->addWidget(vaSpreadDataOrigin, 0, Qt::AlignTop);
     lower->addWidget(survFrame, 1);
+    auto* upper = new QHBoxLayout;
+    upper->addWidget(rangeFrame);
+    upper->addStretch(1);
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(rangeFrame);
+    layout->addLayout(upper);
     layout->addLayout(lower, 1);
-}
-
-void ScatterMatrixCtlForm::BuildWholePage()
-{
-    QWidget* page = ScatterPic[2];
-
-    auto* axisLineFrame = new QGroupBox(QStringLiteral("座標軸の線"), page);
-    axisLineFrame->setObjectName(QStringLiteral("Frame5"));
-    auto* axisLines = new QGridLayout(axisLineFrame);
-    axisLines->addWidget(NewLabel(QStringLiteral("色"), QStringLiteral("Label10"), axisLineFrame), 0, 0);
-    ExCombo2[2] = NewCombo<StylePicker>(QStringLiteral("ExCombo2_2"), axisLineFrame);
-    axisLines->addWidget(ExCombo2[2], 0, 1);
-    axisLines->addWidget(NewLabel(QStringLiteral("線種"), QStringLiteral("Label4"), axisLineFrame), 1, 0);
-    ExCombo1[2] = NewCombo<StylePicker>(QStringLiteral("ExCombo1_2"), axisLineFrame);
-    axisLines->addWidget(ExCombo1[2], 1, 1);
-    axisLines->setColumnStretch(1, 1);
-
-    auto* scaleFrame = new QGroupBox(QStringLiteral("座標軸の位置設定"), page);
-    scaleFrame->setObjectName(QStringLiteral("Frame4"));
-    auto* scales = new QGridLayout(scaleFrame);
-    BuildScaleGrid(scaleFrame);
-    scales->addWidget(vaSpreadAxisText, 0, 0, 1, 2);
-    CheckSquareDraw = new QCheckBox(QStringLiteral("縦横比をそろえる"), scaleFrame);
-    CheckSquareDraw->setObjectName(QStringLiteral("CheckSquareDraw"));
-    scales->addWidget(CheckSquareDraw, 1, 0);
-    CommandMemori = NewButton(QStringLiteral("目盛数字の書式..."), QStringLiteral("CommandMemori"), scaleFrame);
-    scales->addWidget(CommandMemori, 1, 1, Qt::AlignRight);
-
-    auto* gridLineFrame = new QGroupBox(QStringLiteral("目盛線"), page);
-    gridLineFrame->setObjectName(QStringLiteral("Frame8"));
-    auto* gridLines = new QGridLayout(gridLineFrame);
-    CheckSubLine = new QCheckBox(QStringLiteral("目盛線を表示する"), gridLineFrame);
-    CheckSubLine->setObjectName(QStringLiteral("CheckSubLine"));
-    gridLines->addWidget(CheckSubLine, 0, 0, 1, 2);
-    Label20 = NewLabel(QStringLiteral("色"), QStringLiteral("Label20"), gridLineFrame);
-    gridLines->addWidget(Label20, 1, 0);
-    ExCombo2[1] = NewCombo<StylePicker>(QStringLiteral("ExCombo2_1"), gridLineFrame);
-    gridLines->addWidget(ExCombo2[1], 1, 1);
-    Label18 = NewLabel(QStringLiteral("線種"), QStringLiteral("Label18"), gridLineFrame);
-    gridLines->addWidget(Label18, 2, 0);
-    ExCombo1[1] = NewCombo<StylePicker>(QStringLiteral("ExCombo1_1"), gridLineFrame);
-    gridLines->addWidget(ExCombo1[1], 2, 1);
-    gridLines->setColumnStretch(1, 1);
-
-    auto* markFrame = new QGroupBox(QStringLiteral("表示設定"), page);
-    markFrame->setObjectName(QStringLiteral("Frame2"));
-    auto* marks = new QGridLayout(markFrame);
-    marks->addWidget(NewLabel(QStringLiteral("色"), QStringLiteral("Label16"), markFrame), 0, 0);
-    ExCombo2[0] = NewCombo<StylePicker>(QStringLiteral("ExCombo2_0"), markFrame);
-    marks->addWidget(ExCombo2[0], 0, 1, 1, 4);
-    marks->addWidget(NewLabel(QStringLiteral("マーク"), QStringLiteral("Label5_2"), markFrame), 1, 0);
-    ExCombo4 = NewCombo<StylePicker>(QStringLiteral("ExCombo4"), markFrame);
-    marks->addWidget(ExCombo4, 1, 1, 1, 4);
-    marks->addWidget(NewLabel(QStringLiteral("マークサイズ"), QStringLiteral("Label6_2"), markFrame), 2, 0);
-    TextMarkSize = NewBox(QStringLiteral("TextMarkSize"), markFrame);
-    TextMarkSize->setAlignment(Qt::AlignRight);
-    TextMarkSize->setFixedWidth(TextMarkSize->fontMetrics().horizontalAdvance(QStringLiteral("00.00")) + 12);
-    marks->addWidget(TextMarkSize, 2, 1);
-    UpDownMarkSizeUp = new QToolButton(markFrame);
-    UpDownMarkSizeUp->setObjectName(QStringLiteral("UpDownMarkSizeUp"));
-    UpDownMarkSizeUp->setArrowType(Qt::UpArrow);
-    UpDownMarkSizeDown = new QToolButton(markFrame);
-    UpDownMarkSizeDown->setObjectName(QStringLiteral("UpDownMarkSizeDown"));
-    UpDownMarkSizeDown->setArrowType(Qt::DownArrow);
-    auto* updown = new QVBoxLayout;
-    updown->setSpacing(0);
-    for (QToolButton* b : {UpDownMarkSizeUp, UpDownMarkSizeDown}) {
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setFixedSize(18, 12);
-        updown->addWidget(b);
-    }
-    marks->addLayout(updown, 2, 2);
-    marks->addWidget(NewLabel(QStringLiteral("mm"), QStringLiteral("Label11"), markFrame), 2, 3);
-    marks->setColumnStretch(4, 1);
-
-    auto* left = new QVBoxLayout;
-    left->addWidget(axisLineFrame);
-    left->addWidget(scaleFrame);
-    left->addStretch(1);
-    auto* right = new QVBoxLayout;
-    right->addWidget(gridLineFrame);
-    right->addWidget(markFrame);
-    right->addStretch(1);
-    auto* layout = new QHBoxLayout(page);
-    layout->addLayout(left, 1);
-    layout->addLayout(right, 1);
-
-    OKButton = NewButton(QStringLiteral("OK"), QStringLiteral("OKButton"), this);
-    CANCELButton = NewButton(QStringLiteral("キャンセル"), QStringLiteral("CANCELButton"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(OKButton);
-    buttons->addWidget(CANCELButton);
-    auto* whole = new QVBoxLayout(this);
-    whole->addWidget(TabStrip1);
-    whole->addLayout(buttons);
-    resize(std::max(FormWidth, whole->minimumSize().width()), std::max(FormHeight, whole->minimumSize().height()));
-}
-
-void ScatterMatrixCtlForm::BuildScaleGrid(QWidget* parent)
-{
-    vaSpreadAxisText = ScatterDialogParts::NewScaleGrid(parent, {99999.99, 99999.99}, {2, 2});
 }
 
 void ScatterMatrixCtlForm::ConnectHandlers()
 {
-    checks_->SetNoCheckTarget(CANCELButton);
+    ConnectSharedHandlers();
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
-    connect(CANCELButton, &QPushButton::clicked, this, [this] {
-        IsAccepted = false;
-        reject();
-    });
     connect(TabStrip1, &QTabWidget::currentChanged, this, [this] { TabStripClick(); });
-    for (int16_t i = 0; i < 3; ++i) {
-        connect(Option4[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on && !IsLoading)
-                PickupType = i;
-        });
-    }
     for (int16_t i = 0; i < 2; ++i) {
         connect(optInstGrp[size_t(i)], &QRadioButton::clicked, this, [this, i] { FillInstrumentList(i); });
+        FormModule::UseEntryConvention(TextMatrixSize[size_t(i)]);
+        checks_->Add(TextMatrixSize[size_t(i)], [this, i] { return LeaveMatrixSize(i); });
     }
-    connect(UpDownMarkSizeDown, &QToolButton::clicked, this, [this] { StepMarkSize(-0.1); });
-    connect(UpDownMarkSizeUp, &QToolButton::clicked, this, [this] { StepMarkSize(0.1); });
-    connect(CommandHeadText, &QPushButton::clicked, this,
-            [this] { FontStyleForm::ShowInDirect(HeadFont, false, true, this); });
-    connect(CommandMemori, &QPushButton::clicked, this,
-            [this] { FontStyleForm::ShowInDirect(MeFont, false, true, this); });
-    connect(CommandText[0], &QPushButton::clicked, this,
-            [this] { FontStyleForm::ShowInDirect(AxisColFont, false, true, this); });
-    connect(CommandText[1], &QPushButton::clicked, this,
-            [this] { FontStyleForm::ShowInDirect(AxisRowFont, true, true, this); });
     connect(CommandTextFile, &QPushButton::clicked, this,
             [this] { FontStyleForm::ShowInDirect(FileNameFont, false, true, this); });
-    connect(CheckSquareDraw, &QCheckBox::clicked, this, [this] {
-        if (!IsLoading)
-            isSquareDraw = CheckSquareDraw->isChecked();
-    });
-    connect(CheckSubLine, &QCheckBox::toggled, this, [this](bool on) { EnableGridLineControls(on); });
-    for (int16_t i = 0; i < 2; ++i) {
-        const size_t a = size_t(i);
-        connect(CommandJikkou[a], &QAbstractButton::clicked, this, [this, i] { CommandJikkouClick(i); });
-        connect(Combo1[a], &QComboBox::currentIndexChanged, this, [this, i] { KindClicked(i); });
-        connect(ComboKind[a], &QComboBox::currentIndexChanged, this, [this, i] { ItemClicked(i); });
-        connect(ComboSubdiv[a], &QComboBox::currentIndexChanged, this, [this] { SubdivClicked(); });
-        FormModule::UseEntryConvention(TextDep[a]);
-        checks_->Add(TextDep[a], [this, i] { return LeaveDepth(i); });
-        FormModule::UseEntryConvention(TextMatrixSize[a]);
-        checks_->Add(TextMatrixSize[a], [this, i] { return LeaveMatrixSize(i); });
-    }
-    connect(CheckNoDateLimit, &QCheckBox::clicked, this, [this] { NoDateLimitClicked(); });
-    connect(CmdSetDateTerm, &QPushButton::clicked, this, [this] { SetDateTermFromInstruments(); });
-    for (int16_t i = 0; i < 2; ++i) {
-        connect(DateSetCommand[size_t(i)], &QPushButton::clicked, this, [this, i] { PickDate(i); });
-        FormModule::UseEntryConvention(TextDate[size_t(i)]);
-        checks_->Add(TextDate[size_t(i)], [this, i] { return LeaveDate(i); });
-    }
-    connect(vaSpreadAxisText, &SpreadGrid::EditMode, this,
-            [this](int32_t col, int32_t row, int mode, bool changeMade) { ScaleEditEnded(col, row, mode, changeMade); });
-    // A tick of a check-box cell arrives as a change of that cell.
-    connect(vaSpreadAxisText, &SpreadGrid::Change, this, [this](int32_t col, int32_t row) {
-        if (col == 1 || col == 3)
-            ScaleBoxClicked(col, row);
-    });
     connect(vaSpreadDataOrigin, &SpreadGrid::ComboSelChange, this,
             [this](int32_t col, int32_t row) { CellInstrumentPicked(col, row); });
     connect(vaSpreadDataOrigin, &SpreadGrid::KeyDown, this, [this](int& keyCode, int) { DataOriginKeyDown(keyCode); });

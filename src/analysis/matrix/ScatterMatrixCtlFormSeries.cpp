@@ -13,9 +13,7 @@
 #include "files/InstrumentKind.h"
 #include "instruments/pipestrain/DistGaugeRecord.h"
 #include "instruments/pipestrain/DistModule.h"
-#include "instruments/weather/JikkouRainParamForm.h"
 #include "instruments/weather/WeatherModule.h"
-#include "platform/MessageBoxes.h"
 #include "platform/grid/SpreadGrid.h"
 
 #include <QAbstractButton>
@@ -30,8 +28,6 @@
 
 namespace {
 
-constexpr double DepthMin = -9.99;
-constexpr double DepthMax = 250.0;
 constexpr int RainItem = 0;
 constexpr int EffectiveRainItem = 1;
 constexpr int16_t TwoDirectionLayout = 1;
@@ -71,18 +67,6 @@ void ScatterMatrixCtlForm::InitKindCombos()
         AxisFileKind[a] = WorkSeries[a][0][0].FileKind;
         ChangeAxisKind(axis);
     }
-}
-
-void ScatterMatrixCtlForm::KindClicked(int16_t axis)
-{
-    if (IsLoading)
-        return;
-    const size_t a = size_t(axis);
-    const int32_t kind = SoukanAllModule2nd::ComboIndexToFileKind(int16_t(Combo1[a]->currentIndex()));
-    if (kind == AxisFileKind[a])
-        return;
-    ChangeAxisKind(axis);
-    AxisFileKind[a] = kind;
 }
 
 void ScatterMatrixCtlForm::ChangeAxisKind(int16_t axis)
@@ -188,78 +172,23 @@ void ScatterMatrixCtlForm::ShowAxisDataTerm(int16_t axis)
     GetAxisDataTerm(axis, first, last);
     vaTerm[size_t(axis)]->SetText(1, 1, ScatterCtlTexts::DateText(first));
     vaTerm[size_t(axis)]->SetText(2, 1, ScatterCtlTexts::DateText(last));
-    SetScaleGridLock();
+    SetScaleGridEnabled();
 }
 
-void ScatterMatrixCtlForm::SetScaleGridLock()
+void ScatterMatrixCtlForm::StoreDepth(int16_t axis, double depth)
 {
-    SoukanAllModule2nd::SetScaleGridEnabled(Combo1, TextDep, *vaTerm[0], *vaTerm[1], *vaSpreadAxisText);
-}
-
-void ScatterMatrixCtlForm::ItemClicked(int16_t axis)
-{
-    if (IsLoading)
-        return;
-    SampleScaleRanges();
-    UpdateAutoScales();
-    const size_t a = size_t(axis);
-    if (SoukanAllModule2nd::ComboIndexToFileKind(int16_t(Combo1[a]->currentIndex())) == KindRain)
-        CommandJikkou[a]->setEnabled(ComboKind[a]->currentIndex() == EffectiveRainItem);
-}
-
-void ScatterMatrixCtlForm::SubdivClicked()
-{
-    if (IsLoading)
-        return;
-    SampleScaleRanges();
-    UpdateAutoScales();
-}
-
-bool ScatterMatrixCtlForm::LeaveDepth(int16_t axis)
-{
-    const size_t a = size_t(axis);
-    QLineEdit* box = TextDep[a];
-    const QString text = box->text().trimmed();
-    double depth = MissingValue;
-    if (!text.isEmpty()) {
-        const int16_t code = TypeModule::CheckNumericText(text, DepthMin, DepthMax, 3, 2);
-        if (code != 0) {
-            Warn(TypeModule::GetInputRangeMessage(code, QStringLiteral("-9.99～250")));
-            box->setText(ScatterCtlTexts::DepthText(WorkSeries[a][0][0].DataDepth));
-            TabStrip1->setCurrentIndex(0);
-            if (box->isEnabled())
-                box->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
-        depth = TypeModule::TextToDoubleOr(text, MissingValue);
-        box->setText(ScatterCtlTexts::DepthText(depth));
-    }
-    for (auto& column : WorkSeries[a])
+    for (auto& column : WorkSeries[size_t(axis)])
         for (CDataScatter& s : column)
             s.DataDepth = depth;
-    SetScaleGridLock();
-    SampleScaleRanges();
-    UpdateAutoScales();
-    return true;
 }
 
-void ScatterMatrixCtlForm::CommandJikkouClick(int16_t axis)
+void ScatterMatrixCtlForm::StoreRainParams(int16_t axis, double alpha, int32_t days, int16_t todayNoadd)
 {
-    const size_t a = size_t(axis);
-    const CDataScatter& first = WorkSeries[a][0][0];
-    JikkouRainParamForm form(this);
-    form.rAlpha = first.DataJiAlpha;
-    form.rRDays = first.DataJiRDays;
-    form.bIsTodayDataNoadd = first.DataJiTodayNoadd != 0;
-    form.TextOption = axis;
-    form.exec();
-    if (!form.IsDialogOK)
-        return;
-    for (auto& column : WorkSeries[a]) {
+    for (auto& column : WorkSeries[size_t(axis)]) {
         for (CDataScatter& s : column) {
-            s.DataJiAlpha = form.rAlpha;
-            s.DataJiRDays = form.rRDays;
-            s.DataJiTodayNoadd = form.bIsTodayDataNoadd ? FileTrue : FileFalse;
+            s.DataJiAlpha = alpha;
+            s.DataJiRDays = days;
+            s.DataJiTodayNoadd = todayNoadd;
         }
     }
 }
@@ -386,8 +315,7 @@ void ScatterMatrixCtlForm::ApplyCellInstrument(int16_t axis, int16_t column, int
     WorkSeries[size_t(axis)][size_t(column)][size_t(row)].fileName = name;
     SetAxisOptionsByCells(axis);
     ShowAxisDataTerm(axis);
-    SampleScaleRanges();
-    UpdateAutoScales();
+    RefreshPreview();
     IsUpdating = false;
 }
 

@@ -9,7 +9,6 @@
 #include "common/forms/DoubleInput.h"
 #include "common/forms/NamedButton.h"
 #include "common/forms/WaitCursor.h"
-#include "common/forms/WritableSaveDialog.h"
 #include "document/dates/DateForm.h"
 #include "platform/MessageBoxes.h"
 #include "platform/grid/SpreadGrid.h"
@@ -17,15 +16,12 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
-#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -348,19 +344,12 @@ void ARWAllCorrelationForm::CommandOutputClick()
 {
     if (busy_ || patternTotal_ <= 0)
         return;
-    // The workbook is a new file of the user's naming; no open workbook is used.
-    static QString folder;
-    const QString path = WritableSaveDialog::AskFileName(
-        this, QStringLiteral("名前を付けて保存"), QStringLiteral("ARWAllCorrelationSaveDialog"),
-        QStringLiteral("Excel ブック (*.xlsx)"), QStringLiteral("xlsx"), QStringLiteral("相関図一覧.xlsx"), folder);
-    if (path.isEmpty())
-        return;
     SetBusy(true);
-    RunOutput(path);
+    RunOutput();
     SetBusy(false);
 }
 
-void ARWAllCorrelationForm::RunOutput(const QString& workbookPath)
+void ARWAllCorrelationForm::RunOutput()
 {
     auto fail = [this](const QString& text) { MessageBoxes::Show(this, text, MessageBoxes::Icon::Critical); };
     const QString prepared = ARWBatchOutput::PrepareWorkFolder(workFolder_);
@@ -391,12 +380,9 @@ void ARWAllCorrelationForm::RunOutput(const QString& workbookPath)
         return;
     if (!result.errorText.isEmpty())
         return fail(QStringLiteral("グラフ出力を中止しました。\n") + result.errorText);
-    const QString saved = writer->SaveAs(workbookPath);
+    // A new workbook of the user's naming, offered for opening; no other
+    // workbook is touched.
+    const QString saved = writer->Show(this, QStringLiteral("相関図一覧.xlsx"));
     if (!saved.isEmpty())
-        return fail(saved);
-    const QString question =
-        QStringLiteral("ブックを保存しました。\n%1\n\n開きますか?").arg(QDir::toNativeSeparators(workbookPath));
-    if (MessageBoxes::Show(this, question, MessageBoxes::Icon::Question, QMessageBox::Yes | QMessageBox::No,
-                           QMessageBox::Yes) == QMessageBox::Yes)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(workbookPath));
+        fail(saved);
 }

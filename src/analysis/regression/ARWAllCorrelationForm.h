@@ -49,7 +49,7 @@ private:
     int16_t GetSamplingChoice() const;
     int16_t GetNegativeRuleChoice() const;
     ARWBatchOutput::Settings CommonSettings() const;
-    void RunOutput(const QString& workbookPath);
+    void RunOutput();
     void SetBusy(bool busy);
 
     QString workFolder_;

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <limits>
 #include <new>
 
@@ -56,24 +57,8 @@ bool RunSteps(CDataARW& data, ARWRunContext& run)
     }
     ARWRun::State state{data, run};
     state.Hourly = data.dateSpan != 0;
-    state.W0 = MathModule::MinValue(data.DateSamplingStart, data.DateAnaStart);
-    state.W1 = MathModule::MaxValue(data.DateSamplingEnd, data.DateAnaEnd);
-    // A period of hundreds of thousands of steps is a date left unset, not
-    // a regression; so is a window of more days than a step count holds.
-    int32_t windowSteps = 0;
-    const bool calendarDates = ARWSteps::IsCalendarDate(data.DateSamplingStart) &&
-                               ARWSteps::IsCalendarDate(data.DateSamplingEnd) &&
-                               ARWSteps::IsCalendarDate(data.DateAnaStart) && ARWSteps::IsCalendarDate(data.DateAnaEnd);
-    if (calendarDates)
-        state.N = ARWSteps::Distance(state.W0, state.W1, state.Hourly);
-    if (!calendarDates || state.N < 0 || state.N > ARWSteps::MaxSteps(state.Hourly) ||
-        (!state.Hourly && data.MinIndexCheck == EffectiveRainKind &&
-         (!ToSteps(data.JiDays, windowSteps) || windowSteps < 0))) {
-        data.SetCorrelationErrorText(PeriodErrorText);
+    if (!ARWRun::LayWorkingSteps(state, data.MinIndexCheck == EffectiveRainKind))
         return false;
-    }
-    state.Dates.resize(state.Slots());
-    ARWSteps::Lay(state.W0, int64_t(state.Slots()), state.Hourly, state.Dates.data());
 
     int32_t index = -1;
     if (!ARWRun::FindInstrument(state, data.MinIndexCheck, data.AnalyzeSetting, index))
@@ -86,6 +71,47 @@ bool RunSteps(CDataARW& data, ARWRunContext& run)
 } // namespace
 
 namespace ARWRun {
+
+bool LayWorkingSteps(State& state, bool rainBase)
+{
+    CDataARW& data = state.Data;
+    state.W0 = MathModule::MinValue(data.DateSamplingStart, data.DateAnaStart);
+    state.W1 = MathModule::MaxValue(data.DateSamplingEnd, data.DateAnaEnd);
+    // A period of hundreds of thousands of steps is a date left unset, not
+    // a regression; so is a window of more days than a step count holds.
+    int32_t windowSteps = 0;
+    const bool calendarDates = ARWSteps::IsCalendarDate(data.DateSamplingStart) &&
+                               ARWSteps::IsCalendarDate(data.DateSamplingEnd) &&
+                               ARWSteps::IsCalendarDate(data.DateAnaStart) && ARWSteps::IsCalendarDate(data.DateAnaEnd);
+    if (calendarDates)
+        state.N = ARWSteps::Distance(state.W0, state.W1, state.Hourly);
+    if (!calendarDates || state.N < 0 || state.N > ARWSteps::MaxSteps(state.Hourly) ||
+        (!state.Hourly && rainBase && (!ToSteps(data.JiDays, windowSteps) || windowSteps < 0))) {
+        data.SetCorrelationErrorText(PeriodErrorText);
+        return false;
+    }
+    state.Dates.resize(state.Slots());
+    ARWSteps::Lay(state.W0, int64_t(state.Slots()), state.Hourly, state.Dates.data());
+    return true;
+}
+
+bool Guarded(CDataARW& data, ARWRunContext& run, const std::function<bool()>& calculation)
+{
+    data.CorrelationValueClear();
+    data.SetCorrelationErrorText(QString());
+    EmptyContext(run);
+    try {
+        return calculation();
+    } catch (const CalcFault&) {
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    } catch (const std::out_of_range&) {
+    }
+    // A fault stops the run as a whole; what it computed is not a result.
+    data.CorrelationValueClear();
+    data.SetCorrelationErrorText(ARWcalcModule::CalcErrorText);
+    return false;
+}
 
 bool FindInstrument(State& state, int16_t kind, const QString& name, int32_t& index)
 {
@@ -109,20 +135,7 @@ namespace ARWcalcModule {
 
 bool SetBaseTarget(CDataARW& data, ARWRunContext& run)
 {
-    data.CorrelationValueClear();
-    data.SetCorrelationErrorText(QString());
-    EmptyContext(run);
-    try {
-        return RunSteps(data, run);
-    } catch (const ARWRun::CalcFault&) {
-    } catch (const std::bad_alloc&) {
-    } catch (const std::length_error&) {
-    } catch (const std::out_of_range&) {
-    }
-    // A fault stops the run as a whole; what it computed is not a result.
-    data.CorrelationValueClear();
-    data.SetCorrelationErrorText(CalcErrorText);
-    return false;
+    return ARWRun::Guarded(data, run, [&] { return RunSteps(data, run); });
 }
 
 bool CheckPeriods(double samplingStart, double samplingEnd, double analysisStart, double analysisEnd,

@@ -25,6 +25,18 @@ inline const QString CalcErrorText = QStringLiteral("計算中にエラーが発
 // coefficients are then missing.
 bool SetBaseTarget(CDataARW& data, ARWRunContext& run);
 
+// One regression in days of the water level (as stored) or of the daily
+// change of an extensometer, both of the instrument named in
+// AnalyzeSampling, on the effective rainfall of the rain gauge in
+// AnalyzeSetting, for the object's α, n and delay: the single call the
+// recession-coefficient scan makes per combination it tries. True when the
+// fit was completed; on false CorrelationErrorText says why and the six
+// coefficients are missing. The extensometer member also sets
+// FinalActionSgn and accumulates the analysed changes by days. An object
+// set to hours (dateSpan) is refused with "期間設定が正しくありません".
+bool CalcCorrelationRainToWater(CDataARW& data, ARWRunContext& run);
+bool CalcCorrelationRainToExpand(CDataARW& data, ARWRunContext& run);
+
 // False, with "期間設定が正しくありません", when a period ends before it starts.
 bool CheckPeriods(double samplingStart, double samplingEnd, double analysisStart, double analysisEnd,
                   QString& errorText);

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
+
 // What the batch regression writes into its workbook: one new workbook of one
 // sheet, texts in cells, row heights, the plots' bitmaps placed at cells and
 // scaled, and the page set-up, saved whole to the file the user named. Every
@@ -31,6 +33,10 @@ public:
     // Writes the workbook to `path`, complete or not at all: an older file
     // there stays as it was when the save fails.
     virtual QString SaveAs(const QString& path) = 0;
+    // Asks the user where the finished workbook goes (`suggestedName` in the
+    // box), saves it there as SaveAs does and offers to open it. A cancel
+    // saves nothing and answers empty, like a finished save.
+    virtual QString Show(QWidget* owner, const QString& suggestedName) = 0;
 
     // Makes a writer; none while the program has no workbook writer.
     static inline std::function<std::unique_ptr<RegressionWorkbookWriter>()> Create;

@@ -2,14 +2,9 @@
 
 #include "analysis/correlation/SoukanAllModule2ndAxisKinds.h"
 #include "analysis/scatter/ScatterFigureBase.h"
-#include "analysis/scatter/detail/ScatterCtlTexts.h"
-#include "analysis/scatter/detail/ScatterLineSettings.h"
 #include "common/CommonTXModule.h"
 #include "common/FormModule.h"
-#include "common/TypeModule.h"
 #include "common/forms/FieldLeaveChecks.h"
-#include "drawing/ImageComboModule.h"
-#include "platform/grid/SpreadGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,16 +12,35 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
+#include <algorithm>
 #include <new>
 
-ScatterCtlCore::ScatterCtlCore(const QString& caption, const QString& name, QWidget* parent) : QDialog(parent)
+namespace {
+
+// 11805 twips at 15 twips a pixel.
+constexpr int FormWidth = 787;
+
+// The Y column takes one decimal less than the X column; only the ticked rows
+// are renewed.
+ScatterDialogBase::ScaleGridRules CoreScaleRules()
 {
-    setWindowTitle(caption);
-    setObjectName(name);
-    checks_ = new FieldLeaveChecks(this);
+    ScatterDialogBase::ScaleGridRules rules;
+    rules.limits = {99999.99, 99999.9};
+    rules.decimals = {2, 1};
+    return rules;
+}
+
+} // namespace
+
+ScatterCtlCore::ScatterCtlCore(const QString& caption, const QString& name, QWidget* parent)
+    : ScatterDialogBase(caption, name, CoreScaleRules(), parent)
+{
     BuildAxisDataPage();
-    BuildWholePage();
+    BuildWholePage(ScatterPic[1], WholePageKind::Scatter);
+    QVBoxLayout* whole = BuildDialogButtons();
+    setMinimumWidth(std::max(FormWidth, whole->minimumSize().width()));
     ConnectHandlers();
 }
 
@@ -35,50 +49,27 @@ ScatterCtlCore::~ScatterCtlCore() = default;
 int16_t ScatterCtlCore::Edit(ScatterFigureBase& figure)
 {
     CopyIn(figure);
-    loading_ = true;
+    IsLoading = true;
     FormLoad();
     FormModule::CenterForm(this);
     exec();
-    if (result_ == -1)
-        WriteBack(figure);
-    return result_;
+    if (!IsAccepted)
+        return 0;
+    WriteBack(figure);
+    return -1;
 }
 
 void ScatterCtlCore::CopyIn(const ScatterFigureBase& figure)
 {
-    height_ = figure.Height();
+    CopySharedIn(figure);
     axis_ = {figure.ScatAxis(0).Copy(), figure.ScatAxis(1).Copy()};
-    HeadTitle = figure.HeadTitle;
-    HeadFont = figure.HeadFont.Copy();
-    MeFont = figure.MeFont.Copy();
-    DateFigureStart = figure.DateFigureStart;
-    DateFigureEnd = figure.DateFigureEnd;
-    isDateNoLimit = figure.isDateNoLimit != 0;
-    PickupType = figure.PickupType;
-    ScatterLineSettings::ReadLines(figure, lColor_, lineStyle_);
-    LMark = figure.LMark;
-    LSize = figure.LSize;
-    isSubLine = figure.isSubLine != 0;
-    isSquareDraw = figure.isSquareDraw != 0;
 }
 
 void ScatterCtlCore::WriteBack(ScatterFigureBase& figure)
 {
     for (int16_t i = 0; i < 2; ++i)
         figure.SetScatAxis(i, axis_[size_t(i)].Copy());
-    figure.HeadTitle = HeadTitle;
-    figure.HeadFont = HeadFont;
-    figure.MeFont = MeFont;
-    figure.DateFigureStart = DateFigureStart;
-    figure.DateFigureEnd = DateFigureEnd;
-    figure.isDateNoLimit = isDateNoLimit ? FileTrue : FileFalse;
-    figure.PickupType = PickupType;
-    ScatterLineSettings::WriteLines(lColor_, lineStyle_, figure);
-    figure.LMark = LMark;
-    figure.LSize = LSize;
-    figure.isSubLine = isSubLine ? FileTrue : FileFalse;
-    figure.isSquareDraw = isSquareDraw ? FileTrue : FileFalse;
-    figure.bRecalcNeed = FileTrue;
+    WriteSharedBack(figure);
 }
 
 void ScatterCtlCore::FormLoad()
@@ -86,31 +77,20 @@ void ScatterCtlCore::FormLoad()
     try {
         TabStrip1->setCurrentIndex(0);
         TabStripClick();
-        for (int16_t i = 0; i < 3; ++i)
-            ImageComboModule::FillStyleCombo(ImageComboModule::ColorCombo, *ExCombo2[size_t(i)], lColor_[size_t(i)]);
-        for (int16_t i = 1; i < 3; ++i)
-            ImageComboModule::FillStyleCombo(ImageComboModule::LineStyleCombo, *ExCombo1[size_t(i)],
-                                             lineStyle_[size_t(i)]);
-        ImageComboModule::FillStyleCombo(ImageComboModule::MarkCombo, *ExCombo4, LMark);
-        ShowMarkSize();
+        LoadWholePage();
         TextHeadTitle->setText(HeadTitle);
         InitAxisControls();
         for (int16_t i = 0; i < 2; ++i)
             LoadAxisControls(i);
         for (int16_t i = 0; i < 2; ++i)
             ShowAxisDataTerm(i);
-        TextDate[0]->setText(ScatterCtlTexts::DateText(DateFigureStart));
-        TextDate[1]->setText(ScatterCtlTexts::DateText(DateFigureEnd));
-        CheckNoDateLimit->setCheckState(FormModule::BoolToCheck(isDateNoLimit ? FileTrue : FileFalse));
-        ApplyNoDateLimit(isDateNoLimit);
-        if (PickupType >= 0 && PickupType < 3)
-            Option4[size_t(PickupType)]->setChecked(true);
-        LoadScaleGrid();
+        LoadPeriod();
+        LoadScaleGrid(axis_[0], axis_[1]);
         SetScaleGridEnabled();
         SampleDataRanges();
         CheckSquareDraw->setChecked(isSquareDraw);
         CheckSubLine->setChecked(isSubLine);
-        SetGridLineControlsEnabled(isSubLine);
+        EnableGridLineControls(isSubLine);
         LoadExtraPages();
         for (int16_t i = 0; i < 2; ++i) {
             Combo1[size_t(i)]->setMaxVisibleItems(std::max(1, Combo1[size_t(i)]->count()));
@@ -123,8 +103,8 @@ void ScatterCtlCore::FormLoad()
     } catch (const std::exception& error) {
         CommonTXModule::ReportError(0, QString::fromUtf8(error.what()), this);
     }
-    loading_ = false;
-    result_ = 0;
+    IsLoading = false;
+    IsAccepted = false;
 }
 
 void ScatterCtlCore::TabStripClick()
@@ -157,18 +137,24 @@ void ScatterCtlCore::OKButtonClick()
     ExchangeDatesIfReversed();
     HeadTitle = TextHeadTitle->text().trimmed();
     ReadAxisChoices();
-    DateFigureStart = TypeModule::TextToDateOr(TextDate[0]->text().trimmed(), NoDate);
-    DateFigureEnd = TypeModule::TextToDateOr(TextDate[1]->text().trimmed(), NoDate);
-    for (int16_t i = 0; i < 3; ++i)
-        lColor_[size_t(i)] = ImageComboModule::GetComboIndex(*ExCombo2[size_t(i)]);
-    for (int16_t i = 1; i < 3; ++i)
-        lineStyle_[size_t(i)] = ImageComboModule::GetComboIndex(*ExCombo1[size_t(i)]);
-    LMark = ImageComboModule::GetComboIndex(*ExCombo4);
-    // The size box takes typed text too: OK keeps it within the buttons' bounds.
-    LSize = TypedMarkSize();
-    isSubLine = FormModule::CheckToBool(CheckSubLine->checkState());
+    ReadPeriod();
+    ReadWholePage();
     ReadScaleGrid();
     AcceptExtraPages();
-    result_ = -1;
+    IsAccepted = true;
     accept();
+}
+
+bool ScatterCtlCore::CheckOkInputs()
+{
+    if (!CheckOkDates())
+        return false;
+    for (int16_t a = 0; a < 2; ++a) {
+        const int32_t col = 2 * a + 2;
+        if (!(ScaleNumber(col, 2) > ScaleNumber(col, 3))) {
+            Warn(QStringLiteral("目盛の最大値は最小値よりも大きく設定してください。"));
+            return false;
+        }
+    }
+    return true;
 }

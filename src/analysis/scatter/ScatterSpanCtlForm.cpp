@@ -171,9 +171,9 @@ void ScatterSpanCtlForm::AcceptExtraPages()
         figure_->mColSpan = ReadPeriodGrid();
 }
 
-void ScatterSpanCtlForm::ApplyNoDateLimit(bool noLimit)
+void ScatterSpanCtlForm::ShowNoDateLimit(bool noLimit)
 {
-    ScatterCtlCore::ApplyNoDateLimit(noLimit);
+    ScatterCtlCore::ShowNoDateLimit(noLimit);
     TextEndDate->setVisible(!noLimit);
     LabelNoDateLimit->setVisible(noLimit);
 }

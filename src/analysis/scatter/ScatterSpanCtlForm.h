@@ -30,7 +30,7 @@ private:
     void AfterKindChanged(int16_t) override { UpdateTermDivisionEnabled(); }
     void AfterItemChanged(int16_t) override { UpdateTermDivisionEnabled(); }
     void AcceptExtraPages() override;
-    void ApplyNoDateLimit(bool noLimit) override;
+    void ShowNoDateLimit(bool noLimit) override;
 
     void BuildPeriodPage();
     void BuildPeriodGrid(QWidget* parent);

@@ -3,6 +3,7 @@
 #include "app/mainframe/MainFrame.h"
 #include "app/mainframe/PicExplorer.h"
 #include "app/startup/InclinoHoseiComposition.h"
+#include "app/startup/RegressionWorkbook.h"
 #include "app/startup/TsWorkbookWriter.h"
 #include "common/NotYetAvailable.h"
 #include "document/ColDrawInfo.h"
@@ -209,6 +210,7 @@ void Compose()
                                                                              : TsPrForm::DateGridOfKind(kind);
     };
     TsXlsWriter::Create = TsWorkbookWriter::Create;
+    RegressionWorkbookWriter::Create = RegressionWorkbook::Create;
     // 印刷... of the weather kinds opens the weather report chooser (temperature: its sheet dialog).
     WeatherReports::RegisterPageBuilders();
     // "実効雨量ファイル書出...": the effective-rainfall settings, then the text writer writes the file.

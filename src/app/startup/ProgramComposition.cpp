@@ -1,6 +1,7 @@
 #include "app/startup/ProgramComposition.h"
 
 #include "analysis/correlation/SoukanAllModule2ndRecalcMarks.h"
+#include "analysis/matrix/CFigScatterMatrix.h"
 #include "analysis/regression/ARWcalcModuleReport.h"
 #include "analysis/scatter/CFigScatter.h"
 #include "analysis/scatter/CFigScatterSpan.h"
@@ -375,6 +376,7 @@ void ComposeCorrelationFigures()
 {
     FigureFactory::Register(CFigScatter::TypeCode, [] { return std::make_unique<CFigScatter>(); });
     FigureFactory::Register(CFigScatterSpan::TypeCode, [] { return std::make_unique<CFigScatterSpan>(); });
+    FigureFactory::Register(CFigScatterMatrix::TypeCode, [] { return std::make_unique<CFigScatterMatrix>(); });
 }
 
 void ComposeSite()

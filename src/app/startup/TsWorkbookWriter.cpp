@@ -1,5 +1,6 @@
 #include "app/startup/TsWorkbookWriter.h"
 
+#include "app/startup/XlsStepAnswer.h"
 #include "common/forms/WorkbookSaveDialog.h"
 #include "xlswriter/QvExcel7.h"
 
@@ -119,17 +120,7 @@ private:
             throw QvXlsError(xeInvalidArgument, QStringLiteral("テンプレートにキー %1 がありません。").arg(key));
         return cell;
     }
-    static QString Run(const std::function<void()>& step)
-    {
-        try {
-            step();
-            return {};
-        } catch (const QvXlsError& error) {
-            return error.Description();
-        } catch (const std::exception& error) {
-            return QString::fromLocal8Bit(error.what());
-        }
-    }
+    static QString Run(const std::function<void()>& step) { return XlsStepAnswer(step); }
 
     QvXlsWriter writer_;
     const QString fixedPath_;

@@ -74,4 +74,9 @@ private:
     std::unique_ptr<z_stream_s, void (*)(z_stream_s*)> inflater_{nullptr, nullptr};
 };
 
+// The relationships part of a part ("xl/drawings/_rels/drawing1.xml.rels").
+std::string RelsNameOf(const std::string& part);
+// The folder of a part with its closing slash ("xl/drawings/"); empty at the root.
+std::string FolderOf(const std::string& part);
+
 } // namespace QvXls::detail

@@ -171,18 +171,7 @@ ContentTypes ReadContentTypes(PackageReader& package)
     return types;
 }
 
-std::string RelsNameOf(const std::string& part)
-{
-    const size_t slash = part.rfind('/');
-    const std::string folder = slash == std::string::npos ? "" : part.substr(0, slash + 1);
-    return folder + "_rels/" + part.substr(slash == std::string::npos ? 0 : slash + 1) + ".rels";
-}
 
-std::string FolderOf(const std::string& part)
-{
-    const size_t slash = part.rfind('/');
-    return slash == std::string::npos ? "" : part.substr(0, slash + 1);
-}
 
 // Names the saved package makes itself; a kept drawing never takes one.
 bool IsMadeOnSave(const std::string& name)

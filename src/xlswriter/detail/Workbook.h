@@ -102,6 +102,12 @@ public:
     QString ShownOf(const pugi::xml_node& cell) const;
 
     void SetColumnWidth(int32_t col, double width);
+    // The row's height in points, kept as the row's own (customHeight).
+    void SetRowHeight(int32_t row, double points);
+    // One margin of the page ("left", "top", ...) in inches; the others keep theirs.
+    void SetPageMargin(const char* side, double inches);
+    // Names the drawing relationship `relId` as the worksheet's drawing.
+    void PointDrawingAt(const std::string& relId);
     // Every column, present and future cells: the format derived by `change`.
     void ChangeAllCells(uint64_t key, const std::function<void(CellXf&)>& change);
     void SetPageSetupAttribute(const char* name, const std::string& value);

@@ -1000,6 +1000,43 @@ void Worksheet::SetColumnWidth(int32_t col, double width)
     target.attribute("customWidth") = 1;
 }
 
+void Worksheet::SetRowHeight(int32_t row, double points)
+{
+    Touch();
+    Materialise();
+    pugi::xml_node node = RowFor(row).node;
+    for (const char* name : {"ht", "customHeight"})
+        if (!node.attribute(name))
+            node.append_attribute(name);
+    node.attribute("ht") = NumberText(points).c_str();
+    node.attribute("customHeight") = 1;
+}
+
+void Worksheet::SetPageMargin(const char* side, double inches)
+{
+    Touch();
+    Materialise();
+    pugi::xml_node margins = EnsureChild("pageMargins");
+    // The format wants all six margins: those missing take the spreadsheet program's defaults.
+    for (const auto& [name, value] : {std::pair{"left", "0.7"}, std::pair{"right", "0.7"}, std::pair{"top", "0.75"},
+                                      std::pair{"bottom", "0.75"}, std::pair{"header", "0.3"}, std::pair{"footer", "0.3"}})
+        if (!margins.attribute(name))
+            margins.append_attribute(name) = value;
+    margins.attribute(side) = NumberText(inches).c_str();
+}
+
+void Worksheet::PointDrawingAt(const std::string& relId)
+{
+    Touch();
+    Materialise();
+    pugi::xml_node drawing = EnsureChild("drawing");
+    drawing.remove_attributes();
+    // The relationships namespace is declared here too, for a part whose root lacks it.
+    drawing.append_attribute("xmlns:r") = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+    drawing.append_attribute("r:id") = relId.c_str();
+    drawingRelId = relId;
+}
+
 void Worksheet::ChangeAllCells(uint64_t key, const std::function<void(CellXf&)>& change)
 {
     Touch();

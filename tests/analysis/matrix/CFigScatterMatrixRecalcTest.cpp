@@ -3,6 +3,7 @@
 // failing run that neither keeps the hourglass nor runs again at every paint.
 #include "../correlation/SamplingSite.h"
 #include "../scatter/ScatterSpanPeriods.h"
+#include "ScatterMatrixTestAccess.h"
 
 #include "analysis/correlation/SoukanAllModule2ndPairing.h"
 #include "analysis/correlation/SoukanAllModule3rd.h"
@@ -13,14 +14,6 @@
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
-
-class CFigScatterMatrixTestAccess {
-public:
-    static void Run(CFigScatterMatrix& figure, const std::function<void(CFigScatterMatrix&)>& recalculate)
-    {
-        figure.RunRecalculation(recalculate);
-    }
-};
 
 namespace ScatterMatrixRecalcTests {
 

@@ -546,10 +546,9 @@ TEST(CFigScatterMatrixRecord, AValidCellNeedsBothInstrumentsAndScales)
     EXPECT_FALSE(figure.HasValidCell());
 }
 
-TEST(CFigScatterMatrixRecord, TheFigureDrawsNothingAndOpensNoDialogYet)
+TEST(CFigScatterMatrixRecord, TheFigureMovesByItsCorner)
 {
     CFigScatterMatrix figure;
-    EXPECT_FALSE(figure.ShowProperty());
     figure.Move(5, -3);
     EXPECT_EQ(figure.Left(), 5.0);
     EXPECT_EQ(figure.Bottom(), -3.0);

@@ -446,6 +446,39 @@ TEST_F(ScatterMatrixCtlFormTest, AutomaticScalesFollowThePreviewOfAllCellsInUse)
     EXPECT_EQ(figure->ScatMatrix(1, 3, 3).AutoDataPitch, FileTrue);
 }
 
+TEST_F(ScatterMatrixCtlFormTest, ValuesThreeToTenOnAHundredMillimetresGiveIntervalTwoFromZeroToTwelve)
+{
+    // One cell of W-3 against itself: both axes read 3 to 10.
+    std::vector<SamplingSite::Reading> readings;
+    for (int d = 0; d < 8; ++d)
+        readings.push_back({At(2024, 4, 1 + d), 3.0 + d});
+    AddWater(QStringLiteral("W-3"), readings);
+    auto figure = RainAgainstWater();
+    figure->SetHeight(100.0);
+    figure->UseDataCols = 1;
+    figure->UseDataRows = 1;
+    for (int16_t axis = 0; axis < 2; ++axis) {
+        CDataScatter& s = figure->ScatMatrix(axis, 0, 0);
+        s.FileKind = KindWater;
+        s.fileName = QStringLiteral("W-3");
+        s.DataKind = 1;
+        SetAllAuto(s, true);
+    }
+    Run(*figure, [&](QDialog& form) {
+        CmdSetDateTermPress(form);
+        for (int32_t col : {2, 4}) {
+            SCOPED_TRACE(col);
+            EXPECT_EQ(ScaleText(form, 4, col), QStringLiteral("2.00"));
+            EXPECT_EQ(ScaleText(form, 5, col), QStringLiteral("0.40"));
+            // The ends snap one step beyond the data: 10 up to 12, 3 down past 2 to 0.
+            EXPECT_EQ(ScaleText(form, 2, col), QStringLiteral("12.00"));
+            EXPECT_EQ(ScaleText(form, 3, col), QStringLiteral("0.00"));
+            EXPECT_EQ(ScaleText(form, 1, col), QStringLiteral("0.00"));
+        }
+        Press(form, "CANCELButton");
+    });
+}
+
 TEST_F(ScatterMatrixCtlFormTest, WithoutPointsTheAutomaticScaleIsTheSmallest)
 {
     auto figure = RainAgainstWater();

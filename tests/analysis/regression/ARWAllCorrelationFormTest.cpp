@@ -1,6 +1,5 @@
 #include "analysis/regression/ARWAllCorrelationForm.h"
 
-#include "FileDialogDriving.h"
 #include "RecordedMessageBoxes.h"
 #include "RegressionSite.h"
 #include "WindowDriving.h"
@@ -15,7 +14,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -73,6 +71,11 @@ public:
     QString SaveAs(const QString& path) override
     {
         Record(QStringLiteral("save ") + QFileInfo(path).fileName());
+        return log_.saveError;
+    }
+    QString Show(QWidget*, const QString& suggestedName) override
+    {
+        Record(QStringLiteral("show ") + suggestedName);
         return log_.saveError;
     }
 
@@ -146,19 +149,14 @@ protected:
         emit grid.ButtonClicked(2, targetRow, 1);
     }
 
-    // Answers the save dialog with `name` in a folder of its own and clicks
-    // "グラフ出力"; the workbook's calls land in `log`.
-    void Output(ARWAllCorrelationForm& form, RecordingWorkbook::Log& log, const QString& name = "batch.xlsx")
+    // Clicks "グラフ出力"; the workbook's calls land in `log`.
+    static void Output(ARWAllCorrelationForm& form, RecordingWorkbook::Log& log)
     {
         RegressionWorkbookWriter::Create = [&log, &form] {
             return std::make_unique<RecordingWorkbook>(log, [&form] {
                 return Button(form, "CommandOutput")->isEnabled() || Button(form, "CommandClose")->isEnabled();
             });
         };
-        const QString path = books_.filePath(name);
-        OnModalOnceShown<QFileDialog>([&](QFileDialog& dialog) {
-            TypeFileName(dialog, QStringLiteral("相関図一覧.xlsx"), path);
-        });
         QTest::mouseClick(Button(form, "CommandOutput"), Qt::LeftButton);
     }
 
@@ -180,7 +178,6 @@ protected:
     }
 
     QTemporaryDir data_;
-    QTemporaryDir books_;
 };
 
 TEST_F(ARWAllCorrelationFormTest, FiveDailyInstrumentsMakeFiftyPatternsAndHourlyOnesTakeNoPart)
@@ -293,9 +290,7 @@ TEST_F(ARWAllCorrelationFormTest, AFailedRunIsLoggedAndLeavesNoGapOnTheSheet)
     RecordedMessageBoxes boxes;
     RecordingWorkbook::Log log;
     Output(form, log);
-    ASSERT_EQ(boxes.boxes.size(), 1u) << boxes.Texts().join(" / ").toStdString();
-    EXPECT_EQ(boxes.boxes[0].icon, MessageBoxes::Icon::Question); // offered for opening
-    EXPECT_TRUE(boxes.boxes[0].text.contains(QStringLiteral("batch.xlsx")));
+    EXPECT_TRUE(boxes.boxes.empty()) << boxes.Texts().join(" / ").toStdString();
 
     EXPECT_EQ(log.pictures, (QStringList{QStringLiteral("5,1 1.bmp"), QStringLiteral("5,9 3.bmp"),
                                           QStringLiteral("5,17 4.bmp"), QStringLiteral("13,1 5.bmp")}));
@@ -306,7 +301,7 @@ TEST_F(ARWAllCorrelationFormTest, AFailedRunIsLoggedAndLeavesNoGapOnTheSheet)
     EXPECT_EQ(head, (QStringList{QStringLiteral("new 相関図一覧 ＭＳ 明朝 9"), QStringLiteral("page 8 2 70"),
                                  QStringLiteral("align -4131"), QStringLiteral("text 1,1 相関図一覧")}));
     for (const char* expected : {"text 3,1 [1]", "text 3,9 [2]", "text 3,17 [3]", "text 11,1 [4]",
-                                 "height 13 320", "picture 13,1 100%", "save batch.xlsx"})
+                                 "height 13 320", "picture 13,1 100%", "show 相関図一覧.xlsx"})
         EXPECT_TRUE(log.calls.contains(QString::fromUtf8(expected))) << expected;
     const QStringList plot4 = log.calls.filter(QStringLiteral("text 15,3 "));
     ASSERT_EQ(plot4.size(), 1);
@@ -329,7 +324,7 @@ TEST_F(ARWAllCorrelationFormTest, AFailedRunIsLoggedAndLeavesNoGapOnTheSheet)
     EXPECT_EQ(rows[5], QStringLiteral("5|0|E1|W,5\"|"));
 
     // A second output starts from an emptied log.
-    Output(form, log, QStringLiteral("again.xlsx"));
+    Output(form, log);
     EXPECT_EQ(LogRowsReadByPython(folder).size(), 6);
 }
 
@@ -349,7 +344,7 @@ TEST_F(ARWAllCorrelationFormTest, AFailedBitmapOrWorkbookSaveIsReported)
         EXPECT_EQ(boxes.boxes[0].icon, MessageBoxes::Icon::Critical);
         EXPECT_TRUE(boxes.boxes[0].text.contains(QStringLiteral("図形を保存できませんでした。")))
             << boxes.boxes[0].text.toStdString();
-        EXPECT_FALSE(log.calls.filter(QStringLiteral("save ")).size());
+        EXPECT_TRUE(log.calls.filter(QStringLiteral("show ")).isEmpty());
         EXPECT_TRUE(Button(form, "CommandClose")->isEnabled());
     }
     ASSERT_TRUE(QDir(form.WorkFolder()).rmdir(QStringLiteral("1.bmp")));
@@ -381,9 +376,8 @@ TEST_F(ARWAllCorrelationFormTest, CancelInTheWaitWindowEndsTheOutputBeforeTheNex
     Output(form, log);
     EXPECT_EQ(progress, QStringLiteral("Excel出力中 (1/2)"));
     EXPECT_EQ(log.pictures.size(), 1);
-    EXPECT_TRUE(log.calls.filter(QStringLiteral("save ")).isEmpty());
+    EXPECT_TRUE(log.calls.filter(QStringLiteral("show ")).isEmpty());
     EXPECT_TRUE(boxes.boxes.empty());
-    EXPECT_FALSE(QFile::exists(books_.filePath(QStringLiteral("batch.xlsx"))));
     EXPECT_TRUE(Button(form, "CommandClose")->isEnabled());
 }
 
@@ -405,21 +399,6 @@ TEST_F(ARWAllCorrelationFormTest, ThePeriodCalendarStartsFromTheLabelsDateAndACa
         EXPECT_TRUE(shown);
         EXPECT_EQ(Label(form, label.toLatin1().constData()), before);
     }
-}
-
-TEST_F(ARWAllCorrelationFormTest, CancellingTheSaveDialogRunsNothing)
-{
-    ARWAllCorrelationForm form;
-    OneExtensometerOnOneWaterLevel(form);
-    bool made = false;
-    RegressionWorkbookWriter::Create = [&made] {
-        made = true;
-        return std::unique_ptr<RegressionWorkbookWriter>();
-    };
-    OnModalOnceShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
-    QTest::mouseClick(Button(form, "CommandOutput"), Qt::LeftButton);
-    EXPECT_FALSE(made);
-    EXPECT_FALSE(QDir(form.WorkFolder()).exists());
 }
 
 } // namespace ARWAllCorrelationFormTests

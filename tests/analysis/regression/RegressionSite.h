@@ -11,6 +11,7 @@
 
 #include "instruments/flowmeter/FlowMeterModule.h"
 #include "instruments/timeseries/AnchorLdmModule.h"
+#include "instruments/weather/RainRptModule.h"
 
 #include <vector>
 
@@ -32,6 +33,28 @@ inline std::vector<Reading> Daily(const std::vector<double>& values, int firstDa
         if (values[i] != MissingValue)
             readings.push_back({Day(firstDay + int(i)), values[i]});
     return readings;
+}
+
+// The effective rainfall of the gauge from `first` to `last` computed directly
+// (RainRptModule), row r on the day first - n + r.
+inline std::vector<double> EffectiveRainRows(const QString& gauge, double alpha, int16_t n, int16_t type,
+                                             double first, double last)
+{
+    EffectiveRainRequest request;
+    request.GaugeName = gauge;
+    request.Alpha = alpha;
+    request.RDays = n;
+    request.DateStart = first;
+    request.DateEnd = last;
+    request.CalcType = type;
+    EffectiveRainTable table;
+    RainRptModule::PrepareEffectiveRain(table, request);
+    RainRptModule::ComputeEffectiveRain(table, request);
+    std::vector<double> rows;
+    for (int32_t r = 0; r < table.Count; ++r)
+        rows.push_back(table.Rows[size_t(r)].EffectiveRain);
+    RainRptModule::ClearEffectiveRain(table);
+    return rows;
 }
 
 class RegressionFixture : public SamplingSite::Fixture {

@@ -135,6 +135,17 @@ bool SampleExpand(State& s, int32_t index)
 
 namespace ARWRun {
 
+namespace {
+
+// The base instrument's data term and its emptied array of base values.
+void StartBase(State& s, int16_t kind, int32_t index)
+{
+    ARWReadings::DataTerm(kind, index, s.BaseStart, s.BaseEnd);
+    s.Run.ARWBaseValues.assign(s.Slots(), MissingValue);
+}
+
+} // namespace
+
 bool SampleBase(State& s)
 {
     const int16_t kind = s.Data.MinIndexCheck;
@@ -148,13 +159,18 @@ bool SampleBase(State& s)
     // The readings' own steps matter only to the kinds above.
     default: return SamplePlain(s, index);
     }
-    ARWReadings::DataTerm(kind, index, s.BaseStart, s.BaseEnd);
-    s.Run.ARWBaseValues.assign(s.Slots(), MissingValue);
+    StartBase(s, kind, index);
     switch (kind) {
     case EffectiveRainKind: return SampleRain(s);
     case GroundTiltKind: return SampleTilt(s, index);
     default: return SampleExpand(s, index);
     }
+}
+
+bool SampleRainBase(State& s, int32_t index)
+{
+    StartBase(s, EffectiveRainKind, index);
+    return SampleRain(s);
 }
 
 } // namespace ARWRun

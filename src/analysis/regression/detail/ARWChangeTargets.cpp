@@ -68,6 +68,14 @@ bool SampleChanges(State& s, const ChangeTarget& t)
     s.Data.FinalActionSgn = int16_t(sign);
     if (!ARWRun::PairAndFit(s, run.ARWMeasuredValues, run.ARWTargetValues, t.Rule, t.SamplingDate, sign))
         return false;
+    // The correlation of the recession scan pairs every day with its base
+    // value but analyses only the days of the analysis period.
+    if (s.RainCorrelation)
+        for (int64_t i = 0; i <= s.N; ++i) {
+            const double date = run.ARWDates[size_t(i)];
+            if (date < s.Data.DateAnaStart || date > s.Data.DateAnaEnd)
+                run.ARWBaseValues[size_t(i)] = MissingValue;
+        }
 
     const bool exponential = s.Data.FormulaChoice == 1;
     const int64_t referenceStep = ARWSteps::Distance(s.W0, t.ReferenceDate, s.Hourly);
@@ -93,7 +101,10 @@ bool SampleChanges(State& s, const ChangeTarget& t)
             analysed = -analysed;
         run.ARWAnalysedValues[at] = analysed;
     }
-    ARWcalcModule::AccumulateAnalyzeValues(s.Data, run);
+    if (s.RainCorrelation)
+        ARWcalcModule::AccumulateAnalyzeValuesByDays(s.Data, run);
+    else
+        ARWcalcModule::AccumulateAnalyzeValues(s.Data, run);
     return true;
 }
 

@@ -308,7 +308,8 @@ std::vector<int32_t> PointsAt(int16_t kind, int32_t index, const std::vector<dou
     return found;
 }
 
-void ValuesAt(int16_t kind, int32_t index, const std::vector<double>& dates, std::vector<double>& values)
+void ValuesAt(int16_t kind, int32_t index, const std::vector<double>& dates, std::vector<double>& values,
+              bool levelOffset)
 {
     values.clear();
     switch (kind) {
@@ -323,13 +324,14 @@ void ValuesAt(int16_t kind, int32_t index, const std::vector<double>& dates, std
     }
     values.resize(dates.size());
     double* out = values.data();
+    const bool adjust = levelOffset || kind != WaterLevelKind;
     WithRecord(kind, index, [&](const auto* record, int32_t count, DateMatch match, auto find) {
         if constexpr (requires { record->Points[0].value; }) {
             Match(
                 record, count, match, dates, index, find,
                 [&](size_t i, int32_t c) {
                     const double v = c < 0 ? MissingValue : PointValue(record->Points, c);
-                    out[i] = v == MissingValue ? v : Adjusted(*record, v);
+                    out[i] = v == MissingValue || !adjust ? v : Adjusted(*record, v);
                 });
         }
     });

@@ -25,7 +25,9 @@ std::vector<int32_t> PointsAt(int16_t kind, int32_t index, const std::vector<dou
 // The values of a single-value kind's readings on the ascending dates (water
 // level with its level offset when the record asks for it, other series times
 // its coefficient); MissingValue where there is none or it has no value.
-// `values` is filled anew (its room kept) in the same walk.
-void ValuesAt(int16_t kind, int32_t index, const std::vector<double>& dates, std::vector<double>& values);
+// `values` is filled anew (its room kept) in the same walk. Without
+// `levelOffset` the water level is taken as stored.
+void ValuesAt(int16_t kind, int32_t index, const std::vector<double>& dates, std::vector<double>& values,
+              bool levelOffset = true);
 
 } // namespace ARWReadings

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -27,6 +28,11 @@ struct State {
     CDataARW& Data;
     ARWRunContext& Run;
     bool Hourly = false;
+    // The effective-rain correlation of the recession scan: the water level
+    // as stored with a level of 0 under the negative-value rule and the
+    // direction left alone; extensometer base values kept inside the analysis
+    // period only and the analysed changes accumulated by days.
+    bool RainCorrelation = false;
     double W0 = 0;
     double W1 = 0;
     int64_t N = 0;
@@ -50,6 +56,15 @@ inline double Checked(double value)
     return value;
 }
 
+// W0, W1, N and the step dates from the object's periods; false with
+// "期間設定が正しくありません" for a period off the calendar, more steps than a
+// run lays, or (`rainBase`, daily) a window of days outside a step count.
+bool LayWorkingSteps(State& state, bool rainBase);
+
+// Runs a calculation on an emptied context with the coefficients cleared; a
+// run-time fault inside it ends it false with the calculation text.
+bool Guarded(CDataARW& data, ARWRunContext& run, const std::function<bool()>& calculation);
+
 // The instrument of the kind and name with readings; false with the failure
 // text of the object set.
 bool FindInstrument(State& state, int16_t kind, const QString& name, int32_t& index);
@@ -60,9 +75,15 @@ void StartTargetArrays(State& state);
 
 // The base sampler of the kind; false with the failure text set.
 bool SampleBase(State& state);
+// The effective rainfall of the rain gauge at `index` as the base.
+bool SampleRainBase(State& state, int32_t index);
 // The target sampler of the kind; false with the failure text set (empty for
 // a kind that cannot be a target).
 bool SampleTarget(State& state);
+// The water level, anchor load, flow, other series, snow or temperature
+// target of the kind, and the extensometer target.
+bool SampleSingleValue(State& state, int16_t kind);
+bool SampleTargetExpand(State& state);
 
 // Pairs, moments, zero-variance test and fit over the working series, each
 // value taken through the negative-value rule and, for the exponential
@@ -76,12 +97,13 @@ bool PairAndFit(State& state, const std::vector<double>& measured, const std::ve
 
 // A working value after the negative-value rule relative to the direction
 // `sign` and, for the exponential formula, the logarithm; MissingValue when
-// the rule or the logarithm leaves none.
-inline double RuleAndLog(double v, int16_t rule, int sign, bool exponential)
+// the rule or the logarithm leaves none. With `zeroAgainst` a value of 0
+// is treated as running against the direction too.
+inline double RuleAndLog(double v, int16_t rule, int sign, bool exponential, bool zeroAgainst = false)
 {
     if (v == MissingValue)
         return v;
-    const bool against = sign > 0 ? v < 0 : v > 0;
+    const bool against = (sign > 0 ? v < 0 : v > 0) || (zeroAgainst && v == 0);
     if (against) {
         if (rule == 0 || (rule == 2 && exponential))
             v = MissingValue;

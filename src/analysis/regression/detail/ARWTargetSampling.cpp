@@ -13,7 +13,6 @@
 
 namespace ARWRun {
 bool SampleTargetTilt(State& s);
-bool SampleTargetExpand(State& s);
 } // namespace ARWRun
 
 namespace {
@@ -30,9 +29,9 @@ bool NoSpread(double mean, double meanOfSquares, int32_t count)
     return mean * mean == meanOfSquares || variance <= 4.0 * double(count) * DBL_EPSILON * meanOfSquares;
 }
 
-int16_t RuleOf(const CDataARW& d)
+int16_t RuleOf(const CDataARW& d, int16_t kind)
 {
-    switch (d.MaxIndexCheck) {
+    switch (kind) {
     case WaterLevelKind: return d.WaterSampling;
     case GroundTiltKind: return d.TiltSampling;
     case GroundExpandKind: return d.ExpandSampling;
@@ -45,15 +44,18 @@ int16_t RuleOf(const CDataARW& d)
     }
 }
 
-bool SampleSingleValue(State& s)
+} // namespace
+
+namespace ARWRun {
+
+bool SampleSingleValue(State& s, int16_t kind)
 {
-    const int16_t kind = s.Data.MaxIndexCheck;
     int32_t index = -1;
     if (!ARWRun::FindInstrument(s, kind, s.Data.AnalyzeSampling, index))
         return false;
     ARWRunContext& run = s.Run;
     std::vector<double>& measured = run.ARWMeasuredValues;
-    ARWReadings::ValuesAt(kind, index, s.StepDates(), measured);
+    ARWReadings::ValuesAt(kind, index, s.StepDates(), measured, !s.RainCorrelation);
     if (s.Data.AnalyzeSamplingTarget == 1 && ARWChangeSeries::LastPresent(measured) == MissingValue) {
         measured.clear();
         s.Data.SetCorrelationErrorText(kind == WaterLevelKind
@@ -67,7 +69,7 @@ bool SampleSingleValue(State& s)
         ARWChangeSeries::FillGaps(working, kind == SnowDepthKind || kind == SnowMeltKind);
     ARWRun::StartTargetArrays(s);
 
-    if (!ARWRun::PairAndFit(s, measured, working, RuleOf(s.Data), NoDate, 1))
+    if (!ARWRun::PairAndFit(s, measured, working, RuleOf(s.Data, kind), NoDate, 1))
         return false;
 
     const bool exponential = s.Data.FormulaChoice == 1;
@@ -85,13 +87,11 @@ bool SampleSingleValue(State& s)
             continue;
         analysed[at] = ARWRun::Checked(exponential ? std::exp(slope * x + intercept) : slope * x + intercept);
     }
-    s.Data.FinalActionSgn = 1;
+    // The correlation of the recession scan keeps the direction it holds.
+    if (!s.RainCorrelation)
+        s.Data.FinalActionSgn = 1;
     return true;
 }
-
-} // namespace
-
-namespace ARWRun {
 
 bool PairAndFit(State& s, const std::vector<double>& measured, const std::vector<double>& working, int16_t rule,
                 double after, int sign)
@@ -101,6 +101,8 @@ bool PairAndFit(State& s, const std::vector<double>& measured, const std::vector
     run.ARWSampledY.assign(s.Slots(), MissingValue);
     const bool exponential = s.Data.FormulaChoice == 1;
     const bool measuredOnly = s.Data.AnalyzeSamplingTarget != 1;
+    // The recession scan's correlation counts a water level of 0 as negative.
+    const bool zeroAgainst = s.RainCorrelation;
     // The settings and the arrays held in locals: the stores into the
     // sampled arrays cannot then be taken to change them on every step.
     const double samplingStart = s.Data.DateSamplingStart;
@@ -118,7 +120,7 @@ bool PairAndFit(State& s, const std::vector<double>& measured, const std::vector
         for (size_t at = 0; at < steps; ++at) {
             // Every step's value goes through the rule, paired or not: a
             // logarithm out of range anywhere in the series stops the run.
-            const double y = RuleAndLog(target[at], rule, sign, exponential);
+            const double y = RuleAndLog(target[at], rule, sign, exponential, zeroAgainst);
             const double date = dates[at];
             const double x = base[at];
             if (date < samplingStart || date > samplingEnd || x == MissingValue || y == MissingValue ||
@@ -176,7 +178,7 @@ bool SampleTarget(State& s)
     case OtherSeriesKind:
     case SnowDepthKind:
     case SnowMeltKind:
-    case TemperatureKind: return SampleSingleValue(s);
+    case TemperatureKind: return SampleSingleValue(s, s.Data.MaxIndexCheck);
     case GroundTiltKind: return SampleTargetTilt(s);
     case GroundExpandKind: return SampleTargetExpand(s);
     default: return false;

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "analysis/regression/CDataARW.h"
+#include "document/timechart/CTimeChartFigure.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+// The regression figure of a graph sheet: against the sheet's dates, the
+// measured values of a regression's target instrument and what the fitted
+// formula predicts from the base series, with the base setting, the
+// coefficient and the formula above them. The figure owns its regression
+// (ARWSystemData) and runs it again on every drawing.
+//
+// Four curve slots carry the line settings: 0 the measured curve, 1 the scale
+// lines, 2 the analysed curve, 3 the month separator lines. LSize is one mark
+// size for every slot.
+class CFigCorrelation final : public CTimeChartFigure {
+public:
+    static constexpr int16_t TypeCode = 22;
+    static constexpr int16_t LastSlot = 3;
+    static constexpr int16_t MeasuredSlot = 0;
+    static constexpr int16_t ScaleLineSlot = 1;
+    static constexpr int16_t AnalysedSlot = 2;
+    static constexpr int16_t MonthLineSlot = 3;
+
+    CFigCorrelation();
+    ~CFigCorrelation() override;
+
+    // Kept in the record and copied; nothing in this figure acts on it.
+    int16_t IsSharedByT = 0;
+    // Scale lines at the main ticks (slot 1) and month separator lines (slot 3).
+    bool DrawMemoriLine = false;
+    bool DrawMonthLine = false;
+    CDataARW ARWSystemData;
+
+    // The curve slots 0 to 3; another index throws std::out_of_range.
+    bool LDraw(int16_t slot) const;
+    void SetLDraw(int16_t slot, bool value);
+    // Line pattern 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot.
+    int16_t LStyle(int16_t slot) const;
+    void SetLStyle(int16_t slot, int16_t value);
+    // Pen thickness code 0 thin, 3 medium, 5 thick.
+    int16_t LThick(int16_t slot) const;
+    void SetLThick(int16_t slot, int16_t value);
+    int16_t lColor(int16_t slot) const;
+    void SetlColor(int16_t slot, int16_t value);
+    // Mark kind; only the measured and analysed curves draw marks.
+    int16_t LMark(int16_t slot) const;
+    void SetLMark(int16_t slot, int16_t value);
+
+    // The regression's target instrument in its kind's table (loaded on first
+    // use); -1 for none, for a kind outside 1 to 9, or an unreadable file.
+    // Snow depth, snow melt and temperature are looked up among the gauges of
+    // their own weather kind, the same gauge the regression run samples.
+    int32_t FindTargetGauge() const;
+
+    int16_t FigType() const override { return TypeCode; }
+    void FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion) override;
+    void FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const override;
+    // A new figure with the same content, its own regression, fonts and
+    // partner, and an empty drawing cache.
+    std::unique_ptr<CFigure> Copy() const override;
+    void Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate) override;
+    bool ShowProperty() override;
+    // The analysis period; a period of one instant is widened by one step
+    // (a day, or an hour for an hourly regression). NoDate in both when the
+    // regression has no analysis start.
+    void GetDataTerm(double& StartDate, double& EndDate) const override;
+
+    // Whether a file of `SaveVersion` can hold the regression: files before
+    // the later sampling rules hold only daily regressions of rain, water
+    // level, tiltmeter and extensometer in the pairs those versions offered.
+    static bool VersionHoldsRegression(const CDataARW& regression, const QString& SaveVersion);
+
+private:
+    struct CurveSlot {
+        bool draw = true;
+        int16_t style = 0;
+        int16_t thick = 0;
+        int16_t colour = 0;
+        int16_t mark = 0;
+
+        bool operator==(const CurveSlot&) const = default;
+    };
+
+    static size_t SlotIndex(int16_t slot);
+    // Everything this class adds to the chart, for Copy and the read aside.
+    void CopyOwnInto(CFigCorrelation& to) const;
+    // The regression record of the figure: the figure's own regression, or a
+    // default one where the file's version cannot hold it; in a template only
+    // the two kinds of it.
+    void WriteRegression(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const;
+
+    std::array<CurveSlot, 4> slots_{};
+};
