@@ -44,6 +44,7 @@ public:
         return {};
     }
     QString SaveAs(const QString&) override { return {}; }
+    QString Show(QWidget*, const QString&) override { return {}; }
     int64_t pictureBytes = 0;
 };
 
