@@ -10,6 +10,7 @@
 #include "exchange/derived/DataCombination.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/timeseries/OtherGaugeRecord.h"
+#include "instruments/timeseries/OtherModule.h"
 #include "instruments/water/WaterModule.h"
 #include "instruments/weather/WeatherModule.h"
 #include "platform/grid/SpreadGrid.h"

@@ -3,6 +3,7 @@
 #include "analysis/regression/ARWcalcModule.h"
 #include "analysis/regression/ARWcalcModulePlot.h"
 #include "analysis/regression/CDataARW.h"
+#include "analysis/regression/RegressionDialogParts.h"
 #include "common/HelpTopics.h"
 #include "common/LocaleNumber.h"
 #include "common/SpreadConst.h"
@@ -27,12 +28,11 @@
 
 namespace {
 
-constexpr double PlotWidthTwips = 6795;
-constexpr double PlotHeightTwips = 6435;
+using namespace RegressionDialogParts;
+
 constexpr int32_t HelpTopic = 80204;
 constexpr int32_t ColumnCount = 5;
 constexpr int32_t AccumulatedColumn = 5;
-const QColor HeadingColour(200, 255, 160);
 
 // Column widths in characters of the grid's font: as laid out, and for a
 // target without accumulated values, whose fifth column is hidden.
@@ -55,13 +55,6 @@ QString StepDateText(double date, bool hourly)
     if (hourly)
         text += QLatin1Char(' ') + TypeModule::FormatDateOrBlank(date, NoDate, 70);
     return text;
-}
-
-QLabel* NamedLabel(const QString& name, const QString& text = QString())
-{
-    auto* label = new QLabel(text);
-    label->setObjectName(name);
-    return label;
 }
 
 } // namespace
