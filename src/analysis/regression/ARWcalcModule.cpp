@@ -46,7 +46,7 @@ void EmptyContext(ARWRunContext& run)
         series->clear();
 }
 
-bool RunSteps(CDataARW& data, ARWRunContext& run)
+bool RunSteps(CDataARW& data, ARWRunContext& run, bool fused)
 {
     QString errorText;
     const bool periodsOk = ARWcalcModule::CheckPeriods(data.DateSamplingStart, data.DateSamplingEnd,
@@ -63,6 +63,12 @@ bool RunSteps(CDataARW& data, ARWRunContext& run)
     int32_t index = -1;
     if (!ARWRun::FindInstrument(state, data.MinIndexCheck, data.AnalyzeSetting, index))
         return false;
+    if (fused && ARWRun::RunFusedSingleValues(state, index))
+        return true;
+    // The samplers make the run from a clean start.
+    data.CorrelationValueClear();
+    data.SetCorrelationErrorText(QString());
+    EmptyContext(run);
     if (!ARWRun::SampleBase(state))
         return false;
     return ARWRun::SampleTarget(state);
@@ -122,6 +128,11 @@ bool FindInstrument(State& state, int16_t kind, const QString& name, int32_t& in
     return false;
 }
 
+bool RunBySamplers(CDataARW& data, ARWRunContext& run)
+{
+    return Guarded(data, run, [&] { return RunSteps(data, run, false); });
+}
+
 void StartTargetArrays(State& state)
 {
     ARWRunContext& run = state.Run;
@@ -135,7 +146,7 @@ namespace ARWcalcModule {
 
 bool SetBaseTarget(CDataARW& data, ARWRunContext& run)
 {
-    return ARWRun::Guarded(data, run, [&] { return RunSteps(data, run); });
+    return ARWRun::Guarded(data, run, [&] { return RunSteps(data, run, true); });
 }
 
 bool CheckPeriods(double samplingStart, double samplingEnd, double analysisStart, double analysisEnd,

@@ -32,6 +32,14 @@ int WeatherCode(int16_t kind)
     }
 }
 
+using ARWReadings::Compare;
+using ARWReadings::DateMatch;
+
+DateMatch ByInterval(int32_t interval)
+{
+    return interval == IntervalDay ? DateMatch::Exact : DateMatch::Second;
+}
+
 template <class Record>
 const Record* At(const std::vector<Record>& table, int32_t index)
 {
@@ -68,46 +76,6 @@ template <class Record>
 double Adjusted(const Record&, double v)
 {
     return v;
-}
-
-// How a kind's date search compares a reading's date with the one asked.
-enum class DateMatch {
-    Near,   // within 1E-6 day
-    Exact,  // the same value
-    Second, // the same date and time to the second
-};
-
-DateMatch ByInterval(int32_t interval)
-{
-    return interval == IntervalDay ? DateMatch::Exact : DateMatch::Second;
-}
-
-// Negative when the reading lies before the date asked, 0 when it matches.
-template <DateMatch M>
-int Compare(double reading, double wanted)
-{
-    // Every comparison matches a date with itself.
-    if (reading == wanted)
-        return 0;
-    if constexpr (M == DateMatch::Near) {
-        return std::fabs(reading - wanted) < 1E-6 ? 0 : reading < wanted ? -1 : 1;
-    } else if constexpr (M == DateMatch::Exact) {
-        return reading < wanted ? -1 : 1;
-    } else {
-        // Dates on the calendar (not negative, where the time of day counts
-        // the other way) more than two seconds apart order as their seconds
-        // do; only closer ones need taking apart.
-        if (reading >= 0 && wanted >= 0 && reading < 1E7 && wanted < 1E7) {
-            const double gap = wanted - reading;
-            if (gap > 2.0 / 86400)
-                return -1;
-            if (gap < -2.0 / 86400)
-                return 1;
-        }
-        const int64_t a = ARWSteps::Seconds(reading);
-        const int64_t b = ARWSteps::Seconds(wanted);
-        return a == b ? 0 : a < b ? -1 : 1;
-    }
 }
 
 // Hands each ascending date its reading (take(i, c), c = -1 when none) in one
@@ -227,6 +195,20 @@ void WithRecord(int16_t kind, int32_t index, Use&& use)
 
 namespace ARWReadings {
 
+bool IsSingleValueKind(int16_t kind)
+{
+    switch (kind) {
+    case WaterLevelKind:
+    case AnchorLoadKind:
+    case FlowMeterKind:
+    case OtherSeriesKind:
+    case SnowDepthKind:
+    case SnowMeltKind:
+    case TemperatureKind: return true;
+    default: return false;
+    }
+}
+
 QString KindName(int16_t kind)
 {
     // In failure texts an other series is named by its kind, never by its item.
@@ -312,15 +294,9 @@ void ValuesAt(int16_t kind, int32_t index, const std::vector<double>& dates, std
               bool levelOffset)
 {
     values.clear();
-    switch (kind) {
-    case WaterLevelKind:
-    case AnchorLoadKind:
-    case FlowMeterKind:
-    case OtherSeriesKind:
-    case SnowDepthKind:
-    case SnowMeltKind:
-    case TemperatureKind: break;
-    default: values.assign(dates.size(), MissingValue); return;
+    if (!IsSingleValueKind(kind)) {
+        values.assign(dates.size(), MissingValue);
+        return;
     }
     values.resize(dates.size());
     double* out = values.data();
@@ -335,6 +311,34 @@ void ValuesAt(int16_t kind, int32_t index, const std::vector<double>& dates, std
                 });
         }
     });
+}
+
+bool SingleValues(int16_t kind, int32_t index, SingleValueReadings& readings)
+{
+    bool found = false;
+    WithRecord(kind, index, [&](const auto* record, int32_t count, DateMatch match, auto) {
+        if constexpr (requires { record->Points[0].value; }) {
+            if (!record || !IsSingleValueKind(kind))
+                return;
+            readings.Points = record->Points.data();
+            readings.Count = std::clamp<int32_t>(count, 0, int32_t(record->Points.size()));
+            readings.Match = match;
+            readings.Adjust = SingleValueReadings::None;
+            if constexpr (requires { record->PipeType; }) {
+                if (record->PipeType == 1) {
+                    readings.Adjust = SingleValueReadings::AddOffset;
+                    readings.By = record->Header.PipeHeight;
+                }
+            } else if constexpr (requires { record->Coef; }) {
+                if (kind == OtherSeriesKind) {
+                    readings.Adjust = SingleValueReadings::Scale;
+                    readings.By = record->Coef;
+                }
+            }
+            found = true;
+        }
+    });
+    return found;
 }
 
 } // namespace ARWReadings

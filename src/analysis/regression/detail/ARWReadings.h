@@ -1,6 +1,13 @@
 #pragma once
 
+#include "analysis/regression/detail/ARWSteps.h"
+
+#include "common/ObservationPoint.h"
+#include "common/Values.h"
+
 #include <QString>
+
+#include <cmath>
 
 #include <cstdint>
 #include <vector>
@@ -9,6 +16,46 @@
 // (RegressionKindIndex): lookups by name, reading counts, data terms and the
 // value of a reading at a date. Indexes are positions in the kind's table.
 namespace ARWReadings {
+
+// How a kind's date search compares a reading's date with the one asked.
+enum class DateMatch {
+    Near,   // within 1E-6 day
+    Exact,  // the same value
+    Second, // the same date and time to the second
+};
+
+// Negative when the reading lies before the date asked, 0 when it matches.
+template <DateMatch M>
+inline int Compare(double reading, double wanted)
+{
+    // Every comparison matches a date with itself.
+    if (reading == wanted)
+        return 0;
+    if constexpr (M == DateMatch::Near) {
+        return std::fabs(reading - wanted) < 1E-6 ? 0 : reading < wanted ? -1 : 1;
+    } else if constexpr (M == DateMatch::Exact) {
+        return reading < wanted ? -1 : 1;
+    } else {
+        // Dates on the calendar (not negative, where the time of day counts
+        // the other way) more than two seconds apart order as their seconds
+        // do; only closer ones need taking apart.
+        if (reading >= 0 && wanted >= 0 && reading < 1E7 && wanted < 1E7) {
+            const double gap = wanted - reading;
+            if (gap > 2.0 / 86400)
+                return -1;
+            if (gap < -2.0 / 86400)
+                return 1;
+        }
+        const int64_t a = ARWSteps::Seconds(reading);
+        const int64_t b = ARWSteps::Seconds(wanted);
+        return a == b ? 0 : a < b ? -1 : 1;
+    }
+}
+
+
+// Water level, anchor load, flow, other series, snow or temperature: the
+// kinds of one value per reading.
+bool IsSingleValueKind(int16_t kind);
 
 // "実効雨量" ... "気温"; kind 6 is always "その他時系列".
 QString KindName(int16_t kind);
@@ -29,5 +76,30 @@ std::vector<int32_t> PointsAt(int16_t kind, int32_t index, const std::vector<dou
 // `levelOffset` the water level is taken as stored.
 void ValuesAt(int16_t kind, int32_t index, const std::vector<double>& dates, std::vector<double>& values,
               bool levelOffset = true);
+
+// The readings of a single-value kind as they are stored, for a walk of
+// its own: the points, how many count, how a date matches and how a value
+// is read (a water level with its level offset when the record asks for it,
+// an other series times its coefficient).
+struct SingleValueReadings {
+    enum AdjustKind { None, AddOffset, Scale };
+    const ObservationPoint* Points = nullptr;
+    int32_t Count = 0;
+    DateMatch Match = DateMatch::Exact;
+    AdjustKind Adjust = None;
+    double By = 0;
+
+    double ValueAt(int32_t c) const
+    {
+        const double v = Points[c].value;
+        if (v == MissingValue || Adjust == None)
+            return v;
+        return Adjust == AddOffset ? v + By : v * By;
+    }
+};
+
+// The readings of the water level, anchor load, flow, other series, snow or
+// temperature instrument at `index`; false for another kind or no record.
+bool SingleValues(int16_t kind, int32_t index, SingleValueReadings& readings);
 
 } // namespace ARWReadings

@@ -65,6 +65,10 @@ bool LayWorkingSteps(State& state, bool rainBase);
 // run-time fault inside it ends it false with the calculation text.
 bool Guarded(CDataARW& data, ARWRunContext& run, const std::function<bool()>& calculation);
 
+// SetBaseTarget by the samplers alone, the fused walk left out: what the
+// walk must match.
+bool RunBySamplers(CDataARW& data, ARWRunContext& run);
+
 // The instrument of the kind and name with readings; false with the failure
 // text of the object set.
 bool FindInstrument(State& state, int16_t kind, const QString& name, int32_t& index);
@@ -94,6 +98,39 @@ bool SampleTargetExpand(State& state);
 // "サンプリングできるデータがありません".
 bool PairAndFit(State& state, const std::vector<double>& measured, const std::vector<double>& working,
                 int16_t rule, double after, int sign);
+
+// The sums of a run's pairs: x, y, x², y², xy, and how many pairs.
+struct Sums {
+    double X = 0, Y = 0, XX = 0, YY = 0, XY = 0;
+    int32_t Count = 0;
+
+    void Add(double x, double y)
+    {
+        X += x;
+        Y += y;
+        XX += x * x;
+        YY += y * y;
+        XY += x * y;
+        ++Count;
+    }
+};
+
+// The moments, zero-variance test and fit from the sums of the pairs
+// (PairAndFit's last part); false with "サンプリングできるデータがありません".
+bool FitSums(State& state, const Sums& sums);
+
+// The analysed values of a single-value target from the fitted formula over
+// the analysis period, and the direction set to rising.
+void AnalyseSingleValues(State& state);
+
+// The negative-value rule of the target kind.
+int16_t SamplingRule(const CDataARW& data, int16_t kind);
+
+// The commonest run, a single-value base without delay and a single-value
+// target both read in date order without gaps, in one walk over the steps
+// that reads both instruments and pairs on the way. True when it made the
+// whole run; false (nothing written) leaves the run to the samplers above.
+bool RunFusedSingleValues(State& state, int32_t baseIndex);
 
 // A working value after the negative-value rule relative to the direction
 // `sign` and, for the exponential formula, the logarithm; MissingValue when

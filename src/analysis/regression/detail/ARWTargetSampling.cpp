@@ -29,7 +29,11 @@ bool NoSpread(double mean, double meanOfSquares, int32_t count)
     return mean * mean == meanOfSquares || variance <= 4.0 * double(count) * DBL_EPSILON * meanOfSquares;
 }
 
-int16_t RuleOf(const CDataARW& d, int16_t kind)
+} // namespace
+
+namespace ARWRun {
+
+int16_t SamplingRule(const CDataARW& d, int16_t kind)
 {
     switch (kind) {
     case WaterLevelKind: return d.WaterSampling;
@@ -43,10 +47,6 @@ int16_t RuleOf(const CDataARW& d, int16_t kind)
     default: return d.TemperatSampling;
     }
 }
-
-} // namespace
-
-namespace ARWRun {
 
 bool SampleSingleValue(State& s, int16_t kind)
 {
@@ -69,9 +69,15 @@ bool SampleSingleValue(State& s, int16_t kind)
         ARWChangeSeries::FillGaps(working, kind == SnowDepthKind || kind == SnowMeltKind);
     ARWRun::StartTargetArrays(s);
 
-    if (!ARWRun::PairAndFit(s, measured, working, RuleOf(s.Data, kind), NoDate, 1))
+    if (!ARWRun::PairAndFit(s, measured, working, SamplingRule(s.Data, kind), NoDate, 1))
         return false;
+    ARWRun::AnalyseSingleValues(s);
+    return true;
+}
 
+void AnalyseSingleValues(State& s)
+{
+    ARWRunContext& run = s.Run;
     const bool exponential = s.Data.FormulaChoice == 1;
     const double slope = exponential ? s.Data.corExpB : s.Data.CorB;
     const double intercept = exponential ? s.Data.corExpA : s.Data.CorA;
@@ -90,7 +96,6 @@ bool SampleSingleValue(State& s, int16_t kind)
     // The correlation of the recession scan keeps the direction it holds.
     if (!s.RainCorrelation)
         s.Data.FinalActionSgn = 1;
-    return true;
 }
 
 bool PairAndFit(State& s, const std::vector<double>& measured, const std::vector<double>& working, int16_t rule,
@@ -114,8 +119,7 @@ bool PairAndFit(State& s, const std::vector<double>& measured, const std::vector
     double* sampledX = run.ARWSampledX.data();
     double* sampledY = run.ARWSampledY.data();
     const size_t steps = s.Slots();
-    double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
-    int32_t count = 0;
+    Sums sums;
     try {
         for (size_t at = 0; at < steps; ++at) {
             // Every step's value goes through the rule, paired or not: a
@@ -128,12 +132,7 @@ bool PairAndFit(State& s, const std::vector<double>& measured, const std::vector
                 continue;
             sampledX[at] = x;
             sampledY[at] = exponential ? Checked(sign * std::exp(y)) : y;
-            sx += x;
-            sy += y;
-            sxx += x * x;
-            syy += y * y;
-            sxy += x * y;
-            ++count;
+            sums.Add(x, y);
         }
     } catch (const CalcFault&) {
         // A stopped run leaves no pairs behind.
@@ -141,6 +140,13 @@ bool PairAndFit(State& s, const std::vector<double>& measured, const std::vector
         run.ARWSampledY.clear();
         throw;
     }
+    return FitSums(s, sums);
+}
+
+bool FitSums(State& s, const Sums& sums)
+{
+    const int32_t count = sums.Count;
+    const double sx = sums.X, sy = sums.Y, sxx = sums.XX, syy = sums.YY, sxy = sums.XY;
     if (count == 0) {
         s.Data.SetCorrelationErrorText(NoPairText);
         return false;
@@ -171,14 +177,9 @@ bool PairAndFit(State& s, const std::vector<double>& measured, const std::vector
 
 bool SampleTarget(State& s)
 {
+    if (ARWReadings::IsSingleValueKind(s.Data.MaxIndexCheck))
+        return SampleSingleValue(s, s.Data.MaxIndexCheck);
     switch (s.Data.MaxIndexCheck) {
-    case WaterLevelKind:
-    case AnchorLoadKind:
-    case FlowMeterKind:
-    case OtherSeriesKind:
-    case SnowDepthKind:
-    case SnowMeltKind:
-    case TemperatureKind: return SampleSingleValue(s, s.Data.MaxIndexCheck);
     case GroundTiltKind: return SampleTargetTilt(s);
     case GroundExpandKind: return SampleTargetExpand(s);
     default: return false;

@@ -1,0 +1,216 @@
+// The commonest regression run in one walk: a single-value base and a
+// single-value target read together step by step, their pairs summed on the
+// way. It makes exactly the arrays and results the samplers make; whatever
+// it does not cover (readings out of order, gaps to fill, a delay, a run
+// that fails) it hands back untouched to them.
+
+#include "analysis/regression/ARWcalcModule.h"
+#include "analysis/regression/detail/ARWReadings.h"
+#include "analysis/regression/detail/ARWRun.h"
+
+#include "common/Values.h"
+
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+namespace {
+
+using ARWReadings::DateMatch;
+using ARWReadings::SingleValueReadings;
+using ARWRun::State;
+
+// One instrument's readings matched to ascending step dates as the walk of
+// ARWReadings matches them, checking their date order on the way. A reading
+// dated on the step itself is passed at once: the next step lies an hour or
+// a day later, where the walk would pass it anyway.
+template <DateMatch M>
+struct Cursor {
+    const ObservationPoint* Points;
+    int32_t Count;
+    int32_t C = 0;
+    double Previous = NoDate;
+    bool InOrder = true;
+
+    bool Passes(double date)
+    {
+        if (date == NoDate)
+            return true;
+        if (date < Previous)
+            return InOrder = false;
+        Previous = date;
+        return true;
+    }
+
+    // The reading on `wanted`, -1 when none. The reading dated on the step
+    // itself is tried inline; the rest of the walk is kept out of the loop.
+    int32_t At(double wanted)
+    {
+        if (C < Count) {
+            const double date = Points[C].date;
+            if (date == wanted && date >= Previous) {
+                Previous = date;
+                return C++;
+            }
+        }
+        return Search(wanted);
+    }
+
+    [[gnu::noinline]] int32_t Search(double wanted)
+    {
+        while (C < Count) {
+            const double date = Points[C].date;
+            if (date == wanted)
+                return Passes(date) ? C++ : -1;
+            const int order = date == NoDate ? -1 : ARWReadings::Compare<M>(date, wanted);
+            if (order >= 0)
+                return order == 0 ? C : -1;
+            if (!Passes(date))
+                return -1;
+            ++C;
+        }
+        return -1;
+    }
+
+    // Every reading after the last step checked as well.
+    bool Finish()
+    {
+        for (; C < Count && InOrder; ++C)
+            Passes(Points[C].date);
+        return InOrder;
+    }
+};
+
+// Present values of a series: gaps between the first and the last would be
+// filled by the samplers.
+struct Presence {
+    int64_t First = -1;
+    int64_t Last = -1;
+    int64_t Count = 0;
+
+    void Add(int64_t at)
+    {
+        if (First < 0)
+            First = at;
+        Last = at;
+        ++Count;
+    }
+    bool Any() const { return Count > 0; }
+    bool Gapless() const { return Count == 0 || Last - First + 1 == Count; }
+};
+
+// The walk itself: base, measured and working values, sampled pairs and
+// their sums; false when the samplers must make the run instead.
+template <DateMatch MB, DateMatch MT>
+bool Walk(State& s, const SingleValueReadings& baseReadings, const SingleValueReadings& targetReadings,
+          ARWRun::Sums& sums)
+{
+    ARWRunContext& run = s.Run;
+    const size_t steps = s.Slots();
+    for (auto* series : {&run.ARWBaseValues, &run.ARWMeasuredValues, &run.ARWTargetValues, &run.ARWSampledX,
+                         &run.ARWSampledY})
+        series->resize(steps);
+    double* base = run.ARWBaseValues.data();
+    double* measured = run.ARWMeasuredValues.data();
+    double* working = run.ARWTargetValues.data();
+    double* sampledX = run.ARWSampledX.data();
+    double* sampledY = run.ARWSampledY.data();
+    const double* dates = s.Dates.data();
+    const int16_t rule = ARWRun::SamplingRule(s.Data, s.Data.MaxIndexCheck);
+    const bool exponential = s.Data.FormulaChoice == 1;
+    const double samplingStart = s.Data.DateSamplingStart;
+    const double samplingEnd = s.Data.DateSamplingEnd;
+    // Copies the stores into the arrays cannot be taken to change.
+    const SingleValueReadings baseOf = baseReadings, targetOf = targetReadings;
+    Cursor<MB> baseCursor{baseOf.Points, baseOf.Count};
+    Cursor<MT> targetCursor{targetOf.Points, targetOf.Count};
+    Presence basePresent, targetPresent;
+    ARWRun::Sums pairs;
+    for (size_t at = 0; at < steps; ++at) {
+        const double date = dates[at];
+        const int32_t b = baseCursor.At(date);
+        const int32_t t = targetCursor.At(date);
+        const double x = b < 0 ? MissingValue : baseOf.ValueAt(b);
+        const double m = t < 0 ? MissingValue : targetOf.ValueAt(t);
+        base[at] = x;
+        measured[at] = m;
+        working[at] = m;
+        if (x != MissingValue)
+            basePresent.Add(int64_t(at));
+        if (m != MissingValue)
+            targetPresent.Add(int64_t(at));
+        // Without gaps the working value is the measured one, so a step
+        // without a reading has no y either.
+        // A value not below 0 passes the rule as it is on the straight line.
+        const double y = !exponential && m >= 0 ? m : ARWRun::RuleAndLog(m, rule, 1, exponential);
+        if (date < samplingStart || date > samplingEnd || x == MissingValue || y == MissingValue) {
+            sampledX[at] = MissingValue;
+            sampledY[at] = MissingValue;
+            continue;
+        }
+        sampledX[at] = x;
+        sampledY[at] = exponential ? ARWRun::Checked(std::exp(y)) : y;
+        pairs.Add(x, y);
+    }
+    sums = pairs;
+    const bool fillsTarget = s.Data.AnalyzeSamplingTarget == 1;
+    return baseCursor.Finish() && targetCursor.Finish() && basePresent.Any() && basePresent.Gapless() &&
+           (!fillsTarget || (targetPresent.Any() && targetPresent.Gapless()));
+}
+
+template <DateMatch MB>
+bool WalkWithTarget(State& s, const SingleValueReadings& base, const SingleValueReadings& target, ARWRun::Sums& sums)
+{
+    switch (target.Match) {
+    case DateMatch::Near: return Walk<MB, DateMatch::Near>(s, base, target, sums);
+    case DateMatch::Exact: return Walk<MB, DateMatch::Exact>(s, base, target, sums);
+    default: return Walk<MB, DateMatch::Second>(s, base, target, sums);
+    }
+}
+
+bool WalkBoth(State& s, const SingleValueReadings& base, const SingleValueReadings& target, ARWRun::Sums& sums)
+{
+    switch (base.Match) {
+    case DateMatch::Near: return WalkWithTarget<DateMatch::Near>(s, base, target, sums);
+    case DateMatch::Exact: return WalkWithTarget<DateMatch::Exact>(s, base, target, sums);
+    default: return WalkWithTarget<DateMatch::Second>(s, base, target, sums);
+    }
+}
+
+} // namespace
+
+namespace ARWRun {
+
+bool RunFusedSingleValues(State& s, int32_t baseIndex)
+{
+    CDataARW& data = s.Data;
+    const int16_t baseKind = data.MinIndexCheck;
+    const int16_t targetKind = data.MaxIndexCheck;
+    if (s.RainCorrelation || !ARWReadings::IsSingleValueKind(baseKind) ||
+        !ARWReadings::IsSingleValueKind(targetKind) || s.Dates.empty() ||
+        s.Dates.front() == NoDate)
+        return false;
+    if (baseKind == WaterLevelKind && ARWcalcModule::WaterDelaySteps(data) != 0)
+        return false;
+    QString unused;
+    int32_t targetIndex = -1;
+    SingleValueReadings base, target;
+    if (!ARWcalcModule::CheckInstrumentData(targetKind, data.AnalyzeSampling, unused, targetIndex) ||
+        !ARWReadings::SingleValues(baseKind, baseIndex, base) ||
+        !ARWReadings::SingleValues(targetKind, targetIndex, target))
+        return false;
+    Sums sums;
+    try {
+        if (!WalkBoth(s, base, target, sums) || !FitSums(s, sums))
+            return false;
+    } catch (const CalcFault&) {
+        // The samplers stop at the same step and report it.
+        return false;
+    }
+    std::swap(s.Run.ARWDates, s.Dates);
+    s.Run.ARWAnalysedValues.assign(s.Slots(), MissingValue);
+    AnalyseSingleValues(s);
+    return true;
+}
+
+} // namespace ARWRun

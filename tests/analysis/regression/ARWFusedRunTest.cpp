@@ -1,0 +1,174 @@
+#include "RegressionSite.h"
+
+#include "analysis/regression/detail/ARWRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+namespace ARWFusedRunTests {
+
+using namespace RegressionSite;
+const double M = MissingValue;
+
+// The one-walk run of single-value pairs against the samplers' run on the
+// same objects: every result and every array the same to the bit, whether
+// the walk made the run or handed it back.
+class ARWFusedRunTest : public RegressionFixture {
+protected:
+    enum Shape { Whole, TargetGaps, BaseGaps, OutOfOrder, NearDates, Negative, NoneInPeriod };
+
+    // `steps` readings of a kind's own spacing with the shape's faults.
+    static std::vector<Reading> Readings(std::mt19937& random, Shape shape, bool hourly, int steps, double level)
+    {
+        std::uniform_real_distribution<double> unit(0.0, 1.0);
+        const double step = hourly ? 1.0 / 24 : 1.0;
+        std::vector<Reading> readings;
+        for (int i = 0; i < steps; ++i) {
+            double date = Day(0) + i * step;
+            double value = level + 3 * std::sin(i / 7.0) + unit(random);
+            if (shape == NearDates && i % 3 == 1)
+                date += (i % 2 ? 1 : -1) * (hourly ? 0.4 / 86400 : 1E-7);
+            if (shape == Negative && i % 4 == 0)
+                value = -value;
+            if (shape == NoneInPeriod)
+                date += 1000;
+            readings.push_back({date, value});
+        }
+        if (shape == TargetGaps || shape == BaseGaps)
+            for (int i : {3, 4, 9})
+                readings[size_t(i)].value = M;
+        if (shape == OutOfOrder)
+            std::swap(readings[5], readings[6]);
+        return readings;
+    }
+
+    static void AddOfKind(int16_t kind, const QString& name, int16_t interval, const std::vector<Reading>& readings)
+    {
+        switch (kind) {
+        case WaterLevelKind: {
+            WaterGaugeRecord& water = AddWater(name, readings);
+            water.PipeType = 1;
+            water.Header.PipeHeight = 0.25;
+            return;
+        }
+        case AnchorLoadKind: AddAnchor(name, readings); return;
+        case FlowMeterKind: AddFlow(name, readings); return;
+        case OtherSeriesKind: AddOther(name, readings).Coef = 2; return;
+        case SnowDepthKind: AddWeather(KindSnow, name, interval, readings); return;
+        default: AddWeather(KindTemperat, name, interval, readings); return;
+        }
+    }
+
+    static std::vector<uint64_t> Bits(const std::vector<double>& series)
+    {
+        std::vector<uint64_t> bits(series.size());
+        if (!series.empty())
+            std::memcpy(bits.data(), series.data(), series.size() * sizeof(double));
+        return bits;
+    }
+
+    static void ExpectSameRun(const CDataARW& data, const QString& label)
+    {
+        CDataARW fusedData = data, samplersData = data;
+        ARWRunContext fused, samplers;
+        const bool fusedOk = ARWcalcModule::SetBaseTarget(fusedData, fused);
+        const bool samplersOk = ARWRun::RunBySamplers(samplersData, samplers);
+        const std::string at = label.toStdString();
+        EXPECT_EQ(fusedOk, samplersOk) << at;
+        EXPECT_EQ(fusedData.CorrelationErrorText(), samplersData.CorrelationErrorText()) << at;
+        const std::vector<double> fusedResults = {fusedData.CorA, fusedData.CorB, fusedData.corr, fusedData.corExpA,
+                                                  fusedData.corExpB, fusedData.corExpR, fusedData.AveX,
+                                                  fusedData.AveY, fusedData.vx, fusedData.vy, fusedData.vxy};
+        const std::vector<double> samplersResults = {
+            samplersData.CorA, samplersData.CorB, samplersData.corr, samplersData.corExpA, samplersData.corExpB,
+            samplersData.corExpR, samplersData.AveX, samplersData.AveY, samplersData.vx, samplersData.vy,
+            samplersData.vxy};
+        EXPECT_EQ(Bits(fusedResults), Bits(samplersResults)) << at;
+        EXPECT_EQ(fusedData.numbersampling, samplersData.numbersampling) << at;
+        EXPECT_EQ(fusedData.FinalActionSgn, samplersData.FinalActionSgn) << at;
+        const std::vector<double> ARWRunContext::*arrays[] = {
+            &ARWRunContext::ARWBaseValues, &ARWRunContext::ARWTargetValues,   &ARWRunContext::ARWMeasuredValues,
+            &ARWRunContext::ARWAnalysedValues, &ARWRunContext::ARWDates,      &ARWRunContext::ARWAccumulatedValues,
+            &ARWRunContext::ARWSampledX,   &ARWRunContext::ARWSampledY};
+        for (size_t a = 0; a < std::size(arrays); ++a)
+            EXPECT_EQ(Bits(fused.*arrays[a]), Bits(samplers.*arrays[a])) << at << " array " << a;
+    }
+
+    // Whether the walk itself makes the run (not the samplers behind it).
+    static bool WalkMakesRun(CDataARW data)
+    {
+        ARWRunContext run;
+        ARWRun::State state{data, run};
+        state.Hourly = data.dateSpan != 0;
+        int32_t index = -1;
+        QString errorText;
+        return ARWRun::LayWorkingSteps(state, false) &&
+               ARWcalcModule::CheckInstrumentData(data.MinIndexCheck, data.AnalyzeSetting, errorText, index) &&
+               ARWRun::RunFusedSingleValues(state, index);
+    }
+};
+
+TEST_F(ARWFusedRunTest, MakesTheSamplersRunToTheBit)
+{
+    std::mt19937 random(41);
+    const int16_t kinds[] = {WaterLevelKind, AnchorLoadKind, FlowMeterKind, OtherSeriesKind, SnowDepthKind,
+                             TemperatureKind};
+    const int steps = 40;
+    int walked = 0, cases = 0;
+    for (const bool hourly : {false, true}) {
+        const int16_t interval = hourly ? IntervalHour : IntervalDay;
+        for (const Shape shape : {Whole, TargetGaps, BaseGaps, OutOfOrder, NearDates, Negative, NoneInPeriod}) {
+            for (const int16_t baseKind : kinds) {
+                for (const int16_t targetKind : kinds) {
+                    const QString tag = QStringLiteral("%1-%2-%3-%4").arg(hourly).arg(int(shape)).arg(baseKind).arg(
+                        targetKind);
+                    const QString base = QStringLiteral("B") + tag, target = QStringLiteral("T") + tag;
+                    AddOfKind(baseKind, base, interval,
+                              Readings(random, shape == TargetGaps ? Whole : shape, hourly, steps, 5.0));
+                    AddOfKind(targetKind, target, interval,
+                              Readings(random, shape == BaseGaps ? Whole : shape, hourly, steps, 2.0));
+                    CDataARW data = Regression(baseKind, base, targetKind, target, 0);
+                    data.dateSpan = hourly ? 1 : 0;
+                    data.DateSamplingEnd = data.DateAnaEnd = Day(0) + (steps - 3) * (hourly ? 1.0 / 24 : 1.0);
+                    // The analysis period inside the sampling one, so that
+                    // analysed values start late.
+                    data.DateAnaStart = Day(0) + 2 * (hourly ? 1.0 / 24 : 1.0);
+                    for (const int16_t sampling : {0, 1}) {
+                        for (const int16_t formula : {0, 1}) {
+                            for (const int16_t rule : {0, 1, 2}) {
+                                data.AnalyzeSamplingTarget = sampling;
+                                data.FormulaChoice = formula;
+                                data.WaterSampling = data.AnchorSampling = data.FlowSampling = rule;
+                                data.otherSampling = data.SnowSampling = data.TemperatSampling = rule;
+                                ExpectSameRun(data, tag + QStringLiteral(" %1%2%3").arg(sampling).arg(formula).arg(rule));
+                                ++cases;
+                                walked += WalkMakesRun(data) ? 1 : 0;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // The walk made most runs itself, so the comparison holds it to the samplers.
+    EXPECT_GT(walked, cases / 4);
+    EXPECT_LT(walked, cases);
+}
+
+// A water base with a delay is the samplers' to make; the result is theirs.
+TEST_F(ARWFusedRunTest, LeavesADelayedWaterBaseToTheSamplers)
+{
+    AddWater(QStringLiteral("W1"), Daily({1, 2, 3, 4, 5, 6}));
+    AddAnchor(QStringLiteral("A1"), Daily({2.1, 3.9, 6.2, 7.8, 10.1, 12.2}));
+    CDataARW data = Regression(WaterLevelKind, QStringLiteral("W1"), AnchorLoadKind, QStringLiteral("A1"), 5);
+    data.WaterDelayDays = 1;
+    EXPECT_FALSE(WalkMakesRun(data));
+    ExpectSameRun(data, QStringLiteral("delay"));
+    data.WaterDelayDays = 0;
+    EXPECT_TRUE(WalkMakesRun(data));
+    ExpectSameRun(data, QStringLiteral("no delay"));
+}
+
+} // namespace ARWFusedRunTests
