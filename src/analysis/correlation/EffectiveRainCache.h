@@ -51,6 +51,10 @@ public:
         return inputInterval != IntervalMinute && inputInterval != IntervalSecond;
     }
 
+    // The data item of a rain series (and the position in the dialogs' item
+    // lists) that shows the effective rainfall; 0 is the rainfall as read.
+    static constexpr int32_t EffectiveRainItem = 1;
+
     // The request of the parameters over the gauge's observation term: for an
     // hourly gauge hourly rows from its first observation, otherwise daily
     // rows from n days after it, up to its last (with CalcTypeFromFirst set,

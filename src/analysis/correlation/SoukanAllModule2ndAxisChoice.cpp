@@ -1,5 +1,6 @@
 #include "analysis/correlation/SoukanAllModule2ndAxisChoice.h"
 
+#include "analysis/correlation/EffectiveRainCache.h"
 #include "analysis/correlation/SoukanAllModule2ndAxisKinds.h"
 #include "common/SpreadLib.h"
 #include "common/TypeModule.h"
@@ -30,7 +31,6 @@ constexpr int32_t ScaleRowCount = 5;
 
 // Item positions of the rain list.
 constexpr int RainItemIndex = 0;
-constexpr int EffectiveRainItemIndex = 1;
 
 // The pipe strain gauge layout of two directions (four gauges), which has a Y component.
 constexpr int16_t TwoDirectionLayout = 1;
@@ -178,14 +178,14 @@ void SetAxisOptionsByKeiki(AxisControls<QComboBox> Combo1, AxisControls<QComboBo
     } else if (kind == KindRain) {
         const int32_t index = WeatherModule::FindWeatherGauge(KindRain, name, true);
         const bool found = index >= 0 && size_t(index) < WeatherModule::WeatherRecords.size();
-        if (found && WeatherModule::WeatherRecords[size_t(index)].InputInterval < IntervalMinute) {
+        if (found && EffectiveRainCache::IsComputedFor(WeatherModule::WeatherRecords[size_t(index)].InputInterval)) {
             itemCombo->setEnabled(true);
-            effectiveRainButton->setEnabled(itemCombo->currentIndex() == EffectiveRainItemIndex);
+            effectiveRainButton->setEnabled(itemCombo->currentIndex() == EffectiveRainCache::EffectiveRainItem);
         } else {
             // Effective rainfall is computed from daily or hourly rain only;
             // until a gauge is chosen the dialog's own default is shown.
             const bool showEffective = !found && effectiveRainDefault;
-            itemCombo->setCurrentIndex(showEffective ? EffectiveRainItemIndex : RainItemIndex);
+            itemCombo->setCurrentIndex(showEffective ? EffectiveRainCache::EffectiveRainItem : RainItemIndex);
             itemCombo->setEnabled(false);
             effectiveRainButton->setEnabled(false);
         }

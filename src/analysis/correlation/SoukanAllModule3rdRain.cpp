@@ -22,7 +22,6 @@ namespace SeriesSamplers {
 
 namespace {
 
-constexpr int ItemEffectiveRain = 1;
 
 } // namespace
 
@@ -36,7 +35,7 @@ Sampled Rain(const Sampling& how, const CDataScatter& series)
 
     // A minute or second gauge has no effective rainfall: a series asking for
     // it gets the rainfall as read.
-    if (series.DataKind != ItemEffectiveRain || !EffectiveRainCache::IsComputedFor(gauge.InputInterval)) {
+    if (series.DataKind != EffectiveRainCache::EffectiveRainItem || !EffectiveRainCache::IsComputedFor(gauge.InputInterval)) {
         const int32_t n = std::clamp<int32_t>(gauge.PointCount, 0, int32_t(gauge.Points.size()));
         const SeriesSampling::ReadingSpan span =
             SeriesSampling::ReadingsOfPeriod(gauge.Points.data(), n, sampled.period());

@@ -174,12 +174,23 @@ private:
     // frames of the cells in use and the period legend.
     void DrawFrameAndLayout(CViewInfo& vinfo, CGraphInfo& ginfo, double rate);
     void DrawLegend(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate) const;
+    // What the drawing steps of a cell ask of its two series, looked up once
+    // a paint: each lookup may read a site table.
+    struct CellState {
+        bool InstrumentsFound = false; // both instruments are in the open site
+        bool Valid = false;            // and both scales have a range (IsCellDataValid)
+        bool PointsPlaceable = false;  // as ScatterAxesDrawing::CanPlacePoints
+    };
+    CellState CellStateOf(int16_t ColID, int16_t RowID) const;
     // The cell's frame, its line of instrument names, its plot area (kept
     // for the two steps after it) and, for a valid cell, the axis titles.
-    void DrawCellFrame(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, int16_t ColID, int16_t RowID);
-    void DrawCellAxes(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, int16_t ColID, int16_t RowID) const;
+    void DrawCellFrame(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, int16_t ColID, int16_t RowID,
+                       const CellState& state);
+    void DrawCellAxes(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, int16_t ColID, int16_t RowID,
+                      const CellState& state) const;
     // The marks of each period in its colour, then every fitted line.
-    void DrawCellPointsAndLines(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, int16_t ColID, int16_t RowID) const;
+    void DrawCellPointsAndLines(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, int16_t ColID, int16_t RowID,
+                                const CellState& state) const;
     void DrawPeriodFormula(CViewInfo& vinfo, double rate, const CRegFormula& formula, const CScatterSpan& period,
                            int16_t ColID, int16_t RowID) const;
 

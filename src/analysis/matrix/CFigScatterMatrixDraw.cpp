@@ -16,7 +16,6 @@
 #include "drawing/DrawDC.h"
 #include "drawing/FontsModule.h"
 #include "files/FileModule.h"
-#include "files/GenbaModule.h"
 
 #include <stdexcept>
 
@@ -48,10 +47,22 @@ void CFigScatterMatrix::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
     DrawFrameAndLayout(vinfo, ginfo, rate);
     for (int16_t col = 0; col < UsedColumns(); ++col)
         for (int16_t row = 0; row < UsedRows(); ++row) {
-            DrawCellFrame(vinfo, ginfo, rate, col, row);
-            DrawCellAxes(vinfo, ginfo, rate, col, row);
-            DrawCellPointsAndLines(vinfo, ginfo, rate, col, row);
+            const CellState state = CellStateOf(col, row);
+            DrawCellFrame(vinfo, ginfo, rate, col, row, state);
+            DrawCellAxes(vinfo, ginfo, rate, col, row, state);
+            DrawCellPointsAndLines(vinfo, ginfo, rate, col, row, state);
         }
+}
+
+CFigScatterMatrix::CellState CFigScatterMatrix::CellStateOf(int16_t ColID, int16_t RowID) const
+{
+    const CDataScatter& hs = ScatMatrix(HorizontalSeries, ColID, RowID);
+    const CDataScatter& vs = ScatMatrix(VerticalSeries, ColID, RowID);
+    CellState state;
+    state.InstrumentsFound = ScatterAxesDrawing::InstrumentsFound(hs, vs);
+    state.Valid = state.InstrumentsFound && hs.GetRange() != 0.0 && vs.GetRange() != 0.0;
+    state.PointsPlaceable = state.InstrumentsFound && ScatterAxesDrawing::ScalesPlaceValues(hs, vs);
+    return state;
 }
 
 ScatterLayout::PlotArea CFigScatterMatrix::CellPlotArea(int16_t ColID, int16_t RowID) const
@@ -141,7 +152,8 @@ void CFigScatterMatrix::DrawLegend(CViewInfo& vinfo, const CGraphInfo& ginfo, do
     }
 }
 
-void CFigScatterMatrix::DrawCellFrame(CViewInfo& vinfo, CGraphInfo&, double rate, int16_t ColID, int16_t RowID)
+void CFigScatterMatrix::DrawCellFrame(CViewInfo& vinfo, CGraphInfo&, double rate, int16_t ColID, int16_t RowID,
+                                      const CellState& state)
 {
     const CFigure& frame = mCellFrame[size_t(ColID)][size_t(RowID)];
     const PlotArea box = BoxOf(frame);
@@ -151,7 +163,7 @@ void CFigScatterMatrix::DrawCellFrame(CViewInfo& vinfo, CGraphInfo&, double rate
     ScatterFrameDrawing::DrawFrameSides(vinfo, rate, int16_t(frame.Style()), box,
                                         {FileTrue, FileTrue, FileTrue, FileTrue});
 
-    if (IsVisibleFont(FileNameFont) && hs.IsValidData() && vs.IsValidData()) {
+    if (IsVisibleFont(FileNameFont) && state.Valid) {
         const double f = FileNameFont.Size;
         const QString names = FileModule::RefItemName(hs.fileName) + QStringLiteral(",") +
                               FileModule::RefItemName(vs.fileName);
@@ -178,7 +190,7 @@ void CFigScatterMatrix::DrawCellFrame(CViewInfo& vinfo, CGraphInfo&, double rate
     mPlotWidth = cell.Plot.Width;
     mPlotHeight = cell.Plot.Height;
 
-    if (!IsCellDataValid(ColID, RowID))
+    if (!state.Valid)
         return;
     // Every valid cell carries the same two titles.
     if (IsVisibleFont(AxisColFont)) {
@@ -196,9 +208,10 @@ void CFigScatterMatrix::DrawCellFrame(CViewInfo& vinfo, CGraphInfo&, double rate
     }
 }
 
-void CFigScatterMatrix::DrawCellAxes(CViewInfo& vinfo, CGraphInfo&, double rate, int16_t ColID, int16_t RowID) const
+void CFigScatterMatrix::DrawCellAxes(CViewInfo& vinfo, CGraphInfo&, double rate, int16_t ColID, int16_t RowID,
+                                     const CellState& state) const
 {
-    if (!IsCellDataValid(ColID, RowID))
+    if (!state.Valid)
         return;
     // As the period-split figure: every value at the lower edge is passed
     // over, and the grid stands wherever its scale has an interval.
@@ -209,17 +222,15 @@ void CFigScatterMatrix::DrawCellAxes(CViewInfo& vinfo, CGraphInfo&, double rate,
 }
 
 void CFigScatterMatrix::DrawCellPointsAndLines(CViewInfo& vinfo, CGraphInfo&, double rate, int16_t ColID,
-                                               int16_t RowID) const
+                                               int16_t RowID, const CellState& state) const
 {
+    if (!state.InstrumentsFound)
+        return;
     const CDataScatter& hs = scatMatrix_[HorizontalSeries][ColID][RowID];
     const CDataScatter& vs = scatMatrix_[VerticalSeries][ColID][RowID];
-    if (GenbaModule::FindItemIndex(hs.FileKind, hs.fileName, false) < 0 ||
-        GenbaModule::FindItemIndex(vs.FileKind, vs.fileName, false) < 0)
-        return;
     const PlotArea area = CellPlotArea(ColID, RowID);
     const CFigure& frame = mCellFrame[size_t(ColID)][size_t(RowID)];
     const ScatterAxesDrawing::MarkRange range{frame.Left(), frame.Bottom(), frame.Right(), frame.Top()};
-    const bool placeable = hs.GetRange() > 0.0 && vs.GetRange() > 0.0;
     // One pen and brush a period; the marks stop at the first period the cell
     // holds no list for, and lists beyond the periods are never reached.
     for (int32_t k = 1; k <= int32_t(mColSpan.size()); ++k) {
@@ -229,7 +240,7 @@ void CFigScatterMatrix::DrawCellPointsAndLines(CViewInfo& vinfo, CGraphInfo&, do
         const int16_t colour = mColSpan[size_t(k - 1)].Color;
         ScopedPen pen(vinfo, lThick_[0], colour);
         ScopedBrush brush(vinfo, colour, LMark > 4);
-        if (placeable)
+        if (state.PointsPlaceable)
             ScatterAxesDrawing::DrawMarks(vinfo, rate, area, hs, vs, *points, LMark, LSize, range);
     }
     // The lines over all the marks; a formula naming no period of the figure

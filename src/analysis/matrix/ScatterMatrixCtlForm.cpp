@@ -72,7 +72,7 @@ bool ScatterMatrixCtlForm::ShowInDirect(CFigScatterMatrix& rFigOrg, QWidget* par
 void ScatterMatrixCtlForm::CopyIn(const CFigScatterMatrix& figure)
 {
     EditedFigure = const_cast<CFigScatterMatrix*>(&figure);
-    CopySharedIn(figure);
+    CopySharedIn(figure, figure, figure.Height());
     CFigScatterMatrix::ForEachCell([&](int16_t col, int16_t row) {
         for (int16_t axis = 0; axis < 2; ++axis)
             WorkSeries[size_t(axis)][size_t(col)][size_t(row)] = figure.ScatMatrix(axis, col, row).Copy();
@@ -100,7 +100,8 @@ void ScatterMatrixCtlForm::WriteBack(CFigScatterMatrix& figure)
     figure.UseDataRows = UseDataSize[1];
     figure.FileNameFont = FileNameFont.Copy();
     figure.isJiScatterSpanDiv = isJiScatterSpanDiv;
-    WriteSharedBack(figure);
+    WriteSharedBack(figure, figure);
+    figure.bRecalcNeed = FileTrue;
 }
 
 void ScatterMatrixCtlForm::FormLoad()
@@ -195,12 +196,10 @@ void ScatterMatrixCtlForm::OKButtonClick()
     if (!ReadScaleValues(scales))
         return;
     // Equal ends pass: only a maximum below its minimum is refused.
-    for (int16_t a = 0; a < 2; ++a) {
-        if (scales[size_t(a)][1] < scales[size_t(a)][2]) {
-            Warn(QStringLiteral("目盛の最大値は最小値よりも大きく設定してください。"));
+    // Equal ends pass: only a maximum below its minimum is refused.
+    for (int16_t a = 0; a < 2; ++a)
+        if (!CheckScaleEnds(scales[size_t(a)][1], scales[size_t(a)][2], false))
             return;
-        }
-    }
     ExchangeDatesIfReversed();
     HeadTitle = TextHeadTitle->text().trimmed();
     AxisColTitle = Text1[0]->text().trimmed();

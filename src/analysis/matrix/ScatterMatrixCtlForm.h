@@ -3,6 +3,7 @@
 #include "analysis/correlation/CDataScatter.h"
 #include "analysis/correlation/CElementScatter.h"
 #include "analysis/correlation/CScatterSpan.h"
+#include "analysis/matrix/CFigScatterMatrix.h"
 #include "analysis/scatter/detail/ScatterDialogBase.h"
 #include "common/Values.h"
 #include "drawing/CFontParam.h"
@@ -12,7 +13,6 @@
 #include <array>
 #include <cstdint>
 
-class CFigScatterMatrix;
 
 // The settings dialog of one scatter matrix: its size, the kind, data item,
 // depth and effective-rain parameters of each axis (shared by the axis's 16
@@ -23,8 +23,9 @@ class CFigScatterMatrix;
 class ScatterMatrixCtlForm : public ScatterDialogBase {
     Q_OBJECT
 public:
-    static constexpr int16_t Columns = 4;
-    static constexpr int16_t Rows = 4;
+    // The dialog edits every cell the figure can hold.
+    static constexpr int16_t Columns = CFigScatterMatrix::MatrixColumns;
+    static constexpr int16_t Rows = CFigScatterMatrix::MatrixRows;
 
     // Edits the figure in a new modal dialog; true after OK (the figure has
     // then been changed and marked), false after Cancel or closing the window.

@@ -6,10 +6,9 @@
 
 #include "common/SpreadLib.h"
 #include "common/TypeModule.h"
-#include "files/InstrumentKind.h"
+#include "common/forms/WaitCursor.h"
 #include "platform/grid/SpreadGrid.h"
 
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -17,15 +16,6 @@
 #include <optional>
 
 namespace {
-
-// The hourglass while the preview samples, put back however it ends.
-class WaitCursorScope {
-public:
-    WaitCursorScope() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursorScope() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursorScope(const WaitCursorScope&) = delete;
-    WaitCursorScope& operator=(const WaitCursorScope&) = delete;
-};
 
 constexpr int32_t ScaleRows = 5;
 
@@ -72,7 +62,8 @@ ColScatterSpan ScatterMatrixCtlForm::BuildDrawingPeriodList() const
 
 void ScatterMatrixCtlForm::SampleScaleRanges()
 {
-    const WaitCursorScope wait;
+    // The hourglass while the preview samples.
+    const WaitCursor wait;
     const int32_t columns = std::min<int32_t>(MatrixSizeOf(TextMatrixSize[0]->text()), Columns);
     const int32_t rows = std::min<int32_t>(MatrixSizeOf(TextMatrixSize[1]->text()), Rows);
     double start = NoDate;
@@ -88,16 +79,12 @@ void ScatterMatrixCtlForm::SampleScaleRanges()
                 series[a] = PreviewSeries(axis, GetCellInstrument(axis, col, row), WorkSeries[a][size_t(col)][size_t(row)]);
                 steps[a] = InputStep(series[a]);
             }
-            int32_t step = std::min(steps[0], steps[1]);
-            // Effective rainfall is computed from daily or hourly rain only.
-            for (int16_t axis = 0; axis < 2; ++axis) {
-                const CDataScatter& s = series[size_t(axis)];
-                if (s.FileKind == KindRain && s.DataKind == 1 && steps[size_t(axis)] > 1)
-                    step = -1;
-            }
+            const int32_t step = std::min(steps[0], steps[1]);
             if (step < 0)
                 continue;
-            for (const CElementScatter& point : SamplePairs(step, series[0], series[1], start, end))
+            // A cell showing a minute or second gauge's effective rainfall has no points.
+            for (const CElementScatter& point : SamplePairs(step, series[0], series[1], start, end,
+                                                            ScatterSpanSampling::FineGaugeEffectiveRain::NoPairs))
                 SampleList.push_back(point.Copy());
         }
     }

@@ -6,6 +6,7 @@
 #include "analysis/matrix/ScatterMatrixCtlForm.h"
 
 #include "analysis/correlation/SoukanAllModule2ndAxisChoice.h"
+#include "analysis/correlation/EffectiveRainCache.h"
 #include "analysis/correlation/SoukanAllModule2ndAxisKinds.h"
 #include "analysis/scatter/detail/ScatterCtlTexts.h"
 #include "common/TypeModule.h"
@@ -29,7 +30,6 @@
 namespace {
 
 constexpr int RainItem = 0;
-constexpr int EffectiveRainItem = 1;
 constexpr int16_t TwoDirectionLayout = 1;
 constexpr int DeleteKey = 46;
 
@@ -118,7 +118,7 @@ void ScatterMatrixCtlForm::SetAxisOptionsByCells(int16_t axis)
                 const int32_t i = WeatherModule::FindWeatherGauge(KindRain, name, true);
                 if (i >= 0 && size_t(i) < WeatherModule::WeatherRecords.size()) {
                     found = true;
-                    if (WeatherModule::WeatherRecords[size_t(i)].InputInterval < IntervalMinute)
+                    if (EffectiveRainCache::IsComputedFor(WeatherModule::WeatherRecords[size_t(i)].InputInterval))
                         fine = true;
                 }
             }
@@ -134,11 +134,11 @@ void ScatterMatrixCtlForm::SetAxisOptionsByCells(int16_t axis)
     }
     if (found && fine) {
         ComboKind[a]->setEnabled(true);
-        CommandJikkou[a]->setEnabled(ComboKind[a]->currentIndex() == EffectiveRainItem);
+        CommandJikkou[a]->setEnabled(ComboKind[a]->currentIndex() == EffectiveRainCache::EffectiveRainItem);
         return;
     }
     // Effective rainfall is computed from daily or hourly rain only.
-    ComboKind[a]->setCurrentIndex(found ? RainItem : EffectiveRainItem);
+    ComboKind[a]->setCurrentIndex(found ? RainItem : EffectiveRainCache::EffectiveRainItem);
     ComboKind[a]->setEnabled(false);
     CommandJikkou[a]->setEnabled(false);
 }

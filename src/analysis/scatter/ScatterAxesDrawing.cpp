@@ -8,6 +8,7 @@
 #include "drawing/CViewInfo.h"
 #include "drawing/DrawDC.h"
 #include "drawing/FontsModule.h"
+#include "files/GenbaModule.h"
 
 #include <cmath>
 
@@ -241,6 +242,23 @@ void DrawFittedLines(CViewInfo& view, double rate, const PlotArea& area, const C
         FontsModule::DrawFullWidthText(view, rate, at->X + (chars + 1.0) * cs / 2.0, at->Y, 0.0, cs, Across,
                                        child.Title);
     }
+}
+
+bool InstrumentsFound(const CDataScatter& xs, const CDataScatter& ys)
+{
+    return GenbaModule::FindItemIndex(xs.FileKind, xs.fileName, false) >= 0 &&
+           GenbaModule::FindItemIndex(ys.FileKind, ys.fileName, false) >= 0;
+}
+
+bool ScalesPlaceValues(const CDataScatter& xs, const CDataScatter& ys)
+{
+    // A scale without a range places no value.
+    return xs.GetRange() > 0.0 && ys.GetRange() > 0.0;
+}
+
+bool CanPlacePoints(const CDataScatter& xs, const CDataScatter& ys)
+{
+    return InstrumentsFound(xs, ys) && ScalesPlaceValues(xs, ys);
 }
 
 } // namespace ScatterAxesDrawing

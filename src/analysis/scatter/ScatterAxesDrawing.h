@@ -44,6 +44,13 @@ void DrawScaleAxes(CViewInfo& view, double rate, const PlotArea& area, const CDa
                    const CDataScatter& ys, const CFontParam& numbers, const ScatterLineSlots& lines, bool grid,
                    const AxesRules& rules);
 
+// Whether both series' instruments are in the open site.
+bool InstrumentsFound(const CDataScatter& xs, const CDataScatter& ys);
+// Whether both scales have a range to place a value on.
+bool ScalesPlaceValues(const CDataScatter& xs, const CDataScatter& ys);
+// Whether the marks of the pair of series can be placed: both of the above.
+bool CanPlacePoints(const CDataScatter& xs, const CDataScatter& ys);
+
 // The rectangle a mark must stand in to be drawn at all.
 struct MarkRange {
     double Left = 0.0, Bottom = 0.0, Right = 0.0, Top = 0.0;

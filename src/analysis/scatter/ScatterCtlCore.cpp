@@ -61,7 +61,7 @@ int16_t ScatterCtlCore::Edit(ScatterFigureBase& figure)
 
 void ScatterCtlCore::CopyIn(const ScatterFigureBase& figure)
 {
-    CopySharedIn(figure);
+    CopySharedIn(figure, figure, figure.Height());
     axis_ = {figure.ScatAxis(0).Copy(), figure.ScatAxis(1).Copy()};
 }
 
@@ -69,7 +69,8 @@ void ScatterCtlCore::WriteBack(ScatterFigureBase& figure)
 {
     for (int16_t i = 0; i < 2; ++i)
         figure.SetScatAxis(i, axis_[size_t(i)].Copy());
-    WriteSharedBack(figure);
+    WriteSharedBack(figure, figure);
+    figure.bRecalcNeed = FileTrue;
 }
 
 void ScatterCtlCore::FormLoad()
@@ -151,10 +152,8 @@ bool ScatterCtlCore::CheckOkInputs()
         return false;
     for (int16_t a = 0; a < 2; ++a) {
         const int32_t col = 2 * a + 2;
-        if (!(ScaleNumber(col, 2) > ScaleNumber(col, 3))) {
-            Warn(QStringLiteral("目盛の最大値は最小値よりも大きく設定してください。"));
+        if (!CheckScaleEnds(ScaleNumber(col, 2), ScaleNumber(col, 3), true))
             return false;
-        }
     }
     return true;
 }

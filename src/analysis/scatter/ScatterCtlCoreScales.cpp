@@ -25,5 +25,6 @@ void ScatterCtlCore::SampleDataRanges()
     const int32_t step = std::min(InputStep(t[0]), InputStep(t[1]));
     if (step < 0)
         return;
-    TakeValueRanges(SamplePairs(step, t[0], t[1], start, end));
+    TakeValueRanges(
+        SamplePairs(step, t[0], t[1], start, end, ScatterSpanSampling::FineGaugeEffectiveRain::PlainRain));
 }

@@ -12,7 +12,6 @@
 #include "drawing/DrawDC.h"
 #include "drawing/FontsModule.h"
 #include "files/FileModule.h"
-#include "files/GenbaModule.h"
 
 using ScatterPens::Across;
 using ScatterPens::Down;
@@ -94,13 +93,7 @@ void ScatterFigureBase::DrawFrameAndHeading(CViewInfo& view, double rate, PlotAr
 
 bool ScatterFigureBase::CanPlacePoints() const
 {
-    const CDataScatter& x = scatAxis_[0];
-    const CDataScatter& y = scatAxis_[1];
-    if (GenbaModule::FindItemIndex(x.FileKind, x.fileName, false) < 0 ||
-        GenbaModule::FindItemIndex(y.FileKind, y.fileName, false) < 0)
-        return false;
-    // A scale without a range places no value.
-    return x.GetRange() > 0.0 && y.GetRange() > 0.0;
+    return ScatterAxesDrawing::CanPlacePoints(scatAxis_[0], scatAxis_[1]);
 }
 
 void ScatterFigureBase::DrawScaleAxes(CViewInfo& view, double rate, const AxesRules& rules) const

@@ -4,6 +4,7 @@
 
 #include "analysis/scatter/ScatterSpanCtlForm.h"
 
+#include "analysis/correlation/EffectiveRainCache.h"
 #include "analysis/correlation/SoukanAllModule2ndAxisKinds.h"
 #include "analysis/scatter/CFigScatterSpan.h"
 #include "common/SpreadConst.h"
@@ -27,7 +28,6 @@ namespace {
 // 11805 by 7695 twips at 15 twips a pixel.
 constexpr int SpanFormWidth = 787;
 constexpr int SpanFormHeight = 513;
-constexpr int SpanEffectiveRainItem = 1;
 
 const QColor SpanMirrorColor{225, 255, 255};
 
@@ -184,7 +184,7 @@ void ScatterSpanCtlForm::UpdateTermDivisionEnabled()
     for (size_t a = 0; a < 2; ++a) {
         effectiveRain = effectiveRain
                         || (SoukanAllModule2nd::ComboIndexToFileKind(int16_t(Combo1[a]->currentIndex())) == KindRain
-                            && ComboKind[a]->currentIndex() == SpanEffectiveRainItem);
+                            && ComboKind[a]->currentIndex() == EffectiveRainCache::EffectiveRainItem);
     }
     CheckTermDivision->setEnabled(effectiveRain);
 }

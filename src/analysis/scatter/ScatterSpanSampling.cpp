@@ -22,14 +22,6 @@ int32_t InputIntervalOf(const CDataScatter& series)
     return series.FileKind < 0 ? -1 : GenbaModule::GetInpType(series.FileKind, series.fileName);
 }
 
-constexpr int32_t ItemEffectiveRain = 1;
-
-bool IsEffectiveRainOfFineGauge(const CDataScatter& series)
-{
-    return series.FileKind == KindRain && series.DataKind == ItemEffectiveRain &&
-           !EffectiveRainCache::IsComputedFor(GenbaModule::GetInpType(series.FileKind, series.fileName));
-}
-
 // The dates that both axis instruments observed: from the later first reading
 // to the earlier last one; nothing when either has none or they do not meet.
 struct Term {
@@ -155,6 +147,12 @@ CalendarRange MonthRange(int monthFromYear0)
 }
 
 } // namespace
+
+bool IsEffectiveRainOfFineGauge(const CDataScatter& series)
+{
+    return series.FileKind == KindRain && series.DataKind == EffectiveRainCache::EffectiveRainItem &&
+           !EffectiveRainCache::IsComputedFor(GenbaModule::GetInpType(series.FileKind, series.fileName));
+}
 
 int16_t CoarserInterval(const CDataScatter& x, const CDataScatter& y)
 {

@@ -29,6 +29,10 @@ int16_t CoarserInterval(const CDataScatter& x, const CDataScatter& y);
 // matrix).
 enum class FineGaugeEffectiveRain { PlainRain, NoPairs };
 
+// Whether the series shows the effective rainfall of a rain gauge that has
+// none (a minute or second gauge).
+bool IsEffectiveRainOfFineGauge(const CDataScatter& series);
+
 // Empties `pairs` and fills it with the (date, x, y) pairs of both series
 // sampled from start to end at the step `calcStep`. With `periodRain` the
 // series are sampled as copies holding the period's effective-rainfall

@@ -4,6 +4,7 @@
 
 #include "analysis/scatter/detail/ScatterDialogBase.h"
 
+#include "analysis/correlation/EffectiveRainCache.h"
 #include "analysis/correlation/SoukanAllModule2ndAxisKinds.h"
 #include "analysis/scatter/detail/ScatterCtlTexts.h"
 #include "analysis/scatter/detail/ScatterPeriodParts.h"
@@ -35,7 +36,6 @@ constexpr double MarkSizeMin = 0.1;
 constexpr double MarkSizeMax = 2.0;
 constexpr double DepthMin = -9.99;
 constexpr double DepthMax = 250.0;
-constexpr int EffectiveRainItem = 1;
 
 } // namespace
 
@@ -49,6 +49,39 @@ ScatterDialogBase::ScatterDialogBase(const QString& caption, const QString& name
 }
 
 ScatterDialogBase::~ScatterDialogBase() = default;
+
+void ScatterDialogBase::CopySharedIn(const ScatterSettings& settings, const ScatterLineSlots& lines, double height)
+{
+    FigureHeight = height;
+    HeadTitle = settings.HeadTitle;
+    HeadFont = settings.HeadFont.Copy();
+    MeFont = settings.MeFont.Copy();
+    DateFigureStart = settings.DateFigureStart;
+    DateFigureEnd = settings.DateFigureEnd;
+    isDateNoLimit = settings.isDateNoLimit != 0;
+    PickupType = settings.PickupType;
+    ScatterLineSettings::ReadLines(lines, lColor_, lineStyle_);
+    LMark = settings.LMark;
+    LSize = settings.LSize;
+    isSubLine = settings.isSubLine != 0;
+    isSquareDraw = settings.isSquareDraw != 0;
+}
+
+void ScatterDialogBase::WriteSharedBack(ScatterSettings& settings, ScatterLineSlots& lines) const
+{
+    settings.HeadTitle = HeadTitle;
+    settings.HeadFont = HeadFont.Copy();
+    settings.MeFont = MeFont.Copy();
+    settings.DateFigureStart = DateFigureStart;
+    settings.DateFigureEnd = DateFigureEnd;
+    settings.isDateNoLimit = isDateNoLimit ? FileTrue : FileFalse;
+    settings.PickupType = PickupType;
+    ScatterLineSettings::WriteLines(lColor_, lineStyle_, lines);
+    settings.LMark = LMark;
+    settings.LSize = LSize;
+    settings.isSubLine = isSubLine ? FileTrue : FileFalse;
+    settings.isSquareDraw = isSquareDraw ? FileTrue : FileFalse;
+}
 
 void ScatterDialogBase::LoadWholePage()
 {
@@ -114,7 +147,7 @@ void ScatterDialogBase::ItemClicked(int16_t axis)
     RefreshPreview();
     const size_t a = size_t(axis);
     if (SoukanAllModule2nd::ComboIndexToFileKind(int16_t(Combo1[a]->currentIndex())) == KindRain)
-        CommandJikkou[a]->setEnabled(ComboKind[a]->currentIndex() == EffectiveRainItem);
+        CommandJikkou[a]->setEnabled(ComboKind[a]->currentIndex() == EffectiveRainCache::EffectiveRainItem);
     AfterItemChanged(axis);
 }
 

@@ -2,6 +2,9 @@
 
 #include "analysis/correlation/CDataScatter.h"
 #include "analysis/correlation/CElementScatter.h"
+#include "analysis/scatter/ScatterLineSlots.h"
+#include "analysis/scatter/ScatterSettings.h"
+#include "analysis/scatter/ScatterSpanSampling.h"
 #include "analysis/scatter/detail/ScatterLineSettings.h"
 #include "common/Values.h"
 #include "drawing/CFontParam.h"
@@ -95,41 +98,11 @@ protected:
     virtual void ShowNoDateLimit(bool isNoLimit);
 
     // ---- the figure's settings both dialogs keep alike ----
-    template <class Figure>
-    void CopySharedIn(const Figure& figure)
-    {
-        FigureHeight = figure.Height();
-        HeadTitle = figure.HeadTitle;
-        HeadFont = figure.HeadFont.Copy();
-        MeFont = figure.MeFont.Copy();
-        DateFigureStart = figure.DateFigureStart;
-        DateFigureEnd = figure.DateFigureEnd;
-        isDateNoLimit = figure.isDateNoLimit != 0;
-        PickupType = figure.PickupType;
-        ScatterLineSettings::ReadLines(figure, lColor_, lineStyle_);
-        LMark = figure.LMark;
-        LSize = figure.LSize;
-        isSubLine = figure.isSubLine != 0;
-        isSquareDraw = figure.isSquareDraw != 0;
-    }
-    // Also marks the figure for recalculation.
-    template <class Figure>
-    void WriteSharedBack(Figure& figure) const
-    {
-        figure.HeadTitle = HeadTitle;
-        figure.HeadFont = HeadFont.Copy();
-        figure.MeFont = MeFont.Copy();
-        figure.DateFigureStart = DateFigureStart;
-        figure.DateFigureEnd = DateFigureEnd;
-        figure.isDateNoLimit = isDateNoLimit ? FileTrue : FileFalse;
-        figure.PickupType = PickupType;
-        ScatterLineSettings::WriteLines(lColor_, lineStyle_, figure);
-        figure.LMark = LMark;
-        figure.LSize = LSize;
-        figure.isSubLine = isSubLine ? FileTrue : FileFalse;
-        figure.isSquareDraw = isSquareDraw ? FileTrue : FileFalse;
-        figure.bRecalcNeed = FileTrue;
-    }
+    // (ScatterDialogBase.cpp) The settings, the three lines and the height
+    // of the figure; the interval of its last sampling is the figure's own.
+    void CopySharedIn(const ScatterSettings& settings, const ScatterLineSlots& lines, double height);
+    // Back into the figure, which the caller then marks for recalculation.
+    void WriteSharedBack(ScatterSettings& settings, ScatterLineSlots& lines) const;
 
     // ---- pages (ScatterDialogBasePages.cpp) ----
     // The tab strip and its first pages, one a caption.
@@ -191,9 +164,11 @@ protected:
     static int32_t InputStep(const CDataScatter& series);
     // From the start box to the end box, or to the open end.
     void PreviewPeriod(double& start, double& end) const;
-    // Both series sampled at the step over the period and paired by date.
+    // Both series sampled at the step over the period and paired by date, as
+    // the figure samples them; `fineRain` says what the figure makes of the
+    // effective rainfall of a minute or second gauge.
     ColElementScatter SamplePairs(int32_t step, const CDataScatter& x, const CDataScatter& y, double start,
-                                  double end) const;
+                                  double end, ScatterSpanSampling::FineGaugeEffectiveRain fineRain) const;
     // The value ranges of the points into AxisDataMin and AxisDataMax.
     void TakeValueRanges(const ColElementScatter& points);
 
@@ -208,6 +183,9 @@ protected:
     bool IsScaleCellChecked(int32_t col, int32_t row) const;
     // A value cell as a number; 0 when it holds none.
     double ScaleNumber(int32_t col, int32_t row) const;
+    // Whether an axis's scale ends may be taken: the maximum above the
+    // minimum, or also equal to it unless `refuseEqual`; warns when not.
+    bool CheckScaleEnds(double maximum, double minimum, bool refuseEqual);
     void SetScaleGridEnabled();
     void UpdateAutoScales();
     double CalcAutoOrigin(int16_t axis) const;

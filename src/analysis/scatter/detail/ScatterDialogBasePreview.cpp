@@ -5,8 +5,6 @@
 #include "analysis/scatter/detail/ScatterDialogBase.h"
 
 #include "analysis/correlation/SoukanAllModule2ndAxisKinds.h"
-#include "analysis/correlation/SoukanAllModule2ndPairing.h"
-#include "analysis/correlation/SoukanAllModule3rd.h"
 #include "analysis/scatter/ScatterFigureBase.h"
 #include "analysis/scatter/ScatterScale.h"
 #include "common/TypeModule.h"
@@ -53,14 +51,12 @@ void ScatterDialogBase::PreviewPeriod(double& start, double& end) const
 }
 
 ColElementScatter ScatterDialogBase::SamplePairs(int32_t step, const CDataScatter& x, const CDataScatter& y,
-                                                 double start, double end) const
+                                                 double start, double end,
+                                                 ScatterSpanSampling::FineGaugeEffectiveRain fineRain) const
 {
-    ColElementScatter xs;
-    ColElementScatter ys;
-    SoukanAllModule3rd::SampleSeriesByKind(step, PickupType, x, start, end, xs);
-    SoukanAllModule3rd::SampleSeriesByKind(step, PickupType, y, start, end, ys);
+    // The preview samples the series as they stand: no period of its own.
     ColElementScatter pairs;
-    SoukanAllModule2nd::PairSeriesByDate(pairs, xs, ys);
+    ScatterSpanSampling::SamplePairs(x, y, CScatterSpan{}, false, fineRain, step, PickupType, start, end, pairs);
     return pairs;
 }
 

@@ -73,6 +73,15 @@ double ScatterDialogBase::ScaleNumber(int32_t col, int32_t row) const
     return SpreadLib_::Instance().GetDouble(*vaSpreadAxisText, col, row).value_or(0.0);
 }
 
+bool ScatterDialogBase::CheckScaleEnds(double maximum, double minimum, bool refuseEqual)
+{
+    // Written so that a value that is not a number is refused only where equal ends are.
+    const bool refused = refuseEqual ? !(maximum > minimum) : maximum < minimum;
+    if (refused)
+        Warn(QStringLiteral("目盛の最大値は最小値よりも大きく設定してください。"));
+    return !refused;
+}
+
 void ScatterDialogBase::SetScaleCell(int32_t col, int32_t row, double value)
 {
     if (scaleRules_.blankMissing && value == MissingValue) {
