@@ -46,23 +46,26 @@ void EmptyContext(ARWRunContext& run)
         series->clear();
 }
 
+// The context is not emptied before the run (see SetBaseTarget): every
+// ending but the fused walk's empties it before anything else is written.
 bool RunSteps(CDataARW& data, ARWRunContext& run, bool fused)
 {
     QString errorText;
     const bool periodsOk = ARWcalcModule::CheckPeriods(data.DateSamplingStart, data.DateSamplingEnd,
                                                        data.DateAnaStart, data.DateAnaEnd, errorText);
     if (!periodsOk) {
+        EmptyContext(run);
         data.SetCorrelationErrorText(errorText);
         return false;
     }
     ARWRun::State state{data, run};
     state.Hourly = data.dateSpan != 0;
-    if (!ARWRun::LayWorkingSteps(state, data.MinIndexCheck == EffectiveRainKind))
-        return false;
-
     int32_t index = -1;
-    if (!ARWRun::FindInstrument(state, data.MinIndexCheck, data.AnalyzeSetting, index))
+    if (!ARWRun::LayWorkingSteps(state, data.MinIndexCheck == EffectiveRainKind) ||
+        !ARWRun::FindInstrument(state, data.MinIndexCheck, data.AnalyzeSetting, index)) {
+        EmptyContext(run);
         return false;
+    }
     if (fused && ARWRun::RunFusedSingleValues(state, index))
         return true;
     // The samplers make the run from a clean start.
@@ -96,16 +99,21 @@ bool LayWorkingSteps(State& state, bool rainBase)
         data.SetCorrelationErrorText(PeriodErrorText);
         return false;
     }
+    // The dates are laid in the room of the context's dates, which the
+    // fused walk hands back; a run repeated on the same context allocates
+    // and fills nothing before laying them.
+    state.Dates.swap(state.Run.ARWDates);
     state.Dates.resize(state.Slots());
     ARWSteps::Lay(state.W0, int64_t(state.Slots()), state.Hourly, state.Dates.data());
     return true;
 }
 
-bool Guarded(CDataARW& data, ARWRunContext& run, const std::function<bool()>& calculation)
+bool Guarded(CDataARW& data, ARWRunContext& run, const std::function<bool()>& calculation, bool emptyFirst)
 {
     data.CorrelationValueClear();
     data.SetCorrelationErrorText(QString());
-    EmptyContext(run);
+    if (emptyFirst)
+        EmptyContext(run);
     try {
         return calculation();
     } catch (const CalcFault&) {
@@ -148,7 +156,9 @@ namespace ARWcalcModule {
 
 bool SetBaseTarget(CDataARW& data, ARWRunContext& run)
 {
-    return ARWRun::Guarded(data, run, [&] { return RunSteps(data, run, true); });
+    // The fused walk overwrites every slot of the arrays it makes, so the
+    // arrays of the last run are not emptied (and filled again) first.
+    return ARWRun::Guarded(data, run, [&] { return RunSteps(data, run, true); }, false);
 }
 
 bool CheckPeriods(double samplingStart, double samplingEnd, double analysisStart, double analysisEnd,

@@ -71,8 +71,15 @@ protected:
 
     static void ExpectSameRun(const CDataARW& data, const QString& label)
     {
+        ARWRunContext fused;
+        ExpectSameRun(data, label, fused);
+    }
+
+    // The fused run on `fused`, which may hold the arrays of an earlier run.
+    static void ExpectSameRun(const CDataARW& data, const QString& label, ARWRunContext& fused)
+    {
         CDataARW fusedData = data, samplersData = data;
-        ARWRunContext fused, samplers;
+        ARWRunContext samplers;
         const bool fusedOk = ARWcalcModule::SetBaseTarget(fusedData, fused);
         const bool samplersOk = ARWRun::RunBySamplers(samplersData, samplers);
         const std::string at = label.toStdString();
@@ -155,6 +162,39 @@ TEST_F(ARWFusedRunTest, MakesTheSamplersRunToTheBit)
     // The walk made most runs itself, so the comparison holds it to the samplers.
     EXPECT_GT(walked, cases / 4);
     EXPECT_LT(walked, cases);
+}
+
+// One context run again and again, as a window does: arrays of a longer or
+// shorter run, or of a run the walk handed back or that failed, leave
+// nothing behind in the next.
+TEST_F(ARWFusedRunTest, ReusesAContextToTheBit)
+{
+    std::mt19937 random(7);
+    struct Case {
+        Shape shape;
+        int lastStep;
+        bool noBase = false;
+    };
+    const Case cases[] = {{Whole, 37},       {Whole, 20},  {NoneInPeriod, 30}, {Whole, 37}, {OutOfOrder, 37},
+                          {Whole, 25},       {BaseGaps, 37}, {Whole, 37},     {Whole, 37, true},
+                          {Negative, 12},    {Whole, 30}};
+    ARWRunContext reused;
+    int walked = 0, at = 0;
+    for (const Case& c : cases) {
+        const QString base = QStringLiteral("RB%1").arg(at), target = QStringLiteral("RT%1").arg(at);
+        ++at;
+        AddOfKind(WaterLevelKind, base, IntervalDay, Readings(random, c.shape, false, 40, 5.0));
+        AddOfKind(AnchorLoadKind, target, IntervalDay,
+                  Readings(random, c.shape == BaseGaps ? Whole : c.shape, false, 40, 2.0));
+        CDataARW data =
+            Regression(WaterLevelKind, c.noBase ? QStringLiteral("none") : base, AnchorLoadKind, target, 0);
+        data.DateSamplingEnd = data.DateAnaEnd = Day(c.lastStep);
+        data.FormulaChoice = c.shape == Negative ? 1 : 0;
+        data.AnchorSampling = 2;
+        ExpectSameRun(data, base, reused);
+        walked += WalkMakesRun(data) ? 1 : 0;
+    }
+    EXPECT_GE(walked, 5);
 }
 
 // A water base with a delay is the samplers' to make; the result is theirs.

@@ -20,6 +20,38 @@ using ARWReadings::DateMatch;
 using ARWReadings::SingleValueReadings;
 using ARWRun::State;
 
+// Where a search left a cursor: the reading found (-1 none, OutOfOrder when
+// a reading came before the one passed last), the next reading to look at
+// and the date passed last. Returned whole, so that the cursor stays in
+// registers across the loop instead of living at an address.
+struct Found {
+    static constexpr int32_t OutOfOrder = -2;
+    int32_t At;
+    int32_t C;
+    double Previous;
+};
+
+// The walk of ARWReadings from reading `c` on to the step `wanted`: every
+// reading passed is checked for date order.
+template <DateMatch M>
+[[gnu::noinline]] Found Search(const ObservationPoint* points, int32_t count, int32_t c, double previous,
+                               double wanted)
+{
+    for (; c < count; ++c) {
+        const double date = points[c].date;
+        if (date != NoDate && date < previous)
+            return {Found::OutOfOrder, c, previous};
+        if (date == wanted)
+            return {c, c + 1, date};
+        const int order = date == NoDate ? -1 : ARWReadings::Compare<M>(date, wanted);
+        if (order >= 0)
+            return {order == 0 ? c : -1, c, previous};
+        if (date != NoDate)
+            previous = date;
+    }
+    return {-1, c, previous};
+}
+
 // One instrument's readings matched to ascending step dates as the walk of
 // ARWReadings matches them, checking their date order on the way. A reading
 // dated on the step itself is passed at once: the next step lies an hour or
@@ -32,16 +64,6 @@ struct Cursor {
     double Previous = NoDate;
     bool InOrder = true;
 
-    bool Passes(double date)
-    {
-        if (date == NoDate)
-            return true;
-        if (date < Previous)
-            return InOrder = false;
-        Previous = date;
-        return true;
-    }
-
     // The reading on `wanted`, -1 when none. The reading dated on the step
     // itself is tried inline; the rest of the walk is kept out of the loop.
     int32_t At(double wanted)
@@ -53,30 +75,27 @@ struct Cursor {
                 return C++;
             }
         }
-        return Search(wanted);
-    }
-
-    [[gnu::noinline]] int32_t Search(double wanted)
-    {
-        while (C < Count) {
-            const double date = Points[C].date;
-            if (date == wanted)
-                return Passes(date) ? C++ : -1;
-            const int order = date == NoDate ? -1 : ARWReadings::Compare<M>(date, wanted);
-            if (order >= 0)
-                return order == 0 ? C : -1;
-            if (!Passes(date))
-                return -1;
-            ++C;
+        const Found found = Search<M>(Points, Count, C, Previous, wanted);
+        C = found.C;
+        Previous = found.Previous;
+        if (found.At == Found::OutOfOrder) {
+            InOrder = false;
+            return -1;
         }
-        return -1;
+        return found.At;
     }
 
     // Every reading after the last step checked as well.
     bool Finish()
     {
-        for (; C < Count && InOrder; ++C)
-            Passes(Points[C].date);
+        for (; C < Count && InOrder; ++C) {
+            const double date = Points[C].date;
+            if (date == NoDate)
+                continue;
+            if (date < Previous)
+                InOrder = false;
+            Previous = date;
+        }
         return InOrder;
     }
 };
@@ -208,6 +227,7 @@ bool RunFusedSingleValues(State& s, int32_t baseIndex)
         return false;
     }
     std::swap(s.Run.ARWDates, s.Dates);
+    s.Run.ARWAccumulatedValues.clear();
     s.Run.ARWAnalysedValues.assign(s.Slots(), MissingValue);
     AnalyseSingleValues(s);
     return true;

@@ -62,8 +62,11 @@ inline double Checked(double value)
 bool LayWorkingSteps(State& state, bool rainBase);
 
 // Runs a calculation on an emptied context with the coefficients cleared; a
-// run-time fault inside it ends it false with the calculation text.
-bool Guarded(CDataARW& data, ARWRunContext& run, const std::function<bool()>& calculation);
+// run-time fault inside it ends it false with the calculation text. Without
+// `emptyFirst` the calculation itself empties the context before writing
+// into it (or overwrites every slot it keeps).
+bool Guarded(CDataARW& data, ARWRunContext& run, const std::function<bool()>& calculation,
+             bool emptyFirst = true);
 
 // SetBaseTarget by the samplers alone, the fused walk left out: what the
 // walk must match.
