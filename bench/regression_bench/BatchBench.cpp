@@ -1,12 +1,14 @@
 // The batch regression of all pairs: five daily water-level gauges over ten
 // years, both formulas, 5 x 5 x 2 = 50 runs, each plot drawn and saved as a
-// bitmap into the work folder, the sheet's calls counted by a writer that
-// keeps nothing. Counters: batch_ms, run_ms, bitmap_kb (all bitmaps of a
-// batch, which the workbook stores as its pictures).
+// bitmap into the work folder and placed in the program's own workbook
+// writer, which then saves the workbook. Counters: batch_ms, run_ms,
+// bitmap_kb (all bitmaps of a batch, which the workbook stores as its
+// pictures), save_ms and workbook_kb (the saved file).
 
 #include "analysis/regression/ARWBatchOutput.h"
 #include "analysis/regression/PlotPictureBox.h"
 #include "analysis/regression/RegressionWorkbookWriter.h"
+#include "app/startup/RegressionWorkbook.h"
 
 #include "files/GenbaRecord.h"
 #include "files/KindRegistry.h"
@@ -23,6 +25,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <cmath>
 #include <random>
 
@@ -31,21 +34,34 @@ namespace BatchBench {
 constexpr double FirstDay = 40179.0; // 2010-01-01
 constexpr int32_t Days = 3650;
 
+// The program's writer, with the bytes of the bitmaps placed counted on the way.
 class CountingWorkbook final : public RegressionWorkbookWriter {
 public:
-    QString NewWorkbook(const QString&, const QString&, double) override { return {}; }
-    QString SetPageSetup(int32_t, int32_t, double) override { return {}; }
-    QString SetAllCellsHorizontalAlignment(int32_t) override { return {}; }
-    QString SetCellText(int32_t, int32_t, const QString&) override { return {}; }
-    QString SetRowHeight(int32_t, double) override { return {}; }
-    QString AddPicture(int32_t, int32_t, const QString& path, int32_t) override
+    QString NewWorkbook(const QString& sheet, const QString& font, double size) override
+    {
+        return real_->NewWorkbook(sheet, font, size);
+    }
+    QString SetPageSetup(int32_t paper, int32_t orientation, double margin) override
+    {
+        return real_->SetPageSetup(paper, orientation, margin);
+    }
+    QString SetAllCellsHorizontalAlignment(int32_t code) override { return real_->SetAllCellsHorizontalAlignment(code); }
+    QString SetCellText(int32_t row, int32_t col, const QString& text) override
+    {
+        return real_->SetCellText(row, col, text);
+    }
+    QString SetRowHeight(int32_t row, double points) override { return real_->SetRowHeight(row, points); }
+    QString AddPicture(int32_t row, int32_t col, const QString& path, int32_t percent) override
     {
         pictureBytes += QFileInfo(path).size();
-        return {};
+        return real_->AddPicture(row, col, path, percent);
     }
-    QString SaveAs(const QString&) override { return {}; }
-    QString Show(QWidget*, const QString&) override { return {}; }
+    QString SaveAs(const QString& path) override { return real_->SaveAs(path); }
+    QString Show(QWidget* owner, const QString& name) override { return real_->Show(owner, name); }
     int64_t pictureBytes = 0;
+
+private:
+    std::unique_ptr<RegressionWorkbookWriter> real_ = RegressionWorkbook::Create();
 };
 
 std::vector<ARWBatchOutput::Instrument> MakeSite()
@@ -87,9 +103,12 @@ void BM_BatchOfFiftyRuns(benchmark::State& state)
     QTemporaryDir folder;
     PlotPictureBox box(6795, 6435);
     box.SetFont(QStringLiteral("ＭＳ 明朝"), 9);
+    const QString workbookPath = QDir(folder.path()).filePath(QStringLiteral("batch.xlsx"));
     int64_t bytes = 0;
+    int64_t workbookBytes = 0;
     int32_t runs = 0;
     double best = 1e300;
+    double bestSave = 1e300;
     for (auto _ : state) {
         ARWBatchOutput::PrepareWorkFolder(folder.path());
         CountingWorkbook writer;
@@ -99,12 +118,19 @@ void BM_BatchOfFiftyRuns(benchmark::State& state)
         best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         if (!result.errorText.isEmpty() || result.placed != 50)
             state.SkipWithError("the batch did not place 50 plots");
+        const auto saveStart = std::chrono::steady_clock::now();
+        if (!writer.SaveAs(workbookPath).isEmpty())
+            state.SkipWithError("the workbook was not saved");
+        bestSave = std::min(bestSave, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - saveStart).count());
+        workbookBytes = QFileInfo(workbookPath).size();
         bytes = writer.pictureBytes;
         runs = result.runs;
     }
     state.counters["batch_ms"] = best;
     state.counters["run_ms"] = best / std::max(runs, 1);
     state.counters["bitmap_kb"] = double(bytes) / 1024.0;
+    state.counters["save_ms"] = bestSave;
+    state.counters["workbook_kb"] = double(workbookBytes) / 1024.0;
 }
 BENCHMARK(BM_BatchOfFiftyRuns)->Unit(benchmark::kMillisecond)->Iterations(3);
 
