@@ -92,18 +92,6 @@ inline void MarkIfUsed(CFigure& figure, const RecalcFigureTraits& traits, bool c
         *flag = FileTrue;
 }
 
-// The search over the figures of one type.
-void MarkFiguresOfType(const ColDrawInfo& sheets, int16_t type, int32_t kind, const QString& name)
-{
-    const RecalcFigureTraits* traits = RecalcTraitsOf(type);
-    if (!traits)
-        return;
-    ForEachFigure(sheets, [&](CFigure& figure) {
-        if (figure.FigType() == type)
-            MarkIfUsed(figure, *traits, type == CollapseType, kind, name);
-    });
-}
-
 } // namespace
 
 const RecalcFigureTraits* RecalcTraitsOf(int16_t figureType)
@@ -119,26 +107,6 @@ const RecalcFigureTraits* RecalcTraitsOf(int16_t figureType)
         // The failure-prediction figure has no class in this program yet.
         return nullptr;
     }
-}
-
-void MarkScatterFigures(const ColDrawInfo& sheets, int32_t kind, const QString& name)
-{
-    MarkFiguresOfType(sheets, CFigScatter::TypeCode, kind, name);
-}
-
-void MarkSplitScatterFigures(const ColDrawInfo& sheets, int32_t kind, const QString& name)
-{
-    MarkFiguresOfType(sheets, CFigScatterSpan::TypeCode, kind, name);
-}
-
-void MarkScatterMatrixFigures(const ColDrawInfo& sheets, int32_t kind, const QString& name)
-{
-    MarkFiguresOfType(sheets, CFigScatterMatrix::TypeCode, kind, name);
-}
-
-void MarkCollapseFigures(const ColDrawInfo& sheets, int32_t kind, const QString& name)
-{
-    MarkFiguresOfType(sheets, CollapseType, kind, name);
 }
 
 void SetRecalcNeedByKeiki(const ColDrawInfo& sheets, int32_t kind, const QString& name)

@@ -35,12 +35,4 @@ const RecalcFigureTraits* RecalcTraitsOf(int16_t figureType);
 // failure-prediction figures.
 void SetRecalcNeedByKeiki(const ColDrawInfo& sheets, int32_t kind, const QString& name);
 
-// The four searches, each over every sheet's figure list.
-void MarkScatterFigures(const ColDrawInfo& sheets, int32_t kind, const QString& name);
-void MarkSplitScatterFigures(const ColDrawInfo& sheets, int32_t kind, const QString& name);
-void MarkScatterMatrixFigures(const ColDrawInfo& sheets, int32_t kind, const QString& name);
-// Here -2 means every figure, as -1 does: the figure's instrument is an
-// extensometer or an other series, never a borehole instrument.
-void MarkCollapseFigures(const ColDrawInfo& sheets, int32_t kind, const QString& name);
-
 } // namespace SoukanAllModule2nd
