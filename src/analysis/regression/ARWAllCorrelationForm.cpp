@@ -224,7 +224,6 @@ void ARWAllCorrelationForm::FormLoad()
     ComboTiltBaseOption->setCurrentIndex(0);
     waterdelay->DefaultSetting(0, 99, 2, 0, false, 0, false);
     waterdelay->setFixedWidth(60);
-    plot_.SetFont(QStringLiteral("ＭＳ 明朝"), 9);
     plot_.SetBackColor(Qt::white);
     // The bitmaps and the log go to the program's own data folder, never to
     // the current directory, which may be any folder of the user's.

@@ -6,20 +6,16 @@
 #include "analysis/regression/PlotPictureBox.h"
 #include "analysis/regression/RegressionPlot.h"
 #include "analysis/regression/RegressionWorkbookWriter.h"
+#include "analysis/regression/detail/ARWReadings.h"
 #include "common/LocaleNumber.h"
 #include "common/QvLogger.h"
 #include "files/GenbaModule.h"
 #include "files/GenbaRecord.h"
 #include "files/InstrumentKind.h"
 #include "files/SystemModule.h"
-#include "instruments/flowmeter/FlowMeterModule.h"
-#include "instruments/timeseries/AnchorLdmModule.h"
-#include "instruments/timeseries/ExpandModule.h"
-#include "instruments/timeseries/OtherModule.h"
-#include "instruments/timeseries/TiltModule.h"
-#include "instruments/water/WaterModule.h"
-#include "instruments/weather/WeatherModule.h"
 
+#include <functional>
+#include <initializer_list>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -30,19 +26,6 @@ namespace {
 constexpr int32_t PictureRowHeightPoints = 320;
 constexpr int32_t PicturePercent = 100;
 const QString BitmapNamePattern = QStringLiteral("^[0-9]+\\.bmp$");
-
-void DataTerm(int instrumentKind, int32_t index, double& first, double& last)
-{
-    switch (instrumentKind) {
-    case KindWater: WaterModule::GetWaterDataTerm(index, first, last); break;
-    case KindTilt: TiltModule::GetTiltDataTerm(index, first, last); break;
-    case KindExpand: ExpandModule::GetExpandDataTerm(index, first, last); break;
-    case KindAnchorLdm: AnchorLdmModule::GetAnchorLdmDataTerm(index, first, last); break;
-    case KindFlowMeter: FlowMeterModule::GetFlowMeterDataTerm(index, first, last); break;
-    case KindOther: OtherModule::GetOtherDataTerm(index, first, last); break;
-    default: WeatherModule::GetWeatherDataTerm(index, first, last); break;
-    }
-}
 
 // A log line is appended whole, the file opened and closed around it.
 QString AppendLogLine(const QString& folder, const QString& line)
@@ -94,34 +77,36 @@ struct Output {
     {
         const int32_t n = ++result.placed;
         const PlotPlace place = PlaceOfPlot(n);
-        const QString steps[] = {
-            writer.SetCellText(place.row + 2, place.col, QStringLiteral("[%1]").arg(n)),
-            writer.AddPicture(place.row + 4, place.col, path, PicturePercent),
-            writer.SetRowHeight(place.row + 4, PictureRowHeightPoints),
-            writer.SetCellText(place.row + 6, place.col + 2, CoefficientText(data)),
-        };
-        for (const QString& error : steps)
-            if (!error.isEmpty()) {
-                result.errorText = error;
-                return false;
-            }
-        return true;
+        return Steps({
+            [&] { return writer.SetCellText(place.row + 2, place.col, QStringLiteral("[%1]").arg(n)); },
+            [&] { return writer.AddPicture(place.row + 4, place.col, path, PicturePercent); },
+            [&] { return writer.SetRowHeight(place.row + 4, PictureRowHeightPoints); },
+            [&] { return writer.SetCellText(place.row + 6, place.col + 2, CoefficientText(data)); },
+        });
     }
 
     bool Sheet()
     {
         using namespace RegressionWorkbookSheet;
-        const QString steps[] = {
-            writer.NewWorkbook(SheetName, FontName, FontSize),
-            writer.SetPageSetup(PaperA3, Landscape, LeftMarginPoints),
-            writer.SetAllCellsHorizontalAlignment(AlignLeft),
-            writer.SetCellText(1, 1, SheetName),
-        };
-        for (const QString& error : steps)
+        return Steps({
+            [&] { return writer.NewWorkbook(SheetName, FontName, FontSize); },
+            [&] { return writer.SetPageSetup(PaperA3, Landscape, LeftMarginPoints); },
+            [&] { return writer.SetAllCellsHorizontalAlignment(AlignLeft); },
+            [&] { return writer.SetCellText(1, 1, SheetName); },
+        });
+    }
+
+    // Runs the writer's steps in order and stops at the first that fails:
+    // nothing is written on top of a sheet or picture that is not there.
+    bool Steps(std::initializer_list<std::function<QString()>> steps)
+    {
+        for (const auto& step : steps) {
+            const QString error = step();
             if (!error.isEmpty()) {
                 result.errorText = error;
                 return false;
             }
+        }
         return true;
     }
 
@@ -182,7 +167,7 @@ std::vector<Instrument> DailyInstruments(const KindRow& row)
         if (index < 0 || GenbaModule::GetInpType(row.instrumentKind, name) != IntervalDay)
             continue;
         Instrument instrument{row.regressionKind, name, NoDate, NoDate};
-        DataTerm(row.instrumentKind, index, instrument.termStart, instrument.termEnd);
+        ARWReadings::DataTerm(row.regressionKind, index, instrument.termStart, instrument.termEnd);
         found.push_back(instrument);
     }
     return found;

@@ -64,7 +64,6 @@ ARWEstimateForm::ARWEstimateForm(QWidget* parent)
 {
     setObjectName(QStringLiteral("ARWEstimateForm"));
     setWindowTitle(QStringLiteral("解析結果から実測値と予測値の表示"));
-    plot_.SetFont(QStringLiteral("ＭＳ 明朝"), 9);
 
     PictureArea = NamedLabel(QStringLiteral("PictureArea"));
     PictureArea->setFixedSize(plot_.Image().size());
