@@ -1,5 +1,6 @@
 #include "analysis/regression/figure/CFigCorrelation.h"
 
+#include "analysis/regression/ARWcalcModule.h"
 #include "analysis/regression/detail/ARWReadings.h"
 #include "analysis/regression/detail/ARWSteps.h"
 #include "common/TypeModule.h"
@@ -81,13 +82,12 @@ void CFigCorrelation::GetDataTerm(double& StartDate, double& EndDate) const
         EndDate = ARWSteps::Add(StartDate, 1, span != 0);
 }
 
-void CFigCorrelation::Draw(CViewInfo&, CGraphInfo&, double)
+bool CFigCorrelation::RunRegression()
 {
-    // Nothing is drawn yet; sheets holding this figure are not opened.
+    return ARWcalcModule::SetBaseTarget(ARWSystemData, run_);
 }
 
-bool CFigCorrelation::ShowProperty()
+double CFigCorrelation::GetHalfDayOffset() const
 {
-    // No settings dialog yet: nothing confirmed, the figure unchanged.
-    return false;
+    return ARWSystemData.dateSpan == 0 ? 0.5 : 0.0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/regression/ARWRunContext.h"
 #include "analysis/regression/CDataARW.h"
 #include "document/timechart/CTimeChartFigure.h"
 
@@ -74,6 +75,23 @@ public:
     // level, tiltmeter and extensometer in the pairs those versions offered.
     static bool VersionHoldsRegression(const CDataARW& regression, const QString& SaveVersion);
 
+    // Runs the figure's regression into LastRun(); true when it succeeded
+    // (the failure text is then in ARWSystemData.CorrelationErrorText()).
+    bool RunRegression();
+    // The work arrays of the last RunRegression.
+    const ARWRunContext& LastRun() const { return run_; }
+    // A daily reading sits in the middle of its day: 0.5 for a daily
+    // regression, 0 for an hourly one.
+    double GetHalfDayOffset() const;
+
+    // The curves of one pass, after a successful run: the measured readings
+    // of the target (analysed false) or what the fitted formula gives
+    // (analysed true, with the two text lines of base setting and formula).
+    // `plot` is the pass's time band, scale and visible band; `recording`
+    // the open screen recording of a pass that records, else nullptr.
+    void DrawCurve(bool analysed, CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
+                   CDrawCache* recording);
+
 private:
     struct CurveSlot {
         bool draw = true;
@@ -94,4 +112,5 @@ private:
     void WriteRegression(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const;
 
     std::array<CurveSlot, 4> slots_{};
+    ARWRunContext run_;
 };
