@@ -4,10 +4,20 @@
 
 #include "analysis/regression/ARWcalcModule.h"
 #include "analysis/regression/CDataARW.h"
+#include "analysis/regression/detail/ARWReadingCursor.h"
+#include "analysis/regression/detail/ARWReadings.h"
 #include "analysis/regression/detail/ARWRun.h"
+
+#include "common/Values.h"
+
+#include <cmath>
+#include <utility>
 
 namespace {
 
+using ARWReadings::Cursor;
+using ARWReadings::DateMatch;
+using ARWReadings::Presence;
 using ARWRun::State;
 
 const QString RainMissingText = QStringLiteral("降水量データが存在しません");
@@ -43,13 +53,97 @@ bool LayDays(State& s)
     return ARWRun::LayWorkingSteps(s, true);
 }
 
-bool RainToWater(State& s)
+// The water level read, paired and summed in one walk over the steps, on
+// the rain base already laid: the arrays and results the water sampler and
+// the pairing make, for readings in date order whose values leave no gap
+// to fill. False (the results cleared) hands the target back to the
+// sampler, which then makes it from the start.
+bool WalkWaterTarget(State& s, const ARWReadings::SingleValueReadings& readings, ARWRun::Sums& sums)
+{
+    ARWRunContext& run = s.Run;
+    const size_t steps = s.Slots();
+    for (auto* series : {&run.ARWMeasuredValues, &run.ARWTargetValues, &run.ARWSampledX, &run.ARWSampledY})
+        series->resize(steps);
+    const double* base = run.ARWBaseValues.data();
+    double* measured = run.ARWMeasuredValues.data();
+    double* working = run.ARWTargetValues.data();
+    double* sampledX = run.ARWSampledX.data();
+    double* sampledY = run.ARWSampledY.data();
+    const double* dates = s.Dates.data();
+    const int16_t rule = s.Data.RuleOfKind(WaterLevelKind);
+    const bool exponential = s.Data.FormulaChoice == 1;
+    const double samplingStart = s.Data.DateSamplingStart;
+    const double samplingEnd = s.Data.DateSamplingEnd;
+    const ObservationPoint* points = readings.Points;
+    Cursor<DateMatch::Near> cursor{points, readings.Count};
+    Presence present;
+    ARWRun::Sums pairs;
+    for (size_t at = 0; at < steps; ++at) {
+        const double date = dates[at];
+        const int32_t c = cursor.At(date);
+        // The correlation takes the level as stored.
+        const double m = c < 0 ? MissingValue : points[c].value;
+        measured[at] = m;
+        working[at] = m;
+        if (m != MissingValue)
+            present.Add(int64_t(at));
+        // Without gaps the working value is the measured one, so a step
+        // without a reading has no y under either sampling method.
+        const double y = ARWRun::RuleAndLog(m, rule, 1, exponential, true);
+        const double x = base[at];
+        if (date < samplingStart || date > samplingEnd || x == MissingValue || y == MissingValue) {
+            sampledX[at] = MissingValue;
+            sampledY[at] = MissingValue;
+            continue;
+        }
+        sampledX[at] = x;
+        sampledY[at] = exponential ? ARWRun::Checked(std::exp(y)) : y;
+        pairs.Add(x, y);
+    }
+    sums = pairs;
+    return cursor.Finish() && present.Any() && (s.Data.AnalyzeSamplingTarget != 1 || present.Gapless());
+}
+
+bool FusedWaterTarget(State& s, int32_t water)
+{
+    ARWReadings::SingleValueReadings readings;
+    if (s.Dates.empty() || !ARWReadings::SingleValues(WaterLevelKind, water, readings) ||
+        readings.Match != DateMatch::Near)
+        return false;
+    ARWRun::Sums sums;
+    bool made = false;
+    try {
+        made = WalkWaterTarget(s, readings, sums) && ARWRun::FitSums(s, sums);
+    } catch (const ARWRun::CalcFault&) {
+        // The sampler meets the same value and reports it.
+    }
+    if (!made) {
+        s.Data.CorrelationValueClear();
+        s.Data.SetCorrelationErrorText(QString());
+        return false;
+    }
+    std::swap(s.Run.ARWDates, s.Dates);
+    s.Run.ARWAccumulatedValues.clear();
+    s.Run.ARWAnalysedValues.assign(s.Slots(), MissingValue);
+    ARWRun::AnalyseSingleValues(s);
+    return true;
+}
+
+// The correlation does not empty the context before it runs: the fused walk
+// writes every slot of the arrays that a call on the same context left at
+// their length, so they need no clearing and no filling first. Every other
+// ending starts from an emptied context, as the samplers' run does.
+bool RainToWater(State& s, bool fused)
 {
     int32_t rain = -1, water = -1;
-    if (!FindRainGauge(s, rain) || !ARWRun::FindInstrument(s, WaterLevelKind, s.Data.AnalyzeSampling, water))
+    if (!FindRainGauge(s, rain) || !ARWRun::FindInstrument(s, WaterLevelKind, s.Data.AnalyzeSampling, water) ||
+        !PeriodsInOrder(s) || !LayDays(s)) {
+        ARWRun::EmptyContext(s.Run);
         return false;
-    if (!PeriodsInOrder(s) || !LayDays(s))
-        return false;
+    }
+    if (fused && ARWRun::SampleRainBase(s, rain) && FusedWaterTarget(s, water))
+        return true;
+    ARWRun::EmptyContext(s.Run);
     return ARWRun::SampleRainBase(s, rain) && ARWRun::SampleSingleValue(s, WaterLevelKind);
 }
 
@@ -69,11 +163,14 @@ namespace ARWcalcModule {
 
 bool CalcCorrelationRainToWater(CDataARW& data, ARWRunContext& run)
 {
-    return ARWRun::Guarded(data, run, [&] {
-        State state{data, run};
-        state.RainCorrelation = true;
-        return RainToWater(state);
-    });
+    return ARWRun::Guarded(
+        data, run,
+        [&] {
+            State state{data, run};
+            state.RainCorrelation = true;
+            return RainToWater(state, true);
+        },
+        false);
 }
 
 bool CalcCorrelationRainToExpand(CDataARW& data, ARWRunContext& run)
@@ -86,3 +183,16 @@ bool CalcCorrelationRainToExpand(CDataARW& data, ARWRunContext& run)
 }
 
 } // namespace ARWcalcModule
+
+namespace ARWRun {
+
+bool RainToWaterBySamplers(CDataARW& data, ARWRunContext& run)
+{
+    return Guarded(data, run, [&] {
+        State state{data, run};
+        state.RainCorrelation = true;
+        return RainToWater(state, false);
+    });
+}
+
+} // namespace ARWRun

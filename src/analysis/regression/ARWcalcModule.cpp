@@ -16,6 +16,8 @@
 
 namespace {
 
+using ARWRun::EmptyContext;
+
 const QString PeriodErrorText = QStringLiteral("期間設定が正しくありません");
 
 // A Double turned into a 16-bit step count, halves to even; false when it
@@ -35,15 +37,6 @@ int32_t StepsOrFault(double value)
     if (!ToSteps(value, steps))
         throw ARWRun::CalcFault();
     return steps;
-}
-
-// Every array of the context emptied; the room they held is kept, so that a
-// run repeated on the same context lays its arrays without allocating.
-void EmptyContext(ARWRunContext& run)
-{
-    for (auto* series : {&run.ARWBaseValues, &run.ARWTargetValues, &run.ARWMeasuredValues, &run.ARWAnalysedValues,
-                         &run.ARWDates, &run.ARWAccumulatedValues, &run.ARWSampledX, &run.ARWSampledY})
-        series->clear();
 }
 
 // The context is not emptied before the run (see SetBaseTarget): every
@@ -80,6 +73,13 @@ bool RunSteps(CDataARW& data, ARWRunContext& run, bool fused)
 } // namespace
 
 namespace ARWRun {
+
+void EmptyContext(ARWRunContext& run)
+{
+    for (auto* series : {&run.ARWBaseValues, &run.ARWTargetValues, &run.ARWMeasuredValues, &run.ARWAnalysedValues,
+                         &run.ARWDates, &run.ARWAccumulatedValues, &run.ARWSampledX, &run.ARWSampledY})
+        series->clear();
+}
 
 bool LayWorkingSteps(State& state, bool rainBase)
 {

@@ -61,6 +61,10 @@ inline double Checked(double value)
 // run lays, or (`rainBase`, daily) a window of days outside a step count.
 bool LayWorkingSteps(State& state, bool rainBase);
 
+// Every array of the context emptied; the room they held is kept, so that a
+// run repeated on the same context lays its arrays without allocating.
+void EmptyContext(ARWRunContext& run);
+
 // Runs a calculation on an emptied context with the coefficients cleared; a
 // run-time fault inside it ends it false with the calculation text. Without
 // `emptyFirst` the calculation itself empties the context before writing
@@ -71,6 +75,10 @@ bool Guarded(CDataARW& data, ARWRunContext& run, const std::function<bool()>& ca
 // SetBaseTarget by the samplers alone, the fused walk left out: what the
 // walk must match.
 bool RunBySamplers(CDataARW& data, ARWRunContext& run);
+
+// CalcCorrelationRainToWater by the samplers alone, the fused walk of the
+// water level left out: what the walk must match.
+bool RainToWaterBySamplers(CDataARW& data, ARWRunContext& run);
 
 // The instrument of the kind and name with readings; false with the failure
 // text of the object set.

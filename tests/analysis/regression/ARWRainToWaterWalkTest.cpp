@@ -1,0 +1,178 @@
+#include "RegressionSite.h"
+
+#include "analysis/regression/detail/ARWRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+namespace ARWRainToWaterWalkTests {
+
+using namespace RegressionSite;
+const double M = MissingValue;
+const QString Rain = QStringLiteral("R1");
+
+// The effective-rain correlation of the water level in its one walk against
+// the samplers' run on the same objects: every result and every array the
+// same to the bit, whether the walk made the call or handed it back.
+class ARWRainToWaterWalkTest : public RegressionFixture {
+protected:
+    enum Shape { Whole, MissingValues, MissingReadings, OutOfOrder, NearDates, NotPositive, LastWithout, Outside };
+
+    void SetUp() override
+    {
+        RegressionFixture::SetUp();
+        std::vector<double> rain;
+        for (int d = 0; d < 50; ++d)
+            rain.push_back(double((d * 7) % 11));
+        AddWeather(KindRain, Rain, 0, Daily(rain, -5));
+    }
+
+    // Daily levels on days 0 to steps - 1 with the shape's faults.
+    static std::vector<Reading> Levels(std::mt19937& random, Shape shape, int steps)
+    {
+        std::uniform_real_distribution<double> unit(0.0, 1.0);
+        std::vector<Reading> readings;
+        for (int i = 0; i < steps; ++i) {
+            double date = Day(i);
+            double value = 3 + 2 * std::sin(i / 5.0) + unit(random);
+            if (shape == NearDates && i % 3 == 1)
+                date += (i % 2 ? 1 : -1) * 4E-7;
+            if (shape == NotPositive && i % 4 == 0)
+                value = i % 8 == 0 ? 0.0 : -value;
+            if (shape == Outside)
+                date += 500;
+            if (shape == MissingReadings && (i == 4 || i == 5 || i == 11))
+                continue;
+            readings.push_back({date, value});
+        }
+        if (shape == MissingValues)
+            for (int i : {3, 9, 10})
+                readings[size_t(i)].value = M;
+        if (shape == OutOfOrder)
+            std::swap(readings[6], readings[7]);
+        if (shape == LastWithout)
+            readings.push_back({Day(steps), M});
+        return readings;
+    }
+
+    static CDataARW Scan(const QString& water, int last)
+    {
+        CDataARW data;
+        data.InitData();
+        data.MinIndexCheck = EffectiveRainKind;
+        data.MaxIndexCheck = WaterLevelKind;
+        data.AnalyzeSetting = Rain;
+        data.AnalyzeSampling = water;
+        data.DateSamplingStart = Day(0);
+        data.DateSamplingEnd = Day(last);
+        data.DateAnaStart = Day(2);
+        data.DateAnaEnd = Day(last - 1);
+        data.JiAlpha = 0.6;
+        data.JiDays = 3;
+        return data;
+    }
+
+    static std::vector<uint64_t> Bits(const std::vector<double>& series)
+    {
+        std::vector<uint64_t> bits(series.size());
+        if (!series.empty())
+            std::memcpy(bits.data(), series.data(), series.size() * sizeof(double));
+        return bits;
+    }
+
+    // The call on `walked`, which may hold the arrays of earlier calls,
+    // against the samplers on a context of their own.
+    static void ExpectSameCall(const CDataARW& data, const std::string& at, ARWRunContext& walked)
+    {
+        CDataARW walkedData = data, samplersData = data;
+        ARWRunContext samplers;
+        EXPECT_EQ(ARWcalcModule::CalcCorrelationRainToWater(walkedData, walked),
+                  ARWRun::RainToWaterBySamplers(samplersData, samplers))
+            << at;
+        EXPECT_EQ(walkedData.CorrelationErrorText(), samplersData.CorrelationErrorText()) << at;
+        const auto results = [](const CDataARW& d) {
+            return std::vector<double>{d.CorA, d.CorB, d.corr, d.corExpA, d.corExpB, d.corExpR,
+                                       d.AveX, d.AveY, d.vx,   d.vy,      d.vxy};
+        };
+        EXPECT_EQ(Bits(results(walkedData)), Bits(results(samplersData))) << at;
+        EXPECT_EQ(walkedData.numbersampling, samplersData.numbersampling) << at;
+        EXPECT_EQ(walkedData.FinalActionSgn, samplersData.FinalActionSgn) << at;
+        const std::vector<double> ARWRunContext::*arrays[] = {
+            &ARWRunContext::ARWBaseValues,     &ARWRunContext::ARWTargetValues, &ARWRunContext::ARWMeasuredValues,
+            &ARWRunContext::ARWAnalysedValues, &ARWRunContext::ARWDates,        &ARWRunContext::ARWAccumulatedValues,
+            &ARWRunContext::ARWSampledX,       &ARWRunContext::ARWSampledY};
+        for (size_t a = 0; a < std::size(arrays); ++a)
+            EXPECT_EQ(Bits(walked.*arrays[a]), Bits(samplers.*arrays[a])) << at << " array " << a;
+    }
+};
+
+TEST_F(ARWRainToWaterWalkTest, MakesTheSamplersCallToTheBit)
+{
+    std::mt19937 random(105);
+    int shapeNumber = 0;
+    for (const Shape shape :
+         {Whole, MissingValues, MissingReadings, OutOfOrder, NearDates, NotPositive, LastWithout, Outside}) {
+        const QString water = QStringLiteral("W%1").arg(shapeNumber++);
+        WaterGaugeRecord& gauge = AddWater(water, Levels(random, shape, 30));
+        // The correlation takes the level as stored, whatever the pipe.
+        gauge.PipeType = 1;
+        gauge.Header.PipeHeight = 50;
+        for (const int delay : {0, 2})
+            for (const int16_t sampling : {0, 1})
+                for (const int16_t formula : {0, 1})
+                    for (const int16_t rule : {0, 1, 2}) {
+                        CDataARW data = Scan(water, 27);
+                        data.JiDelayDays = delay;
+                        data.AnalyzeSamplingTarget = sampling;
+                        data.FormulaChoice = formula;
+                        data.WaterSampling = rule;
+                        ARWRunContext fresh;
+                        ExpectSameCall(data,
+                                       QStringLiteral("shape %1 delay %2 sampling %3 formula %4 rule %5")
+                                           .arg(int(shape))
+                                           .arg(delay)
+                                           .arg(sampling)
+                                           .arg(formula)
+                                           .arg(rule)
+                                           .toStdString(),
+                                       fresh);
+                    }
+    }
+}
+
+// One context called again and again, as the recession scan does: arrays of
+// a longer or shorter call, of an extensometer call, of a call handed back
+// or one that failed leave nothing behind in the next.
+TEST_F(ARWRainToWaterWalkTest, ReusesAContextToTheBit)
+{
+    std::mt19937 random(72);
+    AddExpandMode(QStringLiteral("E1"), 1, Daily({10, 11, 13, 13.5, 14, 17, 18, 18.2, 19}));
+    struct Call {
+        Shape shape;
+        int last;
+        const char* water = nullptr; // another name than the shape's gauge
+    };
+    const Call calls[] = {{Whole, 27},           {Whole, 12},          {MissingValues, 27}, {Whole, 27},
+                          {Whole, 27, "E1"},     {OutOfOrder, 20},     {Whole, 25},         {Outside, 27},
+                          {Whole, 27, "none"},   {NotPositive, 27},    {Whole, 8}};
+    ARWRunContext reused;
+    int number = 0;
+    for (const Call& call : calls) {
+        const QString water = QStringLiteral("RW%1").arg(number++);
+        AddWater(water, Levels(random, call.shape, 30));
+        CDataARW data = Scan(call.water ? QString::fromLatin1(call.water) : water, call.last);
+        data.AnalyzeSamplingTarget = 1;
+        if (call.water && QString::fromLatin1(call.water) == QStringLiteral("E1")) {
+            // An extensometer call on the same context in between.
+            data.MaxIndexCheck = GroundExpandKind;
+            ASSERT_TRUE(ARWcalcModule::CalcCorrelationRainToExpand(data, reused));
+            ASSERT_FALSE(reused.ARWAccumulatedValues.empty());
+            continue;
+        }
+        ExpectSameCall(data, water.toStdString(), reused);
+    }
+}
+
+} // namespace ARWRainToWaterWalkTests
