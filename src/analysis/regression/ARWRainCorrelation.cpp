@@ -53,43 +53,55 @@ bool LayDays(State& s)
     return ARWRun::LayWorkingSteps(s, true);
 }
 
-// The water level read, paired and summed in one walk over the steps, on
-// the rain base already laid: the arrays and results the water sampler and
-// the pairing make, for readings in date order whose values leave no gap
-// to fill. False (the results cleared) hands the target back to the
-// sampler, which then makes it from the start.
-bool WalkWaterTarget(State& s, const ARWReadings::SingleValueReadings& readings, ARWRun::Sums& sums)
+// The water level's readings matched to the steps as the water sampler
+// matches them, the level taken as stored; false for readings out of date
+// order, a level without a value on any step, or (every-day sampling) a gap
+// between values that the sampler would fill.
+bool MatchWaterLevels(State& s, const ARWReadings::SingleValueReadings& readings)
+{
+    std::vector<double>& measuredValues = s.Run.ARWMeasuredValues;
+    measuredValues.resize(s.Slots());
+    double* measured = measuredValues.data();
+    const double* dates = s.Dates.data();
+    const ObservationPoint* points = readings.Points;
+    Cursor<DateMatch::Near> cursor{points, readings.Count};
+    Presence present;
+    for (size_t at = 0; at < s.Slots(); ++at) {
+        const int32_t c = cursor.At(dates[at]);
+        const double m = c < 0 ? MissingValue : points[c].value;
+        measured[at] = m;
+        if (m != MissingValue)
+            present.Add(int64_t(at));
+    }
+    return cursor.Finish() && present.Any() && (s.Data.AnalyzeSamplingTarget != 1 || present.Gapless());
+}
+
+// The pairs of the levels without gaps with the rain base, as the pairing of
+// the samplers takes them: every step's level through the negative-value
+// rule, a level of 0 counted as negative. Kept apart from the matching, which
+// calls out of its loop, kept out of line and summed in a local handed over
+// at the end: here the sums stay in registers.
+template <bool Exponential>
+[[gnu::noinline]] void PairWaterLevels(State& s, ARWRun::Sums& sums)
 {
     ARWRunContext& run = s.Run;
     const size_t steps = s.Slots();
-    for (auto* series : {&run.ARWMeasuredValues, &run.ARWTargetValues, &run.ARWSampledX, &run.ARWSampledY})
-        series->resize(steps);
+    run.ARWSampledX.resize(steps);
+    run.ARWSampledY.resize(steps);
     const double* base = run.ARWBaseValues.data();
-    double* measured = run.ARWMeasuredValues.data();
-    double* working = run.ARWTargetValues.data();
+    const double* measured = run.ARWMeasuredValues.data();
     double* sampledX = run.ARWSampledX.data();
     double* sampledY = run.ARWSampledY.data();
     const double* dates = s.Dates.data();
     const int16_t rule = s.Data.RuleOfKind(WaterLevelKind);
-    const bool exponential = s.Data.FormulaChoice == 1;
     const double samplingStart = s.Data.DateSamplingStart;
     const double samplingEnd = s.Data.DateSamplingEnd;
-    const ObservationPoint* points = readings.Points;
-    Cursor<DateMatch::Near> cursor{points, readings.Count};
-    Presence present;
     ARWRun::Sums pairs;
     for (size_t at = 0; at < steps; ++at) {
-        const double date = dates[at];
-        const int32_t c = cursor.At(date);
-        // The correlation takes the level as stored.
-        const double m = c < 0 ? MissingValue : points[c].value;
-        measured[at] = m;
-        working[at] = m;
-        if (m != MissingValue)
-            present.Add(int64_t(at));
         // Without gaps the working value is the measured one, so a step
         // without a reading has no y under either sampling method.
-        const double y = ARWRun::RuleAndLog(m, rule, 1, exponential, true);
+        const double y = ARWRun::RuleAndLog(measured[at], rule, 1, Exponential, true);
+        const double date = dates[at];
         const double x = base[at];
         if (date < samplingStart || date > samplingEnd || x == MissingValue || y == MissingValue) {
             sampledX[at] = MissingValue;
@@ -97,23 +109,32 @@ bool WalkWaterTarget(State& s, const ARWReadings::SingleValueReadings& readings,
             continue;
         }
         sampledX[at] = x;
-        sampledY[at] = exponential ? ARWRun::Checked(std::exp(y)) : y;
+        sampledY[at] = Exponential ? ARWRun::Checked(std::exp(y)) : y;
         pairs.Add(x, y);
     }
     sums = pairs;
-    return cursor.Finish() && present.Any() && (s.Data.AnalyzeSamplingTarget != 1 || present.Gapless());
 }
 
+// The water target made from readings in date order without gaps to fill;
+// false (the results cleared) hands it back to the sampler, which then makes
+// it from the start.
 bool FusedWaterTarget(State& s, int32_t water)
 {
     ARWReadings::SingleValueReadings readings;
     if (s.Dates.empty() || !ARWReadings::SingleValues(WaterLevelKind, water, readings) ||
         readings.Match != DateMatch::Near)
         return false;
-    ARWRun::Sums sums;
     bool made = false;
     try {
-        made = WalkWaterTarget(s, readings, sums) && ARWRun::FitSums(s, sums);
+        if (MatchWaterLevels(s, readings)) {
+            s.Run.ARWTargetValues = s.Run.ARWMeasuredValues;
+            ARWRun::Sums sums;
+            if (s.Data.FormulaChoice == 1)
+                PairWaterLevels<true>(s, sums);
+            else
+                PairWaterLevels<false>(s, sums);
+            made = ARWRun::FitSums(s, sums);
+        }
     } catch (const ARWRun::CalcFault&) {
         // The sampler meets the same value and reports it.
     }
