@@ -99,8 +99,10 @@ template <bool Exponential>
     ARWRun::Sums pairs;
     for (size_t at = 0; at < steps; ++at) {
         // Without gaps the working value is the measured one, so a step
-        // without a reading has no y under either sampling method.
-        const double y = ARWRun::RuleAndLog(measured[at], rule, 1, Exponential, true);
+        // without a reading has no y under either sampling method. A level
+        // above 0 passes the rule as it is on the straight line.
+        const double m = measured[at];
+        const double y = !Exponential && m > 0 ? m : ARWRun::RuleAndLog(m, rule, 1, Exponential, true);
         const double date = dates[at];
         const double x = base[at];
         if (date < samplingStart || date > samplingEnd || x == MissingValue || y == MissingValue) {
