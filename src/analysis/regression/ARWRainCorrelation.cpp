@@ -10,7 +10,6 @@
 
 #include "common/Values.h"
 
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -103,16 +102,8 @@ template <bool Exponential>
         // above 0 passes the rule as it is on the straight line.
         const double m = measured[at];
         const double y = !Exponential && m > 0 ? m : ARWRun::RuleAndLog(m, rule, 1, Exponential, true);
-        const double date = dates[at];
-        const double x = base[at];
-        if (date < samplingStart || date > samplingEnd || x == MissingValue || y == MissingValue) {
-            sampledX[at] = MissingValue;
-            sampledY[at] = MissingValue;
-            continue;
-        }
-        sampledX[at] = x;
-        sampledY[at] = Exponential ? ARWRun::Checked(std::exp(y)) : y;
-        pairs.Add(x, y);
+        ARWRun::TakePair(dates[at], base[at], y, samplingStart, samplingEnd, Exponential, sampledX[at], sampledY[at],
+                         pairs);
     }
     sums = pairs;
 }

@@ -67,14 +67,7 @@ bool Walk(State& s, const SingleValueReadings& baseReadings, const SingleValueRe
         // without a reading has no y either.
         // A value not below 0 passes the rule as it is on the straight line.
         const double y = !exponential && m >= 0 ? m : ARWRun::RuleAndLog(m, rule, 1, exponential);
-        if (date < samplingStart || date > samplingEnd || x == MissingValue || y == MissingValue) {
-            sampledX[at] = MissingValue;
-            sampledY[at] = MissingValue;
-            continue;
-        }
-        sampledX[at] = x;
-        sampledY[at] = exponential ? ARWRun::Checked(std::exp(y)) : y;
-        pairs.Add(x, y);
+        ARWRun::TakePair(date, x, y, samplingStart, samplingEnd, exponential, sampledX[at], sampledY[at], pairs);
     }
     sums = pairs;
     const bool fillsTarget = s.Data.AnalyzeSamplingTarget == 1;
