@@ -7,9 +7,12 @@
 #include "document/CDrawCache.h"
 #include "drawing/CadWriteSession.h"
 #include "drawing/TolvaOCXModule.h"
+#include "drawing/ZColor_.h"
+#include "platform/PainterSurface.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineF>
 #include <QPointF>
 #include <QTemporaryDir>
@@ -280,6 +283,16 @@ TEST_F(CFigCorrelationCurvesTest, TheEndLabelFollowsTheCurveOrMovesInAtTheBandsE
     EXPECT_TRUE(single.texts.empty());
 }
 
+TEST_F(CFigCorrelationCurvesTest, AWeatherTargetIsTheGaugeOfItsOwnKind)
+{
+    // A rain gauge and a thermometer of one name: the temperature target
+    // draws the thermometer, the instrument its regression samples.
+    AddWeather(KindRain, QStringLiteral("G"), 0, {{Day(1), 1.0}, {Day(2), 1.0}});
+    AddWeather(KindTemperat, QStringLiteral("G"), 0, {{Day(1), 7.0}, {Day(2), 8.0}});
+    Target(TemperatureKind, QStringLiteral("G"));
+    EXPECT_EQ(ValuesOf(Draw(false).marks), (std::vector<double>{7.0, 8.0}));
+}
+
 TEST_F(CFigCorrelationCurvesTest, AnUnknownTargetDrawsNothing)
 {
     Target(WaterLevelKind, QStringLiteral("nowhere"));
@@ -437,6 +450,50 @@ TEST_F(CFigCorrelationAnalysedTest, OnACadTargetTheLinesComeFirstThenTheTextsThe
         circles += e.kind == QLatin1String("CIRCLE") ? 1 : 0;
     EXPECT_EQ(circles, 2 * int(days.size()));
     EXPECT_TRUE(texts.startsWith(QStringLiteral("相関係数"))) << texts.toStdString();
+}
+
+// On a screen image the analysed curve's marks show its colour where the
+// recording placed them, and the two text lines show whole inside the band.
+TEST_F(CFigCorrelationAnalysedTest, OnScreenTheCurvesAndTextLinesShow)
+{
+    std::vector<int> days;
+    for (int d = 0; d <= 40; d += 2)
+        days.push_back(d);
+    Fit(AnchorLoadKind, days, 40, 0, 40);
+    figure.SetLMark(CFigCorrelation::AnalysedSlot, 5); // filled circles
+    figure.LSize = 1.0;
+    const Recorded recorded = Draw(true);
+    ASSERT_FALSE(recorded.marks.empty());
+
+    QImage image(2000, 1000, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        PainterSurface painter(image);
+        view.SetHdc(&painter);
+        view.Width = 200; // the formula line runs on past the band
+        figure.DrawCurve(false, view, graph, 1.0, Plot(), nullptr);
+        figure.DrawCurve(true, view, graph, 1.0, Plot(), nullptr);
+        painter.End();
+    }
+    view.SetHdc(&surface);
+    view.Width = 100;
+    image.save(QDir::currentPath() + QStringLiteral("/CFigCorrelationCurves.png"));
+    const int32_t rgb = ZColor_::Instance().ToRGB(figure.lColor(CFigCorrelation::AnalysedSlot));
+    const QColor ink(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+    const auto inked = [&](const QPoint& p) {
+        const QColor c = image.pixelColor(p);
+        return std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) + std::abs(c.blue() - ink.blue()) < 90;
+    };
+    for (const QPointF& m : recorded.marks)
+        EXPECT_TRUE(inked(QPoint(int(std::lround(m.x() * 10)), int(std::lround(-m.y() * 10))))) << m.x();
+    // The text lines in the analysed colour, from 10 mm inside the band on,
+    // and nothing of them at the band's left end.
+    int textInk = 0, leftOfText = 0;
+    for (int y = 20; y < 100; ++y)
+        for (int x = 150; x < 800; ++x)
+            (x < 300 ? leftOfText : textInk) += inked(QPoint(x, y)) ? 1 : 0;
+    EXPECT_GT(textInk, 200);
+    EXPECT_EQ(leftOfText, 0);
 }
 
 // numpy fits the load on the level of the same day over random daily data,
