@@ -130,6 +130,11 @@ private:
                                 CDrawCache* recording);
     void DrawAnalysedOther(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
                            CDrawCache* recording);
+    // The measured curve of `points` for the target found, its end label the
+    // target's name with `suffix`.
+    void DrawMeasuredCurve(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
+                           CDrawCache* recording, TimeChartLine (*points)(const CDataARW&, int32_t),
+                           const QString& suffix = {});
     // The analysed curve of `line` with the base-setting and formula lines
     // above it and its end label "解析値".
     void DrawAnalysedCurve(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,

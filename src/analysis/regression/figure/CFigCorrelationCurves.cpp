@@ -68,64 +68,52 @@ void CFigCorrelation::DrawSlotCurve(CViewInfo& vinfo, const CGraphInfo& ginfo, d
                               DeFont, recording, afterLines);
 }
 
-void CFigCorrelation::DrawMeasuredWater(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate,
-                                        const TimeChartPlot& plot, CDrawCache* recording)
+void CFigCorrelation::DrawMeasuredCurve(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate,
+                                        const TimeChartPlot& plot, CDrawCache* recording,
+                                        TimeChartLine (*points)(const CDataARW&, int32_t), const QString& suffix)
 {
     const int32_t index = FindTargetGauge();
     if (index < 0)
         return;
-    TimeChartLine line = CorrelationCurvePoints::MeasuredWater(index);
-    line.label = FileModule::RefItemName(ARWSystemData.AnalyzeSampling);
+    TimeChartLine line = points(ARWSystemData, index);
+    line.label = FileModule::RefItemName(ARWSystemData.AnalyzeSampling) + suffix;
     DrawSlotCurve(vinfo, ginfo, rate, plot, recording, MeasuredSlot, line);
+}
+
+void CFigCorrelation::DrawMeasuredWater(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate,
+                                        const TimeChartPlot& plot, CDrawCache* recording)
+{
+    DrawMeasuredCurve(vinfo, ginfo, rate, plot, recording, CorrelationCurvePoints::MeasuredWater);
 }
 
 void CFigCorrelation::DrawMeasuredTilt(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate,
                                        const TimeChartPlot& plot, CDrawCache* recording)
 {
-    const int32_t index = FindTargetGauge();
-    if (index < 0)
-        return;
-    TimeChartLine line = CorrelationCurvePoints::MeasuredTilt(ARWSystemData, index);
-    line.label = FileModule::RefItemName(ARWSystemData.AnalyzeSampling) +
-                 TiltComponentSuffix(ARWSystemData.TiltAnaTarget);
-    DrawSlotCurve(vinfo, ginfo, rate, plot, recording, MeasuredSlot, line);
+    DrawMeasuredCurve(vinfo, ginfo, rate, plot, recording, CorrelationCurvePoints::MeasuredTilt,
+                      TiltComponentSuffix(ARWSystemData.TiltAnaTarget));
 }
 
 void CFigCorrelation::DrawMeasuredExpand(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate,
                                          const TimeChartPlot& plot, CDrawCache* recording)
 {
-    const int32_t index = FindTargetGauge();
-    if (index < 0)
-        return;
-    TimeChartLine line = CorrelationCurvePoints::MeasuredExpand(ARWSystemData, index);
-    line.label = FileModule::RefItemName(ARWSystemData.AnalyzeSampling);
-    DrawSlotCurve(vinfo, ginfo, rate, plot, recording, MeasuredSlot, line);
+    DrawMeasuredCurve(vinfo, ginfo, rate, plot, recording, CorrelationCurvePoints::MeasuredExpand);
 }
 
 void CFigCorrelation::DrawMeasuredOther(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate,
                                         const TimeChartPlot& plot, CDrawCache* recording)
 {
-    const int32_t index = FindTargetGauge();
-    if (index < 0)
-        return;
-    TimeChartLine line = CorrelationCurvePoints::MeasuredOther(ARWSystemData, index);
-    line.label = FileModule::RefItemName(ARWSystemData.AnalyzeSampling);
-    DrawSlotCurve(vinfo, ginfo, rate, plot, recording, MeasuredSlot, line);
+    DrawMeasuredCurve(vinfo, ginfo, rate, plot, recording, CorrelationCurvePoints::MeasuredOther);
 }
 
 void CFigCorrelation::DrawAnalysedWater(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate,
                                         const TimeChartPlot& plot, CDrawCache* recording)
 {
-    if (FindTargetGauge() < 0)
-        return;
     DrawAnalysedCurve(vinfo, ginfo, rate, plot, recording, CorrelationCurvePoints::Analysed(ARWSystemData, run_));
 }
 
 void CFigCorrelation::DrawAnalysedTiltExpand(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate,
                                              const TimeChartPlot& plot, CDrawCache* recording)
 {
-    if (FindTargetGauge() < 0)
-        return;
     TimeChartLine line = CorrelationCurvePoints::Analysed(ARWSystemData, run_);
     // Beside the curve's end the label keeps to the side away from where
     // the measured changes end up.
@@ -138,14 +126,15 @@ void CFigCorrelation::DrawAnalysedTiltExpand(CViewInfo& vinfo, const CGraphInfo&
 void CFigCorrelation::DrawAnalysedOther(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate,
                                         const TimeChartPlot& plot, CDrawCache* recording)
 {
-    if (FindTargetGauge() < 0)
-        return;
     DrawAnalysedCurve(vinfo, ginfo, rate, plot, recording, CorrelationCurvePoints::Analysed(ARWSystemData, run_));
 }
 
 void CFigCorrelation::DrawAnalysedCurve(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate,
                                         const TimeChartPlot& plot, CDrawCache* recording, TimeChartLine line)
 {
+    // Without its target nothing is drawn, not even the text lines.
+    if (FindTargetGauge() < 0)
+        return;
     line.label = QStringLiteral("解析値");
     // On a CAD target the texts come between the curve's lines and its marks.
     DrawSlotCurve(vinfo, ginfo, rate, plot, recording, AnalysedSlot, line,

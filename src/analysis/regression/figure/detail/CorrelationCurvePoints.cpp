@@ -63,6 +63,39 @@ double FirstStepWithReading(double start, int64_t steps, bool hourly, const Poin
     return NoDate;
 }
 
+// Where the walk of a tiltmeter's or extensometer's readings starts: the
+// reading on the base date, else the first stored one (`hasBase` false).
+struct WalkStart {
+    int32_t count = 0;
+    double baseDate = NoDate;
+    bool hasBase = false;
+    int32_t b = 0;
+};
+template <class Record>
+struct BaseWalk {
+    const Record* gauge = nullptr;
+    WalkStart at;
+};
+
+// The gauge at `index` of `table` and where its walk starts; false when
+// there is no such gauge or it holds no readings.
+template <class Record>
+bool StartWalk(const CDataARW& data, int32_t index, const std::vector<Record>& table,
+               int32_t (*find)(double date, int32_t index), BaseWalk<Record>& walk)
+{
+    if (index < 0 || size_t(index) >= table.size())
+        return false;
+    walk.gauge = &table[size_t(index)];
+    walk.at.count = StoredCount(walk.gauge->PointCount, walk.gauge->Points);
+    if (walk.at.count == 0)
+        return false;
+    walk.at.baseDate = CorrelationCurvePoints::BaseDate(data, index);
+    const int32_t b = walk.at.baseDate == NoDate ? -1 : find(walk.at.baseDate, index);
+    walk.at.hasBase = b >= 0 && b < walk.at.count;
+    walk.at.b = walk.at.hasBase ? b : 0;
+    return true;
+}
+
 // The single-value readings of the kind as stored, the water level with its
 // level offset when the record asks for it; `sign` -1 turns levels downward.
 TimeChartLine SingleValueLine(int16_t kind, int32_t index, double sign)
@@ -119,7 +152,7 @@ double BaseDate(const CDataARW& data, int32_t index)
     return NoDate;
 }
 
-TimeChartLine MeasuredWater(int32_t index)
+TimeChartLine MeasuredWater(const CDataARW&, int32_t index)
 {
     return SingleValueLine(WaterLevelKind, index, -1.0);
 }
@@ -132,17 +165,11 @@ TimeChartLine MeasuredOther(const CDataARW& data, int32_t index)
 TimeChartLine MeasuredTilt(const CDataARW& data, int32_t index)
 {
     TimeChartLine line;
-    if (index < 0 || size_t(index) >= TiltGauges.size())
+    BaseWalk<TiltGaugeRecord> walk;
+    if (!StartWalk(data, index, TiltGauges, TiltModule::FindTiltPointAtDate, walk))
         return line;
-    const TiltGaugeRecord& gauge = TiltGauges[size_t(index)];
-    const int32_t count = StoredCount(gauge.PointCount, gauge.Points);
-    if (count == 0)
-        return line;
-    const double baseDate = BaseDate(data, index);
-    int32_t b = baseDate == NoDate ? 0 : TiltModule::FindTiltPointAtDate(baseDate, index);
-    const bool hasBase = baseDate != NoDate && b >= 0 && b < count;
-    if (!hasBase)
-        b = 0;
+    const TiltGaugeRecord& gauge = *walk.gauge;
+    const auto [count, baseDate, hasBase, b] = walk.at;
     const double k = gauge.Coef;
     const bool cumulative = gauge.Header.ValueMode != 0;
     const int16_t component = data.TiltAnaTarget;
@@ -193,17 +220,11 @@ TimeChartLine MeasuredTilt(const CDataARW& data, int32_t index)
 TimeChartLine MeasuredExpand(const CDataARW& data, int32_t index)
 {
     TimeChartLine line;
-    if (index < 0 || size_t(index) >= ExpandGauges.size())
+    BaseWalk<ExpandGaugeRecord> walk;
+    if (!StartWalk(data, index, ExpandGauges, ExpandModule::FindExpandPointAtDate, walk))
         return line;
-    const ExpandGaugeRecord& gauge = ExpandGauges[size_t(index)];
-    const int32_t count = StoredCount(gauge.PointCount, gauge.Points);
-    if (count == 0)
-        return line;
-    const double baseDate = BaseDate(data, index);
-    int32_t b = baseDate == NoDate ? 0 : ExpandModule::FindExpandPointAtDate(baseDate, index);
-    const bool hasBase = baseDate != NoDate && b >= 0 && b < count;
-    if (!hasBase)
-        b = 0;
+    const ExpandGaugeRecord& gauge = *walk.gauge;
+    const auto [count, baseDate, hasBase, b] = walk.at;
     const bool cumulative = gauge.Header.ValueMode != 0;
     const double baseValue = hasBase ? OrZero(gauge.Points[size_t(b)].value) : 0.0;
     int32_t from = b;

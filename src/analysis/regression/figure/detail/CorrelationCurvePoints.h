@@ -24,7 +24,7 @@ double BaseDate(const CDataARW& data, int32_t index);
 // levels carry the level offset when the record asks for it; other series
 // are taken as stored. An extensometer with a base date starts on the zero
 // line there. No points when the index is not in the kind's table.
-TimeChartLine MeasuredWater(int32_t index);
+TimeChartLine MeasuredWater(const CDataARW& data, int32_t index);
 TimeChartLine MeasuredTilt(const CDataARW& data, int32_t index);
 TimeChartLine MeasuredExpand(const CDataARW& data, int32_t index);
 TimeChartLine MeasuredOther(const CDataARW& data, int32_t index);
