@@ -216,6 +216,13 @@ TEST_F(CFigCorrelationCurvesTest, TiltAndExtensionAreDrawnFromTheBaseReading)
         {"cumulative extension", GroundExpandKind, 1, 0, 1.0, {}, {5, 7, 8}, {2, 3}},
         // The base reading's own mark sits on the zero line.
         {"extension differences", GroundExpandKind, 0, 0, 1.0, {}, {1, 2, 3}, {0, 2, 5}},
+        // Readings at 09:00 against whole-day steps from midnight: no base
+        // date; the components as stored times the coefficient, the
+        // composite from the first stored reading.
+        {"N-S without a base date", GroundTiltKind, 1, 1, 0.5,
+         {{Day(0) + 0.375, 10, 20}, {Day(1) + 0.375, 13, 24}}, {}, {5, 6.5}},
+        {"composite without a base date", GroundTiltKind, 1, 0, 1.0,
+         {{Day(0) + 0.375, 10, 20}, {Day(1) + 0.375, 13, 24}}, {}, {0, 5}},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -231,11 +238,20 @@ TEST_F(CFigCorrelationCurvesTest, TiltAndExtensionAreDrawnFromTheBaseReading)
         }
         Target(c.kind, name);
         figure.ARWSystemData.TiltAnaTarget = c.component;
+        // None of these readings is missing: breaking the line at gaps
+        // changes nothing, also not at the extensometer's base.
+        figure.LineKessokuType = 1;
+        const Recorded broken = Draw(false);
+        figure.LineKessokuType = 0;
         const Recorded r = Draw(false);
+        EXPECT_EQ(broken.lines, r.lines);
         EXPECT_EQ(ValuesOf(r.marks), c.drawn);
         ASSERT_FALSE(r.lines.empty());
-        // Every curve starts at the base date on the zero line.
-        EXPECT_EQ(r.lines[0].p1(), QPointF(20.5, ZeroY));
+        // Every curve starts at its first reading (the extensometer's at its
+        // base date), on the zero line where that is the base.
+        const double first = c.kind == GroundTiltKind ? c.tilts[0].date : Day(0);
+        const double start = c.kind == GroundTiltKind ? c.drawn[0] : 0.0;
+        EXPECT_EQ(r.lines[0].p1(), QPointF(XStart + first - Day(0) + 0.5, ZeroY + start * YScale));
     }
 }
 
