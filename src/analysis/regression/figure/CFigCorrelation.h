@@ -94,7 +94,42 @@ public:
     void DrawCurve(bool analysed, CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
                    CDrawCache* recording);
 
+    // The drawing pass
+    //
+    // The value range of the target kind over the values the curves draw (the
+    // measured readings and the analysed values of the last run), clamped to
+    // the scale's limits, and the automatic scale from it; the range a kept
+    // recording holds when this pass may replay. Water levels are drawn
+    // downward, so their range is that of the negated levels and includes 0.
+    void CalcMemoriWater(double& max, double& min);
+    void CalcMemoriTilt(double& max, double& min);
+    void CalcMemoriExpand(double& max, double& min);
+    void CalcMemoriOther(double& max, double& min);
+    // The room a recording reserves: 10, and 3 per target reading and 10 more
+    // for each of the measured and analysed curves drawn.
+    int32_t GetCacheDataNum() const;
+    // The target instrument's change counter; 0 when it is not found.
+    int32_t GetCacheNo() const override;
+
 private:
+    // What a recording of the curves is drawn from besides the target's
+    // readings: box, sheet frame and period, scale, the curves' looks and
+    // fonts, every setting of the regression, and the change counters and
+    // reading adjustments of both instruments.
+    std::vector<double> DrawnFrom(const CGraphInfo& ginfo) const;
+    // Frame, title and unit, the value axis when the run gave a formula, the
+    // scale lines and the month lines.
+    void DrawFrame(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate);
+    // The measured and analysed rows of the legend from x.
+    void DrawLegend(CViewInfo& vinfo, double rate, double x);
+    // The range of the kind as `widen` finds it, then the common tail.
+    template <class Widen>
+    void ScaleFromRange(double& max, double& min, double limit, Widen widen);
+    // Widens lo and hi over the analysed values of the last run that the
+    // analysed curve shows (accumulated ones for tilt and extension).
+    void WidenByAnalysed(double& lo, double& hi, bool accumulated) const;
+
+
     struct CurveSlot {
         bool draw = true;
         int16_t style = 0;
