@@ -9,6 +9,7 @@
 #include "analysis/regression/detail/ARWReadings.h"
 #include "analysis/regression/figure/ARWTargetDataRange.h"
 
+#include "../../support/FocusWalk.h"
 #include "../../support/RecordedMessageBoxes.h"
 #include "../../support/WindowDriving.h"
 
@@ -248,6 +249,15 @@ TEST_F(ARWCtlOverallPageTest, RefusedEntriesKeepTheStoredValueWithTheirMessage)
     ExpectScale(15.0, -5.0, 5.0, 1.0, "nothing stored");
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(Auto(i)->isChecked());
+
+    // A command that leaves the focus in the box (OK by its key) checks it too.
+    RecordedMessageBoxes boxes;
+    TypeInto(Box(0), QStringLiteral("-10"));
+    EXPECT_FALSE(page->CheckFocusedBox());
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+    TypeInto(Box(0), QStringLiteral("20"));
+    EXPECT_TRUE(page->CheckFocusedBox());
+    EXPECT_DOUBLE_EQ(display.DataYMax, 20.0);
 }
 
 TEST_F(ARWCtlOverallPageTest, RefusedDepthShowsTheStoredDepthAgain)
@@ -438,6 +448,10 @@ TEST_F(ARWCtlOverallPageTest, KeysMoveTheFocusFromAScaleBox)
     Box(1)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Box(1), Qt::Key_Up);
     EXPECT_NE(QApplication::focusWidget(), Box(1));
+    // Tab goes down the left column, then the right one.
+    FocusWalk::ExpectTabOrder(Auto(0), {QStringLiteral("TextScale_0"), QStringLiteral("TextScale_3"),
+                                        QStringLiteral("Command5"), QStringLiteral("CmdRef"),
+                                        QStringLiteral("CheckScaleLine"), QStringLiteral("CheckMonthLine")});
 }
 
 TEST_F(ARWCtlOverallPageTest, PagePicture)

@@ -196,18 +196,6 @@ void ARWCtlOverallPage::Impl::Build()
 {
     QWidget* page = &page_;
 
-    QGroupBox* missing = OptionFrame(QStringLiteral("空白(欠測値)の描画"), "OptKessokuType", KessokuCaptions,
-                                     OptKessokuType, page);
-    CmdRef = NewButton(QStringLiteral("解説"), QStringLiteral("CmdRef"), missing);
-    static_cast<QHBoxLayout*>(missing->layout())->addWidget(CmdRef);
-    for (int16_t k = 0; k < 2; ++k)
-        QObject::connect(OptKessokuType[size_t(k)], &QRadioButton::toggled, page,
-                         [this, k](bool on) { if (on) display_.LineKessokuType = k; });
-    QObject::connect(CmdRef, &QPushButton::clicked, page, [page] {
-        frmRefConnectLine explanation(page);
-        explanation.exec();
-    });
-
     QGroupBox* scale = BuildScaleFrame();
     QGroupBox* ticks = OptionFrame(QStringLiteral("目盛"), "Option1", TickCaptions, Option1, page);
     QGroupBox* subTicks = OptionFrame(QStringLiteral("補助目盛"), "Option2", TickCaptions, Option2, page);
@@ -221,6 +209,20 @@ void ARWCtlOverallPage::Impl::Build()
     for (int16_t k = 0; k < 3; ++k)
         QObject::connect(Option3[size_t(k)], &QRadioButton::toggled, page,
                          [this, k](bool on) { if (on) display_.MeFontPos = k; });
+
+    // The right column: made after the left one, so that Tab goes down the
+    // left column first.
+    QGroupBox* missing = OptionFrame(QStringLiteral("空白(欠測値)の描画"), "OptKessokuType", KessokuCaptions,
+                                     OptKessokuType, page);
+    CmdRef = NewButton(QStringLiteral("解説"), QStringLiteral("CmdRef"), missing);
+    static_cast<QHBoxLayout*>(missing->layout())->addWidget(CmdRef);
+    for (int16_t k = 0; k < 2; ++k)
+        QObject::connect(OptKessokuType[size_t(k)], &QRadioButton::toggled, page,
+                         [this, k](bool on) { if (on) display_.LineKessokuType = k; });
+    QObject::connect(CmdRef, &QPushButton::clicked, page, [page] {
+        frmRefConnectLine explanation(page);
+        explanation.exec();
+    });
 
     QGroupBox* scaleLines =
         BuildLineFrame(QStringLiteral("目盛線"), ScaleLineSlot, CheckScaleLine, LabelScaleLine[0], LabelScaleLine[1],
@@ -552,4 +554,8 @@ void ARWCtlOverallPage::SetAllAutomatic()
 void ARWCtlOverallPage::Commit()
 {
     impl_->Commit();
+}
+bool ARWCtlOverallPage::CheckFocusedBox()
+{
+    return impl_->Checks()->CheckFocusedBox();
 }

@@ -41,6 +41,10 @@ public:
     // On OK: what the controls hold that the settings do not yet (the month
     // line pitch and start).
     void Commit();
+    // The check of the scale box holding the focus, for a command reached
+    // without the focus leaving it; true when no box of the page has the
+    // focus or its entry was accepted.
+    bool CheckFocusedBox();
 
 private:
     class Impl;
