@@ -4,6 +4,7 @@
 #include "analysis/regression/detail/ARWReadings.h"
 #include "analysis/regression/figure/ARWCtlDisplaySettings.h"
 #include "analysis/regression/figure/ARWTargetDataRange.h"
+#include "analysis/regression/figure/CFigCorrelation.h"
 
 #include "common/FormModule.h"
 #include "common/TypeModule.h"
@@ -37,47 +38,46 @@ using ARWTargetDataRange::ScaleLimit;
 
 // The scale boxes take five integer digits and one decimal, and show seven
 // integer positions.
-constexpr int16_t ScaleIntDigits = 5;
-constexpr int16_t ScaleDecimals = 1;
-constexpr int16_t ScaleTextWidth = 7;
-constexpr double SmallestAutoPitch = 0.1;
-constexpr double SubTicksFromPitch = 0.5;
+constexpr int16_t ScaleBoxIntDigits = 5;
+constexpr int16_t ScaleBoxDecimals = 1;
+constexpr int16_t ScaleBoxTextWidth = 7;
+constexpr double AutoPitchFloor = 0.1;
+constexpr double AutoSubTicksFrom = 0.5;
 
-constexpr int16_t ScaleLineSlot = 1;
-constexpr int16_t MonthLineSlot = 3;
 
-const char16_t* const TickCaptions[] = {u"なし", u"内向き", u"外向き", u"交差"};
-const char16_t* const LabelPositionCaptions[] = {u"上側", u"中央", u"下側"};
-const char16_t* const KessokuCaptions[] = {u"線をつなぐ", u"線をつながない"};
+const char16_t* const TickStyleCaptions[] = {u"なし", u"内向き", u"外向き", u"交差"};
+const char16_t* const TickNumberCaptions[] = {u"上側", u"中央", u"下側"};
+const char16_t* const GapRuleCaptions[] = {u"線をつなぐ", u"線をつながない"};
 
-QString Indexed(const char* name, int index)
+QString IndexedName(const char* name, int index)
 {
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
 }
 
 template <class W>
-W* Named(W* widget, const QString& name)
+W* WithObjectName(W* widget, const QString& name)
 {
     widget->setObjectName(name);
     return widget;
 }
 
-QPushButton* NewButton(const QString& caption, const QString& name, QWidget* parent)
+QPushButton* NewPageButton(const QString& caption, const QString& name, QWidget* parent)
 {
-    auto* button = Named(new QPushButton(caption, parent), name);
+    auto* button = WithObjectName(new QPushButton(caption, parent), name);
     button->setAutoDefault(false);
     return button;
 }
 
 // A row of option buttons named name_0, name_1... in a captioned frame.
 template <size_t N>
-QGroupBox* OptionFrame(const QString& caption, const char* name, const char16_t* const (&captions)[N],
+QGroupBox* OptionRowFrame(const QString& caption, const char* name, const char16_t* const (&captions)[N],
                        std::array<QRadioButton*, N>& options, QWidget* parent)
 {
     auto* frame = new QGroupBox(caption, parent);
     auto* layout = new QHBoxLayout(frame);
     for (size_t i = 0; i < N; ++i) {
-        options[i] = Named(new QRadioButton(QString::fromUtf16(captions[i]), frame), Indexed(name, int(i)));
+        options[i] =
+            WithObjectName(new QRadioButton(QString::fromUtf16(captions[i]), frame), IndexedName(name, int(i)));
         layout->addWidget(options[i]);
     }
     layout->addStretch(1);
@@ -85,21 +85,21 @@ QGroupBox* OptionFrame(const QString& caption, const char* name, const char16_t*
 }
 
 template <size_t N>
-void SelectOption(const std::array<QRadioButton*, N>& options, int16_t index)
+void SelectOptionAt(const std::array<QRadioButton*, N>& options, int16_t index)
 {
     if (index >= 0 && size_t(index) < N)
         options[size_t(index)]->setChecked(true);
 }
 
 // The shortest decimal text of a bound ("0.001", "99999.9", "-5").
-QString BoundText(double value)
+QString RangeBoundText(double value)
 {
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 // The unit beside the scale boxes for a target kind; an other series that
 // exists brings its own.
-QString KindUnit(const CDataARW& regression)
+QString TargetKindUnit(const CDataARW& regression)
 {
     switch (regression.MaxIndexCheck) {
     case FlowMeterKind: return {};
@@ -112,6 +112,10 @@ QString KindUnit(const CDataARW& regression)
 
 class ARWCtlOverallPage::Impl {
 public:
+    // The curve slots whose line settings this page holds.
+    static constexpr int16_t ScaleLines = CFigCorrelation::ScaleLineSlot;
+    static constexpr int16_t MonthLines = CFigCorrelation::MonthLineSlot;
+
     Impl(ARWCtlOverallPage& page, ARWCtlDisplaySettings& display, const CDataARW& regression)
         : page_(page), display_(display), regression_(regression)
     {
@@ -197,9 +201,9 @@ void ARWCtlOverallPage::Impl::Build()
     QWidget* page = &page_;
 
     QGroupBox* scale = BuildScaleFrame();
-    QGroupBox* ticks = OptionFrame(QStringLiteral("目盛"), "Option1", TickCaptions, Option1, page);
-    QGroupBox* subTicks = OptionFrame(QStringLiteral("補助目盛"), "Option2", TickCaptions, Option2, page);
-    QGroupBox* numbers = OptionFrame(QStringLiteral("目盛数字"), "Option3", LabelPositionCaptions, Option3, page);
+    QGroupBox* ticks = OptionRowFrame(QStringLiteral("目盛"), "Option1", TickStyleCaptions, Option1, page);
+    QGroupBox* subTicks = OptionRowFrame(QStringLiteral("補助目盛"), "Option2", TickStyleCaptions, Option2, page);
+    QGroupBox* numbers = OptionRowFrame(QStringLiteral("目盛数字"), "Option3", TickNumberCaptions, Option3, page);
     for (int16_t k = 0; k < 4; ++k) {
         QObject::connect(Option1[size_t(k)], &QRadioButton::toggled, page,
                          [this, k](bool on) { if (on) display_.MeStyle = k; });
@@ -212,9 +216,9 @@ void ARWCtlOverallPage::Impl::Build()
 
     // The right column: made after the left one, so that Tab goes down the
     // left column first.
-    QGroupBox* missing = OptionFrame(QStringLiteral("空白(欠測値)の描画"), "OptKessokuType", KessokuCaptions,
+    QGroupBox* missing = OptionRowFrame(QStringLiteral("空白(欠測値)の描画"), "OptKessokuType", GapRuleCaptions,
                                      OptKessokuType, page);
-    CmdRef = NewButton(QStringLiteral("解説"), QStringLiteral("CmdRef"), missing);
+    CmdRef = NewPageButton(QStringLiteral("解説"), QStringLiteral("CmdRef"), missing);
     static_cast<QHBoxLayout*>(missing->layout())->addWidget(CmdRef);
     for (int16_t k = 0; k < 2; ++k)
         QObject::connect(OptKessokuType[size_t(k)], &QRadioButton::toggled, page,
@@ -225,14 +229,14 @@ void ARWCtlOverallPage::Impl::Build()
     });
 
     QGroupBox* scaleLines =
-        BuildLineFrame(QStringLiteral("目盛線"), ScaleLineSlot, CheckScaleLine, LabelScaleLine[0], LabelScaleLine[1],
+        BuildLineFrame(QStringLiteral("目盛線"), ScaleLines, CheckScaleLine, LabelScaleLine[0], LabelScaleLine[1],
                        QStringLiteral("目盛線を表示する"), QStringLiteral("LabelScaleLine_0"),
                        QStringLiteral("LabelScaleLine_1"));
     QObject::connect(CheckScaleLine, &QCheckBox::clicked, page, [this] { ScaleLineClicked(); });
     QGroupBox* monthLines =
-        BuildLineFrame(QStringLiteral("区切り線"), MonthLineSlot, CheckMonthLine, Label8, Label5,
+        BuildLineFrame(QStringLiteral("区切り線"), MonthLines, CheckMonthLine, Label8, Label5,
                        QStringLiteral("区切り線を表示する"), QStringLiteral("Label8"), QStringLiteral("Label5"));
-    MonthLineOption1 = Named(new MonthLineOption(monthLines), QStringLiteral("MonthLineOption1"));
+    MonthLineOption1 = WithObjectName(new MonthLineOption(monthLines), QStringLiteral("MonthLineOption1"));
     static_cast<QGridLayout*>(monthLines->layout())->addWidget(MonthLineOption1, 2, 0, 1, 5);
     QObject::connect(CheckMonthLine, &QCheckBox::clicked, page, [this] { MonthLineClicked(); });
 
@@ -253,29 +257,30 @@ void ARWCtlOverallPage::Impl::Build()
 
 QGroupBox* ARWCtlOverallPage::Impl::BuildScaleFrame()
 {
-    FrameCalcMemori = Named(new QGroupBox(QStringLiteral("変動量の目盛"), &page_), QStringLiteral("FrameCalcMemori"));
+    FrameCalcMemori =
+        WithObjectName(new QGroupBox(QStringLiteral("変動量の目盛"), &page_), QStringLiteral("FrameCalcMemori"));
     auto* grid = new QGridLayout(FrameCalcMemori);
-    Label12 = Named(new QLabel(QStringLiteral("自動"), FrameCalcMemori), QStringLiteral("Label12"));
+    Label12 = WithObjectName(new QLabel(QStringLiteral("自動"), FrameCalcMemori), QStringLiteral("Label12"));
     grid->addWidget(Label12, 0, 0);
     const char16_t* const captions[] = {u"最大値", u"最小値", u"目盛間隔", u"補助目盛間隔"};
     for (int16_t i = 0; i < 4; ++i) {
         const size_t k = size_t(i);
-        CheckScale[k] =
-            Named(new QCheckBox(QString::fromUtf16(captions[i]), FrameCalcMemori), Indexed("CheckScale", i));
-        TextScale[k] = Named(new QLineEdit(FrameCalcMemori), Indexed("TextScale", i));
+        CheckScale[k] = WithObjectName(new QCheckBox(QString::fromUtf16(captions[i]), FrameCalcMemori),
+                                       IndexedName("CheckScale", i));
+        TextScale[k] = WithObjectName(new QLineEdit(FrameCalcMemori), IndexedName("TextScale", i));
         TextScale[k]->setAlignment(Qt::AlignRight);
         TextScale[k]->setFixedWidth(
-            TextScale[k]->fontMetrics().horizontalAdvance(QString(ScaleTextWidth + 3, QLatin1Char('0'))) + 16);
+            TextScale[k]->fontMetrics().horizontalAdvance(QString(ScaleBoxTextWidth + 3, QLatin1Char('0'))) + 16);
         // Up, Down and Enter move the focus; entering selects the whole text.
         FormModule::UseEntryConvention(TextScale[k]);
-        LabelScale[k] = Named(new QLabel(FrameCalcMemori), Indexed("LabelScale", i));
+        LabelScale[k] = WithObjectName(new QLabel(FrameCalcMemori), IndexedName("LabelScale", i));
         grid->addWidget(CheckScale[k], i + 1, 0);
         grid->addWidget(TextScale[k], i + 1, 1);
         grid->addWidget(LabelScale[k], i + 1, 2);
         QObject::connect(CheckScale[k], &QCheckBox::clicked, &page_, [this, i] { AutoCheckClicked(i); });
         checks_->Add(TextScale[k], [this, i] { return LeaveScaleBox(i); });
     }
-    Command5 = NewButton(QStringLiteral("目盛数字の書式..."), QStringLiteral("Command5"), FrameCalcMemori);
+    Command5 = NewPageButton(QStringLiteral("目盛数字の書式..."), QStringLiteral("Command5"), FrameCalcMemori);
     grid->addWidget(Command5, 5, 0, 1, 3);
     grid->setColumnStretch(3, 1);
     QObject::connect(Command5, &QPushButton::clicked, &page_,
@@ -290,14 +295,14 @@ QGroupBox* ARWCtlOverallPage::Impl::BuildLineFrame(const QString& caption, int16
 {
     auto* frame = new QGroupBox(caption, &page_);
     auto* grid = new QGridLayout(frame);
-    check = Named(new QCheckBox(checkCaption, frame),
-                  slot == ScaleLineSlot ? QStringLiteral("CheckScaleLine") : QStringLiteral("CheckMonthLine"));
-    colourLabel = Named(new QLabel(QStringLiteral("色"), frame), colourName);
-    styleLabel = Named(new QLabel(QStringLiteral("線種"), frame), styleName);
+    check = WithObjectName(new QCheckBox(checkCaption, frame),
+                  slot == ScaleLines ? QStringLiteral("CheckScaleLine") : QStringLiteral("CheckMonthLine"));
+    colourLabel = WithObjectName(new QLabel(QStringLiteral("色"), frame), colourName);
+    styleLabel = WithObjectName(new QLabel(QStringLiteral("線種"), frame), styleName);
     QComboBox*& colour = ExCombo1[size_t(slot)];
     QComboBox*& style = ExCombo2[size_t(slot)];
-    colour = Named(new StylePicker(frame), Indexed("ExCombo1", slot));
-    style = Named(new StylePicker(frame), Indexed("ExCombo2", slot));
+    colour = WithObjectName(new StylePicker(frame), IndexedName("ExCombo1", slot));
+    style = WithObjectName(new StylePicker(frame), IndexedName("ExCombo2", slot));
     grid->addWidget(check, 0, 0, 1, 4);
     grid->addWidget(colourLabel, 1, 0);
     grid->addWidget(colour, 1, 1);
@@ -320,7 +325,7 @@ QGroupBox* ARWCtlOverallPage::Impl::BuildLineFrame(const QString& caption, int16
 void ARWCtlOverallPage::Impl::Load()
 {
     loading_ = true;
-    for (int16_t slot : {ScaleLineSlot, MonthLineSlot}) {
+    for (int16_t slot : {ScaleLines, MonthLines}) {
         ImageComboModule::FillStyleCombo(ImageComboModule::ColorCombo, *ExCombo1[size_t(slot)],
                                          display_.lColor[size_t(slot)]);
         ImageComboModule::FillStyleCombo(ImageComboModule::LineStyleCombo, *ExCombo2[size_t(slot)],
@@ -337,12 +342,12 @@ void ARWCtlOverallPage::Impl::Load()
     ScaleLineClicked();
     CheckMonthLine->setChecked(display_.DrawMonthLine);
     MonthLineClicked();
-    SelectOption(Option1, display_.MeStyle);
-    SelectOption(Option2, display_.MeSubStyle);
-    SelectOption(Option3, display_.MeFontPos);
+    SelectOptionAt(Option1, display_.MeStyle);
+    SelectOptionAt(Option2, display_.MeSubStyle);
+    SelectOptionAt(Option3, display_.MeFontPos);
     loading_ = false;
     MonthLineOption1->SetMonthLineUnit(display_.LPitchG2, display_.LStartG2);
-    SelectOption(OptKessokuType, display_.LineKessokuType);
+    SelectOptionAt(OptKessokuType, display_.LineKessokuType);
 }
 
 // ---- kind, unit and enabling ----
@@ -353,7 +358,7 @@ void ARWCtlOverallPage::Impl::UpdateTargetKind()
     FrameCalcMemori->setTitle(water ? QStringLiteral("水位の目盛") : QStringLiteral("変動量の目盛"));
     CheckScale[0]->setText(water ? QStringLiteral("最小深度") : QStringLiteral("最大値"));
     CheckScale[1]->setText(water ? QStringLiteral("最大深度") : QStringLiteral("最小値"));
-    SetScaleUnitLabels(KindUnit(regression_));
+    SetScaleUnitLabels(TargetKindUnit(regression_));
 }
 
 void ARWCtlOverallPage::Impl::SetScaleUnitLabels(const QString& unit)
@@ -374,7 +379,7 @@ void ARWCtlOverallPage::Impl::ScaleLineClicked()
     const bool on = CheckScaleLine->isChecked();
     display_.DrawMemoriLine = on;
     for (QWidget* w : {static_cast<QWidget*>(LabelScaleLine[0]), static_cast<QWidget*>(LabelScaleLine[1]),
-                       static_cast<QWidget*>(ExCombo1[ScaleLineSlot]), static_cast<QWidget*>(ExCombo2[ScaleLineSlot])})
+                       static_cast<QWidget*>(ExCombo1[ScaleLines]), static_cast<QWidget*>(ExCombo2[ScaleLines])})
         w->setEnabled(on);
 }
 
@@ -383,7 +388,7 @@ void ARWCtlOverallPage::Impl::MonthLineClicked()
     const bool on = CheckMonthLine->isChecked();
     display_.DrawMonthLine = on;
     for (QWidget* w : {static_cast<QWidget*>(Label8), static_cast<QWidget*>(Label5),
-                       static_cast<QWidget*>(ExCombo1[MonthLineSlot]), static_cast<QWidget*>(ExCombo2[MonthLineSlot])})
+                       static_cast<QWidget*>(ExCombo1[MonthLines]), static_cast<QWidget*>(ExCombo2[MonthLines])})
         w->setEnabled(on);
     MonthLineOption1->SetControlsEnable(on);
 }
@@ -394,7 +399,7 @@ QString ARWCtlOverallPage::Impl::ScaleText(int16_t box, double value) const
 {
     // Adding 0.0 keeps a negated zero from showing as "-0.0".
     const double shown = value == MissingValue ? value : ShownSign(box) * value + 0.0;
-    return TypeModule::FormatNumberOrBlank(shown, MissingValue, 0, ScaleTextWidth, ScaleDecimals);
+    return TypeModule::FormatNumberOrBlank(shown, MissingValue, 0, ScaleBoxTextWidth, ScaleBoxDecimals);
 }
 
 void ARWCtlOverallPage::Impl::ShowScaleTexts()
@@ -410,7 +415,7 @@ void ARWCtlOverallPage::Impl::ScaleBoxRange(int16_t box, double& lower, double& 
         // A pitch reaches at most across the scale the two ends span.
         lower = 0.0;
         upper = std::fabs(NumberInBox(0) - NumberInBox(1));
-        rangeText = QStringLiteral("0～") + BoundText(upper);
+        rangeText = QStringLiteral("0～") + RangeBoundText(upper);
         return;
     }
     // Each end is bounded by the other: a water level's shallower depth
@@ -420,7 +425,7 @@ void ARWCtlOverallPage::Impl::ScaleBoxRange(int16_t box, double& lower, double& 
     const bool belowOther = (box == 0) == WaterTarget();
     lower = belowOther ? -ScaleLimit : other;
     upper = belowOther ? other : ScaleLimit;
-    rangeText = BoundText(lower) + QStringLiteral("～") + BoundText(upper);
+    rangeText = RangeBoundText(lower) + QStringLiteral("～") + RangeBoundText(upper);
 }
 
 bool ARWCtlOverallPage::Impl::LeaveScaleBox(int16_t box)
@@ -432,7 +437,7 @@ bool ARWCtlOverallPage::Impl::LeaveScaleBox(int16_t box)
     double upper = 0.0;
     QString rangeText;
     ScaleBoxRange(box, lower, upper, rangeText);
-    const int16_t code = TypeModule::CheckNumericText(text, lower, upper, ScaleIntDigits, ScaleDecimals);
+    const int16_t code = TypeModule::CheckNumericText(text, lower, upper, ScaleBoxIntDigits, ScaleBoxDecimals);
     if (text.isEmpty() || code != 0) {
         MessageBoxes::Show(&page_, TypeModule::GetInputRangeMessage(code, rangeText), MessageBoxes::Icon::Warning);
         edit->setText(ScaleText(box, *stored));
@@ -475,7 +480,7 @@ void ARWCtlOverallPage::Impl::CalcAutoScale()
                                            display_.AutoMeSubPitch, display_.DataYMax,   display_.DataYMin,
                                            display_.MePitch,        display_.MeSubPitch};
     TimeChartSettingsForm::ProposeScale(scale, largest_, smallest_, display_.FigureHeight, ScaleLimit,
-                                        SmallestAutoPitch, SubTicksFromPitch);
+                                        AutoPitchFloor, AutoSubTicksFrom);
     // A water level's top is the ground unless a level lies above it.
     if (WaterTarget() && scale.autoMax && !(largest_ > 0.0))
         scale.max = 0.0;
@@ -498,7 +503,7 @@ void ARWCtlOverallPage::Impl::SetAllAutomatic()
 
 void ARWCtlOverallPage::Impl::Commit()
 {
-    for (int16_t slot : {ScaleLineSlot, MonthLineSlot}) {
+    for (int16_t slot : {ScaleLines, MonthLines}) {
         display_.lColor[size_t(slot)] = ImageComboModule::GetComboIndex(*ExCombo1[size_t(slot)]);
         display_.LineStyle[size_t(slot)] = ImageComboModule::GetComboIndex(*ExCombo2[size_t(slot)]);
     }

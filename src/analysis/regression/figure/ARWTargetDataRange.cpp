@@ -18,16 +18,16 @@ using ARWTargetDataRange::ScaleLimit;
 
 // The starting extremes of the kinds that take every reading as it is: a
 // hair beyond the boxes' limits, so that nothing counted leaves them crossed.
-constexpr double Beyond = 99999.9999;
+constexpr double UncountedExtreme = 99999.9999;
 // A base date must lie after this day for its reading to be the base.
-constexpr double EarliestBaseDate = -657403.0;
+constexpr double EarliestBaseReadingDate = -657403.0;
 
-bool Present(double value)
+bool IsPresentValue(double value)
 {
     return value > MissingValue;
 }
 
-struct Extremes {
+struct TargetExtremes {
     double largest;
     double smallest;
     bool counted = false;
@@ -44,18 +44,18 @@ struct Extremes {
 // the analysis period that has one (the period's start when none has), or,
 // without a period, the instrument's first reading. No reading found there:
 // the first reading with base values 0.
-struct BaseReading {
+struct ChangeBaseReading {
     double date = NoDate;
     int32_t index = 0;
     bool found = false;
 };
 
-BaseReading FindBaseReading(const CDataARW& regression, int16_t kind, int32_t index)
+ChangeBaseReading FindChangeBaseReading(const CDataARW& regression, int16_t kind, int32_t index)
 {
     double first = NoDate;
     double last = NoDate;
     ARWReadings::DataTerm(kind, index, first, last);
-    BaseReading base;
+    ChangeBaseReading base;
     if (regression.DateAnaStart != NoDate && regression.DateAnaEnd != NoDate) {
         const double start = regression.DateAnaStart;
         base.date = start;
@@ -76,7 +76,7 @@ BaseReading FindBaseReading(const CDataARW& regression, int16_t kind, int32_t in
     } else {
         base.date = first;
     }
-    if (base.date > EarliestBaseDate) {
+    if (base.date > EarliestBaseReadingDate) {
         const int32_t at = ARWReadings::PointsAt(kind, index, {base.date}).front();
         if (at >= 0) {
             base.index = at;
@@ -87,25 +87,25 @@ BaseReading FindBaseReading(const CDataARW& regression, int16_t kind, int32_t in
 }
 
 template <class Record>
-int32_t CountedReadings(const Record& record)
+int32_t CountedReadingsOf(const Record& record)
 {
     return std::clamp<int32_t>(record.PointCount, 0, int32_t(record.Points.size()));
 }
 
-Extremes TiltRange(const CDataARW& regression, int32_t index)
+TargetExtremes TiltChangeRange(const CDataARW& regression, int32_t index)
 {
-    Extremes range{-ScaleLimit, ScaleLimit};
+    TargetExtremes range{-ScaleLimit, ScaleLimit};
     if (index < 0 || size_t(index) >= TiltGauges.size())
         return range;
     const TiltGaugeRecord& gauge = TiltGauges[size_t(index)];
-    const int32_t count = CountedReadings(gauge);
-    const BaseReading base = FindBaseReading(regression, GroundTiltKind, index);
+    const int32_t count = CountedReadingsOf(gauge);
+    const ChangeBaseReading base = FindChangeBaseReading(regression, GroundTiltKind, index);
     double baseNS = 0.0;
     double baseEW = 0.0;
     if (base.found && base.index < count) {
         const TiltObservationPoint& p = gauge.Points[size_t(base.index)];
-        baseNS = Present(p.TiltNS) ? p.TiltNS : 0.0;
-        baseEW = Present(p.TiltEW) ? p.TiltEW : 0.0;
+        baseNS = IsPresentValue(p.TiltNS) ? p.TiltNS : 0.0;
+        baseEW = IsPresentValue(p.TiltEW) ? p.TiltEW : 0.0;
     }
     const bool absolute = gauge.Header.ValueMode != 0;
     const int16_t component = regression.TiltAnaTarget;
@@ -115,8 +115,8 @@ Extremes TiltRange(const CDataARW& regression, int32_t index)
         const TiltObservationPoint& p = gauge.Points[size_t(i)];
         if (!(p.Date >= base.date))
             continue;
-        const bool hasNS = Present(p.TiltNS);
-        const bool hasEW = Present(p.TiltEW);
+        const bool hasNS = IsPresentValue(p.TiltNS);
+        const bool hasEW = IsPresentValue(p.TiltEW);
         if (component == 0) {
             if (!hasNS || !hasEW)
                 continue;
@@ -145,24 +145,24 @@ Extremes TiltRange(const CDataARW& regression, int32_t index)
     return range;
 }
 
-Extremes ExpandRange(const CDataARW& regression, int32_t index)
+TargetExtremes ExpandChangeRange(const CDataARW& regression, int32_t index)
 {
     // The base reading's own change is 0, so the range holds it from the
     // start; each call begins here, never from an earlier target's range.
-    Extremes range{0.0, 0.0};
+    TargetExtremes range{0.0, 0.0};
     if (index < 0 || size_t(index) >= ExpandGauges.size())
         return range;
     const ExpandGaugeRecord& gauge = ExpandGauges[size_t(index)];
-    const int32_t count = CountedReadings(gauge);
-    const BaseReading base = FindBaseReading(regression, GroundExpandKind, index);
+    const int32_t count = CountedReadingsOf(gauge);
+    const ChangeBaseReading base = FindChangeBaseReading(regression, GroundExpandKind, index);
     double baseValue = 0.0;
-    if (base.found && base.index < count && Present(gauge.Points[size_t(base.index)].value))
+    if (base.found && base.index < count && IsPresentValue(gauge.Points[size_t(base.index)].value))
         baseValue = gauge.Points[size_t(base.index)].value;
     const bool absolute = gauge.Header.ValueMode != 0;
     double sum = 0.0;
     for (int32_t i = base.index + 1; i < count; ++i) {
         const ObservationPoint& p = gauge.Points[size_t(i)];
-        if (p.date >= base.date && Present(p.value))
+        if (p.date >= base.date && IsPresentValue(p.value))
             range.Take(absolute ? p.value - baseValue : (sum += p.value));
     }
     return range;
@@ -170,20 +170,20 @@ Extremes ExpandRange(const CDataARW& regression, int32_t index)
 
 // Water level (as negated depths, with 0 the ground), anchor load, flow, other
 // series and the weather kinds: every present value as the curves draw it.
-Extremes SingleValueRange(int16_t kind, int32_t index)
+TargetExtremes SingleValueKindRange(int16_t kind, int32_t index)
 {
     const bool water = kind == WaterLevelKind;
-    Extremes range = water ? Extremes{0.0, 0.0} : Extremes{-Beyond, Beyond};
+    TargetExtremes range = water ? TargetExtremes{0.0, 0.0} : TargetExtremes{-UncountedExtreme, UncountedExtreme};
     ARWReadings::SingleValueReadings readings;
     if (!ARWReadings::SingleValues(kind, index, readings))
         return range;
     for (int32_t c = 0; c < readings.Count; ++c) {
         const double v = readings.ValueAt(c);
-        if (Present(v))
+        if (IsPresentValue(v))
             range.Take(v);
     }
     if (water)
-        range = Extremes{-range.smallest, -range.largest, range.counted};
+        range = TargetExtremes{-range.smallest, -range.largest, range.counted};
     return range;
 }
 
@@ -195,11 +195,11 @@ void CalcTargetDataRange(const CDataARW& regression, int32_t index, int16_t kind
 {
     if (index == -1)
         return;
-    Extremes range{0.0, 0.0};
+    TargetExtremes range{0.0, 0.0};
     switch (kind) {
-    case GroundTiltKind: range = TiltRange(regression, index); break;
-    case GroundExpandKind: range = ExpandRange(regression, index); break;
-    default: range = SingleValueRange(kind, index); break;
+    case GroundTiltKind: range = TiltChangeRange(regression, index); break;
+    case GroundExpandKind: range = ExpandChangeRange(regression, index); break;
+    default: range = SingleValueKindRange(kind, index); break;
     }
     largest = std::min(range.largest, ScaleLimit);
     smallest = std::max(range.smallest, -ScaleLimit);
