@@ -3,9 +3,11 @@
 #include "analysis/regression/ARWRunContext.h"
 #include "analysis/regression/CDataARW.h"
 #include "document/timechart/CTimeChartFigure.h"
+#include "document/timechart/TimeChartSeries.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 // The regression figure of a graph sheet: against the sheet's dates, the
@@ -145,6 +147,41 @@ private:
     // default one where the file's version cannot hold it; in a template only
     // the two kinds of it.
     void WriteRegression(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const;
+
+    // The curve drawers: the measured readings of each target family
+    // (curve slot 0) and the analysed values of the last run (slot 2), each
+    // drawn through DrawSlotCurve.
+    void DrawMeasuredWater(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
+                           CDrawCache* recording);
+    void DrawMeasuredTilt(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
+                          CDrawCache* recording);
+    void DrawMeasuredExpand(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
+                            CDrawCache* recording);
+    void DrawMeasuredOther(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
+                           CDrawCache* recording);
+    void DrawAnalysedWater(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
+                           CDrawCache* recording);
+    void DrawAnalysedTiltExpand(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
+                                CDrawCache* recording);
+    void DrawAnalysedOther(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
+                           CDrawCache* recording);
+    // The measured curve of `points` for the target found, its end label the
+    // target's name with `suffix`.
+    void DrawMeasuredCurve(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
+                           CDrawCache* recording, TimeChartLine (*points)(const CDataARW&, int32_t),
+                           const QString& suffix = {});
+    // The analysed curve of `line` with the base-setting and formula lines
+    // above it and its end label "解析値".
+    void DrawAnalysedCurve(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
+                           CDrawCache* recording, TimeChartLine line);
+    // One curve in the pens, mark and end label of curve slot `slot`, placed
+    // with the half-day offset, its end label only without a legend column.
+    void DrawSlotCurve(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
+                       CDrawCache* recording, int16_t slot, TimeChartLine& line,
+                       const std::function<void()>& afterLines = {}) const;
+    // The two text lines of the analysed curve: base setting and coefficient,
+    // then formula and explanation.
+    void DrawResultTexts(CViewInfo& vinfo, double rate, const TimeChartPlot& plot, CDrawCache* recording) const;
 
     std::array<CurveSlot, 4> slots_{};
     ARWRunContext run_;
