@@ -58,15 +58,18 @@ TEST_F(CFigCorrelationOutput, APrintedPageShowsTheFrameTitleAxisAndLegend)
     EXPECT_FALSE(page.text.contains(QLatin1Char('-'))) << "levels read downward " << page.text.toStdString();
     ASSERT_FALSE(page.image.isNull());
     const QColor ink = PaletteInk(figure.Color());
-    const auto inkNear = [&](int x) {
+    const auto inkNear = [&](int x, int y, const QColor& colour) {
         for (int dx = -3; dx <= 3; ++dx)
-            if (ShowsInk(page.image.pixelColor(x + dx, 750), ink))
-                return true;
+            for (int dy = -3; dy <= 3; ++dy)
+                if (ShowsInk(page.image.pixelColor(x + dx, y + dy), colour))
+                    return true;
         return false;
     };
-    EXPECT_TRUE(inkNear(600)) << "the value axis at the title column's edge";
-    EXPECT_TRUE(inkNear(1500)) << "the legend column's edge";
-    EXPECT_FALSE(inkNear(1000)) << "no curve yet in the middle of the band";
+    EXPECT_TRUE(inkNear(600, 750, ink)) << "the value axis at the title column's edge";
+    EXPECT_TRUE(inkNear(1500, 750, ink)) << "the legend column's edge";
+    // Day 0 at noon, 64.5 mm across; level 2 of 0..5 m, 52 mm under the top at -10 mm.
+    EXPECT_TRUE(inkNear(645, 620, PaletteInk(figure.lColor(CFigCorrelation::MeasuredSlot)))) << "the measured curve";
+    EXPECT_FALSE(inkNear(1300, 750, ink)) << "nothing after the last reading";
 }
 
 TEST_F(CFigCorrelationOutput, TheCadFileHoldsTheFrameAndItsTexts)
