@@ -318,6 +318,60 @@ TEST_F(CFigCorrelationCurvesTest, AnUnknownTargetDrawsNothing)
     }
 }
 
+// Through the drawing pass the automatic range is taken over the values the
+// measured curve draws: the level offset added, the other series as stored.
+// The deepest level then lies on the frame's bottom.
+TEST_F(CFigCorrelationCurvesTest, ThroughTheDrawingPassTheRangeFitsTheDrawnReadings)
+{
+    struct Case {
+        int16_t kind;
+        std::vector<double> readings;
+        double lowest; // y of the lowest mark, mm (water levels: the frame's bottom)
+    };
+    const Case cases[] = {
+        {WaterLevelKind, {1.5, 2.5, 3.5}, -100.0},
+        {OtherSeriesKind, {1.0, 2.0, 3.0}, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ClearTables();
+        OpenGenba = GenbaRecord{};
+        std::vector<double> loads;
+        for (size_t i = 0; i < c.readings.size(); ++i)
+            loads.push_back(double(i + 1));
+        AddAnchor(QStringLiteral("L"), Daily(loads));
+        if (c.kind == WaterLevelKind) {
+            WaterGaugeRecord& w = AddWater(QStringLiteral("T"), Daily(c.readings));
+            w.PipeType = 1;
+            w.Header.PipeHeight = 0.5;
+        } else {
+            AddOther(QStringLiteral("T"), Daily(c.readings)).Coef = 2.0;
+        }
+        CFigCorrelation drawn;
+        PlaceInView(drawn);
+        drawn.ARWSystemData = Regression(AnchorLoadKind, QStringLiteral("L"), c.kind, QStringLiteral("T"), 2);
+        drawn.SetLMark(CFigCorrelation::MeasuredSlot, 1);
+        drawn.SetLDraw(CFigCorrelation::AnalysedSlot, false);
+        surface.Clear();
+        drawn.Draw(view, graph, 1.0);
+        // The curve's marks, not the legend's sample.
+        std::vector<QPointF> marks;
+        for (const QPointF& m : SurfaceMarks())
+            if (m.x() < 80.0)
+                marks.push_back(m);
+        ASSERT_EQ(marks.size(), c.readings.size());
+        double low = 0.0, high = -200.0;
+        for (const QPointF& m : marks)
+            low = std::min(low, m.y()), high = std::max(high, m.y());
+        if (c.kind == WaterLevelKind)
+            EXPECT_NEAR(low, c.lowest, 0.11) << drawn.DataYMin << " " << drawn.DataYMax;
+        // The stored readings 1 to 3, padded alike both ways, stand in the
+        // frame's middle (a range of twice the readings would leave them low).
+        if (c.kind == OtherSeriesKind)
+            EXPECT_NEAR((low + high) / 2, -50.0, 0.11) << drawn.DataYMin << " " << drawn.DataYMax;
+    }
+}
+
 // A regression of the anchor load A on the water level B read every day of
 // Day(0) to Day(59), the load on the days `loadDays` says.
 class CFigCorrelationAnalysedTest : public CFigCorrelationCurvesTest {

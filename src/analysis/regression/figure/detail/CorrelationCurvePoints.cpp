@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <cmath>
 
+namespace CorrelationCurvePoints {
+// Kept inside the namespace: helpers of the same names elsewhere in a unity
+// batch stay apart.
 namespace {
 
 // A reading of a single value is drawn when it has a calendar date after day
@@ -89,7 +92,7 @@ bool StartWalk(const CDataARW& data, int32_t index, const std::vector<Record>& t
     walk.at.count = StoredCount(walk.gauge->PointCount, walk.gauge->Points);
     if (walk.at.count == 0)
         return false;
-    walk.at.baseDate = CorrelationCurvePoints::BaseDate(data, index);
+    walk.at.baseDate = BaseDate(data, index);
     const int32_t b = walk.at.baseDate == NoDate ? -1 : find(walk.at.baseDate, index);
     walk.at.hasBase = b >= 0 && b < walk.at.count;
     walk.at.b = walk.at.hasBase ? b : 0;
@@ -120,8 +123,6 @@ TimeChartLine SingleValueLine(int16_t kind, int32_t index, double sign)
 }
 
 } // namespace
-
-namespace CorrelationCurvePoints {
 
 double BaseDate(const CDataARW& data, int32_t index)
 {
