@@ -19,20 +19,9 @@
 #include "document/CGraphInfo.h"
 #include "document/CacheModule.h"
 #include "drawing/CViewInfo.h"
-#include "files/GenbaRecord.h"
-#include "files/KindRegistry.h"
-#include "files/LoadOnDemand.h"
-#include "instruments/timeseries/AnchorLdmClinoPoleKinds.h"
-#include "instruments/timeseries/AnchorLdmModule.h"
-#include "instruments/timeseries/ExpandModule.h"
-#include "instruments/timeseries/OtherModule.h"
-#include "instruments/timeseries/TiltExpandGpsOtherKinds.h"
-#include "instruments/water/WaterKinds.h"
-#include "instruments/water/WaterModule.h"
-#include "instruments/weather/WeatherKinds.h"
-#include "instruments/weather/WeatherModule.h"
 #include "support/AlternatingRounds.h"
 #include "support/BenchMain.h"
+#include "support/HourlyRegressionSite.h"
 #include "support/PrintPassBench.h"
 #include "support/ScreenSheet.h"
 
@@ -41,6 +30,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -49,71 +39,9 @@
 
 namespace {
 
-constexpr double FirstDay = 40179.0; // 2010-01-01
-constexpr int32_t Hours = 87600;
+using namespace HourlyRegressionSite;
+
 constexpr int FigureCount = 4;
-
-double HourDate(int32_t h)
-{
-    return FirstDay + double(h / 24) + double((h % 24) * 3600) / 86400.0;
-}
-
-// Hourly values on a slow wave with noise, the spare behind the last.
-std::vector<ObservationPoint> HourlyValues(std::mt19937& random, double level)
-{
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    std::vector<ObservationPoint> points(size_t(Hours) + 1);
-    for (int32_t h = 0; h < Hours; ++h)
-        points[size_t(h)] = {HourDate(h), level + 3.0 * std::sin(h / 500.0) + unit(random), QString()};
-    return points;
-}
-
-template <class Record>
-Record& Slot(std::vector<Record>& table, int kind, const char* name)
-{
-    return table[size_t(KindRegistry::Find(kind)->New(QString::fromLatin1(name)))];
-}
-
-void MakeSite()
-{
-    FileModule::LoadDynaActive = false;
-    KindRegistry::Reset();
-    RegisterTiltExpandGpsOtherKinds();
-    RegisterAnchorLdmClinoPoleKinds();
-    WaterModule::RegisterWaterKinds();
-    RegisterWeatherKinds();
-    OpenGenba = GenbaRecord{};
-    std::mt19937 random(73);
-    for (const char* name : {"W", "B"}) {
-        WaterGaugeRecord& water = Slot(WaterModule::WaterRecords, KindWater, name);
-        water.Points = HourlyValues(random, 5.0);
-        water.PointCount = Hours;
-        water.InputInterval = 1;
-        water.Loaded = true;
-    }
-    WeatherGaugeRecord& rain = Slot(WeatherModule::WeatherRecords, KindRain, "R");
-    rain.Points = HourlyValues(random, 10.0);
-    for (ObservationPoint& p : rain.Points)
-        p.value = p.date == NoDate ? p.value : std::round(std::fmod(p.value * 7.0, 3.0) * 10) / 10;
-    rain.PointCount = Hours;
-    rain.InputInterval = 1;
-    rain.Loaded = true;
-    ExpandGaugeRecord& expand = Slot(ExpandGauges, KindExpand, "E");
-    expand.Points = HourlyValues(random, 20.0);
-    expand.PointCount = Hours;
-    expand.InpType = 1;
-    expand.Header.ValueMode = 1;
-    OtherGaugeRecord& other = Slot(OtherGauges, KindOther, "O");
-    other.Points = HourlyValues(random, 30.0);
-    other.PointCount = Hours;
-    other.Coef = 1.0;
-    other.InpType = 1;
-    AnchorLdmGaugeRecord& anchor = Slot(AnchorLdmModule::Gauges(), KindAnchorLdm, "A");
-    anchor.Points = HourlyValues(random, 300.0);
-    anchor.Count = Hours;
-    anchor.InpType = 1;
-    anchor.Loaded = true;
-}
 
 struct Pair {
     int16_t baseKind;
@@ -156,7 +84,8 @@ struct FigureSheet : ScreenSheet {
 
     FigureSheet()
     {
-        MakeSite();
+        std::mt19937 random(73);
+        MakeHourlySite(random);
         graph.DateStart = FirstDay;
         graph.DateEnd = FirstDay + 3651.0;
         for (int i = 0; i < FigureCount; ++i) {
@@ -179,6 +108,19 @@ struct FigureSheet : ScreenSheet {
     {
         for (auto& figure : figures)
             figure->CacheClear();
+    }
+
+    // Why the sheet does not measure what it should: a run that failed or a
+    // curve not recorded; null when every figure drew both its curves.
+    const char* Failure() const
+    {
+        for (const auto& figure : figures) {
+            if (!figure->ARWSystemData.CorrelationErrorText().isEmpty())
+                return "a regression failed";
+            if (!figure->Cache().IsCache() || figure->Cache().AryNum() < 1000)
+                return "a figure recorded no curves";
+        }
+        return nullptr;
     }
 
     // One run of each figure's regression, as a figure's pass makes it.
@@ -246,6 +188,10 @@ void ReportScreen(benchmark::State& state, bool replay)
     Sheet->DrawScreen(); // the automatic scales, and the recordings
     const std::vector<std::vector<QPoint>> lines =
         Sheet->CurvePoints(ScreenSheet::PixelsPerMm, Sheet->view.Left, Sheet->view.Top);
+    if (const char* failure = Sheet->Failure()) {
+        state.SkipWithError(failure);
+        return;
+    }
     const auto pass = [replay] {
         if (!replay)
             Sheet->Forget();
@@ -265,6 +211,11 @@ void ReportScreen(benchmark::State& state, bool replay)
     state.counters["x_base"] = best.Ratio();
     state.counters["pass_ms"] = best.subject * 1e3;
     state.counters["base_ms"] = best.baseline * 1e3;
+    state.counters["points"] = double(PointsOf(lines));
+    double runs = 1E9;
+    for (int round = 0; round < 3; ++round)
+        runs = std::min(runs, SecondsOf([] { Sheet->RunEach(); }));
+    state.counters["runs_ms"] = runs * 1e3;
 }
 
 void BM_FirstScreenPaint(benchmark::State& state)

@@ -394,6 +394,23 @@ TEST_F(CFigCorrelationDrawTest, TheScreenRecordingIsReplayedOnlyWhileEverythingI
     EXPECT_TRUE(reran()) << "a printout never replays";
 }
 
+TEST_F(CFigCorrelationDrawTest, ARecordingIsSizedByTheTargetsReadingsAndTheCurvesDrawn)
+{
+    auto figure = WaterFigure({2.0, 3.0, 4.0});
+    WaterModule::WaterRecords[0].Revision = 7;
+    EXPECT_EQ(figure->GetCacheNo(), 7);
+    EXPECT_EQ(figure->GetCacheDataNum(), 10 + 2 * (3 * 3 + 10));
+    figure->SetLDraw(CFigCorrelation::MeasuredSlot, false);
+    EXPECT_EQ(figure->GetCacheDataNum(), 10 + 3 * 3 + 10);
+    figure->ARWSystemData.AnalyzeSampling = QStringLiteral("無い");
+    EXPECT_EQ(figure->GetCacheNo(), 0);
+    EXPECT_EQ(figure->GetCacheDataNum(), 10);
+    figure->ARWSystemData.AnalyzeSampling = QStringLiteral("W-1");
+    figure->ARWSystemData.MaxIndexCheck = 10; // no kind
+    EXPECT_EQ(figure->GetCacheNo(), 0);
+    EXPECT_EQ(figure->GetCacheDataNum(), 10);
+}
+
 TEST_F(CFigCorrelationDrawTest, AFailedPassKeepsNoScaleForTheNext)
 {
     UseDrawingCache = true;

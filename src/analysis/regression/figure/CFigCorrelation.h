@@ -122,13 +122,12 @@ private:
     void DrawFrame(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate);
     // The measured and analysed rows of the legend from x.
     void DrawLegend(CViewInfo& vinfo, double rate, double x);
-    // The range of the kind as `widen` finds it, then the common tail.
-    template <class Widen>
-    void ScaleFromRange(double& max, double& min, double limit, Widen widen);
-    // Widens lo and hi over the analysed values of the last run that the
-    // analysed curve shows (accumulated ones for tilt and extension).
-    void WidenByAnalysed(double& lo, double& hi, bool accumulated) const;
-
+    // The range over the curves' points of the target kind, kept with the
+    // recording, clamped to `limit`, then the automatic scale from it.
+    void ScaleFromRange(double& max, double& min, double limit);
+    // Widens max and min over the analysed curve's points, when the run gave
+    // a formula and that curve is drawn.
+    void WidenByAnalysed(double& max, double& min) const;
 
     struct CurveSlot {
         bool draw = true;
