@@ -32,6 +32,37 @@ size_t StoredCount(int32_t count, size_t held)
     return std::min(size_t(std::max(count, 0)), held);
 }
 
+// The dated days of a ground gauge with the change of each: as read for a
+// gauge that stores changes, from the previous valued reading for one that
+// stores cumulative values (the first gives 0). A missing value changes
+// nothing, and the next change is taken from the last reading with a value.
+class ChangeSeries {
+public:
+    explicit ChangeSeries(bool cumulative) : cumulative_(cumulative) {}
+
+    void Add(double date, bool valued, double value)
+    {
+        double change = 0;
+        if (!cumulative_) {
+            change = valued ? value : 0;
+        } else if (valued) {
+            change = hasBase_ ? value - base_ : 0;
+            base_ = value;
+            hasBase_ = true;
+        }
+        Dates.push_back(date);
+        Changes.push_back(change);
+    }
+
+    std::vector<double> Dates;
+    std::vector<double> Changes;
+
+private:
+    bool cumulative_;
+    bool hasBase_ = false;
+    double base_ = 0;
+};
+
 } // namespace
 
 void CWaterExclusionCalc::ClearDays()
@@ -189,11 +220,7 @@ bool CWaterExclusionCalc::FBLNCalcFluctuationPerDayInExpandData()
     try {
         const ExpandGaugeRecord& record = ExpandGauges[size_t(gauge)];
         const size_t count = StoredCount(record.PointCount, record.Points.size());
-        const bool cumulative = record.Header.ValueMode != 0;
-        std::vector<double> dates;
-        std::vector<double> changes;
-        bool hasBase = false;
-        double base = 0;
+        ChangeSeries series(record.Header.ValueMode != 0);
         for (size_t k = 0; k < count; ++k) {
             if (cancel_) {
                 YieldNow();
@@ -202,22 +229,10 @@ bool CWaterExclusionCalc::FBLNCalcFluctuationPerDayInExpandData()
             const ObservationPoint& reading = record.Points[k];
             if (!IsDated(reading.date))
                 continue;
-            const bool valued = HasValue(reading);
-            double change = 0;
-            if (!cumulative) {
-                change = valued ? reading.value : 0;
-            } else if (valued) {
-                // A missing reading changes nothing; the next change is taken
-                // from the last reading that has a value.
-                change = hasBase ? reading.value - base : 0;
-                base = reading.value;
-                hasBase = true;
-            }
-            dates.push_back(reading.date);
-            changes.push_back(change);
+            series.Add(reading.date, HasValue(reading), reading.value);
         }
-        CopyPeriodDays(true, dates, changes);
-        CopyPeriodDays(false, dates, changes);
+        CopyPeriodDays(true, series.Dates, series.Changes);
+        CopyPeriodDays(false, series.Dates, series.Changes);
         FlagExpandDisplacementDays(true);
         FlagExpandDisplacementDays(false);
     } catch (const std::exception&) {
@@ -240,10 +255,7 @@ bool CWaterExclusionCalc::FBLNCalcFluctuationPerDayInStratumData()
         const size_t count = StoredCount(record.SurveyCount, record.Surveys.size());
         const bool cumulative = record.Header.ValueMode != 0;
         const double depth = settings_->DepthForJudge;
-        std::vector<double> dates;
-        std::vector<double> changes;
-        bool hasBase = false;
-        double base = 0;
+        ChangeSeries series(cumulative);
         for (size_t s = 0; s < count; ++s) {
             if (cancel_) {
                 YieldNow();
@@ -260,18 +272,10 @@ bool CWaterExclusionCalc::FBLNCalcFluctuationPerDayInStratumData()
                 continue;
             }
             const double value = survey.Value[size_t(row)];
-            const bool valued = value != MissingValue && std::isfinite(value);
-            double change = 0;
-            if (!cumulative) {
-                change = valued ? value : 0;
-            } else if (valued) {
-                change = hasBase ? value - base : 0;
-                base = value;
-                hasBase = true;
-            }
-            dates.push_back(survey.SurveyDate);
-            changes.push_back(change);
+            series.Add(survey.SurveyDate, value != MissingValue && std::isfinite(value), value);
         }
+        const std::vector<double>& dates = series.Dates;
+        const std::vector<double>& changes = series.Changes;
         const double threshold = settings_->FluctuationForJudge;
         for (bool isBefore : {true, false}) {
             const double begin = isBefore ? settings_->BeginDateInBeforeExec : settings_->BeginDateInAfterExec;
