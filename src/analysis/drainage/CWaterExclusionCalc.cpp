@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -36,6 +37,8 @@ double CWaterExclusionCalc::FCurMod2(double value, double divisor)
 
 double CWaterExclusionCalc::FDBLToRoundDown(double value, int16_t digits)
 {
+    if (digits == 0) // every class of every day of every trial
+        return std::isfinite(value) ? std::trunc(value) : value;
     const double scale = std::pow(10.0, digits);
     const double x = value * scale;
     if (!std::isfinite(x))
@@ -172,14 +175,14 @@ EffectiveRainRequest CWaterExclusionCalc::TrialRequest(int32_t nIndex, int32_t a
 DayIndexedRain CWaterExclusionCalc::RainOfTrial(int32_t nIndex, int32_t alphaIndex) const
 {
     if (!trialsByRain_)
-        return DayIndexedRain(preparedSeries_);
+        return DayIndexedRain(EffectiveRainTable(preparedSeries_), false);
     if (rainTermBegin_ == NoDate || rainTermEnd_ == NoDate)
         return {};
     const EffectiveRainRequest request = TrialRequest(nIndex, alphaIndex);
     EffectiveRainTable table;
     RainRptModule::PrepareEffectiveRain(table, request);
     RainRptModule::ComputeEffectiveRain(table, request);
-    return DayIndexedRain(table);
+    return DayIndexedRain(std::move(table), true);
 }
 
 bool CWaterExclusionCalc::AllocateTrialTables(int32_t nCount, int32_t alphaCount, int32_t topClass)
@@ -215,21 +218,23 @@ void CWaterExclusionCalc::TallyTrial(const DayIndexedRain& rain, const std::vect
                                      const PeriodDayTable& days, bool includeZeroClass, TrialTally& tally) const
 {
     const int32_t top = int32_t(tally.Rows.size()) - 1;
+    // Counted apart from the rows first: a day touches two small arrays
+    // instead of a wide row.
+    std::vector<int32_t> counts(2 * tally.Rows.size(), 0);
     for (size_t d = 0; d < days.Size(); ++d) {
         const double classValue = FDBLToRoundDown(rain.At(days.Dates[d]), 0);
         const int32_t h = classValue >= top ? top : std::max(int32_t(classValue), 0);
         if (h == 0 && !includeZeroClass)
             continue;
-        TrialTallyRow& row = tally.Rows[size_t(h)];
-        ++row.DayCount;
-        if (displaced[d])
-            ++row.DisplacementDayCount;
-        else
-            ++row.OtherDayCount;
+        ++counts[2 * size_t(h) + (displaced[d] ? 1 : 0)];
     }
     tally.DayCount = 0;
     tally.DisplacementDayCount = 0;
-    for (const TrialTallyRow& row : tally.Rows) {
+    for (size_t c = 0; c < tally.Rows.size(); ++c) {
+        TrialTallyRow& row = tally.Rows[c];
+        row.OtherDayCount += counts[2 * c];
+        row.DisplacementDayCount += counts[2 * c + 1];
+        row.DayCount += counts[2 * c] + counts[2 * c + 1];
         tally.DayCount += row.DayCount;
         tally.DisplacementDayCount += row.DisplacementDayCount;
     }
