@@ -1,0 +1,183 @@
+// A drainage-works judgement over twenty daily years of rain and water level
+// with 96 and 2,000 trials, beside its floor: one effective-rainfall table per
+// trial (RainRptModule) and one walk of both periods' days per trial. Timed
+// in alternating rounds in the same run (the best of each kept). Counters:
+// x_base is the judgement's time over the baseline's; case_ms, base_ms;
+// peak_mb the most memory the judgement held at once above what it started
+// with (tables kept and the one effective-rainfall table of the trial).
+
+#include "analysis/drainage/CWaterExclusionCalc.h"
+
+#include "document/CDataHelper.h"
+#include "files/GenbaRecord.h"
+#include "files/KindRegistry.h"
+#include "files/LoadOnDemand.h"
+#include "instruments/water/WaterKinds.h"
+#include "instruments/water/WaterModule.h"
+#include "instruments/weather/WeatherKinds.h"
+#include "instruments/weather/WeatherModule.h"
+#include "support/AlternatingRounds.h"
+#include "support/BenchMain.h"
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr double FirstDay = 40179.0; // 2010-01-01
+constexpr int32_t Days = 7305;       // twenty years
+
+std::vector<ObservationPoint> DailyValues(const std::vector<double>& values)
+{
+    std::vector<ObservationPoint> points(values.size() + 1);
+    for (size_t d = 0; d < values.size(); ++d)
+        points[d] = {FirstDay + double(d), values[d], QString()};
+    return points;
+}
+
+void MakeSite()
+{
+    static bool made = false;
+    if (made)
+        return;
+    made = true;
+    FileModule::LoadDynaActive = false;
+    KindRegistry::Reset();
+    WaterModule::RegisterWaterKinds();
+    RegisterWeatherKinds();
+    OpenGenba = GenbaRecord{};
+    std::mt19937 random(74);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<double> rain(static_cast<size_t>(Days));
+    std::vector<double> level(static_cast<size_t>(Days));
+    double depth = 6.0;
+    for (int32_t d = 0; d < Days; ++d) {
+        rain[size_t(d)] = unit(random) < 0.4 ? std::round(unit(random) * 160) / 2 : 0.0;
+        depth = std::clamp(depth + 0.3 - 0.02 * rain[size_t(d)] + 0.2 * (unit(random) - 0.5), 0.5, 12.0);
+        level[size_t(d)] = depth;
+    }
+    WeatherGaugeRecord& gauge = WeatherModule::WeatherRecords[size_t(KindRegistry::Find(KindRain)->New("R"))];
+    gauge.Points = DailyValues(rain);
+    gauge.PointCount = Days;
+    gauge.Loaded = true;
+    WaterGaugeRecord& water = WaterModule::WaterRecords[size_t(KindRegistry::Find(KindWater)->New("W"))];
+    water.Points = DailyValues(level);
+    water.PointCount = Days;
+    water.Loaded = true;
+    CDataHelper::SetGaugeReadings({[](int32_t i) -> std::span<const ObservationPoint> {
+                                       const WeatherGaugeRecord& g = WeatherModule::WeatherRecords[size_t(i)];
+                                       return std::span(g.Points).first(size_t(g.PointCount));
+                                   },
+                                   {}});
+}
+
+WaterExclusionSettings Settings(int32_t trials)
+{
+    WaterExclusionSettings settings;
+    settings.RainDataName = QStringLiteral("R");
+    settings.FluctuationDataName = QStringLiteral("W");
+    settings.FluctuationForJudge = 0.2;
+    settings.BeginDateInBeforeExec = FirstDay + 30;
+    settings.EndDateInBeforeExec = FirstDay + 3652;
+    settings.BeginDateInAfterExec = FirstDay + 3653;
+    settings.EndDateInAfterExec = FirstDay + Days - 1;
+    // 96 trials: α 0.50 .. 0.95 by 0.05 (10) × n 1 .. 28 by 3 (10) less a
+    // row; 2,000: α 0.01 .. 1.00 by 0.01 (100) × n 1 .. 20 (20).
+    settings.AlphaTrialBegin = trials == 96 ? 0.5 : 0.01;
+    settings.AlphaTrialEnd = trials == 96 ? 0.85 : 1.0;
+    settings.AlphaTrialInc = trials == 96 ? 0.05 : 0.01;
+    settings.NTrialBegin = 1;
+    settings.NTrialEnd = trials == 96 ? 34 : 20;
+    settings.NTrialInc = trials == 96 ? 3 : 1;
+    return settings;
+}
+
+bool Judge(CWaterExclusionCalc& calc, const WaterExclusionSettings& settings)
+{
+    return calc.SetTrialInfo(settings) && calc.FSUBMekeEffectiveRainTable(1)
+           && calc.FBLNCalcFluctuationPerDayInWaterData(0) && calc.TallyTrialTables(true)
+           && calc.FBLNMakeDisplacementList(true) && calc.FBLNMakeDisplacementList(false);
+}
+
+// The floor: each trial's table computed and each day of both periods
+// looked up once by its offset.
+double Floor(const CWaterExclusionCalc& shape, int32_t ns, int32_t alphas, const std::vector<double>& days)
+{
+    double sum = 0;
+    for (int32_t i = 0; i < ns; ++i)
+        for (int32_t j = 0; j < alphas; ++j) {
+            const EffectiveRainRequest request = shape.TrialRequest(i, j);
+            EffectiveRainTable table;
+            RainRptModule::PrepareEffectiveRain(table, request);
+            RainRptModule::ComputeEffectiveRain(table, request);
+            const double first = table.Rows.front().RowDate;
+            for (double day : days)
+                sum += table.Rows[size_t(day - first)].EffectiveRain;
+        }
+    return sum;
+}
+
+size_t HeldBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+void RunJudgement(benchmark::State& state)
+{
+    MakeSite();
+    const int32_t trials = int32_t(state.range(1));
+    const WaterExclusionSettings settings = Settings(trials);
+    CWaterExclusionCalc shape;
+    if (!Judge(shape, settings)) {
+        state.SkipWithError(shape.ErrorText().toStdString().c_str());
+        return;
+    }
+    int32_t ns = 0, alphas = 0;
+    shape.GetTrialCount(ns, alphas);
+    if (ns * alphas != trials) {
+        state.SkipWithError("unexpected trial count");
+        return;
+    }
+    std::vector<double> days = shape.DayTable(true).Dates;
+    days.insert(days.end(), shape.DayTable(false).Dates.begin(), shape.DayTable(false).Dates.end());
+    bool ok = true;
+    size_t peak = 0;
+    const auto judgement = [&] {
+        return SecondsOf([&] {
+            const size_t before = HeldBytes();
+            CWaterExclusionCalc calc;
+            ok = Judge(calc, settings) && ok;
+            peak = std::max(peak, HeldBytes() - before);
+            benchmark::DoNotOptimize(calc.FLNGGetHitEffectRainCount(true));
+        });
+    };
+    const auto floor = [&] { return SecondsOf([&] { benchmark::DoNotOptimize(Floor(shape, ns, alphas, days)); }); };
+    BestTimes best;
+    for (auto _ : state)
+        best = BestOfAlternatingRounds(int(state.range(0)), judgement, floor);
+    if (!ok)
+        state.SkipWithError("the judgement failed");
+    state.counters["x_base"] = best.Ratio();
+    state.counters["case_ms"] = best.subject * 1E3;
+    state.counters["base_ms"] = best.baseline * 1E3;
+    state.counters["peak_mb"] = double(peak) / (1 << 20);
+}
+
+} // namespace
+
+// The arguments: alternating rounds, trials.
+BENCHMARK(RunJudgement)->Args({5, 96})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(RunJudgement)->Args({2, 2000})->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    return RunBenchmarks(argc, argv);
+}
