@@ -29,6 +29,7 @@
 #include "instruments/weather/WeatherModule.h"
 #include "support/AlternatingRounds.h"
 #include "support/BenchMain.h"
+#include "support/HourlyRegressionSite.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,25 +42,9 @@
 
 namespace {
 
-constexpr double FirstDay = 40179.0; // 2010-01-01
-constexpr int32_t Hours = 87600;
+using namespace HourlyRegressionSite;
+
 constexpr int32_t Days = 7305; // twenty years
-
-// The date of hour h as the entry windows build one: the day plus its seconds.
-double HourDate(int32_t h)
-{
-    return FirstDay + double(h / 24) + double((h % 24) * 3600) / 86400.0;
-}
-
-// Hourly values on a slow wave with noise, the spare behind the last.
-std::vector<ObservationPoint> HourlyValues(std::mt19937& random, double level)
-{
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    std::vector<ObservationPoint> points(size_t(Hours) + 1);
-    for (int32_t h = 0; h < Hours; ++h)
-        points[size_t(h)] = {HourDate(h), level + 3.0 * std::sin(h / 500.0) + unit(random), QString()};
-    return points;
-}
 
 // Daily readings from the first day, the spare behind the last.
 template <class Value>
@@ -71,74 +56,14 @@ std::vector<ObservationPoint> DailyValues(Value value)
     return points;
 }
 
-template <class Record>
-Record& Slot(std::vector<Record>& table, int kind, const char* name)
-{
-    return table[size_t(KindRegistry::Find(kind)->New(QString::fromLatin1(name)))];
-}
-
 void MakeSite()
 {
     static bool made = false;
     if (made)
         return;
     made = true;
-    FileModule::LoadDynaActive = false;
-    KindRegistry::Reset();
-    RegisterTiltExpandGpsOtherKinds();
-    RegisterAnchorLdmClinoPoleKinds();
-    WaterModule::RegisterWaterKinds();
-    RegisterWeatherKinds();
-    RegisterFlowMeterKinds();
-    OpenGenba = GenbaRecord{};
     std::mt19937 random(72);
-    for (const char* name : {"W", "B"}) {
-        WaterGaugeRecord& water = Slot(WaterModule::WaterRecords, KindWater, name);
-        water.Points = HourlyValues(random, 5.0);
-        water.PointCount = Hours;
-        water.InputInterval = 1;
-        water.Loaded = true;
-    }
-    for (int kind : {KindRain, KindSnow, KindTemperat}) {
-        WeatherGaugeRecord& gauge = Slot(WeatherModule::WeatherRecords, kind, kind == KindRain ? "R" : "S");
-        gauge.Points = HourlyValues(random, 10.0);
-        if (kind == KindRain)
-            for (ObservationPoint& p : gauge.Points)
-                p.value = p.date == NoDate ? p.value : std::round(std::fmod(p.value * 7.0, 3.0) * 10) / 10;
-        gauge.PointCount = Hours;
-        gauge.InputInterval = 1;
-        gauge.Loaded = true;
-    }
-    TiltGaugeRecord& tilt = Slot(TiltGauges, KindTilt, "T");
-    const std::vector<ObservationPoint> ns = HourlyValues(random, 100.0);
-    const std::vector<ObservationPoint> ew = HourlyValues(random, 50.0);
-    tilt.Points.resize(size_t(Hours) + 1);
-    for (int32_t h = 0; h < Hours; ++h)
-        tilt.Points[size_t(h)] = {HourDate(h), ns[size_t(h)].value, ew[size_t(h)].value, {}};
-    tilt.PointCount = Hours;
-    tilt.Coef = 1.0;
-    tilt.InpType = 1;
-    tilt.Header.ValueMode = 1;
-    ExpandGaugeRecord& expand = Slot(ExpandGauges, KindExpand, "E");
-    expand.Points = HourlyValues(random, 20.0);
-    expand.PointCount = Hours;
-    expand.InpType = 1;
-    expand.Header.ValueMode = 1;
-    OtherGaugeRecord& other = Slot(OtherGauges, KindOther, "O");
-    other.Points = HourlyValues(random, 30.0);
-    other.PointCount = Hours;
-    other.Coef = 1.0;
-    other.InpType = 1;
-    AnchorLdmGaugeRecord& anchor = Slot(AnchorLdmModule::Gauges(), KindAnchorLdm, "A");
-    anchor.Points = HourlyValues(random, 300.0);
-    anchor.Count = Hours;
-    anchor.InpType = 1;
-    anchor.Loaded = true;
-    FlowMeterGaugeRecord& flow = Slot(FlowMeterModule::FlowMeterTable, KindFlowMeter, "F");
-    flow.Points = HourlyValues(random, 2.0);
-    flow.PointCount = Hours;
-    flow.InputInterval = 1;
-    flow.Loaded = true;
+    MakeHourlySite(random);
 
     // Twenty daily years: rain on two days in five, a level and a creeping
     // extensometer that follow it.

@@ -170,10 +170,12 @@ void Draw(CTimeChartFigure& chart, CViewInfo& view, const CGraphInfo& graph, dou
         DrawDC::DrawClippedLine(view, pattern, rate, axisX, top, axisX, bottom);
         DrawBoxSides(chart, view, graph, rate);
         DrawTitle(chart, view, rate, c, g, texts);
-        FontsModule::SelectTextFont(view, chart.MeFont.name, chart.MeFont.Size, chart.MeFont.Color, rate);
-        DrawDC::DrawValueAxis(view, rate, chart.DataYMax, chart.DataYMin, chart.MeStyle, chart.MePitch,
-                              chart.MeSubStyle, chart.MeSubPitch, top, bottom, g, chart.MeFont.Size, chart.MeFontPos,
-                              texts.plainNumbers, false, false);
+        if (texts.valueAxis) {
+            FontsModule::SelectTextFont(view, chart.MeFont.name, chart.MeFont.Size, chart.MeFont.Color, rate);
+            DrawDC::DrawValueAxis(view, rate, chart.DataYMax, chart.DataYMin, chart.MeStyle, chart.MePitch,
+                                  chart.MeSubStyle, chart.MeSubPitch, top, bottom, g, chart.MeFont.Size,
+                                  chart.MeFontPos, texts.plainNumbers, false, false);
+        }
         if (!texts.upperWord.isEmpty() || !texts.lowerWord.isEmpty())
             DrawArrowsAndWords(chart, view, rate, xl, texts);
     });

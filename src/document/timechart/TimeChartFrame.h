@@ -29,6 +29,9 @@ struct Texts {
     bool overlongTitleFromLeft = false;
     // False prints the scale numbers with the sign flipped (depths read as positive).
     bool plainNumbers = true;
+    // False leaves out the ticks and numbers of the value axis (a scale that
+    // means nothing yet); the axis line stays.
+    bool valueAxis = true;
 };
 
 // The half of the title column that belongs to this chart: all of it for a

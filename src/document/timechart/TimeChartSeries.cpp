@@ -106,7 +106,7 @@ void WidenRange(const std::vector<TimeChartLinePoint>& points, int32_t from, dou
 
 void DrawLine(CViewInfo& view, double rate, const TimeChartPlot& plot, const TimeChartLineStyle& style,
               const TimeChartLine& line, int16_t lineKessokuType, const CFontParam& labelFont,
-              CDrawCache* recording)
+              CDrawCache* recording, const std::function<void()>& afterLines)
 {
     const bool cad = view.Mode() == SeriesCadViewKind;
     const DrawDC::Pen oldPen = DrawDC::SelectPen(view, DrawDC::CreateSolidPen(view, style.thickness, style.colour));
@@ -203,6 +203,8 @@ void DrawLine(CViewInfo& view, double rate, const TimeChartPlot& plot, const Tim
     }
     lines.Flush();
     SaveDXFModule::FlushCadShape(view);
+    if (afterLines)
+        afterLines();
     for (const QPointF& m : cadMarks)
         DrawDC::DrawMarkInRange(view, style.mark, rate, m.x(), m.y(), style.markSize, plot.xl, plot.viewLow, plot.xr,
                                 plot.viewHigh, true);
@@ -212,7 +214,7 @@ void DrawLine(CViewInfo& view, double rate, const TimeChartPlot& plot, const Tim
         const double d = labelFont.Size;
         const double w = d * (line.label.size() + 1);
         double cx = x + w / 2.0;
-        double cy = endY;
+        double cy = endY + line.labelShiftWhenFits;
         if (!(x + w < plot.xr)) {
             cx = plot.xr - w / 2.0;
             cy = endY + d / 2.0;

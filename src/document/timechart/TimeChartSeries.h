@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -99,6 +100,7 @@ struct TimeChartLine {
     bool keepInFrame = false;      // segments cut at the plot's bottom and top, marks beyond left out
     QString label;                 // written at the line's end when `drawLabel`
     bool drawLabel = false;
+    double labelShiftWhenFits = 0.0; // added to the label's y when it fits beside the line's end
     bool thinned = false;          // the points are already thinned to the pass's pixel columns
 };
 
@@ -126,9 +128,12 @@ void WidenDrawnRange(const TimeChartReadings& readings, bool cumulative, double 
 // Draws one line with its marks and end label, clipped to the plot and the
 // view's band; records every step into `recording` when given. With
 // lineKessokuType 0 a reading that does not count does not break the line.
+// `afterLines`, when given, draws what belongs between the line and its
+// marks on a CAD target (the marks there follow every line) and comes before
+// the end label on every target.
 void DrawLine(CViewInfo& view, double rate, const TimeChartPlot& plot, const TimeChartLineStyle& style,
               const TimeChartLine& line, int16_t lineKessokuType, const CFontParam& labelFont,
-              CDrawCache* recording);
+              CDrawCache* recording, const std::function<void()>& afterLines = {});
 
 // One legend row at (x, y): a sample line from x + 2 to x + 17 with the mark at
 // its middle, then the text in the font and the series colour.

@@ -3,9 +3,11 @@
 #include "analysis/regression/ARWRunContext.h"
 #include "analysis/regression/CDataARW.h"
 #include "document/timechart/CTimeChartFigure.h"
+#include "document/timechart/TimeChartSeries.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 // The regression figure of a graph sheet: against the sheet's dates, the
@@ -92,7 +94,41 @@ public:
     void DrawCurve(bool analysed, CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
                    CDrawCache* recording);
 
+    // The drawing pass
+    //
+    // The value range of the target kind over the values the curves draw (the
+    // measured readings and the analysed values of the last run), clamped to
+    // the scale's limits, and the automatic scale from it; the range a kept
+    // recording holds when this pass may replay. Water levels are drawn
+    // downward, so their range is that of the negated levels and includes 0.
+    void CalcMemoriWater(double& max, double& min);
+    void CalcMemoriTilt(double& max, double& min);
+    void CalcMemoriExpand(double& max, double& min);
+    void CalcMemoriOther(double& max, double& min);
+    // The room a recording reserves: 10, and 3 per target reading and 10 more
+    // for each of the measured and analysed curves drawn.
+    int32_t GetCacheDataNum() const;
+    // The target instrument's change counter; 0 when it is not found.
+    int32_t GetCacheNo() const override;
+
 private:
+    // What a recording of the curves is drawn from besides the target's
+    // readings: box, sheet frame and period, scale, the curves' looks and
+    // fonts, every setting of the regression, and the change counters and
+    // reading adjustments of both instruments.
+    std::vector<double> DrawnFrom(const CGraphInfo& ginfo) const;
+    // Frame, title and unit, the value axis when the run gave a formula, the
+    // scale lines and the month lines.
+    void DrawFrame(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate);
+    // The measured and analysed rows of the legend from x.
+    void DrawLegend(CViewInfo& vinfo, double rate, double x);
+    // The range over the curves' points of the target kind, kept with the
+    // recording, clamped to `limit`, then the automatic scale from it.
+    void ScaleFromRange(double& max, double& min, double limit);
+    // Widens max and min over the analysed curve's points, when the run gave
+    // a formula and that curve is drawn.
+    void WidenByAnalysed(double& max, double& min) const;
+
     struct CurveSlot {
         bool draw = true;
         int16_t style = 0;
@@ -110,6 +146,41 @@ private:
     // default one where the file's version cannot hold it; in a template only
     // the two kinds of it.
     void WriteRegression(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const;
+
+    // The curve drawers: the measured readings of each target family
+    // (curve slot 0) and the analysed values of the last run (slot 2), each
+    // drawn through DrawSlotCurve.
+    void DrawMeasuredWater(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
+                           CDrawCache* recording);
+    void DrawMeasuredTilt(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
+                          CDrawCache* recording);
+    void DrawMeasuredExpand(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
+                            CDrawCache* recording);
+    void DrawMeasuredOther(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
+                           CDrawCache* recording);
+    void DrawAnalysedWater(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
+                           CDrawCache* recording);
+    void DrawAnalysedTiltExpand(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
+                                CDrawCache* recording);
+    void DrawAnalysedOther(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
+                           CDrawCache* recording);
+    // The measured curve of `points` for the target found, its end label the
+    // target's name with `suffix`.
+    void DrawMeasuredCurve(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
+                           CDrawCache* recording, TimeChartLine (*points)(const CDataARW&, int32_t),
+                           const QString& suffix = {});
+    // The analysed curve of `line` with the base-setting and formula lines
+    // above it and its end label "解析値".
+    void DrawAnalysedCurve(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
+                           CDrawCache* recording, TimeChartLine line);
+    // One curve in the pens, mark and end label of curve slot `slot`, placed
+    // with the half-day offset, its end label only without a legend column.
+    void DrawSlotCurve(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
+                       CDrawCache* recording, int16_t slot, TimeChartLine& line,
+                       const std::function<void()>& afterLines = {}) const;
+    // The two text lines of the analysed curve: base setting and coefficient,
+    // then formula and explanation.
+    void DrawResultTexts(CViewInfo& vinfo, double rate, const TimeChartPlot& plot, CDrawCache* recording) const;
 
     std::array<CurveSlot, 4> slots_{};
     ARWRunContext run_;

@@ -1,6 +1,248 @@
+// The regression figure's drawing pass: the partner first, the run, the
+// value range and scale of the target kind, the frame with its title, unit,
+// axis, scale and month lines, the two curves recorded or replayed, and the
+// legend.
 #include "analysis/regression/figure/CFigCorrelation.h"
 
-void CFigCorrelation::Draw(CViewInfo&, CGraphInfo&, double)
+#include "analysis/regression/detail/ARWReadings.h"
+#include "common/Values.h"
+#include "document/CGraphInfo.h"
+#include "document/CacheModule.h"
+#include "document/timechart/TimeChartFrame.h"
+#include "document/timechart/TimeChartLegend.h"
+#include "drawing/CViewInfo.h"
+#include "drawing/SaveDXFModule.h"
+#include "files/FileModule.h"
+#include "instruments/flowmeter/FlowMeterModule.h"
+#include "instruments/timeseries/AnchorLdmModule.h"
+#include "instruments/timeseries/ExpandGaugeRecord.h"
+#include "instruments/timeseries/OtherGaugeRecord.h"
+#include "instruments/timeseries/TiltGaugeRecord.h"
+#include "instruments/water/WaterModule.h"
+#include "instruments/weather/WeatherModule.h"
+
+#include <algorithm>
+
+namespace {
+
+template <class Record>
+const Record* RecordAt(const std::vector<Record>& table, int32_t index)
 {
-    // Nothing is drawn yet; sheets holding this figure are not opened.
+    return index >= 0 && size_t(index) < table.size() ? &table[size_t(index)] : nullptr;
+}
+
+// The instrument of a regression kind as a recording depends on it: its
+// change counter and reading count, and the settings of its record that turn
+// stored readings into regressed or drawn ones without an edit of the
+// readings. Calls `use(revision, count, adjustments)`; nothing for none.
+template <class Use>
+void WithInstrument(int16_t kind, int32_t index, Use use)
+{
+    switch (kind) {
+    case WaterLevelKind:
+        if (const auto* r = RecordAt(WaterModule::WaterRecords, index))
+            use(r->Revision, r->PointCount, {double(r->PipeType), r->Header.PipeHeight, double(r->InputInterval)});
+        return;
+    case GroundTiltKind:
+        if (const auto* r = RecordAt(TiltGauges, index))
+            use(r->Revision, r->PointCount, {r->Coef, double(r->Header.ValueMode), double(r->InpType)});
+        return;
+    case GroundExpandKind:
+        if (const auto* r = RecordAt(ExpandGauges, index))
+            use(r->Revision, r->PointCount, {double(r->Header.ValueMode), double(r->InpType)});
+        return;
+    case AnchorLoadKind:
+        if (const auto* r = RecordAt(AnchorLdmModule::Gauges(), index))
+            use(r->ChangeCount, r->Count, {double(r->InpType)});
+        return;
+    case FlowMeterKind:
+        if (const auto* r = RecordAt(FlowMeterModule::FlowMeterTable, index))
+            use(r->Revision, r->PointCount, {});
+        return;
+    case OtherSeriesKind:
+        if (const auto* r = RecordAt(OtherGauges, index))
+            use(r->Revision, r->PointCount, {r->Coef, double(r->InpType)});
+        return;
+    case EffectiveRainKind:
+    case SnowDepthKind:
+    case SnowMeltKind:
+    case TemperatureKind:
+        if (const auto* r = RecordAt(WeatherModule::WeatherRecords, index))
+            use(r->Revision, r->PointCount, {double(r->InputInterval)});
+        return;
+    default: return;
+    }
+}
+
+void AppendText(std::vector<double>& from, const QString& text)
+{
+    from.push_back(double(text.size()));
+    for (const QChar c : text)
+        from.push_back(double(c.unicode()));
+}
+
+void AppendFont(std::vector<double>& from, const CFontParam& font)
+{
+    AppendText(from, font.name);
+    from.insert(from.end(), {font.Size, double(font.Color), double(font.Direction)});
+}
+
+// Every setting of the regression (its results follow from them and the data).
+void AppendRegression(std::vector<double>& from, const CDataARW& d)
+{
+    AppendText(from, d.AnalyzeSetting);
+    AppendText(from, d.AnalyzeSampling);
+    from.insert(from.end(),
+                {double(d.MinIndexCheck), double(d.MaxIndexCheck), double(d.dateSpan), d.DateAnaStart, d.DateAnaEnd,
+                 d.DateSamplingStart, d.DateSamplingEnd, double(d.AnalyzeSamplingTarget), double(d.FormulaChoice),
+                 d.JiAlpha, d.JiDays, d.JiDelayDays, double(d.JiPracticalFormulaType), d.WaterDelayDays,
+                 double(d.TiltAnaTarget), double(d.TiltBaseOption), double(d.WaterSampling), double(d.TiltSampling),
+                 double(d.ExpandSampling), double(d.AnchorSampling), double(d.FlowSampling), double(d.otherSampling),
+                 double(d.SnowSampling), double(d.MeltSnowSampling), double(d.TemperatSampling),
+                 double(d.AnalyzeDraw)});
+}
+
+} // namespace
+
+int32_t CFigCorrelation::GetCacheNo() const
+{
+    int32_t revision = 0;
+    WithInstrument(ARWSystemData.MaxIndexCheck, FindTargetGauge(),
+                   [&](int32_t counter, int32_t, std::initializer_list<double>) { revision = counter; });
+    return revision;
+}
+
+int32_t CFigCorrelation::GetCacheDataNum() const
+{
+    int64_t size = 10;
+    WithInstrument(ARWSystemData.MaxIndexCheck, FindTargetGauge(),
+                   [&](int32_t, int32_t count, std::initializer_list<double>) {
+        for (const int16_t slot : {MeasuredSlot, AnalysedSlot}) {
+            if (LDraw(slot))
+                size += CacheModule::CacheSize3PerPoint(std::max(count, 0));
+        }
+    });
+    return int32_t(std::min<int64_t>(size, INT32_MAX));
+}
+
+std::vector<double> CFigCorrelation::DrawnFrom(const CGraphInfo& ginfo) const
+{
+    std::vector<double> from = ChartDrawnFrom(ginfo);
+    for (const int16_t slot : {MeasuredSlot, AnalysedSlot}) {
+        const CurveSlot& s = slots_[size_t(slot)];
+        from.insert(from.end(), {double(s.draw), double(s.style), double(s.thick), double(s.colour), double(s.mark)});
+    }
+    AppendFont(from, TiFont);
+    AppendFont(from, DeFont);
+    AppendFont(from, MeFont);
+    AppendRegression(from, ARWSystemData);
+    // Both instruments: the base's edits change the fit as the target's do.
+    const auto appendInstrument = [&](int16_t kind, const QString& name) {
+        from.push_back(double(kind));
+        WithInstrument(kind, ARWReadings::Find(kind, name),
+                       [&](int32_t revision, int32_t count, std::initializer_list<double> adjustments) {
+            from.insert(from.end(), {double(revision), double(count)});
+            from.insert(from.end(), adjustments);
+        });
+    };
+    appendInstrument(ARWSystemData.MinIndexCheck, ARWSystemData.AnalyzeSetting);
+    appendInstrument(ARWSystemData.MaxIndexCheck, ARWSystemData.AnalyzeSampling);
+    return from;
+}
+
+void CFigCorrelation::DrawFrame(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate)
+{
+    // The shared frame draws the scale and month lines from the chart's line
+    // groups; this figure keeps them in curve slots 1 and 3, and has no zero line.
+    DrawG0 = false;
+    DrawG1 = DrawMemoriLine;
+    LStyleG1 = LStyle(ScaleLineSlot);
+    LThickG1 = LThick(ScaleLineSlot);
+    LColorG1 = lColor(ScaleLineSlot);
+    DrawG2 = DrawMonthLine;
+    LStyleG2 = LStyle(MonthLineSlot);
+    LThickG2 = LThick(MonthLineSlot);
+    LColorG2 = lColor(MonthLineSlot);
+
+    TimeChartFrame::Texts texts;
+    texts.unit = QStringLiteral("(") +
+                 ARWSystemData.CorrelationUnitText(ARWSystemData.MaxIndexCheck, ARWSystemData.AnalyzeSampling) +
+                 QStringLiteral(")");
+    // Water levels are drawn downward: the numbers read as levels growing down.
+    texts.plainNumbers = ARWSystemData.MaxIndexCheck != WaterLevelKind;
+    // Without a formula the scale has nothing to measure.
+    texts.valueAxis = ARWSystemData.CorrelationValue() != MissingValue;
+    TimeChartFrame::Draw(*this, vinfo, ginfo, rate, texts);
+}
+
+void CFigCorrelation::DrawLegend(CViewInfo& vinfo, double rate, double x)
+{
+    const CDataARW& data = ARWSystemData;
+    if (data.AnalyzeSampling.isEmpty())
+        return;
+    const int16_t kind = data.MaxIndexCheck;
+    // Tiltmeter, extensometer and water level name no instrument that is not there.
+    if (kind >= WaterLevelKind && kind <= GroundExpandKind && FindTargetGauge() < 0)
+        return;
+    std::vector<TimeChartLegendRow> rows;
+    const auto row = [&](int16_t slot, const QString& text) {
+        const CurveSlot& s = slots_[size_t(slot)];
+        rows.push_back({{s.style, s.thick, s.colour, s.mark, LSize}, 0, text});
+    };
+    if (LDraw(MeasuredSlot)) {
+        QString text = FileModule::RefItemName(data.AnalyzeSampling);
+        if (kind == GroundTiltKind) {
+            static const char* const parts[] = {"・合成", "・N-S", "・E-W"};
+            if (data.TiltAnaTarget >= 0 && data.TiltAnaTarget <= 2)
+                text += QString::fromUtf8(parts[data.TiltAnaTarget]);
+        }
+        row(MeasuredSlot, text);
+    }
+    if (LDraw(AnalysedSlot))
+        row(AnalysedSlot, QStringLiteral("解析値"));
+    TimeChartLegend::Draw(vinfo, rate, x, Top(), DeFont, rows, false);
+}
+
+void CFigCorrelation::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
+{
+    StartPass(vinfo, ginfo, rate, DrawnFrom(ginfo));
+    // A recording still kept was drawn from this very regression over the
+    // same data and settings (the cache key says so): the results and range
+    // it was drawn with are those a run would give again, so it is spared.
+    const bool replays = useCache_ && cache_.IsCache();
+    const bool ok = replays || RunRegression();
+    const int16_t kind = ARWSystemData.MaxIndexCheck;
+    if (kind < WaterLevelKind) {
+        DrawFrame(vinfo, ginfo, rate);
+        return;
+    }
+    double max = 0.0;
+    double min = 0.0;
+    switch (kind) {
+    case WaterLevelKind: CalcMemoriWater(max, min); break;
+    case GroundTiltKind: CalcMemoriTilt(max, min); break;
+    case GroundExpandKind: CalcMemoriExpand(max, min); break;
+    default: CalcMemoriOther(max, min); break;
+    }
+    DrawFrame(vinfo, ginfo, rate);
+    // A failed run shows its frame, title and unit; the reason is told where
+    // the settings are opened, never from a paint.
+    if (!(DataYMax - DataYMin > 0.0) || !ok)
+        return;
+
+    const TimeChartPlot plot = PlotArea(vinfo, ginfo, rate);
+    CDrawCache* recording = nullptr;
+    if (BeginSeriesPass(vinfo, rate, plot, recording, [this] { return GetCacheDataNum(); },
+                        [&] { return DrawnFrom(ginfo); })) {
+        for (const int16_t slot : {MeasuredSlot, AnalysedSlot}) {
+            if (!LDraw(slot))
+                continue;
+            CadJoinScope join;
+            DrawCurve(slot == AnalysedSlot, vinfo, ginfo, rate, plot, recording);
+        }
+        if (recording)
+            cache_.CacheEnd();
+    }
+    if (ginfo.WidthLegend() > 0.0)
+        DrawLegend(vinfo, rate, LegendX(ginfo, plot.xr));
 }

@@ -1,0 +1,90 @@
+// The regression figure's value range and automatic scale, per target kind,
+// over the very points its curves draw: the target's measured readings and
+// the analysed values of the last run.
+#include "analysis/regression/figure/CFigCorrelation.h"
+
+#include "analysis/regression/figure/detail/CorrelationCurvePoints.h"
+#include "common/Values.h"
+#include "document/timechart/TimeChartScale.h"
+#include "document/timechart/TimeChartSeries.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double ValueLimit = 99999.999;
+constexpr double DisplacementLimit = 99999.9;
+
+// The measured curve's points of the target kind.
+TimeChartLine MeasuredLine(const CDataARW& data, int32_t gauge)
+{
+    switch (data.MaxIndexCheck) {
+    case WaterLevelKind: return CorrelationCurvePoints::MeasuredWater(data, gauge);
+    case GroundTiltKind: return CorrelationCurvePoints::MeasuredTilt(data, gauge);
+    case GroundExpandKind: return CorrelationCurvePoints::MeasuredExpand(data, gauge);
+    default: return CorrelationCurvePoints::MeasuredOther(data, gauge);
+    }
+}
+
+void Widen(const TimeChartLine& line, double& max, double& min)
+{
+    if (line.startsAtReference) {
+        max = std::max(max, line.startValue);
+        min = std::min(min, line.startValue);
+    }
+    TimeChartSeries::WidenRange(line.points, 0, max, min);
+}
+
+} // namespace
+
+void CFigCorrelation::WidenByAnalysed(double& max, double& min) const
+{
+    if (ARWSystemData.CorrelationValue() == MissingValue || !LDraw(AnalysedSlot))
+        return;
+    Widen(CorrelationCurvePoints::Analysed(ARWSystemData, run_), max, min);
+}
+
+void CFigCorrelation::ScaleFromRange(double& max, double& min, double limit)
+{
+    PassMaxMin(max, min, [&](double& foundMax, double& foundMin) {
+        // A water scale always reaches the ground surface.
+        const bool water = ARWSystemData.MaxIndexCheck == WaterLevelKind;
+        foundMax = water ? 0.0 : -1E+308;
+        foundMin = water ? 0.0 : 1E+308;
+        const int32_t gauge = FindTargetGauge();
+        // A tiltmeter or extensometer that is not there has no range at all.
+        const bool displacement =
+            ARWSystemData.MaxIndexCheck == GroundTiltKind || ARWSystemData.MaxIndexCheck == GroundExpandKind;
+        if (gauge >= 0 || !displacement) {
+            if (gauge >= 0)
+                Widen(MeasuredLine(ARWSystemData, gauge), foundMax, foundMin);
+            WidenByAnalysed(foundMax, foundMin);
+        }
+        foundMax = std::min(foundMax, limit);
+        foundMin = std::max(foundMin, -limit);
+    });
+    TimeChartScale::ApplyAutoScale(*this, max, min);
+    // A water scale tops out at the ground surface unless a level lies above it.
+    if (ARWSystemData.MaxIndexCheck == WaterLevelKind && AutoDataYMax && max > min && !(max > 0.0))
+        DataYMax = 0.0;
+}
+
+void CFigCorrelation::CalcMemoriWater(double& max, double& min)
+{
+    ScaleFromRange(max, min, ValueLimit);
+}
+
+void CFigCorrelation::CalcMemoriTilt(double& max, double& min)
+{
+    ScaleFromRange(max, min, DisplacementLimit);
+}
+
+void CFigCorrelation::CalcMemoriExpand(double& max, double& min)
+{
+    ScaleFromRange(max, min, DisplacementLimit);
+}
+
+void CFigCorrelation::CalcMemoriOther(double& max, double& min)
+{
+    ScaleFromRange(max, min, ValueLimit);
+}
