@@ -2,6 +2,7 @@
 
 #include "analysis/regression/ARWcalcModuleReport.h"
 #include "analysis/regression/RegressionWorkbookWriter.h"
+#include "analysis/regression/figure/ARWCtlFormHooks.h"
 #include "app/startup/ProgramComposition.h"
 #include "common/CExeStart.h"
 #include "common/HelpTopics.h"
@@ -401,6 +402,8 @@ std::vector<HookExpectation> Expectations()
         Table("site/GridEditMenu.h:SetOps", WalkGridEditOps),
         Table("site/InstrumentCoefAccess.h:Register", WalkCoefAccess),
         Awaiting("analysis/regression/ARWcalcModuleReport.h:ScanReportBuilder", ARWcalcModule::ScanReportBuilder,
+                 "the regression scan dialog"),
+        Awaiting("analysis/regression/figure/ARWCtlFormHooks.h:RunConditionScan", ARWCtlFormHooks::RunConditionScan,
                  "the regression scan dialog"),
         Filled("site/entry/EntryFormHooks.h:PauseAutoSave", EntryFormHooks::PauseAutoSave),
         Filled("site/entry/EntryFormHooks.h:RedrawSheets", EntryFormHooks::RedrawSheets),
