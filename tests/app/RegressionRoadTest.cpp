@@ -5,23 +5,35 @@
 // sheet saves and opens again as it was. Cancel, or a template the program
 // cannot trust, makes nothing.
 
+#include "FileDialogDriving.h"
+#include "IndependentReaders.h"
 #include "SheetSiteFixture.h"
 #include "WaterChartReadings.h"
 #include "WeatherChartReadings.h"
+
+#include "analysis/regression/ARWAllCorrelationForm.h"
+#include "analysis/regression/ARWEstimateForm.h"
+#include "analysis/regression/figure/ARWCtlForm.h"
 
 #include "analysis/regression/figure/CFigCorrelation.h"
 #include "analysis/regression/figure/SelectCorrelationForm.h"
 #include "common/BinaryWriter.h"
 #include "common/DataFileHeader.h"
 #include "document/elements/CFigTitle.h"
+#include "document/templates/TempItemForm.h"
 #include "files/InstrumentKind.h"
 #include "files/SystemModule.h"
 #include "instruments/weather/charts/CFigRain.h"
+#include "platform/grid/SpreadGrid.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <utility>
@@ -108,6 +120,19 @@ protected:
         return Child<QLineEdit>(settings, QStringLiteral("Text15"))->text();
     }
 
+    // Selects the regression figure's row among the sheet settings' figure rows.
+    static void SelectRegressionRow(TempWizardForm& settings)
+    {
+        auto* rows = Child<QTableWidget>(settings, QStringLiteral("vaSpread1"));
+        for (int r = 0; r < rows->rowCount(); ++r) {
+            if (rows->item(r, 1) && rows->item(r, 1)->text() == QStringLiteral("回帰分析図")) {
+                rows->setCurrentCell(r, 0);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no row of the regression figure";
+    }
+
     static CFigCorrelation* RegressionOf(CDrawInfo& sheet)
     {
         for (int32_t i = 1; i <= sheet.LstFigure.count(); ++i)
@@ -124,6 +149,8 @@ protected:
         EXPECT_TRUE(Documents().isEmpty());
         EXPECT_FALSE(OpenGenba.Changed);
     }
+
+    QTemporaryDir workbooks;
 };
 
 TEST_F(RegressionRoadTest, TheChosenPairsTemplateOpensAsANewSheetThatOkAddsToTheSite)
@@ -233,6 +260,91 @@ TEST_F(RegressionRoadTest, ATemplateItCannotTrustIsRefused)
         EXPECT_EQ(boxes.back().title, QStringLiteral("回帰分析 - 新規登録"));
         ExpectNothingMade();
     }
+}
+
+// The whole road into the figure: 変更... of its row and 詳細設定... open the
+// regression settings, the instruments are chosen, 設定値で回帰計算 → fits
+// them, 予測値算出 lists the predicted values, 全ての相関を見る writes the
+// batch workbook (read back by openpyxl), and OK gives the figure the
+// regression; the sheet draws it and saves and opens again as it was.
+TEST_F(RegressionRoadTest, TheFigureRowsSettingsRegressTheChosenInstrumentsAndTheSheetKeepsThem)
+{
+    bool reached = false;
+    QString answerText;
+    int estimateRows = 0;
+    QString batchPath;
+    QStringList workbook;
+    ClickRegression(Choose(0), [&](TempWizardForm& settings) {
+        SelectRegressionRow(settings);
+        OnNextModal<TempItemForm>([&](TempItemForm& row) {
+            OnNextModal<ARWCtlForm>([&](ARWCtlForm& dialog) {
+                reached = true;
+                ChooseText(Child<QComboBox>(dialog, QStringLiteral("ComboBaseData")), QStringLiteral("R-1"));
+                ChooseText(Child<QComboBox>(dialog, QStringLiteral("ComboTargetData")), QStringLiteral("W-1"));
+                Press(dialog, QStringLiteral("CommandCalcCorrelation"));
+                answerText = Child<QLineEdit>(dialog, QStringLiteral("TextAnswer"))->text();
+                SaveShot(dialog, QStringLiteral("RegressionSettings-1-data"));
+                OnNextModal<ARWEstimateForm>([&](ARWEstimateForm& estimate) {
+                    estimateRows = Child<SpreadGrid>(estimate, QStringLiteral("SpreadResults"))->MaxRows();
+                    SaveShot(estimate, QStringLiteral("RegressionSettings-2-estimate"));
+                    Press(estimate, QStringLiteral("OKButton"));
+                });
+                Press(dialog, QStringLiteral("CommandEstimate"));
+                QApplication::setActiveWindow(&dialog);
+                batchPath = QDir(workbooks.path()).filePath(QStringLiteral("相関図一覧.xlsx"));
+                OnNextModal<ARWAllCorrelationForm>([&](ARWAllCorrelationForm& batch) {
+                    OnModalOnceShown<QFileDialog>([&](QFileDialog& file) {
+                        TypeFileName(file, QStringLiteral("相関図一覧.xlsx"), batchPath);
+                    });
+                    SaveShot(batch, QStringLiteral("RegressionSettings-3-batch"));
+                    Press(batch, QStringLiteral("CommandOutput"));
+                    QApplication::setActiveWindow(&batch);
+                    Press(batch, QStringLiteral("CommandClose"));
+                });
+                Press(dialog, QStringLiteral("CommandViewAllCorrelation"));
+                QApplication::setActiveWindow(&dialog);
+                Press(dialog, QStringLiteral("OKButton"));
+            });
+            Press(row, QStringLiteral("Command4"));
+            QApplication::setActiveWindow(&row);
+            Press(row, QStringLiteral("Command1"));
+        });
+        Press(settings, QStringLiteral("CommandItemChange"));
+        Press(settings, QStringLiteral("Command3"));
+    });
+    ASSERT_TRUE(reached) << "変更... and 詳細設定... reach the regression settings";
+    bool number = false;
+    const double r = answerText.trimmed().toDouble(&number);
+    EXPECT_TRUE(number && r > 0.0 && r <= 1.0) << answerText.toStdString();
+    EXPECT_GT(estimateRows, 0);
+    ASSERT_TRUE(QFileInfo(batchPath).isFile()) << "the batch workbook was written";
+    workbook = IndependentReaders::ReadWorkbookLines(batchPath, QStringLiteral("ws = wb.worksheets[0]\n"
+                                                                                "print(ws['A1'].value)\n"));
+    EXPECT_EQ(workbook.value(0), QStringLiteral("相関図一覧"));
+    EXPECT_EQ(workbook.value(1), QStringLiteral("相関図一覧"));
+
+    CDrawInfo* sheet = Sheet(QStringLiteral("無題1"));
+    ASSERT_NE(sheet, nullptr);
+    CFigCorrelation* figure = RegressionOf(*sheet);
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->ARWSystemData.AnalyzeSetting, QStringLiteral("R-1"));
+    EXPECT_EQ(figure->ARWSystemData.AnalyzeSampling, QStringLiteral("W-1"));
+    EXPECT_NEAR(figure->ARWSystemData.CorrelationValue(), r, 1e-5);
+
+    // The sheet draws the regression: its base setting with the coefficient and
+    // its formula are on the printed page, in full-width letters.
+    const QString drawn = DrawnTexts(*sheet);
+    EXPECT_TRUE(drawn.contains(QStringLiteral("実効雨量　α＝０．９００"))) << drawn.toStdString();
+    EXPECT_TRUE(drawn.contains(QStringLiteral("相関係数＝"))) << drawn.toStdString();
+    EXPECT_TRUE(drawn.contains(QStringLiteral("ｙ＝"))) << drawn.toStdString();
+    ASSERT_EQ(Documents().size(), 1);
+    SaveShot(*Documents()[0]->widget(), QStringLiteral("RegressionSettings-4-sheet"));
+
+    const QByteArray made = SheetBytes(*sheet);
+    CDrawInfo* reopened = SavedAndOpenedAgain(QStringLiteral("無題1"), made, true);
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_NE(RegressionOf(*reopened), nullptr);
+    EXPECT_EQ(RegressionOf(*reopened)->ARWSystemData.AnalyzeSampling, QStringLiteral("W-1"));
 }
 
 } // namespace

@@ -18,7 +18,7 @@ namespace ShippedTemplates {
 namespace {
 
 constexpr double RegressionHeight = 200.0;
-constexpr double DateScaleHeight = 20.0;
+constexpr double SharedTitleSize = 3.5;
 // The pair is left to the settings dialog, which opens it as rain on water level.
 constexpr int16_t KindToChoose = -1;
 
@@ -59,9 +59,14 @@ QByteArray RegressionFigure(int32_t correlationId)
     figure->DrawMemoriLine = true;
     figure->ARWSystemData.MinIndexCheck = pair.base;
     figure->ARWSystemData.MaxIndexCheck = pair.target;
-    // A rain base is seen as the rain chart it is worked out from, in the same box.
-    if (pair.base == EffectiveRainKind)
-        figure->SetFigShare(std::make_unique<CFigRain>());
+    // A rain base is seen as the rain chart it is worked out from, in the same
+    // box; the two titles then share the title column, in smaller letters.
+    if (pair.base == EffectiveRainKind) {
+        auto rain = std::make_unique<CFigRain>();
+        rain->TiFont.Size = SharedTitleSize;
+        figure->TiFont.Size = SharedTitleSize;
+        figure->SetFigShare(std::move(rain));
+    }
     figures.Add(std::move(figure));
     figures.Add(detail::TitleRow(QString::fromUtf16(pair.title)));
     return detail::LandscapeA3(QString::fromUtf16(pair.remark), figures);
