@@ -1158,7 +1158,7 @@ TEST_F(AllChartsSheetTest, EveryCadFormatReadsBackWithTheSameEntities)
 // own: every save format opens it again with the rain chart as its partner
 // (none before 2.00.000 holds the figure); the printed PDF renders in poppler
 // with the analysed curve in its red; the DXF audits clean in ezdxf with the
-// base setting and the formula among its texts.
+// titles and the line of the base setting and coefficient among its texts.
 TEST_F(AllChartsSheetTest, TheRegressionFigureWithItsRainChartOpensPrintsAndDrawsToCad)
 {
     CDrawInfo figures;
@@ -1214,7 +1214,7 @@ TEST_F(AllChartsSheetTest, TheRegressionFigureWithItsRainChartOpensPrintsAndDraw
         GTEST_SKIP() << "python3 with ezdxf is not available";
     const QList<IndependentReaders::DxfEntity> entities = AuditedDxfEntities(path);
     const QString texts = JoinedTexts(entities);
-    for (const char* expected : {"回", "降"})
+    for (const char* expected : {"回", "降", "相関係数"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
 }
 

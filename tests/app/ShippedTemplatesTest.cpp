@@ -3,6 +3,7 @@
 // sheet the command 排水 starts from.
 
 #include "EmptySiteTest.h"
+#include "SheetSiteFixture.h"
 
 #include "templates/ShippedTemplates.h"
 
@@ -18,10 +19,8 @@
 #include "document/dateaxis/CFigSurveyDate.h"
 #include "document/elements/CFigTitle.h"
 #include "document/templates/GraphTemplateFiles.h"
-#include "drawing/CViewInfo.h"
 #include "files/InstrumentKind.h"
 #include "instruments/weather/charts/CFigRain.h"
-#include "platform/RecordingSurface.h"
 
 #include <QDir>
 #include <QFile>
@@ -187,13 +186,7 @@ TEST_F(ShippedTemplatesTest, EachRegressionTemplateHoldsAFigureOfThePairItsNameS
         // Printed before any instrument is chosen, the sheet draws its rows
         // and opens no message.
         RecordingSurface surface(420, 420);
-        CViewInfo view;
-        view.SetHdc(&surface);
-        view.SetMode(10);
-        view.Zoom = 1.0;
-        view.Left = -sheet.PaperInfo().Length_X() / 2.0;
-        view.Top = sheet.PaperInfo().Length_Y() / 2.0;
-        sheet.DrawSheetInto(view, &surface);
+        DrawSheetOnPage(sheet, surface);
         EXPECT_GT(surface.Count(QStringLiteral("LineTo")), 0);
         EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
     }
