@@ -207,6 +207,51 @@ TEST_F(ARWCtlFormTest, ChoosingInstrumentsSetsBothPeriodsFromTheirReadings)
     EXPECT_EQ(data.DateSamplingEnd, Day(5));
 }
 
+TEST_F(ARWCtlFormTest, TheKindsDecideWhatThePageShows)
+{
+    AddTilt(QStringLiteral("T1"), 1, 1.0, {{Day(1), 1, 2}, {Day(2), 2, 3}});
+    auto figure = RainOnWater();
+    // Stored, but read hourly: a daily regression cannot offer it.
+    figure->ARWSystemData.AnalyzeSampling = QStringLiteral("W2");
+    figure->ARWSystemData.TiltSampling = AbsoluteOfNegative;
+    EXPECT_TRUE(Open(*figure, [](ARWCtlForm& form) {
+        EXPECT_EQ(List(form, "ComboTargetData")->currentText(), QStringLiteral("なし"));
+        QTest::mouseClick(Child<QRadioButton>(form, QStringLiteral("OptionBaseEtc")), Qt::LeftButton);
+        EXPECT_TRUE(Shown(form, "ComboBaseKind"));
+        EXPECT_FALSE(Shown(form, "LabelRain"));
+        EXPECT_EQ(Entries(List(form, "ComboBaseData")), QStringList({"W1", "なし"}));
+        EXPECT_TRUE(Shown(form, "FrameWaterSetting"));
+        EXPECT_FALSE(Shown(form, "FrameJikkoSetting"));
+        ChooseEntry(List(form, "ComboBaseKind"), 1);
+        EXPECT_EQ(Entries(List(form, "ComboBaseData")), QStringList({"T1", "なし"}));
+        EXPECT_TRUE(Shown(form, "ComboTiltBaseOption"));
+        EXPECT_FALSE(Shown(form, "FrameWaterSetting"));
+        ChooseEntry(List(form, "ComboTargetKind"), 1);
+        EXPECT_TRUE(Shown(form, "ComboTiltTargetOption"));
+        EXPECT_TRUE(Child<QRadioButton>(form, QStringLiteral("OptionNegative1"))->isChecked());
+        ChooseEntry(List(form, "ComboTiltTargetOption"), 2);
+        // The keys of a number box move the focus and the box checks on leaving.
+        QLineEdit* delay = Child<QLineEdit>(form, QStringLiteral("TextWaterDelay"));
+        QTest::mouseClick(Child<QRadioButton>(form, QStringLiteral("OptionBaseEtc")), Qt::LeftButton);
+        ChooseEntry(List(form, "ComboBaseKind"), 0);
+        TypeInto(delay, QStringLiteral("7"));
+        QTest::keyClick(delay, Qt::Key_Down);
+        QWidget* next = QApplication::focusWidget();
+        EXPECT_NE(next, delay);
+        delay->setFocus();
+        QTest::keyClick(delay, Qt::Key_Up);
+        EXPECT_NE(QApplication::focusWidget(), delay);
+        EXPECT_NE(QApplication::focusWidget(), next);
+        EXPECT_EQ(delay->text().trimmed(), QStringLiteral("7"));
+        Press(form, QStringLiteral("OKButton"));
+    }));
+    const CDataARW& data = figure->ARWSystemData;
+    EXPECT_EQ(data.MinIndexCheck, WaterLevelKind);
+    EXPECT_EQ(data.MaxIndexCheck, GroundTiltKind);
+    EXPECT_EQ(data.TiltAnaTarget, 2);
+    EXPECT_EQ(data.WaterDelayDays, 7);
+}
+
 TEST_F(ARWCtlFormTest, ACalculationStopsAtTheFirstMissingSetting)
 {
     struct Case {
