@@ -29,16 +29,22 @@ public:
     void SetScaleUnitLabels(const QString& unit);
     // The scale frame with its boxes is usable only while the target exists.
     void SetTargetExists(bool exists);
-    // The automatic proposal: the target's data range, then every value whose
-    // automatic flag is set, shown in the boxes (blank boxes when the target
-    // does not exist).
+    // The automatic proposal: the target's data range from its current
+    // readings, then every value whose automatic flag is set, shown in the
+    // boxes; the scale frame follows the target's existence (blank boxes and
+    // a disabled frame when it does not exist).
     void CalcAutoScale();
-    // All four automatic flags set and their boxes checked (another tilt
-    // component was chosen).
+    // All four automatic flags set, their boxes checked and the scale
+    // proposed (another tilt component was chosen): call it once the new
+    // component is in the regression, so that the proposal is for that one.
     void SetAllAutomatic();
     // On OK: what the controls hold that the settings do not yet (the month
     // line pitch and start).
     void Commit();
+    // The check of the scale box holding the focus, for a command reached
+    // without the focus leaving it; true when no box of the page has the
+    // focus or its entry was accepted.
+    bool CheckFocusedBox();
 
 private:
     class Impl;
