@@ -17,6 +17,7 @@
 #include "WeatherChartReadings.h"
 #include "WindowDriving.h"
 
+#include "analysis/regression/figure/CFigCorrelation.h"
 #include "analysis/scatter/CFigScatter.h"
 #include "app/startup/ProgramComposition.h"
 #include "cadcontrol/Brindle2.h"
@@ -1150,6 +1151,71 @@ TEST_F(AllChartsSheetTest, EveryCadFormatReadsBackWithTheSameEntities)
     EXPECT_EQ(ogrTexts, ezTexts);
     for (const char* expected : {"観測開始", "豪雨", "変位", "対策工", "施工期間", "北山地区"})
         EXPECT_TRUE(ezTexts.join(QLatin1Char('|')).contains(QString::fromUtf8(expected))) << expected;
+}
+
+// The regression figure of the borehole's level on the rain gauge's effective
+// rainfall over the year, the rain chart sharing its box, on a sheet of its
+// own: every save format opens it again with the rain chart as its partner
+// (none before 2.00.000 holds the figure); the printed PDF renders in poppler
+// with the analysed curve in its red; the DXF audits clean in ezdxf with the
+// titles and the line of the base setting and coefficient among its texts.
+TEST_F(AllChartsSheetTest, TheRegressionFigureWithItsRainChartOpensPrintsAndDrawsToCad)
+{
+    CDrawInfo figures;
+    figures.Caption = QStringLiteral("北山地区 回帰分析図");
+    CGraphInfo& frame = UprightA3OverTheYear(figures);
+    auto regression = std::make_unique<CFigCorrelation>();
+    regression->SetHeight(120.0);
+    CDataARW& run = regression->ARWSystemData;
+    run.MinIndexCheck = EffectiveRainKind;
+    run.MaxIndexCheck = WaterLevelKind;
+    run.AnalyzeSetting = QStringLiteral("R-1");
+    run.AnalyzeSampling = QStringLiteral("B-1");
+    run.DateAnaStart = Day0;
+    run.DateAnaEnd = Day0 + 300.0;
+    run.DateSamplingStart = Day0;
+    run.DateSamplingEnd = Day0 + 300.0;
+    regression->SetlColor(CFigCorrelation::AnalysedSlot, 12);
+    regression->SetLThick(CFigCorrelation::AnalysedSlot, 3);
+    UseGothicFonts(*regression);
+    auto rain = std::make_unique<CFigRain>();
+    rain->SetfileName(QStringLiteral("R-1"));
+    UseGothicFonts(*rain);
+    // The two titles share the title column.
+    regression->TiFont.Size = 3.5;
+    rain->TiFont.Size = 3.5;
+    regression->SetFigShare(std::move(rain));
+    figures.LstFigure.Add(std::move(regression));
+    figures.LstFigure.SetGraphWidth(frame.WidthTotal());
+    figures.LstFigure.SetGraphsHeight();
+
+    ExpectEveryFormatOpensAgain(figures, {{CFigCorrelation::TypeCode, "2.00.000"}}, 1,
+                                [](const CDrawInfo& opened, const QString& version) {
+                                    if (version < QLatin1String("2.00.000"))
+                                        return;
+                                    const CFigure* partner = opened.LstFigure.Item(1)->FigShare();
+                                    ASSERT_NE(partner, nullptr);
+                                    EXPECT_EQ(partner->FigType(), CFigRain::TypeCode);
+                                });
+
+    const QString pdf = dir.filePath(QStringLiteral("regression.pdf"));
+    ASSERT_TRUE(PrintedToPdf(figures, QPageSize::A3, QPageLayout::Portrait, pdf));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    auto& drawn = static_cast<CFigCorrelation&>(*figures.LstFigure.Item(1));
+    EXPECT_GT(drawn.DataYMax, drawn.DataYMin) << "the scale was set from the readings";
+    const QImage page = KeptAndRendered(pdf, QStringLiteral("RegressionFigureSheet"));
+    if (page.isNull())
+        GTEST_SKIP() << "pdftoppm is not available";
+    EXPECT_GT(CountPixels(page, NearInk(qRgb(255, 0, 0))), 300) << "the analysed curve";
+
+    const QString path = dir.filePath(QStringLiteral("回帰分析図.dxf"));
+    ASSERT_EQ(figures.SaveAsDXF(path), SheetOutputResult::Done) << messages.join('\n').toStdString();
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
+        GTEST_SKIP() << "python3 with ezdxf is not available";
+    const QList<IndependentReaders::DxfEntity> entities = AuditedDxfEntities(path);
+    const QString texts = JoinedTexts(entities);
+    for (const char* expected : {"回", "降", "相関係数"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
 }
 
 } // namespace

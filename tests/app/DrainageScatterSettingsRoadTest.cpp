@@ -28,14 +28,6 @@ constexpr int32_t MonthlyCell = 10;
 
 class DrainageScatterSettingsRoadTest : public DrainageScatterRoadFixture {
 protected:
-    static void ChooseText(QComboBox* combo, const QString& text)
-    {
-        ASSERT_NE(combo, nullptr);
-        const int entry = combo->findText(text);
-        ASSERT_GE(entry, 0) << text.toStdString();
-        ChooseEntry(combo, entry);
-    }
-
     // Selects the figure row of the period-split scatter figure.
     static void SelectScatterRow(TempWizardForm& settings)
     {

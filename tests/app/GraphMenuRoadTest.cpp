@@ -295,6 +295,7 @@ const ButtonRow ButtonRows[] = {
     {1, 9, {}, "InstPropertyForm"},
     {1, 10, {}, "WetPropertyForm"},
     {1, 11, {}, "SelectTempForm"},
+    {1, 15, {}, "SelectCorrelationForm"},
     // This site's template folder holds none of the analysis templates.
     {1, 18, {}, "", "refused without its template"},
     {1, 21, {KindWater, "W-1"}, "InstPropertyForm"},
@@ -315,8 +316,8 @@ const ButtonRow ButtonRows[] = {
 };
 
 // Waiting for the plan view and cross section windows (12, 13) and the analysis
-// graphs from templates (15 to 17).
-const int WaitingToolbar1Buttons[] = {12, 13, 15, 16, 17};
+// graphs from templates (16, 17).
+const int WaitingToolbar1Buttons[] = {12, 13, 16, 17};
 
 TEST_F(GraphMenuRoadTest, EveryToolbarButtonClickedRunsItsRow)
 {

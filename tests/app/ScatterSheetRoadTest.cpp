@@ -59,14 +59,6 @@ protected:
         ASSERT_NE(Open(), nullptr);
     }
 
-    static void ChooseText(QComboBox* combo, const QString& text)
-    {
-        ASSERT_NE(combo, nullptr);
-        const int entry = combo->findText(text);
-        ASSERT_GE(entry, 0) << text.toStdString();
-        ChooseEntry(combo, entry);
-    }
-
     // One axis of the settings dialog: the kind, the instrument and its data item.
     static void ChooseSeries(ScatterCtlForm& dialog, int axis, int16_t kind, const QString& name, const QString& item)
     {

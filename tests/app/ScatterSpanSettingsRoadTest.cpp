@@ -45,14 +45,6 @@ protected:
         });
         ASSERT_NE(Open(), nullptr);
     }
-
-    static void ChooseText(QComboBox* combo, const QString& text)
-    {
-        ASSERT_NE(combo, nullptr);
-        const int entry = combo->findText(text);
-        ASSERT_GE(entry, 0) << text.toStdString();
-        ChooseEntry(combo, entry);
-    }
 };
 
 TEST_F(ScatterSpanSettingsRoadTest, TheFigureRowsSettingsOpenTheDialogAndItsPeriodsReachTheSheet)

@@ -77,14 +77,6 @@ protected:
         ASSERT_NE(Tree().Node(Tree().SearthTreeNodes(KindRain, QStringLiteral("R-1"))), nullptr);
     }
 
-    static void ChooseText(QComboBox* combo, const QString& text)
-    {
-        ASSERT_NE(combo, nullptr);
-        const int entry = combo->findText(text);
-        ASSERT_GE(entry, 0) << text.toStdString();
-        ChooseEntry(combo, entry);
-    }
-
     // 追加... of the figure rows: the row dialog takes the chart kind, opens
     // its 詳細設定... where `chart` sets the chart up, then OK.
     template <class ChartDialog>

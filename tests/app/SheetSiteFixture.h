@@ -35,6 +35,18 @@
 #include <functional>
 #include <memory>
 
+// The sheet drawn on a printer page, the whole paper at full scale.
+inline void DrawSheetOnPage(CDrawInfo& sheet, RecordingSurface& surface)
+{
+    CViewInfo view;
+    view.SetHdc(&surface);
+    view.SetMode(10);
+    view.Zoom = 1.0;
+    view.Left = -sheet.PaperInfo().Length_X() / 2.0;
+    view.Top = sheet.PaperInfo().Length_Y() / 2.0;
+    sheet.DrawSheetInto(view, &surface);
+}
+
 class SheetSiteFixture : public SaveFrameFixture {
 protected:
     // Writes the site with the water level "W-1" and a sheet of each caption,
@@ -190,17 +202,7 @@ protected:
         return reopened;
     }
 
-    // The sheet drawn on a printer page, the whole paper at full scale.
-    static void DrawOnPage(CDrawInfo& sheet, RecordingSurface& surface)
-    {
-        CViewInfo view;
-        view.SetHdc(&surface);
-        view.SetMode(10);
-        view.Zoom = 1.0;
-        view.Left = -sheet.PaperInfo().Length_X() / 2.0;
-        view.Top = sheet.PaperInfo().Length_Y() / 2.0;
-        sheet.DrawSheetInto(view, &surface);
-    }
+    static void DrawOnPage(CDrawInfo& sheet, RecordingSurface& surface) { DrawSheetOnPage(sheet, surface); }
 
     // What the sheet draws on a printer page: every text, joined, and the
     // number of strokes.

@@ -3,9 +3,12 @@
 // sheet the command 排水 starts from.
 
 #include "EmptySiteTest.h"
+#include "SheetSiteFixture.h"
 
 #include "templates/ShippedTemplates.h"
 
+#include "analysis/regression/figure/CFigCorrelation.h"
+#include "analysis/regression/figure/SelectCorrelationForm.h"
 #include "analysis/scatter/CFigScatterSpan.h"
 #include "app/startup/ProgramComposition.h"
 #include "common/BinaryReader.h"
@@ -13,9 +16,11 @@
 #include "document/CDrawInfo.h"
 #include "document/CGraphInfo.h"
 #include "document/CPaperInfo.h"
+#include "document/dateaxis/CFigSurveyDate.h"
 #include "document/elements/CFigTitle.h"
 #include "document/templates/GraphTemplateFiles.h"
 #include "files/InstrumentKind.h"
+#include "instruments/weather/charts/CFigRain.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,6 +112,84 @@ TEST_F(ShippedTemplatesTest, TheDrainageTemplateIsATitleRowOverAPeriodSplitScatt
     }
     EXPECT_TRUE(scatter->mColSpanData.empty());
     EXPECT_TRUE(scatter->mColRegFormula.empty());
+}
+
+// Each regression template of the command 回帰 reads back, as the command
+// reads it, into a title row over one regression figure of the pair its name
+// says, base first, with a date scale under it: no instrument, no period and
+// no results yet; a rain base shares its box with a rain chart.
+TEST_F(ShippedTemplatesTest, EachRegressionTemplateHoldsAFigureOfThePairItsNameSays)
+{
+    const struct {
+        int16_t base;
+        int16_t target;
+        const char* title;
+    } pairs[] = {
+        {EffectiveRainKind, WaterLevelKind, "回帰分析図（降水量－孔内水位）"},
+        {EffectiveRainKind, GroundTiltKind, "回帰分析図（降水量－地盤傾斜計）"},
+        {EffectiveRainKind, GroundExpandKind, "回帰分析図（降水量－地盤伸縮計）"},
+        {WaterLevelKind, GroundTiltKind, "回帰分析図（孔内水位－地盤傾斜計）"},
+        {WaterLevelKind, GroundExpandKind, "回帰分析図（孔内水位－地盤伸縮計）"},
+        // The pair is left to the settings dialog.
+        {-1, -1, "回帰分析図"},
+    };
+    for (int32_t id = 1; id <= SelectCorrelationForm::CombinationCount; ++id) {
+        const auto& pair = pairs[id - 1];
+        const QString name = SelectCorrelationForm::RegressionTemplateName(id) + QStringLiteral(".tpl");
+        SCOPED_TRACE(name.toStdString());
+        const QString path = QDir(ShippedFolder).filePath(name);
+        QString description;
+        ASSERT_EQ(GraphTemplateFiles::ReadDescription(path, description), GraphTemplateFiles::DescriptionResult::Read);
+        EXPECT_TRUE(description.contains(QStringLiteral("回帰分析"))) << description.toStdString();
+
+        CDrawInfo sheet;
+        ASSERT_EQ(GraphTemplateFiles::LoadSheet(path, sheet, GraphTemplateFiles::VersionRule::Known),
+                  GraphTemplateFiles::LoadResult::Loaded);
+        EXPECT_EQ(sheet.PaperInfo().Length_X(), 420.0);
+        EXPECT_EQ(sheet.PaperInfo().Length_Y(), 297.0);
+        ASSERT_EQ(sheet.LstFigure.count(), 3);
+        auto* scale = dynamic_cast<CFigSurveyDate*>(sheet.LstFigure.Item(1));
+        auto* figure = dynamic_cast<CFigCorrelation*>(sheet.LstFigure.Item(2));
+        auto* title = dynamic_cast<CFigTitle*>(sheet.LstFigure.Item(3));
+        ASSERT_NE(scale, nullptr);
+        ASSERT_NE(figure, nullptr);
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->Title, QString::fromUtf8(pair.title));
+
+        // The rows stack from the frame's origin and stay inside the margins.
+        const CGraphInfo& frame = sheet.GraphInfo();
+        EXPECT_EQ(scale->Bottom(), 0.0);
+        EXPECT_EQ(figure->Bottom(), scale->Height());
+        EXPECT_EQ(title->Bottom(), figure->Bottom() + figure->Height());
+        EXPECT_LE(frame.OrgY + title->Bottom() + title->Height(), 297.0 - sheet.PaperInfo().UpperSpace);
+        EXPECT_LE(frame.OrgX + frame.WidthTotal(), 420.0 - sheet.PaperInfo().RightSpace + 1e-9);
+
+        const CDataARW& regression = figure->ARWSystemData;
+        EXPECT_EQ(regression.MinIndexCheck, pair.base);
+        EXPECT_EQ(regression.MaxIndexCheck, pair.target);
+        // Apart from the pair, a regression as a new one has it.
+        CDataARW fresh;
+        fresh.MinIndexCheck = pair.base;
+        fresh.MaxIndexCheck = pair.target;
+        EXPECT_TRUE(regression == fresh);
+        EXPECT_EQ(figure->FigType(), 22);
+
+        const CFigure* partner = figure->FigShare();
+        if (pair.base == EffectiveRainKind) {
+            ASSERT_NE(partner, nullptr);
+            EXPECT_EQ(partner->FigType(), CFigRain::TypeCode);
+            EXPECT_TRUE(partner->IsShared());
+        } else {
+            EXPECT_EQ(partner, nullptr);
+        }
+
+        // Printed before any instrument is chosen, the sheet draws its rows
+        // and opens no message.
+        RecordingSurface surface(420, 420);
+        DrawSheetOnPage(sheet, surface);
+        EXPECT_GT(surface.Count(QStringLiteral("LineTo")), 0);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    }
 }
 
 } // namespace

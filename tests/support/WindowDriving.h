@@ -221,6 +221,15 @@ inline void ChooseEntry(QComboBox* combo, int entry)
     QApplication::processEvents();
 }
 
+// Chooses the entry of the list that reads `text`, as ChooseEntry does.
+inline void ChooseText(QComboBox* combo, const QString& text)
+{
+    ASSERT_NE(combo, nullptr);
+    const int entry = combo->findText(text);
+    ASSERT_GE(entry, 0) << text.toStdString();
+    ChooseEntry(combo, entry);
+}
+
 // Clicks the push button of that object name in the window, as the user does.
 inline void Press(QWidget& form, const QString& name)
 {

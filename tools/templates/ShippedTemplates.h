@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 // The graph templates that ship with the program, made from the figure
@@ -20,6 +21,13 @@ struct Template {
 // sheet with a title row over one period-split scatter figure of a water level
 // against effective rainfall, with two periods that each get a fitted line.
 QByteArray DrainageScatter();
+
+// The regression template of the command 回帰 for the template dialog's
+// combination 1 to 6 (another throws std::out_of_range): an A3 landscape sheet
+// with a title row naming the pair over one regression figure of that base and
+// target, the rain bases sharing the box with a rain chart, and a date scale
+// under it. The sixth leaves the pair to be chosen.
+QByteArray RegressionFigure(int32_t correlationId);
 
 // Every shipped template with its file name, in name order.
 std::vector<Template> All();

@@ -127,8 +127,10 @@ public:
     void mnuDataNewPlane_Click();
     void mnuDataNewCross_Click();
     // The analysis graphs from their templates: the period-split scatter
-    // diagram that judges the decline of drainage borings.
+    // diagram that judges the decline of drainage borings, and the regression
+    // figure of the pair chosen in its template dialog.
     void mnuScatterSpan_Click();
+    void mnuNewGraphCorrelation_Click();
     // The data-work copies of the selected leaf: with its own input interval,
     // with the interval given (0 day to 3 second), and with the other number
     // of decimals (mode 0 rounded, 1 cut, 2 raised); the combination dialog.

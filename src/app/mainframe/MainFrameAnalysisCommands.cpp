@@ -1,5 +1,5 @@
 // The main window's analysis commands: the all-instrument CSV table and the
-// analysis graphs made from their fixed templates.
+// analysis graphs made from their templates.
 #include "analysis/correlation/SoukanAllModule.h"
 #include "app/mainframe/MainFrame.h"
 #include "app/mainframe/MainMenus.h"
@@ -12,8 +12,10 @@ void MainFrame::ConnectAnalysisCommands()
 {
     menus_->Connect(QStringLiteral("mnuDataAllCsv"), [this] { RunAllInstrumentsCsv(); });
     // A sheet from a template is finished in the sheet settings dialog.
-    if (CDrawInfo::HasDialog(CDrawInfo::SheetDialog::Property))
+    if (CDrawInfo::HasDialog(CDrawInfo::SheetDialog::Property)) {
         menus_->Connect(QStringLiteral("mnuScatterSpan"), [this] { mnuScatterSpan_Click(); });
+        menus_->Connect(QStringLiteral("mnuNewGraphCorrelation"), [this] { mnuNewGraphCorrelation_Click(); });
+    }
 }
 
 void MainFrame::RunAllInstrumentsCsv()

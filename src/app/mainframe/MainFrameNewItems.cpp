@@ -3,6 +3,7 @@
 // The kind's dialog stores the item; the command puts its leaf into the tree,
 // neither selecting it nor opening its window (but a new sheet's, in which it
 // is set up).
+#include "analysis/regression/figure/SelectCorrelationForm.h"
 #include "app/mainframe/MainFrame.h"
 #include "app/mainframe/MainMenus.h"
 #include "app/mainframe/PicExplorer.h"
@@ -105,6 +106,20 @@ void MainFrame::mnuDataNewGraph_Click()
         SelectTempForm form(this);
         form.exec();
         if (form.ret)
+            sheet = std::move(form.DrawInfo);
+        form.DrawInfo.reset();
+    }
+    CompleteNewSheet(std::move(sheet));
+}
+
+void MainFrame::mnuNewGraphCorrelation_Click()
+{
+    std::shared_ptr<CDrawInfo> sheet;
+    {
+        ClockPause paused(*Timer1_);
+        SelectCorrelationForm form(this);
+        form.exec();
+        if (form.ReturnDialog)
             sheet = std::move(form.DrawInfo);
         form.DrawInfo.reset();
     }

@@ -3,6 +3,7 @@
 #include "analysis/correlation/SoukanAllModule2ndRecalcMarks.h"
 #include "analysis/matrix/CFigScatterMatrix.h"
 #include "analysis/regression/ARWcalcModuleReport.h"
+#include "analysis/regression/figure/CFigCorrelation.h"
 #include "analysis/scatter/CFigScatter.h"
 #include "analysis/scatter/CFigScatterSpan.h"
 #include "app/dialogs/frmPicture.h"
@@ -370,13 +371,17 @@ void ComposeSheetWindow()
     PaperFormHooks::SiteNoteCount = [] { return int32_t(RecInfoModule::RirekiCount()); };
 }
 
-// The correlation figures keep their pairs between draws: no drawing cache
-// to clear, they sample again when an instrument they plot marks them.
+// The scatter figures keep their pairs between draws: no drawing cache to
+// clear, they sample again when an instrument they plot marks them.
 void ComposeCorrelationFigures()
 {
     FigureFactory::Register(CFigScatter::TypeCode, [] { return std::make_unique<CFigScatter>(); });
     FigureFactory::Register(CFigScatterSpan::TypeCode, [] { return std::make_unique<CFigScatterSpan>(); });
     FigureFactory::Register(CFigScatterMatrix::TypeCode, [] { return std::make_unique<CFigScatterMatrix>(); });
+    // The regression figure is a time chart: its recording is dropped with the others'.
+    FigureFactory::Register(CFigCorrelation::TypeCode, [] { return std::make_unique<CFigCorrelation>(); });
+    CacheModule::RegisterCacheClear(CFigCorrelation::TypeCode,
+                                    [](CFigure& figure) { static_cast<CFigCorrelation&>(figure).CacheClear(); });
 }
 
 void ComposeSite()

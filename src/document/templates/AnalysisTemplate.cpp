@@ -17,7 +17,8 @@ QString RefusalText(const Refusal& refusal)
            QStringLiteral("「グラフの新規登録」コマンドからグラフを作成してください。");
 }
 
-std::shared_ptr<CDrawInfo> Read(QWidget* parent, const QString& name, const Refusal& refusal)
+std::shared_ptr<CDrawInfo> Read(QWidget* parent, const QString& name, const Refusal& refusal,
+                                GraphTemplateFiles::VersionRule versions)
 {
     const QString folder = GraphTemplateFiles::Folder();
     const QString path = folder.isEmpty() ? QString() : QDir(folder).filePath(name + QStringLiteral(".tpl"));
@@ -26,7 +27,7 @@ std::shared_ptr<CDrawInfo> Read(QWidget* parent, const QString& name, const Refu
     // read whole goes on: one read in part could never be saved.
     if (QFileInfo(path).isFile()) {
         sheet = std::make_shared<CDrawInfo>();
-        if (GraphTemplateFiles::LoadSheet(path, *sheet, GraphTemplateFiles::VersionRule::Any) !=
+        if (GraphTemplateFiles::LoadSheet(path, *sheet, versions) !=
             GraphTemplateFiles::LoadResult::Loaded)
             sheet.reset();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/templates/GraphTemplateFiles.h"
+
 #include <QString>
 
 #include <memory>
@@ -28,6 +30,8 @@ QString RefusalText(const Refusal& refusal);
 // the site's sheet count plus one. A missing file, one of another kind, or one
 // that cannot be read whole (locked, too short, damaged, from a newer program)
 // is refused: the message, with the warning icon, over `parent`, and nullptr.
-std::shared_ptr<CDrawInfo> Read(QWidget* parent, const QString& name, const Refusal& refusal);
+// `versions` says which header versions are read.
+std::shared_ptr<CDrawInfo> Read(QWidget* parent, const QString& name, const Refusal& refusal,
+                                GraphTemplateFiles::VersionRule versions = GraphTemplateFiles::VersionRule::Any);
 
 } // namespace AnalysisTemplate

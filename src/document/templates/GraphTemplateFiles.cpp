@@ -173,6 +173,8 @@ LoadResult LoadSheet(const QString& path, CDrawInfo& sheet, VersionRule versions
         return LoadResult::OtherKind;
     if (versions == VersionRule::OldestReadable && version < QLatin1String(OldestReadableVersion))
         return LoadResult::OlderVersion;
+    if (versions == VersionRule::Known && check == FileModule::HeaderCheckResult::UnknownVersion)
+        return LoadResult::NewerVersion;
     // A newer program's record is refused before the sheet reader would put
     // default settings in its place.
     const std::optional<int16_t> recordVersion = PeekRecordVersion(reader);

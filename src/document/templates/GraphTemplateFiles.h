@@ -65,7 +65,8 @@ enum class LoadResult {
     Missing,
     // A template older than OldestReadableVersion.
     OlderVersion,
-    // Its sheet record was written by a newer program.
+    // Its sheet record was written by a newer program; under VersionRule::Known
+    // also a header version this program does not know (a newer one among them).
     NewerVersion,
     // Not a template (or too short to say).
     OtherKind,
@@ -75,8 +76,9 @@ enum class LoadResult {
 
 // Which header versions a template may carry. The template list refuses those
 // older than OldestReadableVersion; the analysis commands read their fixed
-// templates whatever version they carry.
-enum class VersionRule { OldestReadable, Any };
+// templates whatever version they carry (Any), or only those of a version the
+// program knows (Known), so that a newer program's template makes no sheet.
+enum class VersionRule { OldestReadable, Any, Known };
 
 // Takes the template's whole sheet record into `sheet` (its caption becomes
 // the template's empty one). On any result but Loaded `sheet` is left as it

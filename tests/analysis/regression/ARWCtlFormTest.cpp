@@ -11,6 +11,9 @@
 #include "analysis/regression/figure/ARWCtlFormHooks.h"
 #include "analysis/regression/figure/CFigCorrelation.h"
 #include "common/BinaryWriter.h"
+#include "common/HelpTopics.h"
+#include "drawing/FontStyleForm.h"
+#include "instruments/weather/GuideForm2.h"
 #include "common/TypeModule.h"
 #include "drawing/DrawDefine.h"
 #include "platform/grid/SpreadGrid.h"
@@ -167,6 +170,7 @@ TEST_F(ARWCtlFormTest, AnotherIntervalDropsBothInstrumentsAndPeriods)
         EXPECT_FALSE(Shown(form, "CheckPracticalFormula"));
         // With no period shown the date buttons open nothing.
         Press(form, QStringLiteral("CommandAnalyzeTerm0"));
+        Press(form, QStringLiteral("CommandSamplingTerm1"));
         Press(form, QStringLiteral("OKButton"));
     }));
     const CDataARW& data = figure->ARWSystemData;
@@ -175,6 +179,59 @@ TEST_F(ARWCtlFormTest, AnotherIntervalDropsBothInstrumentsAndPeriods)
     EXPECT_EQ(data.AnalyzeSampling, QStringLiteral("なし"));
     EXPECT_EQ(data.DateAnaStart, NoDate);
     EXPECT_EQ(data.DateSamplingEnd, NoDate);
+
+    // Hourly periods are shown to the minute and picked with the hour.
+    EXPECT_TRUE(Open(*figure, [](ARWCtlForm& form) {
+        EXPECT_TRUE(Child<QRadioButton>(form, QStringLiteral("OptionSpan1"))->isChecked());
+        ChooseEntry(List(form, "ComboTargetData"), 0);
+        EXPECT_EQ(Text(form, "LabelSamplingTermDate1"), QStringLiteral("2020/04/04 00:00"));
+        int16_t inputMode = -1;
+        QString caption;
+        OnNextModal<DateForm>([&](DateForm& calendar) {
+            inputMode = calendar.InpMode;
+            caption = calendar.windowTitle();
+            calendar.SysDate = Day(2);
+            Press(calendar, QStringLiteral("ComOK"));
+        });
+        Press(form, QStringLiteral("CommandSamplingTerm1"));
+        EXPECT_EQ(inputMode, 1);
+        EXPECT_EQ(caption, QStringLiteral("サンプリング期間の設定"));
+        Press(form, QStringLiteral("OKButton"));
+    }));
+    EXPECT_EQ(figure->ARWSystemData.AnalyzeSampling, QStringLiteral("W2"));
+    EXPECT_DOUBLE_EQ(figure->ARWSystemData.DateSamplingEnd, Day(2));
+}
+
+TEST_F(ARWCtlFormTest, TheExplanationHelpAndFontButtonsOpenTheirWindows)
+{
+    auto figure = RainOnWater();
+    figure->ARWSystemData.dateSpan = 1;
+    std::vector<int32_t> topics;
+    HelpTopics::ShowTopic = [&topics](int32_t topic) { topics.push_back(topic); };
+    const QByteArray before = Record(*figure);
+    Open(*figure, [](ARWCtlForm& form) {
+        int16_t mode = -1;
+        OnNextModal<GuideForm2>([&mode](GuideForm2& guide) {
+            mode = GuideForm2::Mode();
+            guide.reject();
+        });
+        Press(form, QStringLiteral("CommandPracticalFormula"));
+        EXPECT_EQ(mode, 1);
+        for (const char* button : {"Command1", "CommandLegendFont"}) {
+            bool opened = false;
+            OnNextModal<FontStyleForm>([&opened](FontStyleForm& font) {
+                opened = true;
+                font.reject();
+            });
+            Press(form, QString::fromLatin1(button));
+            EXPECT_TRUE(opened) << button;
+        }
+        Press(form, QStringLiteral("HELPButton"));
+        Press(form, QStringLiteral("CANCELButton"));
+    });
+    HelpTopics::ShowTopic = nullptr;
+    EXPECT_EQ(topics, std::vector<int32_t>{ARWCtlForm::HelpTopic});
+    EXPECT_EQ(Record(*figure), before);
 }
 
 TEST_F(ARWCtlFormTest, ChoosingInstrumentsSetsBothPeriodsFromTheirReadings)
@@ -205,6 +262,51 @@ TEST_F(ARWCtlFormTest, ChoosingInstrumentsSetsBothPeriodsFromTheirReadings)
     EXPECT_EQ(data.DateAnaEnd, Day(3));
     EXPECT_EQ(data.DateSamplingStart, Day(1));
     EXPECT_EQ(data.DateSamplingEnd, Day(5));
+}
+
+TEST_F(ARWCtlFormTest, TheKindsDecideWhatThePageShows)
+{
+    AddTilt(QStringLiteral("T1"), 1, 1.0, {{Day(1), 1, 2}, {Day(2), 2, 3}});
+    auto figure = RainOnWater();
+    // Stored, but read hourly: a daily regression cannot offer it.
+    figure->ARWSystemData.AnalyzeSampling = QStringLiteral("W2");
+    figure->ARWSystemData.TiltSampling = AbsoluteOfNegative;
+    EXPECT_TRUE(Open(*figure, [](ARWCtlForm& form) {
+        EXPECT_EQ(List(form, "ComboTargetData")->currentText(), QStringLiteral("なし"));
+        QTest::mouseClick(Child<QRadioButton>(form, QStringLiteral("OptionBaseEtc")), Qt::LeftButton);
+        EXPECT_TRUE(Shown(form, "ComboBaseKind"));
+        EXPECT_FALSE(Shown(form, "LabelRain"));
+        EXPECT_EQ(Entries(List(form, "ComboBaseData")), QStringList({"W1", "なし"}));
+        EXPECT_TRUE(Shown(form, "FrameWaterSetting"));
+        EXPECT_FALSE(Shown(form, "FrameJikkoSetting"));
+        ChooseEntry(List(form, "ComboBaseKind"), 1);
+        EXPECT_EQ(Entries(List(form, "ComboBaseData")), QStringList({"T1", "なし"}));
+        EXPECT_TRUE(Shown(form, "ComboTiltBaseOption"));
+        EXPECT_FALSE(Shown(form, "FrameWaterSetting"));
+        ChooseEntry(List(form, "ComboTargetKind"), 1);
+        EXPECT_TRUE(Shown(form, "ComboTiltTargetOption"));
+        EXPECT_TRUE(Child<QRadioButton>(form, QStringLiteral("OptionNegative1"))->isChecked());
+        ChooseEntry(List(form, "ComboTiltTargetOption"), 2);
+        // The keys of a number box move the focus and the box checks on leaving.
+        QLineEdit* delay = Child<QLineEdit>(form, QStringLiteral("TextWaterDelay"));
+        QTest::mouseClick(Child<QRadioButton>(form, QStringLiteral("OptionBaseEtc")), Qt::LeftButton);
+        ChooseEntry(List(form, "ComboBaseKind"), 0);
+        TypeInto(delay, QStringLiteral("7"));
+        QTest::keyClick(delay, Qt::Key_Down);
+        QWidget* next = QApplication::focusWidget();
+        EXPECT_NE(next, delay);
+        delay->setFocus();
+        QTest::keyClick(delay, Qt::Key_Up);
+        EXPECT_NE(QApplication::focusWidget(), delay);
+        EXPECT_NE(QApplication::focusWidget(), next);
+        EXPECT_EQ(delay->text().trimmed(), QStringLiteral("7"));
+        Press(form, QStringLiteral("OKButton"));
+    }));
+    const CDataARW& data = figure->ARWSystemData;
+    EXPECT_EQ(data.MinIndexCheck, WaterLevelKind);
+    EXPECT_EQ(data.MaxIndexCheck, GroundTiltKind);
+    EXPECT_EQ(data.TiltAnaTarget, 2);
+    EXPECT_EQ(data.WaterDelayDays, 7);
 }
 
 TEST_F(ARWCtlFormTest, ACalculationStopsAtTheFirstMissingSetting)

@@ -84,8 +84,10 @@ SpreadGrid* TermGrid(int index)
     const int dateWidth = grid->fontMetrics().horizontalAdvance(QStringLiteral("0000/00/00 00:00")) + 12;
     grid->SetColWidth(1, dateWidth);
     grid->SetColWidth(2, dateWidth);
-    grid->setFixedSize(2 * dateWidth + grid->fontMetrics().horizontalAdvance(QStringLiteral("観測期間")) + 28,
-                       3 * grid->fontMetrics().height() + 16);
+    // The heading row and the one row, nothing beyond.
+    const QFontMetrics metrics = grid->fontMetrics();
+    grid->setFixedSize(2 * dateWidth + metrics.horizontalAdvance(QStringLiteral("観測期間")) + 14,
+                       2 * (metrics.height() + 6) + 4);
     return grid;
 }
 
