@@ -309,6 +309,27 @@ TEST_F(ARWCtlFormTest, TheKindsDecideWhatThePageShows)
     EXPECT_EQ(data.WaterDelayDays, 7);
 }
 
+TEST_F(ARWCtlFormTest, ATargetChosenOnTheDataPageProposesTheScaleOfTheOverallPage)
+{
+    CFigCorrelation figure;
+    EXPECT_TRUE(Open(figure, [](ARWCtlForm& form) {
+        QLineEdit* largestDepth = Child<QLineEdit>(form, QStringLiteral("TextScale_1"));
+        // The page of the other tab is disabled as a whole.
+        QWidget* page = Child<QWidget>(form, QStringLiteral("Picture1_1"));
+        ChooseEntry(List(form, "ComboTargetData"), 0);
+        EXPECT_TRUE(largestDepth->isEnabledTo(page));
+        EXPECT_FALSE(largestDepth->text().trimmed().isEmpty());
+        ChooseEntry(List(form, "ComboTargetData"), 1);
+        EXPECT_FALSE(largestDepth->isEnabledTo(page));
+        EXPECT_TRUE(largestDepth->text().trimmed().isEmpty());
+        ChooseEntry(List(form, "ComboTargetData"), 0);
+        Press(form, QStringLiteral("OKButton"));
+    }));
+    // Water levels 1 to 5 below ground: the scale reaches from ground level down.
+    EXPECT_EQ(figure.DataYMax, 0.0);
+    EXPECT_LE(figure.DataYMin, -5.0);
+}
+
 TEST_F(ARWCtlFormTest, ACalculationStopsAtTheFirstMissingSetting)
 {
     struct Case {

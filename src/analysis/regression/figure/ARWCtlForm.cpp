@@ -405,7 +405,7 @@ void ARWCtlForm::ShowWarning(const QString& text)
 void ARWCtlForm::OkClicked()
 {
     // OK pressed without the focus leaving a box still checks it.
-    if (!checks_->CheckFocusedBox())
+    if (!checks_->CheckFocusedBox() || !overall_->CheckFocusedBox())
         return;
     // What the dialog does not mirror (the scan ranges, the fit statistics)
     // returns to its defaults; the figure runs its regression on every draw.
