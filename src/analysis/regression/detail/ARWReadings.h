@@ -89,12 +89,23 @@ struct SingleValueReadings {
     AdjustKind Adjust = None;
     double By = 0;
 
+    // A stored value `v` read with the adjustment `A` by `by`.
+    template <AdjustKind A>
+    static double Adjusted(double v, double by)
+    {
+        if (v == MissingValue || A == None)
+            return v;
+        return A == AddOffset ? v + by : v * by;
+    }
+
     double ValueAt(int32_t c) const
     {
         const double v = Points[c].value;
-        if (v == MissingValue || Adjust == None)
-            return v;
-        return Adjust == AddOffset ? v + By : v * By;
+        switch (Adjust) {
+        case AddOffset: return Adjusted<AddOffset>(v, By);
+        case Scale: return Adjusted<Scale>(v, By);
+        default: return v;
+        }
     }
 };
 

@@ -142,10 +142,17 @@ bool FitSums(State& state, const Sums& sums);
 // the analysis period, and the direction set to rising.
 void AnalyseSingleValues(State& state);
 
-// The commonest run, a single-value base without delay and a single-value
-// target both read in date order without gaps, in one walk over the steps
-// that reads both instruments and pairs on the way. True when it made the
-// whole run; false (nothing written) leaves the run to the samplers above.
+// What the fitted formula gives for a base value x.
+inline double AnalysedValue(double x, double slope, double intercept, bool exponential)
+{
+    return Checked(exponential ? std::exp(slope * x + intercept) : slope * x + intercept);
+}
+
+// The commonest runs, a single-value base without delay or an effective-rain
+// base against a single-value target, the readings in date order without
+// gaps: each instrument placed on the steps in one pass over its readings,
+// then one pass pairs and sums. True when it made the whole run; false
+// (the step dates kept) leaves the run to the samplers above.
 bool RunFusedSingleValues(State& state, int32_t baseIndex);
 
 // A working value after the negative-value rule relative to the direction

@@ -72,7 +72,7 @@ void AnalyseSingleValues(State& s)
         const double date = dates[at];
         if (x == MissingValue || date < analysisStart || date > analysisEnd)
             continue;
-        analysed[at] = ARWRun::Checked(exponential ? std::exp(slope * x + intercept) : slope * x + intercept);
+        analysed[at] = ARWRun::AnalysedValue(x, slope, intercept, exponential);
     }
     // The correlation of the recession scan keeps the direction it holds.
     if (!s.RainCorrelation)
