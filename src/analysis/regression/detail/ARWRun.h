@@ -48,11 +48,17 @@ struct State {
     size_t Slots() const { return size_t(N + 1); }
 };
 
+// The throw kept out of the loops that check their values.
+[[noreturn, gnu::noinline, gnu::cold]] inline void StopWithCalcFault()
+{
+    throw CalcFault();
+}
+
 // A finite value, or the run stops with a calculation fault.
 inline double Checked(double value)
 {
     if (!std::isfinite(value))
-        throw CalcFault();
+        StopWithCalcFault();
     return value;
 }
 
