@@ -167,9 +167,24 @@ void Analyse(State& s, double slope, double intercept)
         ARWSteps::StepsWithin(run.ARWDates.data(), steps, s.Data.DateAnaStart, s.Data.DateAnaEnd);
     std::fill(analysed, analysed + within.First, MissingValue);
     std::fill(analysed + within.Last, analysed + steps, MissingValue);
-    for (size_t at = within.First; at < within.Last; ++at) {
-        const double x = base[at];
-        analysed[at] = x == MissingValue ? MissingValue : ARWRun::AnalysedValue(x, slope, intercept, Exponential);
+    if constexpr (Exponential) {
+        for (size_t at = within.First; at < within.Last; ++at) {
+            const double x = base[at];
+            analysed[at] = x == MissingValue ? MissingValue : ARWRun::AnalysedValue(x, slope, intercept, true);
+        }
+    } else {
+        // Without branches, so that the steps go a vector at a time; a value
+        // off the scale ends the run as a whole, wherever it lies.
+        bool finite = true;
+        for (size_t at = within.First; at < within.Last; ++at) {
+            const double x = base[at];
+            const double v = ARWRun::FormulaValue(x, slope, intercept, false);
+            const bool missing = x == MissingValue;
+            analysed[at] = missing ? MissingValue : v;
+            finite &= missing || std::isfinite(v);
+        }
+        if (!finite)
+            ARWRun::StopWithCalcFault();
     }
     s.Data.FinalActionSgn = 1;
 }

@@ -148,10 +148,16 @@ bool FitSums(State& state, const Sums& sums);
 // the analysis period, and the direction set to rising.
 void AnalyseSingleValues(State& state);
 
-// What the fitted formula gives for a base value x.
+// What the fitted formula gives for a base value x, unchecked.
+inline double FormulaValue(double x, double slope, double intercept, bool exponential)
+{
+    return exponential ? std::exp(slope * x + intercept) : slope * x + intercept;
+}
+
+// The same, or the run stops with a calculation fault.
 inline double AnalysedValue(double x, double slope, double intercept, bool exponential)
 {
-    return Checked(exponential ? std::exp(slope * x + intercept) : slope * x + intercept);
+    return Checked(FormulaValue(x, slope, intercept, exponential));
 }
 
 // The commonest runs, a single-value base without delay or an effective-rain

@@ -77,14 +77,20 @@ inline void Lay(double date, int64_t count, bool hourly, double* out)
     double times[24];
     for (int64_t slot = 0; slot < perDay; ++slot)
         times[slot] = static_cast<double>(second % unit + slot * unit) / 86400.0;
+    // A day's steps at a time, the day's sign taken once.
     int64_t slot = second / unit;
-    for (int64_t i = 0; i < count; ++i) {
-        const double time = times[slot];
-        out[i] = day >= 0 ? static_cast<double>(day) + time : static_cast<double>(day) - time;
-        if (++slot == perDay) {
-            slot = 0;
-            ++day;
-        }
+    for (int64_t i = 0; i < count; ++day, slot = 0) {
+        const int64_t run = std::min(perDay - slot, count - i);
+        const double whole = static_cast<double>(day);
+        double* to = out + i;
+        const double* time = times + slot;
+        if (day >= 0)
+            for (int64_t j = 0; j < run; ++j)
+                to[j] = whole + time[j];
+        else
+            for (int64_t j = 0; j < run; ++j)
+                to[j] = whole - time[j];
+        i += run;
     }
 }
 
