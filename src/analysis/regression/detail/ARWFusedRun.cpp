@@ -15,6 +15,7 @@
 #include "common/Values.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -25,6 +26,14 @@ using ARWReadings::DateMatch;
 using ARWReadings::Presence;
 using ARWReadings::SingleValueReadings;
 using ARWRun::State;
+
+// v == MissingValue, told by the bits: the marker is neither 0 nor a NaN,
+// so its bits are its only form, and an integer test spares the loops the
+// unordered case of a floating one.
+bool IsMissing(double v)
+{
+    return std::bit_cast<uint64_t>(v) == std::bit_cast<uint64_t>(MissingValue);
+}
 
 // One instrument's readings placed on the ascending step dates as the walk
 // of ARWReadings places them: each step gets the first reading that matches
@@ -74,7 +83,7 @@ bool Place(const SingleValueReadings& readings, const double* dates, size_t step
         const double v = SingleValueReadings::Adjusted<A>(points[c].value, by);
         sink.Put(at, v);
         filled = at + 1;
-        if (v != MissingValue)
+        if (!IsMissing(v))
             found.Add(int64_t(at));
     }
     sink.Skip(filled, steps);
@@ -114,8 +123,7 @@ struct BaseSink {
     void Skip(size_t from, size_t to) { std::fill(Values + from, Values + to, MissingValue); }
 };
 
-// The target's measured and working values as they are placed (without gaps
-// the working value is the measured one), paired with the base on the way:
+// The target's measured values as they are placed, paired with the base on the way:
 // the steps inside the sampling period with both values, y through the
 // negative-value rule and, for the exponential formula, the logarithm.
 // Every step's value goes through the rule, for a logarithm out of range
@@ -124,7 +132,6 @@ template <bool Exponential>
 struct PairingSink {
     const double* Base;
     double* Measured;
-    double* Working;
     double* SampledX;
     double* SampledY;
     ARWSteps::StepRange Sampled;
@@ -134,11 +141,10 @@ struct PairingSink {
     [[gnu::always_inline]] void Put(size_t at, double m)
     {
         Measured[at] = m;
-        Working[at] = m;
         // A value not below 0 passes the rule as it is on the straight line.
         const double y = !Exponential && m >= 0 ? m : ARWRun::RuleAndLog(m, Rule, 1, Exponential);
         const double x = Base[at];
-        if (at < Sampled.First || at >= Sampled.Last || x == MissingValue || y == MissingValue) {
+        if (at < Sampled.First || at >= Sampled.Last || IsMissing(x) || IsMissing(y)) {
             SampledX[at] = MissingValue;
             SampledY[at] = MissingValue;
             return;
@@ -149,7 +155,7 @@ struct PairingSink {
     }
     void Skip(size_t from, size_t to)
     {
-        for (double* series : {Measured, Working, SampledX, SampledY})
+        for (double* series : {Measured, SampledX, SampledY})
             std::fill(series + from, series + to, MissingValue);
     }
 };
@@ -179,7 +185,7 @@ void Analyse(State& s, double slope, double intercept)
         for (size_t at = within.First; at < within.Last; ++at) {
             const double x = base[at];
             const double v = ARWRun::FormulaValue(x, slope, intercept, false);
-            const bool missing = x == MissingValue;
+            const bool missing = IsMissing(x);
             analysed[at] = missing ? MissingValue : v;
             finite &= missing || std::isfinite(v);
         }
@@ -217,7 +223,6 @@ bool PlaceAndPair(State& s, const SingleValueReadings& target, double perDay, AR
         series->resize(steps);
     PairingSink<Exponential> sink{run.ARWBaseValues.data(),
                                   run.ARWMeasuredValues.data(),
-                                  run.ARWTargetValues.data(),
                                   run.ARWSampledX.data(),
                                   run.ARWSampledY.data(),
                                   ARWSteps::StepsWithin(dates, steps, s.Data.DateSamplingStart, s.Data.DateSamplingEnd),
@@ -227,8 +232,12 @@ bool PlaceAndPair(State& s, const SingleValueReadings& target, double perDay, AR
     if (!PlaceReadings(target, dates, steps, perDay, sink, present))
         return false;
     sums = sink.Pairs;
-    // Filling the target's gaps is the samplers' work.
-    return s.Data.AnalyzeSamplingTarget != 1 || (present.Any() && present.Gapless());
+    // Filling the target's gaps is the samplers' work; without gaps the
+    // working value is the measured one.
+    if (s.Data.AnalyzeSamplingTarget == 1 && !(present.Any() && present.Gapless()))
+        return false;
+    std::copy(run.ARWMeasuredValues.begin(), run.ARWMeasuredValues.end(), run.ARWTargetValues.begin());
+    return true;
 }
 
 // The whole run after the base: false when the samplers must make it.
