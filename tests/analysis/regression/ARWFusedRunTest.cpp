@@ -145,21 +145,42 @@ protected:
                ARWcalcModule::CheckInstrumentData(data.MinIndexCheck, data.AnalyzeSetting, errorText, index) &&
                ARWRun::RunFusedSingleValues(state, index);
     }
+
+    static constexpr int16_t SingleValueKinds[] = {WaterLevelKind, AnchorLoadKind, FlowMeterKind,
+                                                   OtherSeriesKind, SnowDepthKind, TemperatureKind};
+
+    // How many runs were compared and how many of them the walk made itself.
+    struct Tally {
+        int Cases = 0;
+        int Walked = 0;
+
+        void Compare(const CDataARW& data, const QString& label)
+        {
+            ExpectSameRun(data, label);
+            ++Cases;
+            Walked += WalkMakesRun(data) ? 1 : 0;
+        }
+        // The walk made many runs itself, so the comparison holds it to the
+        // samplers, and handed some back.
+        void ExpectBothPaths() const
+        {
+            EXPECT_GT(Walked, Cases / 4);
+            EXPECT_LT(Walked, Cases);
+        }
+    };
 };
 
 TEST_F(ARWFusedRunTest, MakesTheSamplersRunToTheBit)
 {
     std::mt19937 random(41);
-    const int16_t kinds[] = {WaterLevelKind, AnchorLoadKind, FlowMeterKind, OtherSeriesKind, SnowDepthKind,
-                             TemperatureKind};
     const int steps = 40;
-    int walked = 0, cases = 0;
+    Tally tally;
     for (const bool hourly : {false, true}) {
         const int16_t interval = hourly ? IntervalHour : IntervalDay;
-        for (const Shape shape :
-             {Whole, TargetGaps, BaseGaps, OutOfOrder, NearDates, Negative, NoneInPeriod, Doubled, Between, LateStart}) {
-            for (const int16_t baseKind : kinds) {
-                for (const int16_t targetKind : kinds) {
+        for (const Shape shape : {Whole, TargetGaps, BaseGaps, OutOfOrder, NearDates, Negative, NoneInPeriod,
+                                  Doubled, Between, LateStart}) {
+            for (const int16_t baseKind : SingleValueKinds) {
+                for (const int16_t targetKind : SingleValueKinds) {
                     const QString tag = QStringLiteral("%1-%2-%3-%4").arg(hourly).arg(int(shape)).arg(baseKind).arg(
                         targetKind);
                     const QString base = QStringLiteral("B") + tag, target = QStringLiteral("T") + tag;
@@ -180,9 +201,8 @@ TEST_F(ARWFusedRunTest, MakesTheSamplersRunToTheBit)
                                 data.FormulaChoice = formula;
                                 data.WaterSampling = data.AnchorSampling = data.FlowSampling = rule;
                                 data.otherSampling = data.SnowSampling = data.TemperatSampling = rule;
-                                ExpectSameRun(data, tag + QStringLiteral(" %1%2%3").arg(sampling).arg(formula).arg(rule));
-                                ++cases;
-                                walked += WalkMakesRun(data) ? 1 : 0;
+                                tally.Compare(data,
+                                              tag + QStringLiteral(" %1%2%3").arg(sampling).arg(formula).arg(rule));
                             }
                         }
                     }
@@ -190,9 +210,7 @@ TEST_F(ARWFusedRunTest, MakesTheSamplersRunToTheBit)
             }
         }
     }
-    // The walk made most runs itself, so the comparison holds it to the samplers.
-    EXPECT_GT(walked, cases / 4);
-    EXPECT_LT(walked, cases);
+    tally.ExpectBothPaths();
 }
 
 // Effective rainfall from the cache's table as the base, daily with its
@@ -201,10 +219,8 @@ TEST_F(ARWFusedRunTest, MakesTheSamplersRunOnEffectiveRainToTheBit)
 {
     std::mt19937 random(105);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    const int16_t kinds[] = {WaterLevelKind, AnchorLoadKind, FlowMeterKind, OtherSeriesKind, SnowDepthKind,
-                             TemperatureKind};
     const int steps = 40;
-    int walked = 0, cases = 0;
+    Tally tally;
     for (const bool hourly : {false, true}) {
         const int16_t interval = hourly ? IntervalHour : IntervalDay;
         const double step = hourly ? 1.0 / 24 : 1.0;
@@ -216,7 +232,7 @@ TEST_F(ARWFusedRunTest, MakesTheSamplersRunOnEffectiveRainToTheBit)
         const QString gauge = QStringLiteral("R%1").arg(hourly);
         AddWeather(KindRain, gauge, interval, rain);
         for (const Shape shape : {Whole, TargetGaps, OutOfOrder, Negative, NoneInPeriod, Doubled, Between}) {
-            for (const int16_t targetKind : kinds) {
+            for (const int16_t targetKind : SingleValueKinds) {
                 const QString target = QStringLiteral("RT%1-%2-%3").arg(hourly).arg(int(shape)).arg(targetKind);
                 AddOfKind(targetKind, target, interval, Readings(random, shape, hourly, steps, 2.0));
                 CDataARW data = Regression(EffectiveRainKind, gauge, targetKind, target, 0);
@@ -234,17 +250,17 @@ TEST_F(ARWFusedRunTest, MakesTheSamplersRunOnEffectiveRainToTheBit)
                             data.JiPracticalFormulaType = int16_t(delay == 0 ? 0 : 1);
                             data.WaterSampling = data.AnchorSampling = data.FlowSampling = 1;
                             data.otherSampling = data.SnowSampling = data.TemperatSampling = 1;
-                            ExpectSameRun(data, target + QStringLiteral(" %1%2%3").arg(sampling).arg(formula).arg(delay));
-                            ++cases;
-                            walked += WalkMakesRun(data) ? 1 : 0;
+                            tally.Compare(data, target + QStringLiteral(" %1%2%3")
+                                                             .arg(sampling)
+                                                             .arg(formula)
+                                                             .arg(delay));
                         }
                     }
                 }
             }
         }
     }
-    EXPECT_GT(walked, cases / 4);
-    EXPECT_LT(walked, cases);
+    tally.ExpectBothPaths();
 }
 
 // One context run again and again, as a window does: arrays of a longer or
