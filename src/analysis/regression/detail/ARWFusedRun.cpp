@@ -123,7 +123,9 @@ struct BaseSink {
     void Skip(size_t from, size_t to) { std::fill(Values + from, Values + to, MissingValue); }
 };
 
-// The target's measured values as they are placed, paired with the base on the way:
+// The target's measured and working values as they are placed (without gaps
+// the working value is the measured one; a copy after the pass would cost a
+// pass of its own), paired with the base on the way:
 // the steps inside the sampling period with both values, y through the
 // negative-value rule and, for the exponential formula, the logarithm.
 // Every step's value goes through the rule, for a logarithm out of range
@@ -132,6 +134,7 @@ template <bool Exponential>
 struct PairingSink {
     const double* Base;
     double* Measured;
+    double* Working;
     double* SampledX;
     double* SampledY;
     ARWSteps::StepRange Sampled;
@@ -141,6 +144,7 @@ struct PairingSink {
     [[gnu::always_inline]] void Put(size_t at, double m)
     {
         Measured[at] = m;
+        Working[at] = m;
         // A value not below 0 passes the rule as it is on the straight line.
         const double y = !Exponential && m >= 0 ? m : ARWRun::RuleAndLog(m, Rule, 1, Exponential);
         const double x = Base[at];
@@ -155,7 +159,7 @@ struct PairingSink {
     }
     void Skip(size_t from, size_t to)
     {
-        for (double* series : {Measured, SampledX, SampledY})
+        for (double* series : {Measured, Working, SampledX, SampledY})
             std::fill(series + from, series + to, MissingValue);
     }
 };
@@ -223,6 +227,7 @@ bool PlaceAndPair(State& s, const SingleValueReadings& target, double perDay, AR
         series->resize(steps);
     PairingSink<Exponential> sink{run.ARWBaseValues.data(),
                                   run.ARWMeasuredValues.data(),
+                                  run.ARWTargetValues.data(),
                                   run.ARWSampledX.data(),
                                   run.ARWSampledY.data(),
                                   ARWSteps::StepsWithin(dates, steps, s.Data.DateSamplingStart, s.Data.DateSamplingEnd),
@@ -232,12 +237,8 @@ bool PlaceAndPair(State& s, const SingleValueReadings& target, double perDay, AR
     if (!PlaceReadings(target, dates, steps, perDay, sink, present))
         return false;
     sums = sink.Pairs;
-    // Filling the target's gaps is the samplers' work; without gaps the
-    // working value is the measured one.
-    if (s.Data.AnalyzeSamplingTarget == 1 && !(present.Any() && present.Gapless()))
-        return false;
-    std::copy(run.ARWMeasuredValues.begin(), run.ARWMeasuredValues.end(), run.ARWTargetValues.begin());
-    return true;
+    // Filling the target's gaps is the samplers' work.
+    return s.Data.AnalyzeSamplingTarget != 1 || (present.Any() && present.Gapless());
 }
 
 // The whole run after the base: false when the samplers must make it.
