@@ -148,7 +148,9 @@ struct PairingSink {
         // A value not below 0 passes the rule as it is on the straight line.
         const double y = !Exponential && m >= 0 ? m : ARWRun::RuleAndLog(m, Rule, 1, Exponential);
         const double x = Base[at];
-        if (at < Sampled.First || at >= Sampled.Last || IsMissing(x) || IsMissing(y)) {
+        // Outside the sampling period, told in one test: below its first
+        // step the difference wraps round to a large count.
+        if (at - Sampled.First >= Sampled.Last - Sampled.First || IsMissing(x) || IsMissing(y)) {
             SampledX[at] = MissingValue;
             SampledY[at] = MissingValue;
             return;
