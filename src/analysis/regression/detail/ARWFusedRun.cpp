@@ -1,7 +1,9 @@
 // The commonest regression runs in a few tight passes: a single-value or an
 // effective-rain base against a single-value target. Each instrument's
-// readings are placed on their steps in one pass over the readings, then one
-// pass over the steps pairs and sums them and one lays the analysed values.
+// readings are placed on their steps in one pass over the readings (the
+// effective-rain base is laid from the cache's table by its sampler), the
+// target's pass pairing and summing on the way; one more pass lays the
+// analysed values.
 // It makes exactly the arrays and results the samplers make; whatever it
 // does not cover (readings out of order, gaps to fill, a delay, a run that
 // fails) it hands back untouched to them.
@@ -125,9 +127,9 @@ struct BaseSink {
 
 // The target's measured and working values as they are placed (without gaps
 // the working value is the measured one; a copy after the pass would cost a
-// pass of its own), paired with the base on the way:
-// the steps inside the sampling period with both values, y through the
-// negative-value rule and, for the exponential formula, the logarithm.
+// pass of its own), paired with the base on the way: the steps inside the
+// sampling period with both values, y through the negative-value rule and,
+// for the exponential formula, the logarithm.
 // Every step's value goes through the rule, for a logarithm out of range
 // anywhere stops the run.
 template <bool Exponential>
@@ -182,11 +184,11 @@ void Analyse(State& s, double slope, double intercept)
     if constexpr (Exponential) {
         for (size_t at = within.First; at < within.Last; ++at) {
             const double x = base[at];
-            analysed[at] = x == MissingValue ? MissingValue : ARWRun::AnalysedValue(x, slope, intercept, true);
+            analysed[at] = IsMissing(x) ? MissingValue : ARWRun::AnalysedValue(x, slope, intercept, true);
         }
     } else {
-        // Without branches, so that the steps go a vector at a time; a value
-        // off the scale ends the run as a whole, wherever it lies.
+        // A value off the scale ends the run as a whole, wherever it lies:
+        // tested once after the loop, which keeps the loop to one branch.
         bool finite = true;
         for (size_t at = within.First; at < within.Last; ++at) {
             const double x = base[at];

@@ -163,8 +163,9 @@ inline double AnalysedValue(double x, double slope, double intercept, bool expon
 // The commonest runs, a single-value base without delay or an effective-rain
 // base against a single-value target, the readings in date order without
 // gaps: each instrument placed on the steps in one pass over its readings,
-// then one pass pairs and sums. True when it made the whole run; false
-// (the step dates kept) leaves the run to the samplers above.
+// the target's pass pairing and summing on the way. True when it made the
+// whole run; false leaves the run to the samplers above, the step dates
+// kept (what it wrote into the other arrays they empty first).
 bool RunFusedSingleValues(State& state, int32_t baseIndex);
 
 // A working value after the negative-value rule relative to the direction
