@@ -150,16 +150,10 @@ struct PairingSink {
         // A value not below 0 passes the rule as it is on the straight line.
         const double y = !Exponential && m >= 0 ? m : ARWRun::RuleAndLog(m, Rule, 1, Exponential);
         const double x = Base[at];
-        // Outside the sampling period, told in one test: below its first
+        // Inside the sampling period, told in one test: below its first
         // step the difference wraps round to a large count.
-        if (at - Sampled.First >= Sampled.Last - Sampled.First || IsMissing(x) || IsMissing(y)) {
-            SampledX[at] = MissingValue;
-            SampledY[at] = MissingValue;
-            return;
-        }
-        SampledX[at] = x;
-        SampledY[at] = Exponential ? ARWRun::Checked(std::exp(y)) : y;
-        Pairs.Add(x, y);
+        const bool inside = at - Sampled.First < Sampled.Last - Sampled.First;
+        ARWRun::TakePair(inside, x, y, Exponential, SampledX[at], SampledY[at], Pairs);
     }
     void Skip(size_t from, size_t to)
     {

@@ -189,15 +189,14 @@ inline double RuleAndLog(double v, int16_t rule, int sign, bool exponential, boo
 }
 
 // One step's pair as the walks take it from x and the ruled y: none outside
-// the sampling period or without x or y (the sampled values then missing);
-// otherwise sampled, y back on the target's scale for the exponential
-// formula, and summed. Always inline: a call out of a walk's loop would keep
-// its sums in memory.
-[[gnu::always_inline]] inline void TakePair(double date, double x, double y, double samplingStart,
-                                            double samplingEnd, bool exponential, double& sampledX,
+// the sampling period (`inside` false) or without x or y (the sampled values
+// then missing); otherwise sampled, y back on the target's scale for the
+// exponential formula, and summed. Always inline: a call out of a walk's
+// loop would keep its sums in memory.
+[[gnu::always_inline]] inline void TakePair(bool inside, double x, double y, bool exponential, double& sampledX,
                                             double& sampledY, Sums& sums)
 {
-    if (date < samplingStart || date > samplingEnd || x == MissingValue || y == MissingValue) {
+    if (!inside || x == MissingValue || y == MissingValue) {
         sampledX = MissingValue;
         sampledY = MissingValue;
         return;
@@ -205,6 +204,15 @@ inline double RuleAndLog(double v, int16_t rule, int sign, bool exponential, boo
     sampledX = x;
     sampledY = exponential ? Checked(std::exp(y)) : y;
     sums.Add(x, y);
+}
+
+// The same for a step dated `date` and the sampling period from
+// `samplingStart` to `samplingEnd`.
+[[gnu::always_inline]] inline void TakePair(double date, double x, double y, double samplingStart,
+                                            double samplingEnd, bool exponential, double& sampledX,
+                                            double& sampledY, Sums& sums)
+{
+    TakePair(!(date < samplingStart || date > samplingEnd), x, y, exponential, sampledX, sampledY, sums);
 }
 
 } // namespace ARWRun
