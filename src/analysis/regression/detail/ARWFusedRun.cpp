@@ -27,15 +27,8 @@ namespace {
 using ARWReadings::DateMatch;
 using ARWReadings::Presence;
 using ARWReadings::SingleValueReadings;
+using ARWRun::IsMissing;
 using ARWRun::State;
-
-// v == MissingValue, told by the bits: the marker is neither 0 nor a NaN,
-// so its bits are its only form, and an integer test spares the loops the
-// unordered case of a floating one.
-bool IsMissing(double v)
-{
-    return std::bit_cast<uint64_t>(v) == std::bit_cast<uint64_t>(MissingValue);
-}
 
 // One instrument's readings placed on the ascending step dates as the walk
 // of ARWReadings places them: each step gets the first reading that matches

@@ -5,6 +5,7 @@
 
 #include "common/Values.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -188,6 +189,14 @@ inline double RuleAndLog(double v, int16_t rule, int sign, bool exponential, boo
     return v;
 }
 
+// v == MissingValue, told by the bits: the marker is neither 0 nor a NaN,
+// so its bits are its only form, and an integer test spares the walks' loops
+// the unordered case of a floating one.
+inline bool IsMissing(double v)
+{
+    return std::bit_cast<uint64_t>(v) == std::bit_cast<uint64_t>(MissingValue);
+}
+
 // One step's pair as the walks take it from x and the ruled y: none outside
 // the sampling period (`inside` false) or without x or y (the sampled values
 // then missing); otherwise sampled, y back on the target's scale for the
@@ -196,7 +205,7 @@ inline double RuleAndLog(double v, int16_t rule, int sign, bool exponential, boo
 [[gnu::always_inline]] inline void TakePair(bool inside, double x, double y, bool exponential, double& sampledX,
                                             double& sampledY, Sums& sums)
 {
-    if (!inside || x == MissingValue || y == MissingValue) {
+    if (!inside || IsMissing(x) || IsMissing(y)) {
         sampledX = MissingValue;
         sampledY = MissingValue;
         return;
