@@ -77,7 +77,8 @@ bool RunBySamplers(CDataARW& data, ARWRunContext& run);
 bool FindInstrument(State& state, int16_t kind, const QString& name, int32_t& index);
 
 // The target's arrays besides the measured and the working series, which
-// the target sampler fills itself: the step dates, analysed values missing.
+// the target sampler fills itself: the step dates (moved out of the state,
+// whose dates are empty afterwards), analysed values missing.
 void StartTargetArrays(State& state);
 
 // The first reading dates from `from` on of the tiltmeter (extensometer) at
