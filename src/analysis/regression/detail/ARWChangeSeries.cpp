@@ -219,16 +219,21 @@ ExpandSeries BuildExpand(int32_t index, double first, int64_t steps, bool hourly
 
 void Spread(std::vector<double>& series)
 {
-    int64_t previous = -1;
-    for (size_t b = 0; b < series.size(); ++b) {
-        if (series[b] == MissingValue)
+    double* v = series.data();
+    const size_t n = series.size();
+    size_t b = 0;
+    while (b < n && v[b] == MissingValue)
+        ++b;
+    // From the first value on, each value after a run of missing steps.
+    for (size_t previous = b++; b < n; ++b) {
+        if (v[b] == MissingValue)
             continue;
-        if (previous >= 0 && int64_t(b) - previous > 1) {
-            const double share = series[b] / double(int64_t(b) - previous);
-            for (size_t k = size_t(previous) + 1; k <= b; ++k)
-                series[k] = share;
+        if (b - previous > 1) {
+            const double share = v[b] / double(b - previous);
+            for (size_t k = previous + 1; k <= b; ++k)
+                v[k] = share;
         }
-        previous = int64_t(b);
+        previous = b;
     }
 }
 
