@@ -154,6 +154,64 @@ TEST_F(ARWChangeWalkTest, MatchesReadingsAsTheStoresSearchDoes)
     EXPECT_GT(cases, 100);
 }
 
+// The single-value target read and paired in one walk against the
+// samplers' separate steps, which two swapped readings lead it to.
+TEST_F(ARWChangeWalkTest, PairsASingleValueTargetAsTheSeparateStepsDo)
+{
+    std::mt19937 random(41);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    int walkedRuns = 0;
+    for (bool hourly : {false, true})
+        for (bool gaps : {false, true}) {
+            ClearTables();
+            const double step = hourly ? 1.0 / 24 : 1.0;
+            std::vector<Reading> water;
+            for (int i = 0; i < 60; ++i) {
+                double date = Day(0) + i * step;
+                if (i % 7 == 3)
+                    date += hourly ? 0.4 / 86400 : 1E-7;
+                const double value = (i % 6 == 1 ? -1 : 1) * (2 + unit(random));
+                if (!(gaps && (i == 12 || i == 13 || i == 30)))
+                    water.push_back({date, i % 10 == 7 ? 0.0 : value});
+            }
+            std::vector<Reading> swapped = water;
+            std::swap(swapped[40], swapped[41]);
+            for (const auto& [name, readings] : {std::pair{QStringLiteral("順"), water}, {QStringLiteral("逆"), swapped}}) {
+                WaterGaugeRecord& gauge = AddWater(name, readings);
+                gauge.PipeType = 1;
+                gauge.Header.PipeHeight = 0.25;
+            }
+            Add(GroundTiltKind, QStringLiteral("T"), 1, hourly, Readings(random, hourly, false), false);
+            for (int16_t method : {int16_t(0), int16_t(1)})
+                for (int16_t rule : {int16_t(0), int16_t(1), int16_t(2)})
+                    for (int16_t formula : {int16_t(0), int16_t(1)}) {
+                        const auto data = [&](const QString& name) {
+                            CDataARW d = Regression(GroundTiltKind, QStringLiteral("T"), WaterLevelKind, name, 0);
+                            d.dateSpan = hourly ? 1 : 0;
+                            d.DateSamplingStart = d.DateAnaStart = Day(0) + 3 * step;
+                            d.DateSamplingEnd = Day(0) + 50 * step;
+                            d.DateAnaEnd = Day(0) + 59 * step;
+                            d.AnalyzeSamplingTarget = method;
+                            d.WaterSampling = rule;
+                            d.FormulaChoice = formula;
+                            return d;
+                        };
+                        const Outcome walked = RunOf(data(QStringLiteral("順")));
+                        const Outcome separate = RunOf(data(QStringLiteral("逆")));
+                        const std::string at = "hourly " + std::to_string(hourly) + " gaps " + std::to_string(gaps) +
+                                               " method " + std::to_string(method) + " rule " +
+                                               std::to_string(rule) + " formula " + std::to_string(formula);
+                        EXPECT_EQ(walked.ok, separate.ok) << at;
+                        EXPECT_EQ(walked.text, separate.text) << at;
+                        EXPECT_EQ(walked.results, separate.results) << at;
+                        EXPECT_EQ(walked.count, separate.count) << at;
+                        EXPECT_EQ(walked.arrays, separate.arrays) << at;
+                        walkedRuns += walked.ok ? 1 : 0;
+                    }
+        }
+    EXPECT_GT(walkedRuns, 30);
+}
+
 TEST_F(ARWChangeWalkTest, FindsTheFirstReadingDatesFromALateHourOfALongRecord)
 {
     // Hourly from 07:00 on day 0 to day 40: the search starts near the hour

@@ -103,11 +103,12 @@ bool WalkSingleValue(State& s, int16_t kind, int32_t index, ARWRun::Sums& sums)
     const double* base = run.ARWBaseValues.data();
     const double* dates = s.Dates.data();
     const Pairing pairing(s, s.Data.RuleOfKind(kind), NoDate, 1);
-    const ARWReadings::SingleValueReadings of = readings;
+    // A copy the stores into the arrays cannot be taken to change.
+    const ARWReadings::SingleValueReadings target = readings;
     int64_t firstPresent = -1, lastPresent = -1, present = 0;
     ARWRun::Sums pairs;
     const auto take = [&](size_t at, int32_t c) __attribute__((always_inline)) {
-        const double m = c < 0 ? MissingValue : of.ValueAt(c);
+        const double m = c < 0 ? MissingValue : target.ValueAt(c);
         measured[at] = m;
         working[at] = m;
         if (m != MissingValue) {
@@ -125,7 +126,7 @@ bool WalkSingleValue(State& s, int16_t kind, int32_t index, ARWRun::Sums& sums)
         pairs.Add(x, y);
     };
     try {
-        if (!ARWReadings::WalkInDateOrder(of.Match, of.Points, of.Count, s.Dates, take))
+        if (!ARWReadings::WalkInDateOrder(target.Match, target.Points, target.Count, s.Dates, take))
             return false;
     } catch (const ARWRun::CalcFault&) {
         return false;
