@@ -51,6 +51,17 @@ protected:
         return o;
     }
 
+    // Every result and every array the same to the bit.
+    static void ExpectSame(const Outcome& walked, const Outcome& other, const std::string& at)
+    {
+        EXPECT_EQ(walked.ok, other.ok) << at;
+        EXPECT_EQ(walked.text, other.text) << at;
+        EXPECT_EQ(walked.results, other.results) << at;
+        EXPECT_EQ(walked.count, other.count) << at;
+        EXPECT_EQ(walked.sign, other.sign) << at;
+        EXPECT_EQ(walked.arrays, other.arrays) << at;
+    }
+
     // 60 readings of the instrument's spacing: a creep with noise, a turn
     // downwards with `falling`, values missing, readings a little off their
     // step and one between two steps.
@@ -141,12 +152,7 @@ TEST_F(ARWChangeWalkTest, MatchesReadingsAsTheStoresSearchDoes)
                                                            std::to_string(asTarget) + " component " +
                                                            std::to_string(component) + " rule " +
                                                            std::to_string(rule) + " formula " + std::to_string(formula);
-                                    EXPECT_EQ(walked.ok, searched.ok) << at;
-                                    EXPECT_EQ(walked.text, searched.text) << at;
-                                    EXPECT_EQ(walked.results, searched.results) << at;
-                                    EXPECT_EQ(walked.count, searched.count) << at;
-                                    EXPECT_EQ(walked.sign, searched.sign) << at;
-                                    EXPECT_EQ(walked.arrays, searched.arrays) << at;
+                                    ExpectSame(walked, searched, at);
                                     cases += walked.ok ? 1 : 0;
                                 }
                 }
@@ -201,11 +207,7 @@ TEST_F(ARWChangeWalkTest, PairsASingleValueTargetAsTheSeparateStepsDo)
                         const std::string at = "hourly " + std::to_string(hourly) + " gaps " + std::to_string(gaps) +
                                                " method " + std::to_string(method) + " rule " +
                                                std::to_string(rule) + " formula " + std::to_string(formula);
-                        EXPECT_EQ(walked.ok, separate.ok) << at;
-                        EXPECT_EQ(walked.text, separate.text) << at;
-                        EXPECT_EQ(walked.results, separate.results) << at;
-                        EXPECT_EQ(walked.count, separate.count) << at;
-                        EXPECT_EQ(walked.arrays, separate.arrays) << at;
+                        ExpectSame(walked, separate, at);
                         walkedRuns += walked.ok ? 1 : 0;
                     }
         }
