@@ -53,6 +53,91 @@ inline int Compare(double reading, double wanted)
 }
 
 
+// A reading's date, whichever list it comes from.
+template <class Point>
+inline double DateOf(const Point& point)
+{
+    if constexpr (requires { point.Date; })
+        return point.Date;
+    else
+        return point.date;
+}
+
+// Hands each ascending date its reading (take(i, c), c = -1 when none) in one
+// walk over the readings, which checks on the way that the dated readings are
+// in date order (undated ones passed over): every reading is looked at once,
+// by the walk or after its last date. False as soon as one is out of order;
+// what was handed then is to be handed again by the kind's own search.
+template <DateMatch M, class Point, class Take>
+bool WalkInDateOrder(const Point* points, int32_t count, const std::vector<double>& dates, Take&& take)
+{
+    double previous = NoDate;
+    const auto inOrder = [&](double date) {
+        if (date == NoDate)
+            return true;
+        if (date < previous)
+            return false;
+        previous = date;
+        return true;
+    };
+    int32_t c = 0;
+    for (size_t i = 0; i < dates.size(); ++i) {
+        const double wanted = dates[i];
+        if (wanted == NoDate) {
+            take(i, -1);
+            continue;
+        }
+        // The commonest case first: the next reading dated on the step itself.
+        if (c < count && wanted >= 0 && DateOf(points[c]) == wanted && wanted >= previous) {
+            previous = wanted;
+            take(i, c++);
+            continue;
+        }
+        int32_t found = -1;
+        while (c < count) {
+            const double date = DateOf(points[c]);
+            const int order = date == NoDate ? -1 : Compare<M>(date, wanted);
+            if (order > 0)
+                break;
+            if (order == 0) {
+                found = c;
+                // On the calendar the next date asked lies an hour or a day
+                // later, past this reading: it is passed now rather than
+                // compared again there.
+                if (wanted >= 0) {
+                    if (!inOrder(date))
+                        return false;
+                    ++c;
+                }
+                break;
+            }
+            if (!inOrder(date))
+                return false;
+            ++c;
+        }
+        take(i, found);
+    }
+    for (; c < count; ++c)
+        if (!inOrder(DateOf(points[c])))
+            return false;
+    return true;
+}
+
+template <class Point, class Take>
+bool WalkInDateOrder(DateMatch match, const Point* points, int32_t count, const std::vector<double>& dates,
+                     Take&& take)
+{
+    switch (match) {
+    case DateMatch::Near: return WalkInDateOrder<DateMatch::Near>(points, count, dates, take);
+    case DateMatch::Exact: return WalkInDateOrder<DateMatch::Exact>(points, count, dates, take);
+    default: return WalkInDateOrder<DateMatch::Second>(points, count, dates, take);
+    }
+}
+
+// How the readings of the instrument at `index` are walked: how a date
+// matches and how many of them count (the stored count, within those held).
+void WalkSetting(int16_t kind, int32_t index, DateMatch& match, int32_t& count);
+
 // Water level, anchor load, flow, other series, snow or temperature: the
 // kinds of one value per reading.
 bool IsSingleValueKind(int16_t kind);

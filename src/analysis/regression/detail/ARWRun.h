@@ -2,6 +2,7 @@
 
 #include "analysis/regression/ARWRunContext.h"
 #include "analysis/regression/CDataARW.h"
+#include "analysis/regression/RegressionFormula.h"
 
 #include "common/Values.h"
 
@@ -92,7 +93,8 @@ bool RainToWaterBySamplers(CDataARW& data, ARWRunContext& run);
 bool FindInstrument(State& state, int16_t kind, const QString& name, int32_t& index);
 
 // The target's arrays besides the measured and the working series, which
-// the target sampler fills itself: the step dates, analysed values missing.
+// the target sampler fills itself: the step dates (moved out of the state,
+// whose dates are empty afterwards), analysed values missing.
 void StartTargetArrays(State& state);
 
 // The first reading dates from `from` on of the tiltmeter (extensometer) at
@@ -152,7 +154,7 @@ void AnalyseSingleValues(State& state);
 // What the fitted formula gives for a base value x, unchecked.
 inline double FormulaValue(double x, double slope, double intercept, bool exponential)
 {
-    return exponential ? std::exp(slope * x + intercept) : slope * x + intercept;
+    return RegressionFormula::FittedValue(exponential, slope, intercept, 1, x);
 }
 
 // The same, or the run stops with a calculation fault.
