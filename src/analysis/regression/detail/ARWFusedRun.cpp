@@ -9,7 +9,6 @@
 // fails) it hands back untouched to them.
 
 #include "analysis/regression/ARWcalcModule.h"
-#include "analysis/regression/detail/ARWReadingCursor.h"
 #include "analysis/regression/detail/ARWReadings.h"
 #include "analysis/regression/detail/ARWRun.h"
 #include "analysis/regression/detail/ARWSteps.h"
@@ -140,13 +139,12 @@ struct PairingSink {
     {
         Measured[at] = m;
         Working[at] = m;
-        // A value not below 0 passes the rule as it is on the straight line.
-        const double y = !Exponential && m >= 0 ? m : ARWRun::RuleAndLog(m, Rule, 1, Exponential);
+        const double y = ARWRun::RuledValue(m, Rule, 1, Exponential);
         const double x = Base[at];
         // Inside the sampling period, told in one test: below its first
         // step the difference wraps round to a large count.
         const bool inside = at - Sampled.First < Sampled.Last - Sampled.First;
-        ARWRun::TakePair(inside, x, y, Exponential, SampledX[at], SampledY[at], Pairs);
+        ARWRun::TakePair(inside, x, y, Exponential, 1, SampledX[at], SampledY[at], Pairs);
     }
     void Skip(size_t from, size_t to)
     {

@@ -134,6 +134,24 @@ bool WalkInDateOrder(DateMatch match, const Point* points, int32_t count, const 
     }
 }
 
+// Present values of a series: gaps between the first and the last would be
+// filled by the samplers.
+struct Presence {
+    int64_t First = -1;
+    int64_t Last = -1;
+    int64_t Count = 0;
+
+    void Add(int64_t at)
+    {
+        if (First < 0)
+            First = at;
+        Last = at;
+        ++Count;
+    }
+    bool Any() const { return Count > 0; }
+    bool Gapless() const { return Count == 0 || Last - First + 1 == Count; }
+};
+
 // How the readings of the instrument at `index` are walked: how a date
 // matches and how many of them count (the stored count, within those held).
 void WalkSetting(int16_t kind, int32_t index, DateMatch& match, int32_t& count);

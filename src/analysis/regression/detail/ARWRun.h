@@ -199,13 +199,27 @@ inline bool IsMissing(double v)
     return std::bit_cast<uint64_t>(v) == std::bit_cast<uint64_t>(MissingValue);
 }
 
+// A working value through the negative-value rule and the logarithm as
+// RuleAndLog takes it; on the straight line a value on the side of the
+// movement passes as it is, which spares the walks' loops the rule.
+[[gnu::always_inline]] inline double RuledValue(double v, int16_t rule, int sign, bool exponential,
+                                                bool zeroAgainst = false)
+{
+    // The missing marker lies below 0, on the falling side only.
+    const bool withMovement =
+        sign > 0 ? (zeroAgainst ? v > 0 : v >= 0) : !IsMissing(v) && (zeroAgainst ? v < 0 : v <= 0);
+    if (!exponential && withMovement)
+        return v;
+    return RuleAndLog(v, rule, sign, exponential, zeroAgainst);
+}
+
 // One step's pair as the walks take it from x and the ruled y: none outside
 // the sampling period (`inside` false) or without x or y (the sampled values
-// then missing); otherwise sampled, y back on the target's scale for the
-// exponential formula, and summed. Always inline: a call out of a walk's
-// loop would keep its sums in memory.
-[[gnu::always_inline]] inline void TakePair(bool inside, double x, double y, bool exponential, double& sampledX,
-                                            double& sampledY, Sums& sums)
+// then missing); otherwise sampled, y back on the target's scale (signed by
+// the direction `sign`) for the exponential formula, and summed. Always
+// inline: a call out of a walk's loop would keep its sums in memory.
+[[gnu::always_inline]] inline void TakePair(bool inside, double x, double y, bool exponential, int sign,
+                                            double& sampledX, double& sampledY, Sums& sums)
 {
     if (!inside || IsMissing(x) || IsMissing(y)) {
         sampledX = MissingValue;
@@ -213,17 +227,17 @@ inline bool IsMissing(double v)
         return;
     }
     sampledX = x;
-    sampledY = exponential ? Checked(std::exp(y)) : y;
+    sampledY = exponential ? Checked(sign * std::exp(y)) : y;
     sums.Add(x, y);
 }
 
 // The same for a step dated `date` and the sampling period from
-// `samplingStart` to `samplingEnd`.
+// `samplingStart` to `samplingEnd`, the direction rising.
 [[gnu::always_inline]] inline void TakePair(double date, double x, double y, double samplingStart,
                                             double samplingEnd, bool exponential, double& sampledX,
                                             double& sampledY, Sums& sums)
 {
-    TakePair(!(date < samplingStart || date > samplingEnd), x, y, exponential, sampledX, sampledY, sums);
+    TakePair(!(date < samplingStart || date > samplingEnd), x, y, exponential, 1, sampledX, sampledY, sums);
 }
 
 } // namespace ARWRun

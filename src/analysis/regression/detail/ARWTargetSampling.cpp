@@ -39,29 +39,19 @@ public:
     {
     }
 
-    // The y of the step, MissingValue when it does not pair.
-    [[gnu::always_inline]] double Y(double date, double x, double working, double measured) const
+    // The step's pair (ARWRun::TakePair) from the base value x and the
+    // working and measured values. Every step's value goes through the
+    // exponential formula's rule and logarithm, paired or not: one out of
+    // range anywhere stops the run. On the straight line the rule cannot
+    // fail, so only the steps that pair take it.
+    [[gnu::always_inline]] void Take(double date, double x, double working, double measured, double& sampledX,
+                                     double& sampledY, ARWRun::Sums& sums) const
     {
-        if (exponential_) {
-            // Every step's value goes through the rule and the logarithm,
-            // paired or not: one out of range anywhere stops the run.
-            const double y = ARWRun::RuleAndLog(working, rule_, sign_, true, zeroAgainst_);
-            return Pairs(date, x, measured) ? y : MissingValue;
-        }
-        // On the straight line the rule cannot fail, so only the steps that
-        // can pair take it; a value on the side of the movement passes it
-        // unchanged.
-        if (!Pairs(date, x, measured))
-            return MissingValue;
-        const bool withMovement =
-            !zeroAgainst_ && working != MissingValue && (sign_ > 0 ? working >= 0 : working <= 0);
-        return withMovement ? working : ARWRun::RuleAndLog(working, rule_, sign_, false, zeroAgainst_);
-    }
-
-    // The sampled y of a pair: the exponential formula's y taken back.
-    [[gnu::always_inline]] double SampledY(double y) const
-    {
-        return exponential_ ? ARWRun::Checked(sign_ * std::exp(y)) : y;
+        const bool pairs = Pairs(date, x, measured);
+        const double y = exponential_ || pairs
+                             ? ARWRun::RuledValue(working, rule_, sign_, exponential_, zeroAgainst_)
+                             : MissingValue;
+        ARWRun::TakePair(pairs, x, y, exponential_, sign_, sampledX, sampledY, sums);
     }
 
 private:
@@ -94,8 +84,9 @@ bool WalkSingleValue(State& s, int16_t kind, int32_t index, ARWRun::Sums& sums)
     const size_t steps = s.Slots();
     run.ARWMeasuredValues.resize(steps);
     run.ARWTargetValues.resize(steps);
-    run.ARWSampledX.assign(steps, MissingValue);
-    run.ARWSampledY.assign(steps, MissingValue);
+    // Every step's pair is written, missing or not.
+    run.ARWSampledX.resize(steps);
+    run.ARWSampledY.resize(steps);
     double* measured = run.ARWMeasuredValues.data();
     double* working = run.ARWTargetValues.data();
     double* sampledX = run.ARWSampledX.data();
@@ -105,25 +96,15 @@ bool WalkSingleValue(State& s, int16_t kind, int32_t index, ARWRun::Sums& sums)
     const Pairing pairing(s, s.Data.RuleOfKind(kind), NoDate, 1);
     // A copy the stores into the arrays cannot be taken to change.
     const ARWReadings::SingleValueReadings target = readings;
-    int64_t firstPresent = -1, lastPresent = -1, present = 0;
+    ARWReadings::Presence present;
     ARWRun::Sums pairs;
     const auto take = [&](size_t at, int32_t c) __attribute__((always_inline)) {
         const double m = c < 0 ? MissingValue : target.ValueAt(c);
         measured[at] = m;
         working[at] = m;
-        if (m != MissingValue) {
-            if (firstPresent < 0)
-                firstPresent = int64_t(at);
-            lastPresent = int64_t(at);
-            ++present;
-        }
-        const double x = base[at];
-        const double y = pairing.Y(dates[at], x, m, m);
-        if (y == MissingValue)
-            return;
-        sampledX[at] = x;
-        sampledY[at] = pairing.SampledY(y);
-        pairs.Add(x, y);
+        if (m != MissingValue)
+            present.Add(int64_t(at));
+        pairing.Take(dates[at], base[at], m, m, sampledX[at], sampledY[at], pairs);
     };
     try {
         if (!ARWReadings::WalkInDateOrder(target.Match, target.Points, target.Count, s.Dates, take))
@@ -131,8 +112,7 @@ bool WalkSingleValue(State& s, int16_t kind, int32_t index, ARWRun::Sums& sums)
     } catch (const ARWRun::CalcFault&) {
         return false;
     }
-    const bool gapless = present == 0 || lastPresent - firstPresent + 1 == present;
-    if (s.Data.AnalyzeSamplingTarget == 1 && (present == 0 || !gapless))
+    if (s.Data.AnalyzeSamplingTarget == 1 && !(present.Any() && present.Gapless()))
         return false;
     sums = pairs;
     return true;
@@ -203,8 +183,9 @@ bool PairAndFit(State& s, const std::vector<double>& measured, const std::vector
                 double after, int sign)
 {
     ARWRunContext& run = s.Run;
-    run.ARWSampledX.assign(s.Slots(), MissingValue);
-    run.ARWSampledY.assign(s.Slots(), MissingValue);
+    // Every step's pair is written, missing or not.
+    run.ARWSampledX.resize(s.Slots());
+    run.ARWSampledY.resize(s.Slots());
     // The arrays held in locals: the stores into the sampled arrays cannot
     // then be taken to change them on every step.
     const double* dates = run.ARWDates.data();
@@ -217,15 +198,8 @@ bool PairAndFit(State& s, const std::vector<double>& measured, const std::vector
     const Pairing pairing(s, rule, after, sign);
     // Summed in a local that no call sees, so the sums stay in registers.
     Sums pairs;
-    for (size_t at = 0; at < steps; ++at) {
-        const double x = base[at];
-        const double y = pairing.Y(dates[at], x, target[at], measuredAt[at]);
-        if (y == MissingValue)
-            continue;
-        sampledX[at] = x;
-        sampledY[at] = pairing.SampledY(y);
-        pairs.Add(x, y);
-    }
+    for (size_t at = 0; at < steps; ++at)
+        pairing.Take(dates[at], base[at], target[at], measuredAt[at], sampledX[at], sampledY[at], pairs);
     const Sums sums = pairs;
     return FitSums(s, sums);
 }
