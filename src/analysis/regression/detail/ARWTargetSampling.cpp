@@ -84,9 +84,10 @@ bool WalkSingleValue(State& s, int16_t kind, int32_t index, ARWRun::Sums& sums)
     const size_t steps = s.Slots();
     run.ARWMeasuredValues.resize(steps);
     run.ARWTargetValues.resize(steps);
-    // Every step's pair is written, missing or not.
-    run.ARWSampledX.resize(steps);
-    run.ARWSampledY.resize(steps);
+    // Filled rather than resized: a zero-fill of an emptied context's
+    // arrays costs more than the marker's.
+    run.ARWSampledX.assign(steps, MissingValue);
+    run.ARWSampledY.assign(steps, MissingValue);
     double* measured = run.ARWMeasuredValues.data();
     double* working = run.ARWTargetValues.data();
     double* sampledX = run.ARWSampledX.data();
@@ -183,9 +184,10 @@ bool PairAndFit(State& s, const std::vector<double>& measured, const std::vector
                 double after, int sign)
 {
     ARWRunContext& run = s.Run;
-    // Every step's pair is written, missing or not.
-    run.ARWSampledX.resize(s.Slots());
-    run.ARWSampledY.resize(s.Slots());
+    // Filled rather than resized: a zero-fill of an emptied context's
+    // arrays costs more than the marker's.
+    run.ARWSampledX.assign(s.Slots(), MissingValue);
+    run.ARWSampledY.assign(s.Slots(), MissingValue);
     // The arrays held in locals: the stores into the sampled arrays cannot
     // then be taken to change them on every step.
     const double* dates = run.ARWDates.data();
