@@ -4,7 +4,6 @@
 
 #include "analysis/regression/ARWcalcModule.h"
 #include "analysis/regression/CDataARW.h"
-#include "analysis/regression/detail/ARWReadingCursor.h"
 #include "analysis/regression/detail/ARWReadings.h"
 #include "analysis/regression/detail/ARWRun.h"
 
@@ -14,7 +13,6 @@
 
 namespace {
 
-using ARWReadings::Cursor;
 using ARWReadings::DateMatch;
 using ARWReadings::Presence;
 using ARWRun::State;
@@ -61,25 +59,23 @@ bool MatchWaterLevels(State& s, const ARWReadings::SingleValueReadings& readings
     std::vector<double>& measuredValues = s.Run.ARWMeasuredValues;
     measuredValues.resize(s.Slots());
     double* measured = measuredValues.data();
-    const double* dates = s.Dates.data();
     const ObservationPoint* points = readings.Points;
-    Cursor<DateMatch::Near> cursor{points, readings.Count};
     Presence present;
-    for (size_t at = 0; at < s.Slots(); ++at) {
-        const int32_t c = cursor.At(dates[at]);
+    const auto take = [&](size_t at, int32_t c) __attribute__((always_inline)) {
         const double m = c < 0 ? MissingValue : points[c].value;
         measured[at] = m;
         if (m != MissingValue)
             present.Add(int64_t(at));
-    }
-    return cursor.Finish() && present.Any() && (s.Data.AnalyzeSamplingTarget != 1 || present.Gapless());
+    };
+    return ARWReadings::WalkInDateOrder<DateMatch::Near>(points, readings.Count, s.Dates, take) && present.Any() &&
+           (s.Data.AnalyzeSamplingTarget != 1 || present.Gapless());
 }
 
 // The pairs of the levels without gaps with the rain base, as the pairing of
 // the samplers takes them: every step's level through the negative-value
-// rule, a level of 0 counted as negative. Kept apart from the matching, which
-// calls out of its loop, kept out of line and summed in a local handed over
-// at the end: here the sums stay in registers.
+// rule, a level of 0 counted as negative. Kept apart from the matching, out
+// of line and summed in a local handed over at the end: here the sums stay
+// in registers.
 template <bool Exponential>
 [[gnu::noinline]] void PairWaterLevels(State& s, ARWRun::Sums& sums)
 {
@@ -98,10 +94,8 @@ template <bool Exponential>
     ARWRun::Sums pairs;
     for (size_t at = 0; at < steps; ++at) {
         // Without gaps the working value is the measured one, so a step
-        // without a reading has no y under either sampling method. A level
-        // above 0 passes the rule as it is on the straight line.
-        const double m = measured[at];
-        const double y = !Exponential && m > 0 ? m : ARWRun::RuleAndLog(m, rule, 1, Exponential, true);
+        // without a reading has no y under either sampling method.
+        const double y = ARWRun::RuledValue(measured[at], rule, 1, Exponential, true);
         ARWRun::TakePair(dates[at], base[at], y, samplingStart, samplingEnd, Exponential, sampledX[at], sampledY[at],
                          pairs);
     }

@@ -35,7 +35,12 @@ void WalkReadings(int32_t index, double first, double last, bool hourly, double 
     if (index < 0 || first == NoDate || last == NoDate)
         return;
     const int64_t steps = ARWChangeSeries::StepCount(first, last, hourly);
-    for (int64_t j = 0; j < steps; ++j) {
+    // On the calendar every step more than one before the step of `from` is
+    // a whole second or more earlier than it: the walk starts there.
+    int64_t j = 0;
+    if (first >= 0 && from > first)
+        j = std::max<int64_t>(0, ARWSteps::Distance(first, from, hourly) - 1);
+    for (; j < steps; ++j) {
         const double t = ARWSteps::Add(first, j, hourly);
         if (t < from)
             continue;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <limits>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -146,7 +147,9 @@ bool RunBySamplers(CDataARW& data, ARWRunContext& run)
 void StartTargetArrays(State& state)
 {
     ARWRunContext& run = state.Run;
-    run.ARWDates = state.StepDates();
+    // Handed over rather than copied: no sampler reads the state's dates
+    // once the target's arrays are started.
+    std::swap(run.ARWDates, state.Dates);
     run.ARWAnalysedValues.assign(state.Slots(), MissingValue);
 }
 

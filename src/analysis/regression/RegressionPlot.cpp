@@ -2,6 +2,7 @@
 
 #include "analysis/regression/CDataARW.h"
 #include "analysis/regression/PlotPictureBox.h"
+#include "analysis/regression/RegressionFormula.h"
 #include "common/LocaleNumber.h"
 #include "common/MathModule.h"
 #include "common/Values.h"
@@ -76,11 +77,11 @@ std::optional<double> FittedValue(const Source& source, double x)
     if (source.formulaChoice == 0) {
         if (!IsPresent(source.corA) || !IsPresent(source.corB))
             return std::nullopt;
-        y = source.corB * x + source.corA;
+        y = RegressionFormula::FittedValue(false, source.corB, source.corA, 1, x);
     } else if (source.formulaChoice == 1) {
         if (!IsPresent(source.corExpA) || !IsPresent(source.corExpB))
             return std::nullopt;
-        y = source.finalActionSgn * std::exp(source.corExpB * x + source.corExpA);
+        y = RegressionFormula::FittedValue(true, source.corExpB, source.corExpA, source.finalActionSgn, x);
     } else {
         return std::nullopt;
     }

@@ -17,7 +17,22 @@ const double M = MissingValue;
 // the walk made the run or handed it back.
 class ARWFusedRunTest : public RegressionFixture {
 protected:
-    enum Shape { Whole, TargetGaps, BaseGaps, OutOfOrder, NearDates, Negative, NoneInPeriod };
+    enum Shape {
+        Whole,
+        TargetGaps,
+        BaseGaps,
+        OutOfOrder,
+        NearDates,
+        Negative,
+        NoneInPeriod,
+        // Two readings on one step, exactly or within the kind's match, the
+        // first of them the one to take.
+        Doubled,
+        // Readings between the steps and undated ones among them.
+        Between,
+        // Readings from step 5 on only, one dated before day 0 first.
+        LateStart,
+    };
 
     // `steps` readings of a kind's own spacing with the shape's faults.
     static std::vector<Reading> Readings(std::mt19937& random, Shape shape, bool hourly, int steps, double level)
@@ -41,7 +56,22 @@ protected:
                 readings[size_t(i)].value = M;
         if (shape == OutOfOrder)
             std::swap(readings[5], readings[6]);
-        return readings;
+        std::vector<Reading> shaped;
+        for (size_t i = 0; i < readings.size(); ++i) {
+            const Reading& r = readings[i];
+            if (shape == LateStart && i < 5)
+                continue;
+            shaped.push_back(r);
+            if (shape == Doubled && i % 5 == 2)
+                shaped.push_back({r.date + (i % 2 ? 0.0 : (hourly ? 0.3 / 86400 : 1E-7)), r.value + 1});
+            if (shape == Between && i % 4 == 1)
+                shaped.push_back({r.date + step / 2, r.value - 1});
+            if (shape == Between && i % 6 == 3)
+                shaped.push_back({NoDate, r.value});
+        }
+        if (shape == LateStart)
+            shaped.insert(shaped.begin(), Reading{-3.5, 1.0});
+        return shaped;
     }
 
     static void AddOfKind(int16_t kind, const QString& name, int16_t interval, const std::vector<Reading>& readings)
@@ -111,24 +141,46 @@ protected:
         state.Hourly = data.dateSpan != 0;
         int32_t index = -1;
         QString errorText;
-        return ARWRun::LayWorkingSteps(state, false) &&
+        return ARWRun::LayWorkingSteps(state, data.MinIndexCheck == EffectiveRainKind) &&
                ARWcalcModule::CheckInstrumentData(data.MinIndexCheck, data.AnalyzeSetting, errorText, index) &&
                ARWRun::RunFusedSingleValues(state, index);
     }
+
+    static constexpr int16_t SingleValueKinds[] = {WaterLevelKind, AnchorLoadKind, FlowMeterKind,
+                                                   OtherSeriesKind, SnowDepthKind, TemperatureKind};
+
+    // How many runs were compared and how many of them the walk made itself.
+    struct Tally {
+        int Cases = 0;
+        int Walked = 0;
+
+        void Compare(const CDataARW& data, const QString& label)
+        {
+            ExpectSameRun(data, label);
+            ++Cases;
+            Walked += WalkMakesRun(data) ? 1 : 0;
+        }
+        // The walk made many runs itself, so the comparison holds it to the
+        // samplers, and handed some back.
+        void ExpectBothPaths() const
+        {
+            EXPECT_GT(Walked, Cases / 4);
+            EXPECT_LT(Walked, Cases);
+        }
+    };
 };
 
 TEST_F(ARWFusedRunTest, MakesTheSamplersRunToTheBit)
 {
     std::mt19937 random(41);
-    const int16_t kinds[] = {WaterLevelKind, AnchorLoadKind, FlowMeterKind, OtherSeriesKind, SnowDepthKind,
-                             TemperatureKind};
     const int steps = 40;
-    int walked = 0, cases = 0;
+    Tally tally;
     for (const bool hourly : {false, true}) {
         const int16_t interval = hourly ? IntervalHour : IntervalDay;
-        for (const Shape shape : {Whole, TargetGaps, BaseGaps, OutOfOrder, NearDates, Negative, NoneInPeriod}) {
-            for (const int16_t baseKind : kinds) {
-                for (const int16_t targetKind : kinds) {
+        for (const Shape shape : {Whole, TargetGaps, BaseGaps, OutOfOrder, NearDates, Negative, NoneInPeriod,
+                                  Doubled, Between, LateStart}) {
+            for (const int16_t baseKind : SingleValueKinds) {
+                for (const int16_t targetKind : SingleValueKinds) {
                     const QString tag = QStringLiteral("%1-%2-%3-%4").arg(hourly).arg(int(shape)).arg(baseKind).arg(
                         targetKind);
                     const QString base = QStringLiteral("B") + tag, target = QStringLiteral("T") + tag;
@@ -149,9 +201,8 @@ TEST_F(ARWFusedRunTest, MakesTheSamplersRunToTheBit)
                                 data.FormulaChoice = formula;
                                 data.WaterSampling = data.AnchorSampling = data.FlowSampling = rule;
                                 data.otherSampling = data.SnowSampling = data.TemperatSampling = rule;
-                                ExpectSameRun(data, tag + QStringLiteral(" %1%2%3").arg(sampling).arg(formula).arg(rule));
-                                ++cases;
-                                walked += WalkMakesRun(data) ? 1 : 0;
+                                tally.Compare(data,
+                                              tag + QStringLiteral(" %1%2%3").arg(sampling).arg(formula).arg(rule));
                             }
                         }
                     }
@@ -159,9 +210,57 @@ TEST_F(ARWFusedRunTest, MakesTheSamplersRunToTheBit)
             }
         }
     }
-    // The walk made most runs itself, so the comparison holds it to the samplers.
-    EXPECT_GT(walked, cases / 4);
-    EXPECT_LT(walked, cases);
+    tally.ExpectBothPaths();
+}
+
+// Effective rainfall from the cache's table as the base, daily with its
+// window and delay or hourly, against every single-value target.
+TEST_F(ARWFusedRunTest, MakesTheSamplersRunOnEffectiveRainToTheBit)
+{
+    std::mt19937 random(105);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const int steps = 40;
+    Tally tally;
+    for (const bool hourly : {false, true}) {
+        const int16_t interval = hourly ? IntervalHour : IntervalDay;
+        const double step = hourly ? 1.0 / 24 : 1.0;
+        // Rain from before the period to its middle, so that the table's
+        // rows end inside the period.
+        std::vector<Reading> rain;
+        for (int i = -10; i < 25; ++i)
+            rain.push_back({Day(0) + i * step, unit(random) < 0.4 ? std::round(unit(random) * 40) / 2 : 0.0});
+        const QString gauge = QStringLiteral("R%1").arg(hourly);
+        AddWeather(KindRain, gauge, interval, rain);
+        for (const Shape shape : {Whole, TargetGaps, OutOfOrder, Negative, NoneInPeriod, Doubled, Between}) {
+            for (const int16_t targetKind : SingleValueKinds) {
+                const QString target = QStringLiteral("RT%1-%2-%3").arg(hourly).arg(int(shape)).arg(targetKind);
+                AddOfKind(targetKind, target, interval, Readings(random, shape, hourly, steps, 2.0));
+                CDataARW data = Regression(EffectiveRainKind, gauge, targetKind, target, 0);
+                data.dateSpan = hourly ? 1 : 0;
+                data.DateSamplingEnd = data.DateAnaEnd = Day(0) + (steps - 3) * step;
+                data.DateAnaStart = Day(0) + 2 * step;
+                data.JiAlpha = 0.8;
+                for (const int16_t sampling : {0, 1}) {
+                    for (const int16_t formula : {0, 1}) {
+                        for (const int delay : {0, 2}) {
+                            data.AnalyzeSamplingTarget = sampling;
+                            data.FormulaChoice = formula;
+                            data.JiDays = delay == 0 ? 5 : 3;
+                            data.JiDelayDays = delay;
+                            data.JiPracticalFormulaType = int16_t(delay == 0 ? 0 : 1);
+                            data.WaterSampling = data.AnchorSampling = data.FlowSampling = 1;
+                            data.otherSampling = data.SnowSampling = data.TemperatSampling = 1;
+                            tally.Compare(data, target + QStringLiteral(" %1%2%3")
+                                                             .arg(sampling)
+                                                             .arg(formula)
+                                                             .arg(delay));
+                        }
+                    }
+                }
+            }
+        }
+    }
+    tally.ExpectBothPaths();
 }
 
 // One context run again and again, as a window does: arrays of a longer or

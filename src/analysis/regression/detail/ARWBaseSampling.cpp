@@ -67,16 +67,18 @@ bool SampleRain(State& s)
     const int64_t lead = s.Hourly ? 1 : n;
     const int64_t lastRow = ARWSteps::Distance(s.BaseStart, s.BaseEnd, s.Hourly) + lead;
     const int64_t offset = ARWSteps::Distance(s.BaseStart, s.W0, s.Hourly) + lead - delay;
-    std::vector<double>& base = s.Run.ARWBaseValues;
-    for (int64_t i = 0; i <= s.N; ++i) {
-        const int64_t k = offset + i;
-        if (k < 0 || k > lastRow)
-            continue;
-        if (k < lead)
-            base[size_t(i)] = 0.0;
-        else if (size_t(k - lead) < rows->EffectiveRain.size())
-            base[size_t(i)] = rows->EffectiveRain[size_t(k - lead)];
-    }
+    // Step i takes row k = offset + i: the rows [from, to) land on a run of
+    // steps, the lead-in as zeros and the table's rows one a step.
+    const int64_t steps = s.N + 1;
+    const auto stepOf = [&](int64_t k) { return size_t(std::clamp<int64_t>(k - offset, 0, steps)); };
+    double* base = s.Run.ARWBaseValues.data();
+    std::fill(base + stepOf(0), base + stepOf(std::max<int64_t>(0, std::min(lead, lastRow + 1))), 0.0);
+    const std::vector<double>& effective = rows->EffectiveRain;
+    const int64_t rowsEnd = std::min(lastRow + 1, lead + int64_t(effective.size()));
+    const size_t first = stepOf(lead), last = stepOf(rowsEnd);
+    const auto row = [&](size_t step) { return effective.begin() + (int64_t(step) + offset - lead); };
+    if (first < last)
+        std::copy(row(first), row(last), base + first);
     return true;
 }
 

@@ -8,30 +8,37 @@
 #include "instruments/timeseries/ExpandModule.h"
 #include "instruments/timeseries/TiltModule.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
+// One component's change and total at a step.
+struct StepChange {
+    double Change;
+    double Total;
+};
+
 // One component's change and total over the steps: cumulative readings count
-// from the first value, differences take the first value as 0.
+// from the first value, differences take the first value as 0. Kept by value
+// in the walk, so its state stays apart from the series it writes.
 class ComponentWalk {
 public:
     explicit ComponentWalk(bool cumulative) : cumulative_(cumulative) {}
 
-    void Add(double v, double& change, double& total)
+    [[gnu::always_inline]] StepChange Add(double v)
     {
         if (cumulative_) {
             if (first_ == MissingValue)
                 first_ = previous_ = v;
-            change = v - previous_;
-            total = v - first_;
+            const StepChange step{v - previous_, v - first_};
             previous_ = v;
-        } else {
-            change = seen_ ? v : 0.0;
-            seen_ = true;
-            sum_ += change;
-            total = sum_;
+            return step;
         }
+        const double change = seen_ ? v : 0.0;
+        seen_ = true;
+        sum_ += change;
+        return {change, sum_};
     }
 
 private:
@@ -48,6 +55,25 @@ std::vector<double> StepDates(double first, int64_t steps, bool hourly)
     std::vector<double> dates(static_cast<size_t>(steps));
     ARWSteps::Lay(first, steps, hourly, dates.data());
     return dates;
+}
+
+// Hands each of the instrument's steps (dated `dates`) its reading,
+// take(step, reading) with -1 for none: in one walk when the readings are in
+// date order; else, once `restart` has set the series back, by the store's
+// own search step by step.
+template <class Point, class Take, class Restart>
+void PlaceReadings(int16_t kind, int32_t index, const Point* points, const std::vector<double>& dates, Take& take,
+                   Restart&& restart)
+{
+    ARWReadings::DateMatch match = ARWReadings::DateMatch::Exact;
+    int32_t count = 0;
+    ARWReadings::WalkSetting(kind, index, match, count);
+    if (ARWReadings::WalkInDateOrder(match, points, count, dates, take))
+        return;
+    restart();
+    const std::vector<int32_t> readings = ARWReadings::PointsAt(kind, index, dates);
+    for (size_t at = 0; at < readings.size(); ++at)
+        take(at, readings[at]);
 }
 
 void Scale(std::vector<double>& series, double k)
@@ -78,24 +104,24 @@ TiltSeries BuildTilt(int32_t index, double first, int64_t steps, bool hourly, in
     const bool composite = component == 0;
     const bool wantNS = component != 2;
     const bool wantEW = composite || component == 2;
-    if (wantNS)
-        for (auto* series : {&s.ChangeNS, &s.TotalNS})
-            series->assign(size_t(steps), MissingValue);
-    if (wantEW)
-        for (auto* series : {&s.ChangeEW, &s.TotalEW})
-            series->assign(size_t(steps), MissingValue);
-    if (composite)
-        for (auto* series : {&s.Composite, &s.CompositeChange})
-            series->assign(size_t(steps), MissingValue);
+    const auto start = [&] {
+        if (wantNS)
+            for (auto* series : {&s.ChangeNS, &s.TotalNS})
+                series->assign(size_t(steps), MissingValue);
+        if (wantEW)
+            for (auto* series : {&s.ChangeEW, &s.TotalEW})
+                series->assign(size_t(steps), MissingValue);
+        if (composite)
+            for (auto* series : {&s.Composite, &s.CompositeChange})
+                series->assign(size_t(steps), MissingValue);
+    };
+    start();
     if (index < 0 || size_t(index) >= TiltGauges.size())
         return s;
     const TiltGaugeRecord& gauge = TiltGauges[size_t(index)];
     const bool cumulative = gauge.Header.ValueMode != 0;
     const int64_t reference = dateBoth == NoDate ? -1 : ARWSteps::Distance(first, dateBoth, hourly);
-    ComponentWalk ns(cumulative), ew(cumulative);
     double referenceNS = MissingValue, referenceEW = MissingValue;
-    double previousComposite = 0;
-    bool compositeStarted = false;
     // The reference reading's values come before the walk for cumulative
     // readings: the composite is formed on every step, also before it.
     if (composite && cumulative && reference >= 0) {
@@ -105,34 +131,55 @@ TiltSeries BuildTilt(int32_t index, double first, int64_t steps, bool hourly, in
             referenceEW = gauge.Points[size_t(p)].TiltEW;
         }
     }
-    const std::vector<int32_t> readings = ARWReadings::PointsAt(GroundTiltKind, index, StepDates(first, steps, hourly));
-    for (int64_t j = 0; j < steps; ++j) {
-        const int32_t p = readings[size_t(j)];
-        if (p < 0 || size_t(p) >= gauge.Points.size())
-            continue;
-        const TiltObservationPoint& point = gauge.Points[size_t(p)];
-        const size_t at = size_t(j);
-        if (wantNS && point.TiltNS != MissingValue)
-            ns.Add(point.TiltNS, s.ChangeNS[at], s.TotalNS[at]);
-        if (wantEW && point.TiltEW != MissingValue)
-            ew.Add(point.TiltEW, s.ChangeEW[at], s.TotalEW[at]);
+    const TiltObservationPoint* points = gauge.Points.data();
+    const size_t held = gauge.Points.size();
+    // The series are laid anew only on a restart, which keeps their room.
+    double* changeNS = s.ChangeNS.data();
+    double* totalNS = s.TotalNS.data();
+    double* changeEW = s.ChangeEW.data();
+    double* totalEW = s.TotalEW.data();
+    ComponentWalk ns(cumulative), ew(cumulative);
+    double previousComposite = 0;
+    bool compositeStarted = false;
+    // Each reading placed on its step, the change series built on the way;
+    // inlined into the walk, so that the walk's state stays in registers.
+    const auto take = [&](size_t at, int32_t p) __attribute__((always_inline)) {
+        if (p < 0 || size_t(p) >= held)
+            return;
+        const TiltObservationPoint& point = points[size_t(p)];
+        if (wantNS && point.TiltNS != MissingValue) {
+            const StepChange step = ns.Add(point.TiltNS);
+            changeNS[at] = step.Change;
+            totalNS[at] = step.Total;
+        }
+        if (wantEW && point.TiltEW != MissingValue) {
+            const StepChange step = ew.Add(point.TiltEW);
+            changeEW[at] = step.Change;
+            totalEW[at] = step.Total;
+        }
         if (!composite || point.TiltNS == MissingValue || point.TiltEW == MissingValue || reference < 0)
-            continue;
+            return;
         double distance = MissingValue;
         if (cumulative) {
             if (referenceNS != MissingValue && referenceEW != MissingValue)
                 distance = std::hypot(point.TiltNS - referenceNS, point.TiltEW - referenceEW);
-        } else if (j >= reference && size_t(reference) < size_t(steps)) {
-            distance = std::hypot(s.TotalNS[at] - s.TotalNS[size_t(reference)],
-                                  s.TotalEW[at] - s.TotalEW[size_t(reference)]);
+        } else if (int64_t(at) >= reference && size_t(reference) < size_t(steps)) {
+            distance = std::hypot(totalNS[at] - totalNS[size_t(reference)], totalEW[at] - totalEW[size_t(reference)]);
         }
         if (distance == MissingValue)
-            continue;
+            return;
         s.Composite[at] = distance;
         s.CompositeChange[at] = compositeStarted ? distance - previousComposite : distance;
         previousComposite = distance;
         compositeStarted = true;
-    }
+    };
+    PlaceReadings(GroundTiltKind, index, points, StepDates(first, steps, hourly), take, [&] {
+        start();
+        ns = ComponentWalk(cumulative);
+        ew = ComponentWalk(cumulative);
+        previousComposite = 0;
+        compositeStarted = false;
+    });
     const double k = gauge.Coef;
     for (auto* series : {&s.ChangeNS, &s.ChangeEW, &s.TotalNS, &s.TotalEW, &s.Composite, &s.CompositeChange})
         Scale(*series, k);
@@ -142,35 +189,51 @@ TiltSeries BuildTilt(int32_t index, double first, int64_t steps, bool hourly, in
 ExpandSeries BuildExpand(int32_t index, double first, int64_t steps, bool hourly)
 {
     ExpandSeries s;
-    s.Change.assign(size_t(steps), MissingValue);
-    s.Total.assign(size_t(steps), MissingValue);
+    const auto start = [&] {
+        s.Change.assign(size_t(steps), MissingValue);
+        s.Total.assign(size_t(steps), MissingValue);
+    };
+    start();
     if (index < 0 || size_t(index) >= ExpandGauges.size())
         return s;
     const ExpandGaugeRecord& gauge = ExpandGauges[size_t(index)];
-    ComponentWalk walk(gauge.Header.ValueMode != 0);
-    const std::vector<int32_t> readings =
-        ARWReadings::PointsAt(GroundExpandKind, index, StepDates(first, steps, hourly));
-    for (int64_t j = 0; j < steps; ++j) {
-        const int32_t p = readings[size_t(j)];
-        if (p < 0 || size_t(p) >= gauge.Points.size() || gauge.Points[size_t(p)].value == MissingValue)
-            continue;
-        walk.Add(gauge.Points[size_t(p)].value, s.Change[size_t(j)], s.Total[size_t(j)]);
-    }
+    const bool cumulative = gauge.Header.ValueMode != 0;
+    const ObservationPoint* points = gauge.Points.data();
+    const size_t held = gauge.Points.size();
+    double* change = s.Change.data();
+    double* total = s.Total.data();
+    ComponentWalk walk(cumulative);
+    const auto take = [&](size_t at, int32_t p) __attribute__((always_inline)) {
+        if (p < 0 || size_t(p) >= held || points[size_t(p)].value == MissingValue)
+            return;
+        const StepChange step = walk.Add(points[size_t(p)].value);
+        change[at] = step.Change;
+        total[at] = step.Total;
+    };
+    PlaceReadings(GroundExpandKind, index, points, StepDates(first, steps, hourly), take, [&] {
+        start();
+        walk = ComponentWalk(cumulative);
+    });
     return s;
 }
 
 void Spread(std::vector<double>& series)
 {
-    int64_t previous = -1;
-    for (size_t b = 0; b < series.size(); ++b) {
-        if (series[b] == MissingValue)
+    double* v = series.data();
+    const size_t n = series.size();
+    size_t b = 0;
+    while (b < n && v[b] == MissingValue)
+        ++b;
+    // From the first value on, each value after a run of missing steps.
+    for (size_t previous = b++; b < n; ++b) {
+        if (v[b] == MissingValue)
             continue;
-        if (previous >= 0 && int64_t(b) - previous > 1) {
-            const double share = series[b] / double(int64_t(b) - previous);
-            for (size_t k = size_t(previous) + 1; k <= b; ++k)
-                series[k] = share;
+        if (b - previous > 1) {
+            const double share = v[b] / double(b - previous);
+            for (size_t k = previous + 1; k <= b; ++k)
+                v[k] = share;
         }
-        previous = int64_t(b);
+        previous = b;
     }
 }
 
@@ -192,11 +255,11 @@ void FillGaps(std::vector<double>& series, bool withZero)
 
 void LayOnto(const std::vector<double>& series, int64_t first, std::vector<double>& onto)
 {
-    for (size_t i = 0; i < onto.size(); ++i) {
-        const int64_t j = first + int64_t(i);
-        if (j >= 0 && size_t(j) < series.size())
-            onto[i] = series[size_t(j)];
-    }
+    // The steps i of `onto` whose step first + i lies in the series, copied at once.
+    const int64_t from = std::max<int64_t>(0, -first);
+    const int64_t to = std::min<int64_t>(int64_t(onto.size()), int64_t(series.size()) - first);
+    if (from < to)
+        std::copy(series.begin() + (first + from), series.begin() + (first + to), onto.begin() + from);
 }
 
 double LastPresent(const std::vector<double>& series)

@@ -3,6 +3,7 @@
 // analysed changes and their accumulation.
 
 #include "analysis/regression/ARWcalcModule.h"
+#include "analysis/regression/RegressionFormula.h"
 #include "analysis/regression/detail/ARWChangeSeries.h"
 #include "analysis/regression/detail/ARWReadings.h"
 #include "analysis/regression/detail/ARWRun.h"
@@ -73,6 +74,8 @@ bool SampleChanges(State& s, const ChangeTarget& t)
         }
 
     const bool exponential = s.Data.FormulaChoice == 1;
+    const double slope = exponential ? s.Data.corExpB : s.Data.CorB;
+    const double intercept = exponential ? s.Data.corExpA : s.Data.CorA;
     const int64_t referenceStep = ARWSteps::Distance(s.W0, t.ReferenceDate, s.Hourly);
     for (int64_t i = 0; i <= s.N; ++i) {
         const size_t at = size_t(i);
@@ -87,8 +90,7 @@ bool SampleChanges(State& s, const ChangeTarget& t)
         const double x = run.ARWBaseValues[at];
         if (x == MissingValue)
             continue;
-        double analysed = ARWRun::Checked(exponential ? sign * std::exp(s.Data.corExpB * x + s.Data.corExpA)
-                                                      : s.Data.CorB * x + s.Data.CorA);
+        double analysed = ARWRun::Checked(RegressionFormula::FittedValue(exponential, slope, intercept, sign, x));
         // Under the rules that exclude or turn a change against the movement,
         // the analysed change follows the sign the step was measured with.
         const double target = run.ARWTargetValues[at];

@@ -1,97 +1,242 @@
-// The commonest regression run in one walk: a single-value base and a
-// single-value target read together step by step, their pairs summed on the
-// way. It makes exactly the arrays and results the samplers make; whatever
-// it does not cover (readings out of order, gaps to fill, a delay, a run
-// that fails) it hands back untouched to them.
+// The commonest regression runs in a few tight passes: a single-value or an
+// effective-rain base against a single-value target. Each instrument's
+// readings are placed on their steps in one pass over the readings (the
+// effective-rain base is laid from the cache's table by its sampler), the
+// target's pass pairing and summing on the way; one more pass lays the
+// analysed values.
+// It makes exactly the arrays and results the samplers make; whatever it
+// does not cover (readings out of order, gaps to fill, a delay, a run that
+// fails) it hands back untouched to them.
 
 #include "analysis/regression/ARWcalcModule.h"
-#include "analysis/regression/detail/ARWReadingCursor.h"
 #include "analysis/regression/detail/ARWReadings.h"
 #include "analysis/regression/detail/ARWRun.h"
+#include "analysis/regression/detail/ARWSteps.h"
 
 #include "common/Values.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <utility>
 
 namespace {
 
-using ARWReadings::Cursor;
 using ARWReadings::DateMatch;
 using ARWReadings::Presence;
 using ARWReadings::SingleValueReadings;
+using ARWRun::IsMissing;
 using ARWRun::State;
 
-// The walk itself: base, measured and working values, sampled pairs and
-// their sums; false when the samplers must make the run instead.
-template <DateMatch MB, DateMatch MT>
-bool Walk(State& s, const SingleValueReadings& baseReadings, const SingleValueReadings& targetReadings,
-          ARWRun::Sums& sums)
+// One instrument's readings placed on the ascending step dates as the walk
+// of ARWReadings places them: each step gets the first reading that matches
+// it by the kind's own rule (Compare), in storage order. Readings in date
+// order make that the first reading from the walk's position on that is
+// not before the step, because the rule orders dates as their values do
+// for dates from day 0 on; so each reading is taken to the step nearest it
+// and tested there alone. The sink takes each step in turn: Put(at, value)
+// for a step with a reading, Skip(from, to) for the steps [from, to)
+// without. False, with what the sink took of no use, when a reading lies
+// before the one before it, before day 0 (where the time of day counts the
+// other way) or is no number: those the walk's own search finds.
+template <DateMatch M, SingleValueReadings::AdjustKind A, class Sink>
+bool Place(const SingleValueReadings& readings, const double* dates, size_t steps, double perDay, Sink& sink,
+           Presence& present)
+{
+    const ObservationPoint* points = readings.Points;
+    const int32_t count = readings.Count;
+    const double by = readings.By;
+    const double first = dates[0];
+    const double lastStep = double(steps);
+    double previous = 0.0;
+    size_t filled = 0;
+    Presence found;
+    for (int32_t c = 0; c < count; ++c) {
+        const double date = points[c].date;
+        // The no-date value lies before day 0.
+        if (!(date >= previous)) {
+            if (date == NoDate)
+                continue;
+            return false;
+        }
+        previous = date;
+        size_t at = filled;
+        // Most readings lie on the next step to fill.
+        if (filled == steps || date != dates[filled]) {
+            // A reading that matches a step lies within seconds of it.
+            const double along = (date - first) * perDay + 0.5;
+            if (!(along >= 0.0 && along < lastStep))
+                continue;
+            at = size_t(along);
+            // An earlier reading of the same step came first.
+            if (at < filled || ARWReadings::Compare<M>(date, dates[at]) != 0)
+                continue;
+            sink.Skip(filled, at);
+        }
+        const double v = SingleValueReadings::Adjusted<A>(points[c].value, by);
+        sink.Put(at, v);
+        filled = at + 1;
+        if (!IsMissing(v))
+            found.Add(int64_t(at));
+    }
+    sink.Skip(filled, steps);
+    present = found;
+    return true;
+}
+
+template <DateMatch M, class Sink>
+bool PlaceAdjusted(const SingleValueReadings& readings, const double* dates, size_t steps, double perDay, Sink& sink,
+                   Presence& present)
+{
+    switch (readings.Adjust) {
+    case SingleValueReadings::AddOffset:
+        return Place<M, SingleValueReadings::AddOffset>(readings, dates, steps, perDay, sink, present);
+    case SingleValueReadings::Scale:
+        return Place<M, SingleValueReadings::Scale>(readings, dates, steps, perDay, sink, present);
+    default: return Place<M, SingleValueReadings::None>(readings, dates, steps, perDay, sink, present);
+    }
+}
+
+template <class Sink>
+bool PlaceReadings(const SingleValueReadings& readings, const double* dates, size_t steps, double perDay, Sink& sink,
+                   Presence& present)
+{
+    switch (readings.Match) {
+    case DateMatch::Near: return PlaceAdjusted<DateMatch::Near>(readings, dates, steps, perDay, sink, present);
+    case DateMatch::Exact: return PlaceAdjusted<DateMatch::Exact>(readings, dates, steps, perDay, sink, present);
+    default: return PlaceAdjusted<DateMatch::Second>(readings, dates, steps, perDay, sink, present);
+    }
+}
+
+// The base values as they are placed.
+struct BaseSink {
+    double* Values;
+
+    [[gnu::always_inline]] void Put(size_t at, double v) { Values[at] = v; }
+    void Skip(size_t from, size_t to) { std::fill(Values + from, Values + to, MissingValue); }
+};
+
+// The target's measured and working values as they are placed (without gaps
+// the working value is the measured one; a copy after the pass would cost a
+// pass of its own), paired with the base on the way: the steps inside the
+// sampling period with both values, y through the negative-value rule and,
+// for the exponential formula, the logarithm.
+// Every step's value goes through the rule, for a logarithm out of range
+// anywhere stops the run.
+template <bool Exponential>
+struct PairingSink {
+    const double* Base;
+    double* Measured;
+    double* Working;
+    double* SampledX;
+    double* SampledY;
+    ARWSteps::StepRange Sampled;
+    int16_t Rule;
+    ARWRun::Sums Pairs;
+
+    [[gnu::always_inline]] void Put(size_t at, double m)
+    {
+        Measured[at] = m;
+        Working[at] = m;
+        const double y = ARWRun::RuledValue(m, Rule, 1, Exponential);
+        const double x = Base[at];
+        // Inside the sampling period, told in one test: below its first
+        // step the difference wraps round to a large count.
+        const bool inside = at - Sampled.First < Sampled.Last - Sampled.First;
+        ARWRun::TakePair(inside, x, y, Exponential, 1, SampledX[at], SampledY[at], Pairs);
+    }
+    void Skip(size_t from, size_t to)
+    {
+        for (double* series : {Measured, Working, SampledX, SampledY})
+            std::fill(series + from, series + to, MissingValue);
+    }
+};
+
+// The analysed values of the fitted formula over the analysis period, as
+// AnalyseSingleValues lays them, every slot written.
+template <bool Exponential>
+void Analyse(State& s, double slope, double intercept)
 {
     ARWRunContext& run = s.Run;
     const size_t steps = s.Slots();
-    for (auto* series : {&run.ARWBaseValues, &run.ARWMeasuredValues, &run.ARWTargetValues, &run.ARWSampledX,
-                         &run.ARWSampledY})
-        series->resize(steps);
-    double* base = run.ARWBaseValues.data();
-    double* measured = run.ARWMeasuredValues.data();
-    double* working = run.ARWTargetValues.data();
-    double* sampledX = run.ARWSampledX.data();
-    double* sampledY = run.ARWSampledY.data();
+    const double* base = run.ARWBaseValues.data();
+    double* analysed = run.ARWAnalysedValues.data();
+    const ARWSteps::StepRange within =
+        ARWSteps::StepsWithin(run.ARWDates.data(), steps, s.Data.DateAnaStart, s.Data.DateAnaEnd);
+    std::fill(analysed, analysed + within.First, MissingValue);
+    std::fill(analysed + within.Last, analysed + steps, MissingValue);
+    if constexpr (Exponential) {
+        for (size_t at = within.First; at < within.Last; ++at) {
+            const double x = base[at];
+            analysed[at] = IsMissing(x) ? MissingValue : ARWRun::AnalysedValue(x, slope, intercept, true);
+        }
+    } else {
+        // A value off the scale ends the run as a whole, wherever it lies:
+        // tested once after the loop, which keeps the loop to one branch.
+        bool finite = true;
+        for (size_t at = within.First; at < within.Last; ++at) {
+            const double x = base[at];
+            const double v = ARWRun::FormulaValue(x, slope, intercept, false);
+            const bool missing = IsMissing(x);
+            analysed[at] = missing ? MissingValue : v;
+            finite &= missing || std::isfinite(v);
+        }
+        if (!finite)
+            ARWRun::StopWithCalcFault();
+    }
+    s.Data.FinalActionSgn = 1;
+}
+
+// The base values of the run into ARWBaseValues: a single-value base placed
+// on the steps (false when the samplers must make it), or effective rainfall
+// from the cache's table as its sampler lays it.
+bool MakeBase(State& s, int32_t baseIndex, double perDay)
+{
+    ARWRunContext& run = s.Run;
+    if (s.Data.MinIndexCheck == EffectiveRainKind)
+        return ARWRun::SampleRainBase(s, baseIndex);
+    SingleValueReadings readings;
+    if (!ARWReadings::SingleValues(s.Data.MinIndexCheck, baseIndex, readings))
+        return false;
+    run.ARWBaseValues.resize(s.Slots());
+    BaseSink sink{run.ARWBaseValues.data()};
+    Presence present;
+    return PlaceReadings(readings, s.Dates.data(), s.Slots(), perDay, sink, present) && present.Any() &&
+           present.Gapless();
+}
+
+template <bool Exponential>
+bool PlaceAndPair(State& s, const SingleValueReadings& target, double perDay, ARWRun::Sums& sums)
+{
+    ARWRunContext& run = s.Run;
+    const size_t steps = s.Slots();
     const double* dates = s.Dates.data();
-    const int16_t rule = s.Data.RuleOfKind(s.Data.MaxIndexCheck);
-    const bool exponential = s.Data.FormulaChoice == 1;
-    const double samplingStart = s.Data.DateSamplingStart;
-    const double samplingEnd = s.Data.DateSamplingEnd;
-    // Copies the stores into the arrays cannot be taken to change.
-    const SingleValueReadings baseOf = baseReadings, targetOf = targetReadings;
-    Cursor<MB> baseCursor{baseOf.Points, baseOf.Count};
-    Cursor<MT> targetCursor{targetOf.Points, targetOf.Count};
-    Presence basePresent, targetPresent;
-    ARWRun::Sums pairs;
-    for (size_t at = 0; at < steps; ++at) {
-        const double date = dates[at];
-        const int32_t b = baseCursor.At(date);
-        const int32_t t = targetCursor.At(date);
-        const double x = b < 0 ? MissingValue : baseOf.ValueAt(b);
-        const double m = t < 0 ? MissingValue : targetOf.ValueAt(t);
-        base[at] = x;
-        measured[at] = m;
-        working[at] = m;
-        if (x != MissingValue)
-            basePresent.Add(int64_t(at));
-        if (m != MissingValue)
-            targetPresent.Add(int64_t(at));
-        // Without gaps the working value is the measured one, so a step
-        // without a reading has no y either.
-        // A value not below 0 passes the rule as it is on the straight line.
-        const double y = !exponential && m >= 0 ? m : ARWRun::RuleAndLog(m, rule, 1, exponential);
-        ARWRun::TakePair(date, x, y, samplingStart, samplingEnd, exponential, sampledX[at], sampledY[at], pairs);
-    }
-    sums = pairs;
-    const bool fillsTarget = s.Data.AnalyzeSamplingTarget == 1;
-    return baseCursor.Finish() && targetCursor.Finish() && basePresent.Any() && basePresent.Gapless() &&
-           (!fillsTarget || (targetPresent.Any() && targetPresent.Gapless()));
+    for (auto* series : {&run.ARWMeasuredValues, &run.ARWTargetValues, &run.ARWSampledX, &run.ARWSampledY})
+        series->resize(steps);
+    PairingSink<Exponential> sink{run.ARWBaseValues.data(),
+                                  run.ARWMeasuredValues.data(),
+                                  run.ARWTargetValues.data(),
+                                  run.ARWSampledX.data(),
+                                  run.ARWSampledY.data(),
+                                  ARWSteps::StepsWithin(dates, steps, s.Data.DateSamplingStart, s.Data.DateSamplingEnd),
+                                  s.Data.RuleOfKind(s.Data.MaxIndexCheck),
+                                  {}};
+    Presence present;
+    if (!PlaceReadings(target, dates, steps, perDay, sink, present))
+        return false;
+    sums = sink.Pairs;
+    // Filling the target's gaps is the samplers' work.
+    return s.Data.AnalyzeSamplingTarget != 1 || (present.Any() && present.Gapless());
 }
 
-template <DateMatch MB>
-bool WalkWithTarget(State& s, const SingleValueReadings& base, const SingleValueReadings& target, ARWRun::Sums& sums)
+// The whole run after the base: false when the samplers must make it.
+bool PlaceAndFit(State& s, const SingleValueReadings& target, double perDay)
 {
-    switch (target.Match) {
-    case DateMatch::Near: return Walk<MB, DateMatch::Near>(s, base, target, sums);
-    case DateMatch::Exact: return Walk<MB, DateMatch::Exact>(s, base, target, sums);
-    default: return Walk<MB, DateMatch::Second>(s, base, target, sums);
-    }
-}
-
-bool WalkBoth(State& s, const SingleValueReadings& base, const SingleValueReadings& target, ARWRun::Sums& sums)
-{
-    switch (base.Match) {
-    case DateMatch::Near: return WalkWithTarget<DateMatch::Near>(s, base, target, sums);
-    case DateMatch::Exact: return WalkWithTarget<DateMatch::Exact>(s, base, target, sums);
-    default: return WalkWithTarget<DateMatch::Second>(s, base, target, sums);
-    }
+    ARWRun::Sums sums;
+    const bool placed = s.Data.FormulaChoice == 1 ? PlaceAndPair<true>(s, target, perDay, sums)
+                                                  : PlaceAndPair<false>(s, target, perDay, sums);
+    return placed && ARWRun::FitSums(s, sums);
 }
 
 } // namespace
@@ -103,22 +248,20 @@ bool RunFusedSingleValues(State& s, int32_t baseIndex)
     CDataARW& data = s.Data;
     const int16_t baseKind = data.MinIndexCheck;
     const int16_t targetKind = data.MaxIndexCheck;
-    if (s.RainCorrelation || !ARWReadings::IsSingleValueKind(baseKind) ||
-        !ARWReadings::IsSingleValueKind(targetKind) || s.Dates.empty() ||
-        s.Dates.front() == NoDate)
-        return false;
-    if (baseKind == WaterLevelKind && ARWcalcModule::WaterDelaySteps(data) != 0)
+    if (s.RainCorrelation || !(baseKind == EffectiveRainKind || ARWReadings::IsSingleValueKind(baseKind)) ||
+        !ARWReadings::IsSingleValueKind(targetKind) || s.Dates.empty() || s.Dates.front() == NoDate)
         return false;
     QString unused;
     int32_t targetIndex = -1;
-    SingleValueReadings base, target;
+    SingleValueReadings target;
     if (!ARWcalcModule::CheckInstrumentData(targetKind, data.AnalyzeSampling, unused, targetIndex) ||
-        !ARWReadings::SingleValues(baseKind, baseIndex, base) ||
         !ARWReadings::SingleValues(targetKind, targetIndex, target))
         return false;
-    Sums sums;
+    const double perDay = s.Hourly ? 24.0 : 1.0;
     try {
-        if (!WalkBoth(s, base, target, sums) || !FitSums(s, sums))
+        if (baseKind == WaterLevelKind && ARWcalcModule::WaterDelaySteps(data) != 0)
+            return false;
+        if (!MakeBase(s, baseIndex, perDay) || !PlaceAndFit(s, target, perDay))
             return false;
     } catch (const CalcFault&) {
         // The samplers stop at the same step and report it.
@@ -126,8 +269,12 @@ bool RunFusedSingleValues(State& s, int32_t baseIndex)
     }
     std::swap(s.Run.ARWDates, s.Dates);
     s.Run.ARWAccumulatedValues.clear();
-    s.Run.ARWAnalysedValues.assign(s.Slots(), MissingValue);
-    AnalyseSingleValues(s);
+    s.Run.ARWAnalysedValues.resize(s.Slots());
+    // A fault from here on ends the run as it ends the samplers' run.
+    if (data.FormulaChoice == 1)
+        Analyse<true>(s, data.corExpB, data.corExpA);
+    else
+        Analyse<false>(s, data.CorB, data.CorA);
     return true;
 }
 

@@ -33,7 +33,6 @@ int WeatherCode(int16_t kind)
     }
 }
 
-using ARWReadings::Compare;
 using ARWReadings::DateMatch;
 
 DateMatch ByInterval(int32_t interval)
@@ -54,15 +53,6 @@ double PointValue(const Points& points, int32_t i)
     return i >= 0 && size_t(i) < points.size() ? points[size_t(i)].value : MissingValue;
 }
 
-double DateOf(const ObservationPoint& p)
-{
-    return p.date;
-}
-double DateOf(const TiltObservationPoint& p)
-{
-    return p.Date;
-}
-
 // A reading's value as the regression reads it: a water level with its level
 // offset when the record asks for it, an other series times its coefficient.
 double Adjusted(const WaterGaugeRecord& r, double v)
@@ -79,51 +69,6 @@ double Adjusted(const Record&, double v)
     return v;
 }
 
-// Hands each ascending date its reading (take(i, c), c = -1 when none) in one
-// walk over the readings, which checks on the way that the dated readings are
-// in date order (undated ones passed over): every reading is looked at once,
-// by the walk or after its last date. False as soon as one is out of order;
-// what was handed then is handed again by the search.
-template <DateMatch M, class Record, class Take>
-bool WalkInDateOrder(const Record& record, int32_t count, const std::vector<double>& dates, Take&& take)
-{
-    const auto* points = record.Points.data();
-    double previous = NoDate;
-    const auto inOrder = [&](double date) {
-        if (date == NoDate)
-            return true;
-        if (date < previous)
-            return false;
-        previous = date;
-        return true;
-    };
-    int32_t c = 0;
-    for (size_t i = 0; i < dates.size(); ++i) {
-        const double wanted = dates[i];
-        if (wanted == NoDate) {
-            take(i, -1);
-            continue;
-        }
-        int32_t found = -1;
-        while (c < count) {
-            const double date = DateOf(points[c]);
-            const int order = date == NoDate ? -1 : Compare<M>(date, wanted);
-            if (order >= 0) {
-                found = order == 0 ? c : -1;
-                break;
-            }
-            if (!inOrder(date))
-                return false;
-            ++c;
-        }
-        take(i, found);
-    }
-    for (; c < count; ++c)
-        if (!inOrder(DateOf(points[c])))
-            return false;
-    return true;
-}
-
 // The readings matched to the ascending dates (take(i, c), c = -1 when none):
 // in one walk over readings in date order, else by the kind's own search date
 // by date.
@@ -138,11 +83,7 @@ void Match(const Record* record, int32_t count, DateMatch match, const std::vect
     }
     count = std::clamp<int32_t>(count, 0, int32_t(record->Points.size()));
     bool walked = false;
-    switch (match) {
-    case DateMatch::Near: walked = WalkInDateOrder<DateMatch::Near>(*record, count, dates, take); break;
-    case DateMatch::Exact: walked = WalkInDateOrder<DateMatch::Exact>(*record, count, dates, take); break;
-    case DateMatch::Second: walked = WalkInDateOrder<DateMatch::Second>(*record, count, dates, take); break;
-    }
+    walked = ARWReadings::WalkInDateOrder(match, record->Points.data(), count, dates, take);
     if (walked)
         return;
     for (size_t i = 0; i < dates.size(); ++i)
@@ -253,6 +194,18 @@ void DataTerm(int16_t kind, int32_t index, double& first, double& last)
     case OtherSeriesKind: OtherModule::GetOtherDataTerm(index, first, last); break;
     default: WeatherModule::GetWeatherDataTerm(index, first, last); break;
     }
+}
+
+void WalkSetting(int16_t kind, int32_t index, DateMatch& match, int32_t& count)
+{
+    match = DateMatch::Exact;
+    count = 0;
+    WithRecord(kind, index, [&](const auto* record, int32_t points, DateMatch m, auto) {
+        if (!record)
+            return;
+        match = m;
+        count = std::clamp<int32_t>(points, 0, int32_t(record->Points.size()));
+    });
 }
 
 std::vector<int32_t> PointsAt(int16_t kind, int32_t index, const std::vector<double>& dates)

@@ -53,6 +53,109 @@ inline int Compare(double reading, double wanted)
 }
 
 
+// A reading's date, whichever list it comes from.
+template <class Point>
+inline double DateOf(const Point& point)
+{
+    if constexpr (requires { point.Date; })
+        return point.Date;
+    else
+        return point.date;
+}
+
+// Hands each ascending date its reading (take(i, c), c = -1 when none) in one
+// walk over the readings, which checks on the way that the dated readings are
+// in date order (undated ones passed over): every reading is looked at once,
+// by the walk or after its last date. False as soon as one is out of order;
+// what was handed then is to be handed again by the kind's own search.
+template <DateMatch M, class Point, class Take>
+bool WalkInDateOrder(const Point* points, int32_t count, const std::vector<double>& dates, Take&& take)
+{
+    double previous = NoDate;
+    const auto inOrder = [&](double date) {
+        if (date == NoDate)
+            return true;
+        if (date < previous)
+            return false;
+        previous = date;
+        return true;
+    };
+    int32_t c = 0;
+    for (size_t i = 0; i < dates.size(); ++i) {
+        const double wanted = dates[i];
+        if (wanted == NoDate) {
+            take(i, -1);
+            continue;
+        }
+        // The commonest case first: the next reading dated on the step itself.
+        if (c < count && wanted >= 0 && DateOf(points[c]) == wanted && wanted >= previous) {
+            previous = wanted;
+            take(i, c++);
+            continue;
+        }
+        int32_t found = -1;
+        while (c < count) {
+            const double date = DateOf(points[c]);
+            const int order = date == NoDate ? -1 : Compare<M>(date, wanted);
+            if (order > 0)
+                break;
+            if (order == 0) {
+                found = c;
+                // On the calendar the next date asked lies an hour or a day
+                // later, past this reading: it is passed now rather than
+                // compared again there.
+                if (wanted >= 0) {
+                    if (!inOrder(date))
+                        return false;
+                    ++c;
+                }
+                break;
+            }
+            if (!inOrder(date))
+                return false;
+            ++c;
+        }
+        take(i, found);
+    }
+    for (; c < count; ++c)
+        if (!inOrder(DateOf(points[c])))
+            return false;
+    return true;
+}
+
+template <class Point, class Take>
+bool WalkInDateOrder(DateMatch match, const Point* points, int32_t count, const std::vector<double>& dates,
+                     Take&& take)
+{
+    switch (match) {
+    case DateMatch::Near: return WalkInDateOrder<DateMatch::Near>(points, count, dates, take);
+    case DateMatch::Exact: return WalkInDateOrder<DateMatch::Exact>(points, count, dates, take);
+    default: return WalkInDateOrder<DateMatch::Second>(points, count, dates, take);
+    }
+}
+
+// Present values of a series: gaps between the first and the last would be
+// filled by the samplers.
+struct Presence {
+    int64_t First = -1;
+    int64_t Last = -1;
+    int64_t Count = 0;
+
+    void Add(int64_t at)
+    {
+        if (First < 0)
+            First = at;
+        Last = at;
+        ++Count;
+    }
+    bool Any() const { return Count > 0; }
+    bool Gapless() const { return Count == 0 || Last - First + 1 == Count; }
+};
+
+// How the readings of the instrument at `index` are walked: how a date
+// matches and how many of them count (the stored count, within those held).
+void WalkSetting(int16_t kind, int32_t index, DateMatch& match, int32_t& count);
+
 // Water level, anchor load, flow, other series, snow or temperature: the
 // kinds of one value per reading.
 bool IsSingleValueKind(int16_t kind);
@@ -89,12 +192,23 @@ struct SingleValueReadings {
     AdjustKind Adjust = None;
     double By = 0;
 
+    // A stored value `v` read with the adjustment `A` by `by`.
+    template <AdjustKind A>
+    static double Adjusted(double v, double by)
+    {
+        if (v == MissingValue || A == None)
+            return v;
+        return A == AddOffset ? v + by : v * by;
+    }
+
     double ValueAt(int32_t c) const
     {
         const double v = Points[c].value;
-        if (v == MissingValue || Adjust == None)
-            return v;
-        return Adjust == AddOffset ? v + By : v * By;
+        switch (Adjust) {
+        case AddOffset: return Adjusted<AddOffset>(v, By);
+        case Scale: return Adjusted<Scale>(v, By);
+        default: return v;
+        }
     }
 };
 

@@ -2,9 +2,11 @@
 
 #include "analysis/regression/ARWRunContext.h"
 #include "analysis/regression/CDataARW.h"
+#include "analysis/regression/RegressionFormula.h"
 
 #include "common/Values.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -48,11 +50,17 @@ struct State {
     size_t Slots() const { return size_t(N + 1); }
 };
 
+// The throw kept out of the loops that check their values.
+[[noreturn, gnu::noinline, gnu::cold]] inline void StopWithCalcFault()
+{
+    throw CalcFault();
+}
+
 // A finite value, or the run stops with a calculation fault.
 inline double Checked(double value)
 {
     if (!std::isfinite(value))
-        throw CalcFault();
+        StopWithCalcFault();
     return value;
 }
 
@@ -85,7 +93,8 @@ bool RainToWaterBySamplers(CDataARW& data, ARWRunContext& run);
 bool FindInstrument(State& state, int16_t kind, const QString& name, int32_t& index);
 
 // The target's arrays besides the measured and the working series, which
-// the target sampler fills itself: the step dates, analysed values missing.
+// the target sampler fills itself: the step dates (moved out of the state,
+// whose dates are empty afterwards), analysed values missing.
 void StartTargetArrays(State& state);
 
 // The first reading dates from `from` on of the tiltmeter (extensometer) at
@@ -142,10 +151,24 @@ bool FitSums(State& state, const Sums& sums);
 // the analysis period, and the direction set to rising.
 void AnalyseSingleValues(State& state);
 
-// The commonest run, a single-value base without delay and a single-value
-// target both read in date order without gaps, in one walk over the steps
-// that reads both instruments and pairs on the way. True when it made the
-// whole run; false (nothing written) leaves the run to the samplers above.
+// What the fitted formula gives for a base value x, unchecked.
+inline double FormulaValue(double x, double slope, double intercept, bool exponential)
+{
+    return RegressionFormula::FittedValue(exponential, slope, intercept, 1, x);
+}
+
+// The same, or the run stops with a calculation fault.
+inline double AnalysedValue(double x, double slope, double intercept, bool exponential)
+{
+    return Checked(FormulaValue(x, slope, intercept, exponential));
+}
+
+// The commonest runs, a single-value base without delay or an effective-rain
+// base against a single-value target, the readings in date order without
+// gaps: each instrument placed on the steps in one pass over its readings,
+// the target's pass pairing and summing on the way. True when it made the
+// whole run; false leaves the run to the samplers above, the step dates
+// kept (what it wrote into the other arrays they empty first).
 bool RunFusedSingleValues(State& state, int32_t baseIndex);
 
 // A working value after the negative-value rule relative to the direction
@@ -168,23 +191,53 @@ inline double RuleAndLog(double v, int16_t rule, int sign, bool exponential, boo
     return v;
 }
 
-// One step's pair as the walks take it from x and the ruled y: none outside
-// the sampling period or without x or y (the sampled values then missing);
-// otherwise sampled, y back on the target's scale for the exponential
-// formula, and summed. Always inline: a call out of a walk's loop would keep
-// its sums in memory.
-[[gnu::always_inline]] inline void TakePair(double date, double x, double y, double samplingStart,
-                                            double samplingEnd, bool exponential, double& sampledX,
-                                            double& sampledY, Sums& sums)
+// v == MissingValue, told by the bits: the marker is neither 0 nor a NaN,
+// so its bits are its only form, and an integer test spares the walks' loops
+// the unordered case of a floating one.
+inline bool IsMissing(double v)
 {
-    if (date < samplingStart || date > samplingEnd || x == MissingValue || y == MissingValue) {
+    return std::bit_cast<uint64_t>(v) == std::bit_cast<uint64_t>(MissingValue);
+}
+
+// A working value through the negative-value rule and the logarithm as
+// RuleAndLog takes it; on the straight line a value on the side of the
+// movement passes as it is, which spares the walks' loops the rule.
+[[gnu::always_inline]] inline double RuledValue(double v, int16_t rule, int sign, bool exponential,
+                                                bool zeroAgainst = false)
+{
+    // The missing marker lies below 0, on the falling side only.
+    const bool withMovement =
+        sign > 0 ? (zeroAgainst ? v > 0 : v >= 0) : !IsMissing(v) && (zeroAgainst ? v < 0 : v <= 0);
+    if (!exponential && withMovement)
+        return v;
+    return RuleAndLog(v, rule, sign, exponential, zeroAgainst);
+}
+
+// One step's pair as the walks take it from x and the ruled y: none outside
+// the sampling period (`inside` false) or without x or y (the sampled values
+// then missing); otherwise sampled, y back on the target's scale (signed by
+// the direction `sign`) for the exponential formula, and summed. Always
+// inline: a call out of a walk's loop would keep its sums in memory.
+[[gnu::always_inline]] inline void TakePair(bool inside, double x, double y, bool exponential, int sign,
+                                            double& sampledX, double& sampledY, Sums& sums)
+{
+    if (!inside || IsMissing(x) || IsMissing(y)) {
         sampledX = MissingValue;
         sampledY = MissingValue;
         return;
     }
     sampledX = x;
-    sampledY = exponential ? Checked(std::exp(y)) : y;
+    sampledY = exponential ? Checked(sign * std::exp(y)) : y;
     sums.Add(x, y);
+}
+
+// The same for a step dated `date` and the sampling period from
+// `samplingStart` to `samplingEnd`, the direction rising.
+[[gnu::always_inline]] inline void TakePair(double date, double x, double y, double samplingStart,
+                                            double samplingEnd, bool exponential, double& sampledX,
+                                            double& sampledY, Sums& sums)
+{
+    TakePair(!(date < samplingStart || date > samplingEnd), x, y, exponential, 1, sampledX, sampledY, sums);
 }
 
 } // namespace ARWRun

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -63,22 +65,47 @@ inline double Add(double date, int64_t steps, bool hourly)
 
 // The dates of steps 0 to count - 1 after `date` into `out`, each the one
 // Add(date, i, hourly) gives, counted on by seconds rather than each taken
-// apart anew.
+// apart anew. The steps take the day's times in turn (24 hours, or the one
+// time of daily steps), so each time is divided out once.
 inline void Lay(double date, int64_t count, bool hourly, double* out)
 {
     const int64_t unit = hourly ? 3600 : 86400;
     const int64_t at = Seconds(date);
     int64_t day = FloorDiv(at, 86400);
-    int64_t second = at - day * 86400;
-    for (int64_t i = 0; i < count; ++i) {
-        const double time = static_cast<double>(second) / 86400.0;
-        out[i] = day >= 0 ? static_cast<double>(day) + time : static_cast<double>(day) - time;
-        second += unit;
-        if (second >= 86400) {
-            second -= 86400;
-            ++day;
-        }
+    const int64_t second = at - day * 86400;
+    const int64_t perDay = 86400 / unit;
+    double times[24];
+    for (int64_t slot = 0; slot < perDay; ++slot)
+        times[slot] = static_cast<double>(second % unit + slot * unit) / 86400.0;
+    // A day's steps at a time, the day's sign taken once.
+    int64_t slot = second / unit;
+    for (int64_t i = 0; i < count; ++day, slot = 0) {
+        const int64_t run = std::min(perDay - slot, count - i);
+        const double whole = static_cast<double>(day);
+        double* to = out + i;
+        const double* time = times + slot;
+        if (day >= 0)
+            for (int64_t j = 0; j < run; ++j)
+                to[j] = whole + time[j];
+        else
+            for (int64_t j = 0; j < run; ++j)
+                to[j] = whole - time[j];
+        i += run;
     }
+}
+
+// The steps [first, last) of ascending step dates that lie from `from` to
+// `to`, both included: a period's test taken out of a loop over the steps.
+struct StepRange {
+    size_t First = 0;
+    size_t Last = 0;
+};
+
+inline StepRange StepsWithin(const double* dates, size_t count, double from, double to)
+{
+    const double* first = std::lower_bound(dates, dates + count, from);
+    const double* last = std::upper_bound(first, dates + count, to);
+    return {size_t(first - dates), size_t(last - dates)};
 }
 
 inline int64_t MaxSteps(bool hourly)

@@ -2,6 +2,7 @@
 // the pairing, fit and rules that every target sampler shares.
 
 #include "analysis/regression/ARWcalcModule.h"
+#include "analysis/regression/RegressionFormula.h"
 #include "analysis/regression/detail/ARWChangeSeries.h"
 #include "analysis/regression/detail/ARWReadings.h"
 #include "analysis/regression/detail/ARWRun.h"
@@ -25,6 +26,99 @@ bool NoSpread(double mean, double meanOfSquares, int32_t count)
     return mean * mean == meanOfSquares || variance <= 4.0 * double(count) * DBL_EPSILON * meanOfSquares;
 }
 
+// Which steps pair and with what y: the sampling period, the base value,
+// method 0's measured steps, the steps after `after`, and the working value
+// through the negative-value rule relative to `sign` and, for the
+// exponential formula, the logarithm.
+class Pairing {
+public:
+    Pairing(const State& s, int16_t rule, double after, int sign)
+        : samplingStart_(s.Data.DateSamplingStart), samplingEnd_(s.Data.DateSamplingEnd), after_(after),
+          anyAfter_(after != NoDate), measuredOnly_(s.Data.AnalyzeSamplingTarget != 1),
+          exponential_(s.Data.FormulaChoice == 1), zeroAgainst_(s.RainCorrelation), rule_(rule), sign_(sign)
+    {
+    }
+
+    // The step's pair (ARWRun::TakePair) from the base value x and the
+    // working and measured values. Every step's value goes through the
+    // exponential formula's rule and logarithm, paired or not: one out of
+    // range anywhere stops the run. On the straight line the rule cannot
+    // fail, so only the steps that pair take it.
+    [[gnu::always_inline]] void Take(double date, double x, double working, double measured, double& sampledX,
+                                     double& sampledY, ARWRun::Sums& sums) const
+    {
+        const bool pairs = Pairs(date, x, measured);
+        const double y = exponential_ || pairs
+                             ? ARWRun::RuledValue(working, rule_, sign_, exponential_, zeroAgainst_)
+                             : MissingValue;
+        ARWRun::TakePair(pairs, x, y, exponential_, sign_, sampledX, sampledY, sums);
+    }
+
+private:
+    bool Pairs(double date, double x, double measured) const
+    {
+        return !(date < samplingStart_ || date > samplingEnd_ || x == MissingValue ||
+                 (measuredOnly_ && measured == MissingValue) || (anyAfter_ && date <= after_));
+    }
+
+    double samplingStart_, samplingEnd_, after_;
+    bool anyAfter_, measuredOnly_, exponential_, zeroAgainst_;
+    int16_t rule_;
+    int sign_;
+};
+
+// The single-value target in one walk over its readings in date order,
+// paired with the base on the way: the measured and working values, the
+// sampled pairs and their sums. False (arrays left to be written anew) when
+// the readings are out of order, when every-step sampling would fill a gap
+// or finds no value, or on a calculation fault: the samplers' steps decide.
+bool WalkSingleValue(State& s, int16_t kind, int32_t index, ARWRun::Sums& sums)
+{
+    ARWReadings::SingleValueReadings readings;
+    if (!ARWReadings::SingleValues(kind, index, readings))
+        return false;
+    // The recession scan's correlation takes the water level as stored.
+    if (s.RainCorrelation && kind == WaterLevelKind)
+        readings.Adjust = ARWReadings::SingleValueReadings::None;
+    ARWRunContext& run = s.Run;
+    const size_t steps = s.Slots();
+    run.ARWMeasuredValues.resize(steps);
+    run.ARWTargetValues.resize(steps);
+    // Filled rather than resized: a zero-fill of an emptied context's
+    // arrays costs more than the marker's.
+    run.ARWSampledX.assign(steps, MissingValue);
+    run.ARWSampledY.assign(steps, MissingValue);
+    double* measured = run.ARWMeasuredValues.data();
+    double* working = run.ARWTargetValues.data();
+    double* sampledX = run.ARWSampledX.data();
+    double* sampledY = run.ARWSampledY.data();
+    const double* base = run.ARWBaseValues.data();
+    const double* dates = s.Dates.data();
+    const Pairing pairing(s, s.Data.RuleOfKind(kind), NoDate, 1);
+    // A copy the stores into the arrays cannot be taken to change.
+    const ARWReadings::SingleValueReadings target = readings;
+    ARWReadings::Presence present;
+    ARWRun::Sums pairs;
+    const auto take = [&](size_t at, int32_t c) __attribute__((always_inline)) {
+        const double m = c < 0 ? MissingValue : target.ValueAt(c);
+        measured[at] = m;
+        working[at] = m;
+        if (m != MissingValue)
+            present.Add(int64_t(at));
+        pairing.Take(dates[at], base[at], m, m, sampledX[at], sampledY[at], pairs);
+    };
+    try {
+        if (!ARWReadings::WalkInDateOrder(target.Match, target.Points, target.Count, s.Dates, take))
+            return false;
+    } catch (const ARWRun::CalcFault&) {
+        return false;
+    }
+    if (s.Data.AnalyzeSamplingTarget == 1 && !(present.Any() && present.Gapless()))
+        return false;
+    sums = pairs;
+    return true;
+}
+
 } // namespace
 
 namespace ARWRun {
@@ -34,6 +128,13 @@ bool SampleSingleValue(State& s, int16_t kind)
     int32_t index = -1;
     if (!ARWRun::FindInstrument(s, kind, s.Data.AnalyzeSampling, index))
         return false;
+    if (Sums sums; s.Run.ARWBaseValues.size() == s.Slots() && WalkSingleValue(s, kind, index, sums)) {
+        ARWRun::StartTargetArrays(s);
+        if (!FitSums(s, sums))
+            return false;
+        ARWRun::AnalyseSingleValues(s);
+        return true;
+    }
     ARWRunContext& run = s.Run;
     std::vector<double>& measured = run.ARWMeasuredValues;
     ARWReadings::ValuesAt(kind, index, s.StepDates(), measured, !s.RainCorrelation);
@@ -72,7 +173,7 @@ void AnalyseSingleValues(State& s)
         const double date = dates[at];
         if (x == MissingValue || date < analysisStart || date > analysisEnd)
             continue;
-        analysed[at] = ARWRun::Checked(exponential ? std::exp(slope * x + intercept) : slope * x + intercept);
+        analysed[at] = ARWRun::AnalysedValue(x, slope, intercept, exponential);
     }
     // The correlation of the recession scan keeps the direction it holds.
     if (!s.RainCorrelation)
@@ -83,16 +184,12 @@ bool PairAndFit(State& s, const std::vector<double>& measured, const std::vector
                 double after, int sign)
 {
     ARWRunContext& run = s.Run;
+    // Filled rather than resized: a zero-fill of an emptied context's
+    // arrays costs more than the marker's.
     run.ARWSampledX.assign(s.Slots(), MissingValue);
     run.ARWSampledY.assign(s.Slots(), MissingValue);
-    const bool exponential = s.Data.FormulaChoice == 1;
-    const bool measuredOnly = s.Data.AnalyzeSamplingTarget != 1;
-    // The recession scan's correlation counts a water level of 0 as negative.
-    const bool zeroAgainst = s.RainCorrelation;
-    // The settings and the arrays held in locals: the stores into the
-    // sampled arrays cannot then be taken to change them on every step.
-    const double samplingStart = s.Data.DateSamplingStart;
-    const double samplingEnd = s.Data.DateSamplingEnd;
+    // The arrays held in locals: the stores into the sampled arrays cannot
+    // then be taken to change them on every step.
     const double* dates = run.ARWDates.data();
     const double* base = run.ARWBaseValues.data();
     const double* target = working.data();
@@ -100,20 +197,12 @@ bool PairAndFit(State& s, const std::vector<double>& measured, const std::vector
     double* sampledX = run.ARWSampledX.data();
     double* sampledY = run.ARWSampledY.data();
     const size_t steps = s.Slots();
-    Sums sums;
-    for (size_t at = 0; at < steps; ++at) {
-        // Every step's value goes through the rule, paired or not: a
-        // logarithm out of range anywhere in the series stops the run.
-        const double y = RuleAndLog(target[at], rule, sign, exponential, zeroAgainst);
-        const double date = dates[at];
-        const double x = base[at];
-        if (date < samplingStart || date > samplingEnd || x == MissingValue || y == MissingValue ||
-            (measuredOnly && measuredAt[at] == MissingValue) || (after != NoDate && date <= after))
-            continue;
-        sampledX[at] = x;
-        sampledY[at] = exponential ? Checked(sign * std::exp(y)) : y;
-        sums.Add(x, y);
-    }
+    const Pairing pairing(s, rule, after, sign);
+    // Summed in a local that no call sees, so the sums stay in registers.
+    Sums pairs;
+    for (size_t at = 0; at < steps; ++at)
+        pairing.Take(dates[at], base[at], target[at], measuredAt[at], sampledX[at], sampledY[at], pairs);
+    const Sums sums = pairs;
     return FitSums(s, sums);
 }
 
