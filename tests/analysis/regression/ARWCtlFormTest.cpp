@@ -572,6 +572,14 @@ TEST_F(ARWCtlFormTest, TheFiguresSettingsTellAFailedRunOnceAndOpenANewDialog)
     EXPECT_EQ(opened, 2);
     EXPECT_EQ(boxes.Texts(),
               QStringList({QStringLiteral("孔内水位データが存在しません"), QStringLiteral("孔内水位データが存在しません")}));
+
+    // A regression whose instruments were never chosen (fresh from a
+    // template) opens without a warning.
+    boxes.boxes.clear();
+    figure->ARWSystemData.AnalyzeSampling = QStringLiteral("なし");
+    OnModalOnceShown<ARWCtlForm>([](ARWCtlForm& form) { Press(form, QStringLiteral("CANCELButton")); });
+    EXPECT_FALSE(figure->ShowProperty());
+    EXPECT_TRUE(boxes.Texts().isEmpty());
 }
 
 } // namespace
