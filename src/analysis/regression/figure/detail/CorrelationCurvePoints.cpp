@@ -99,16 +99,17 @@ bool StartWalk(const CDataARW& data, int32_t index, const std::vector<Record>& t
     return true;
 }
 
-// The single-value readings of the kind as stored, the water level with its
-// level offset when the record asks for it; `sign` -1 turns levels downward.
+// The single-value readings of the kind as the regression reads them (the
+// water level's offset, the other series' coefficient); `sign` -1 turns
+// levels downward.
 TimeChartLine SingleValueLine(int16_t kind, int32_t index, double sign)
 {
     TimeChartLine line;
     ARWReadings::SingleValueReadings readings;
     if (index < 0 || !ARWReadings::SingleValues(kind, index, readings))
         return line;
-    // The other series' coefficient belongs to the sampling, not to the curve.
-    const bool addOffset = readings.Adjust == ARWReadings::SingleValueReadings::AddOffset;
+    // Read as the regression reads them (level offset, other series'
+    // coefficient), so the measured curve stands on the analysed one's scale.
     line.points.reserve(size_t(readings.Count));
     for (int32_t i = 0; i < readings.Count; ++i) {
         const ObservationPoint& r = readings.Points[i];
@@ -116,7 +117,7 @@ TimeChartLine SingleValueLine(int16_t kind, int32_t index, double sign)
         p.date = r.date;
         p.counts = IsDrawnSingleReading(r.date, r.value);
         if (p.counts)
-            p.value = sign * (addOffset ? r.value + readings.By : r.value);
+            p.value = sign * readings.ValueAt(i);
         line.points.push_back(p);
     }
     return line;
