@@ -317,6 +317,27 @@ TEST_F(CFigCorrelationDrawTest, TheLegendRowsStandUnderTheTopOfTheLegendColumn)
     EXPECT_FALSE(Texts().contains(QStringLiteral("Ｗ－１")));
 }
 
+TEST_F(CFigCorrelationDrawTest, ADamagedTiltComponentIsDrawnAndNamedAsNorthSouthInLegendAndEndLabel)
+{
+    // The run takes a component outside the three as N-S: the curve's end
+    // label and the legend row say so alike.
+    AddTilt(QStringLiteral("T-1"), 1, 1.0, {{Day(0), 10.0, 20.0}, {Day(1), 13.0, 24.0}, {Day(2), 15.0, 27.0}});
+    AddAnchor(QStringLiteral("A-1"), Daily({1, 2, 3}));
+    auto tilt = Figure(Regression(AnchorLoadKind, QStringLiteral("A-1"), GroundTiltKind, QStringLiteral("T-1"), 2));
+    tilt->SetLDraw(CFigCorrelation::AnalysedSlot, false);
+    for (const double legend : {20.0, 0.0}) {
+        SCOPED_TRACE(legend);
+        graph.SetWidthLegend(legend);
+        tilt->ARWSystemData.TiltAnaTarget = 1;
+        DrawFigure(*tilt);
+        const QString northSouth = Texts();
+        tilt->ARWSystemData.TiltAnaTarget = 7;
+        DrawFigure(*tilt);
+        EXPECT_EQ(Texts(), northSouth);
+        EXPECT_TRUE(northSouth.contains(QStringLiteral("Ｔ－１・Ｎ－Ｓ"))) << northSouth.toStdString();
+    }
+}
+
 TEST_F(CFigCorrelationDrawTest, APartnerIsDrawnFirstAndTakesTheRightHalvesOfTheColumns)
 {
     auto figure = WaterFigure({2.0, 3.0, 4.0});

@@ -140,6 +140,13 @@ private:
     };
 
     static size_t SlotIndex(int16_t slot);
+    // The pens, mark and mark size of curve slot `slot`, for its curve and
+    // its legend row alike.
+    TimeChartLineStyle SlotStyle(int16_t slot) const;
+    // The measured curve's name, for its end label and its legend row alike:
+    // the target's, a tiltmeter's with the component drawn (N-S for a value
+    // outside the three, as the run takes it).
+    QString MeasuredName() const;
     // Everything this class adds to the chart, for Copy and the read aside.
     void CopyOwnInto(CFigCorrelation& to) const;
     // The regression record of the figure: the figure's own regression, or a
@@ -164,11 +171,10 @@ private:
                                 CDrawCache* recording);
     void DrawAnalysedOther(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
                            CDrawCache* recording);
-    // The measured curve of `points` for the target found, its end label the
-    // target's name with `suffix`.
+    // The measured curve of `points` for the target found, its end label
+    // MeasuredName().
     void DrawMeasuredCurve(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
-                           CDrawCache* recording, TimeChartLine (*points)(const CDataARW&, int32_t),
-                           const QString& suffix = {});
+                           CDrawCache* recording, TimeChartLine (*points)(const CDataARW&, int32_t));
     // The analysed curve of `line` with the base-setting and formula lines
     // above it and its end label "解析値".
     void DrawAnalysedCurve(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,

@@ -12,7 +12,6 @@
 #include "document/timechart/TimeChartLegend.h"
 #include "drawing/CViewInfo.h"
 #include "drawing/SaveDXFModule.h"
-#include "files/FileModule.h"
 #include "instruments/flowmeter/FlowMeterModule.h"
 #include "instruments/timeseries/AnchorLdmModule.h"
 #include "instruments/timeseries/ExpandGaugeRecord.h"
@@ -185,21 +184,10 @@ void CFigCorrelation::DrawLegend(CViewInfo& vinfo, double rate, double x)
     if (kind >= WaterLevelKind && kind <= GroundExpandKind && FindTargetGauge() < 0)
         return;
     std::vector<TimeChartLegendRow> rows;
-    const auto row = [&](int16_t slot, const QString& text) {
-        const CurveSlot& s = slots_[size_t(slot)];
-        rows.push_back({{s.style, s.thick, s.colour, s.mark, LSize}, 0, text});
-    };
-    if (LDraw(MeasuredSlot)) {
-        QString text = FileModule::RefItemName(data.AnalyzeSampling);
-        if (kind == GroundTiltKind) {
-            static const char* const parts[] = {"・合成", "・N-S", "・E-W"};
-            if (data.TiltAnaTarget >= 0 && data.TiltAnaTarget <= 2)
-                text += QString::fromUtf8(parts[data.TiltAnaTarget]);
-        }
-        row(MeasuredSlot, text);
-    }
+    if (LDraw(MeasuredSlot))
+        rows.push_back({SlotStyle(MeasuredSlot), 0, MeasuredName()});
     if (LDraw(AnalysedSlot))
-        row(AnalysedSlot, QStringLiteral("解析値"));
+        rows.push_back({SlotStyle(AnalysedSlot), 0, QStringLiteral("解析値")});
     TimeChartLegend::Draw(vinfo, rate, x, Top(), DeFont, rows, false);
 }
 
