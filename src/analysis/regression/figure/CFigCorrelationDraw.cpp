@@ -11,7 +11,6 @@
 #include "document/timechart/TimeChartFrame.h"
 #include "document/timechart/TimeChartLegend.h"
 #include "drawing/CViewInfo.h"
-#include "drawing/SaveDXFModule.h"
 #include "instruments/flowmeter/FlowMeterModule.h"
 #include "instruments/timeseries/AnchorLdmModule.h"
 #include "instruments/timeseries/ExpandGaugeRecord.h"
@@ -225,7 +224,6 @@ void CFigCorrelation::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
         for (const int16_t slot : {MeasuredSlot, AnalysedSlot}) {
             if (!LDraw(slot))
                 continue;
-            CadJoinScope join;
             DrawCurve(slot == AnalysedSlot, vinfo, ginfo, rate, plot, recording);
         }
         if (recording)
