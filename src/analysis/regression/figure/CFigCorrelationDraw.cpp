@@ -11,66 +11,10 @@
 #include "document/timechart/TimeChartFrame.h"
 #include "document/timechart/TimeChartLegend.h"
 #include "drawing/CViewInfo.h"
-#include "instruments/flowmeter/FlowMeterModule.h"
-#include "instruments/timeseries/AnchorLdmModule.h"
-#include "instruments/timeseries/ExpandGaugeRecord.h"
-#include "instruments/timeseries/OtherGaugeRecord.h"
-#include "instruments/timeseries/TiltGaugeRecord.h"
-#include "instruments/water/WaterModule.h"
-#include "instruments/weather/WeatherModule.h"
 
 #include <algorithm>
 
 namespace {
-
-template <class Record>
-const Record* RecordAt(const std::vector<Record>& table, int32_t index)
-{
-    return index >= 0 && size_t(index) < table.size() ? &table[size_t(index)] : nullptr;
-}
-
-// The instrument of a regression kind as a recording depends on it: its
-// change counter and reading count, and the settings of its record that turn
-// stored readings into regressed or drawn ones without an edit of the
-// readings. Calls `use(revision, count, adjustments)`; nothing for none.
-template <class Use>
-void WithInstrument(int16_t kind, int32_t index, Use use)
-{
-    switch (kind) {
-    case WaterLevelKind:
-        if (const auto* r = RecordAt(WaterModule::WaterRecords, index))
-            use(r->Revision, r->PointCount, {double(r->PipeType), r->Header.PipeHeight, double(r->InputInterval)});
-        return;
-    case GroundTiltKind:
-        if (const auto* r = RecordAt(TiltGauges, index))
-            use(r->Revision, r->PointCount, {r->Coef, double(r->Header.ValueMode), double(r->InpType)});
-        return;
-    case GroundExpandKind:
-        if (const auto* r = RecordAt(ExpandGauges, index))
-            use(r->Revision, r->PointCount, {double(r->Header.ValueMode), double(r->InpType)});
-        return;
-    case AnchorLoadKind:
-        if (const auto* r = RecordAt(AnchorLdmModule::Gauges(), index))
-            use(r->ChangeCount, r->Count, {double(r->InpType)});
-        return;
-    case FlowMeterKind:
-        if (const auto* r = RecordAt(FlowMeterModule::FlowMeterTable, index))
-            use(r->Revision, r->PointCount, {});
-        return;
-    case OtherSeriesKind:
-        if (const auto* r = RecordAt(OtherGauges, index))
-            use(r->Revision, r->PointCount, {r->Coef, double(r->InpType)});
-        return;
-    case EffectiveRainKind:
-    case SnowDepthKind:
-    case SnowMeltKind:
-    case TemperatureKind:
-        if (const auto* r = RecordAt(WeatherModule::WeatherRecords, index))
-            use(r->Revision, r->PointCount, {double(r->InputInterval)});
-        return;
-    default: return;
-    }
-}
 
 void AppendText(std::vector<double>& from, const QString& text)
 {
@@ -104,22 +48,20 @@ void AppendRegression(std::vector<double>& from, const CDataARW& d)
 
 int32_t CFigCorrelation::GetCacheNo() const
 {
-    int32_t revision = 0;
-    WithInstrument(ARWSystemData.MaxIndexCheck, FindTargetGauge(),
-                   [&](int32_t counter, int32_t, std::initializer_list<double>) { revision = counter; });
-    return revision;
+    return ARWReadings::Revision(ARWSystemData.MaxIndexCheck, FindTargetGauge());
 }
 
 int32_t CFigCorrelation::GetCacheDataNum() const
 {
     int64_t size = 10;
-    WithInstrument(ARWSystemData.MaxIndexCheck, FindTargetGauge(),
-                   [&](int32_t, int32_t count, std::initializer_list<double>) {
-        for (const int16_t slot : {MeasuredSlot, AnalysedSlot}) {
-            if (LDraw(slot))
-                size += CacheModule::CacheSize3PerPoint(std::max(count, 0));
-        }
-    });
+    const int32_t gauge = FindTargetGauge();
+    if (gauge < 0)
+        return int32_t(size);
+    const int32_t count = ARWReadings::Count(ARWSystemData.MaxIndexCheck, gauge);
+    for (const int16_t slot : {MeasuredSlot, AnalysedSlot}) {
+        if (LDraw(slot))
+            size += CacheModule::CacheSize3PerPoint(std::max(count, 0));
+    }
     return int32_t(std::min<int64_t>(size, INT32_MAX));
 }
 
@@ -137,11 +79,12 @@ std::vector<double> CFigCorrelation::DrawnFrom(const CGraphInfo& ginfo) const
     // Both instruments: the base's edits change the fit as the target's do.
     const auto appendInstrument = [&](int16_t kind, const QString& name) {
         from.push_back(double(kind));
-        WithInstrument(kind, ARWReadings::Find(kind, name),
-                       [&](int32_t revision, int32_t count, std::initializer_list<double> adjustments) {
-            from.insert(from.end(), {double(revision), double(count)});
-            from.insert(from.end(), adjustments);
-        });
+        const int32_t index = ARWReadings::Find(kind, name);
+        if (index < 0)
+            return;
+        from.insert(from.end(), {double(ARWReadings::Revision(kind, index)), double(ARWReadings::Count(kind, index))});
+        const std::vector<double> settings = ARWReadings::ReadingSettings(kind, index);
+        from.insert(from.end(), settings.begin(), settings.end());
     };
     appendInstrument(ARWSystemData.MinIndexCheck, ARWSystemData.AnalyzeSetting);
     appendInstrument(ARWSystemData.MaxIndexCheck, ARWSystemData.AnalyzeSampling);
