@@ -76,13 +76,12 @@ void CFigCorrelation::DrawSlotCurve(CViewInfo& vinfo, const CGraphInfo& ginfo, d
 }
 
 void CFigCorrelation::DrawMeasuredCurve(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate,
-                                        const TimeChartPlot& plot, CDrawCache* recording,
-                                        TimeChartLine (*points)(const CDataARW&, int32_t))
+                                        const TimeChartPlot& plot, CDrawCache* recording)
 {
     const int32_t index = FindTargetGauge();
     if (index < 0)
         return;
-    TimeChartLine line = points(ARWSystemData, index);
+    TimeChartLine line = TakeMeasured(index);
     line.label = MeasuredName();
     DrawSlotCurve(vinfo, ginfo, rate, plot, recording, MeasuredSlot, line);
 }
@@ -90,37 +89,37 @@ void CFigCorrelation::DrawMeasuredCurve(CViewInfo& vinfo, const CGraphInfo& ginf
 void CFigCorrelation::DrawMeasuredWater(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate,
                                         const TimeChartPlot& plot, CDrawCache* recording)
 {
-    DrawMeasuredCurve(vinfo, ginfo, rate, plot, recording, CorrelationCurvePoints::MeasuredWater);
+    DrawMeasuredCurve(vinfo, ginfo, rate, plot, recording);
 }
 
 void CFigCorrelation::DrawMeasuredTilt(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate,
                                        const TimeChartPlot& plot, CDrawCache* recording)
 {
-    DrawMeasuredCurve(vinfo, ginfo, rate, plot, recording, CorrelationCurvePoints::MeasuredTilt);
+    DrawMeasuredCurve(vinfo, ginfo, rate, plot, recording);
 }
 
 void CFigCorrelation::DrawMeasuredExpand(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate,
                                          const TimeChartPlot& plot, CDrawCache* recording)
 {
-    DrawMeasuredCurve(vinfo, ginfo, rate, plot, recording, CorrelationCurvePoints::MeasuredExpand);
+    DrawMeasuredCurve(vinfo, ginfo, rate, plot, recording);
 }
 
 void CFigCorrelation::DrawMeasuredOther(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate,
                                         const TimeChartPlot& plot, CDrawCache* recording)
 {
-    DrawMeasuredCurve(vinfo, ginfo, rate, plot, recording, CorrelationCurvePoints::MeasuredOther);
+    DrawMeasuredCurve(vinfo, ginfo, rate, plot, recording);
 }
 
 void CFigCorrelation::DrawAnalysedWater(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate,
                                         const TimeChartPlot& plot, CDrawCache* recording)
 {
-    DrawAnalysedCurve(vinfo, ginfo, rate, plot, recording, CorrelationCurvePoints::Analysed(ARWSystemData, run_));
+    DrawAnalysedCurve(vinfo, ginfo, rate, plot, recording, TakeAnalysed());
 }
 
 void CFigCorrelation::DrawAnalysedTiltExpand(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate,
                                              const TimeChartPlot& plot, CDrawCache* recording)
 {
-    TimeChartLine line = CorrelationCurvePoints::Analysed(ARWSystemData, run_);
+    TimeChartLine line = TakeAnalysed();
     // Beside the curve's end the label keeps to the side away from where
     // the measured changes end up.
     const double clearance = ChangeLabelClearance * DeFont.Size;
@@ -132,7 +131,7 @@ void CFigCorrelation::DrawAnalysedTiltExpand(CViewInfo& vinfo, const CGraphInfo&
 void CFigCorrelation::DrawAnalysedOther(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate,
                                         const TimeChartPlot& plot, CDrawCache* recording)
 {
-    DrawAnalysedCurve(vinfo, ginfo, rate, plot, recording, CorrelationCurvePoints::Analysed(ARWSystemData, run_));
+    DrawAnalysedCurve(vinfo, ginfo, rate, plot, recording, TakeAnalysed());
 }
 
 void CFigCorrelation::DrawAnalysedCurve(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate,

@@ -12,6 +12,8 @@
 #include "document/timechart/TimeChartLegend.h"
 #include "drawing/CViewInfo.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 
 namespace {
@@ -141,6 +143,10 @@ void CFigCorrelation::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
     // it was drawn with are those a run would give again, so it is spared.
     const bool replays = useCache_ && cache_.IsCache();
     const bool ok = replays || RunRegression();
+    // The range and the drawers take the curves' points from one build.
+    PassCurves curves;
+    pass_ = &curves;
+    const auto endPass = qScopeGuard([this] { pass_ = nullptr; });
     const int16_t kind = ARWSystemData.MaxIndexCheck;
     if (kind < WaterLevelKind) {
         DrawFrame(vinfo, ginfo, rate);
