@@ -461,6 +461,21 @@ TEST_F(CFigCorrelationAnalysedTest, TheExtensionsAnalysedLabelKeepsClearOfTheMea
     EXPECT_NEAR(r.texts[2].X, r.lines.back().x2() + 6.0, 1e-9);
 }
 
+TEST_F(CFigCorrelationCurvesTest, ACumulativeExtensionOnTheBaseDateAfterTheBaseReadingCounts)
+{
+    // As the chart's own drawn values take it: a second reading dated on the
+    // base date is not before it, so it counts from the base reading.
+    AddExpandMode(QStringLiteral("E"), 1, {{Day(0), 5.0}, {Day(0), 6.0}, {Day(1), 8.0}});
+    Target(GroundExpandKind, QStringLiteral("E"));
+    const TimeChartLine line = CorrelationCurvePoints::MeasuredExpand(figure.ARWSystemData, 0);
+    ASSERT_TRUE(line.startsAtReference);
+    std::vector<double> values;
+    for (const TimeChartLinePoint& p : line.points)
+        if (p.counts)
+            values.push_back(p.value);
+    EXPECT_EQ(values, (std::vector<double>{1.0, 3.0}));
+}
+
 TEST(CorrelationCurvePointsTest, TheLabelSideComparesTheMeasuredSumWithTheLastAnalysedValue)
 {
     CDataARW data;
