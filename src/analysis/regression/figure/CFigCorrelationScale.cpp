@@ -98,10 +98,8 @@ void CFigCorrelation::ScaleFromRange(double& max, double& min, double limit)
         foundMax = std::min(foundMax, limit);
         foundMin = std::max(foundMin, -limit);
     });
-    TimeChartScale::ApplyAutoScale(*this, max, min);
     // A water scale tops out at the ground surface unless a level lies above it.
-    if (ARWSystemData.MaxIndexCheck == WaterLevelKind && AutoDataYMax && max > min && !(max > 0.0))
-        DataYMax = 0.0;
+    TimeChartScale::ApplyAutoScale(*this, max, min, ARWSystemData.MaxIndexCheck == WaterLevelKind);
 }
 
 void CFigCorrelation::CalcMemoriWater(double& max, double& min)
