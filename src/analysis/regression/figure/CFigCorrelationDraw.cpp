@@ -18,24 +18,17 @@
 
 namespace {
 
-void AppendText(std::vector<double>& from, const QString& text)
-{
-    from.push_back(double(text.size()));
-    for (const QChar c : text)
-        from.push_back(double(c.unicode()));
-}
-
 void AppendFont(std::vector<double>& from, const CFontParam& font)
 {
-    AppendText(from, font.name);
+    CacheModule::AppendText(from, font.name);
     from.insert(from.end(), {font.Size, double(font.Color), double(font.Direction)});
 }
 
 // Every setting of the regression (its results follow from them and the data).
 void AppendRegression(std::vector<double>& from, const CDataARW& d)
 {
-    AppendText(from, d.AnalyzeSetting);
-    AppendText(from, d.AnalyzeSampling);
+    CacheModule::AppendText(from, d.AnalyzeSetting);
+    CacheModule::AppendText(from, d.AnalyzeSampling);
     from.insert(from.end(),
                 {double(d.MinIndexCheck), double(d.MaxIndexCheck), double(d.dateSpan), d.DateAnaStart, d.DateAnaEnd,
                  d.DateSamplingStart, d.DateSamplingEnd, double(d.AnalyzeSamplingTarget), double(d.FormulaChoice),
