@@ -1,12 +1,14 @@
 // A sheet of four regression figures over ten years of hourly steps (87,600),
 // each regressing an hourly target on an hourly base, drawn as the sheet
-// draws them, against one run of each figure's regression plus a bare
-// QPainter::drawPolyline of the points its two curves draw (the target's
-// readings and the analysed values), timed in alternating rounds of the same
-// run:
-//  - the first screen paint (the drawing cache on, nothing recorded yet);
+// draws them, against a bare QPainter::drawPolyline of the points its two
+// curves draw (the target's readings and the analysed values), plus one run
+// of each figure's regression where the pass runs it, timed in alternating
+// rounds of the same run:
+//  - the first screen paint (the drawing cache on, nothing recorded yet),
+//    against the runs plus the polylines;
 //  - a screen repaint from the recordings, as the sheet window repaints while
-//    nothing a figure was drawn from changed;
+//    nothing a figure was drawn from changed: a replay runs no regression, so
+//    its baseline is the polylines alone;
 //  - the print pass onto a PDF page, against the runs plus the polylines
 //    printed on a page of the same kind.
 // Goal: each at most 2x its baseline.
@@ -200,7 +202,8 @@ void ReportScreen(benchmark::State& state, bool replay)
     };
     const auto baseline = [&] {
         Sheet->image.fill(Qt::white);
-        Sheet->RunEach();
+        if (!replay)
+            Sheet->RunEach();
         DrawPolylines(Sheet->image, lines);
     };
     for (auto _ : state)

@@ -4,6 +4,8 @@
 #include "document/CGraphInfo.h"
 #include "drawing/CViewInfo.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <map>
 
@@ -60,6 +62,13 @@ std::vector<double> DrawnFrom(const CFigure& figure, const CGraphInfo& ginfo)
     return {figure.Left(),         figure.Bottom(),      figure.Width(),       figure.Height(),
             ginfo.OrgX,            ginfo.OrgY,           ginfo.WidthTotal(),   ginfo.WidthTitle(),
             ginfo.WidthLegend(),   ginfo.DateStart,      ginfo.DateEnd};
+}
+
+void AppendText(std::vector<double>& from, const QString& text)
+{
+    from.push_back(double(text.size()));
+    for (const QChar c : text)
+        from.push_back(double(c.unicode()));
 }
 
 void ClearFigureCache(CFigure* figure)

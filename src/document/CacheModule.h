@@ -5,6 +5,7 @@
 #include <vector>
 
 class CFigure;
+class QString;
 class CGraphInfo;
 class CViewInfo;
 
@@ -32,6 +33,9 @@ int32_t CacheSize2PerPoint(int32_t n);
 // frame's origin, widths and period. A figure appends its own settings and
 // hands the list to CDrawCache::CacheStart and CacheCheck.
 std::vector<double> DrawnFrom(const CFigure& figure, const CGraphInfo& ginfo);
+// Appends a text to such a list: its length and every character, so that no
+// two texts give the same numbers.
+void AppendText(std::vector<double>& from, const QString& text);
 
 // Clears the drawing cache of a figure through its class (which clears its
 // partner's or embedded figure's cache in turn); nothing for none or for a type

@@ -8,7 +8,7 @@
 
 namespace TimeChartScale {
 
-void ApplyAutoScale(CTimeChartFigure& chart, double max, double min)
+void ApplyAutoScale(CTimeChartFigure& chart, double max, double min, bool topAtZero)
 {
     if (!(max > min) || !std::isfinite(max - min))
         return;
@@ -17,7 +17,8 @@ void ApplyAutoScale(CTimeChartFigure& chart, double max, double min)
     if (chart.AutoMeSubPitch)
         chart.MeSubPitch = chart.MePitch >= 0.5 ? chart.MePitch / 5.0 : 0.0;
     if (chart.AutoDataYMax)
-        chart.DataYMax = std::min(DrawDC::SnapToInterval(max, true, chart.MePitch), 99999.9);
+        chart.DataYMax =
+            topAtZero && max <= 0.0 ? 0.0 : std::min(DrawDC::SnapToInterval(max, true, chart.MePitch), 99999.9);
     if (chart.AutoDataYMin)
         chart.DataYMin = std::max(DrawDC::SnapToInterval(min, false, chart.MePitch), -99999.9);
 }

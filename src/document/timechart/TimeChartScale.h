@@ -8,7 +8,8 @@ namespace TimeChartScale {
 // The parts whose Auto flag is set, from the drawn range over the chart's
 // height: pitch, sub-pitch, top and bottom. Nothing is set for a range that is
 // not a positive number (no data, all values equal): the stored scale stays.
-void ApplyAutoScale(CTimeChartFigure& chart, double max, double min);
+// With `topAtZero` a range wholly at or below 0 tops out at 0.
+void ApplyAutoScale(CTimeChartFigure& chart, double max, double min, bool topAtZero = false);
 
 // Where the ends of a fine scale stop.
 struct FineEnds {

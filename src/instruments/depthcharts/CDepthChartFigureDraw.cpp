@@ -15,18 +15,9 @@
 #include "instruments/depthcharts/DepthChartSeries.h"
 #include "instruments/depthcharts/DepthChartValues.h"
 
-#include <QHash>
-
 namespace {
 
 constexpr int16_t LegendCadView = 50;
-
-// A text as numbers the recording compares.
-void AppendText(std::vector<double>& from, const QString& text)
-{
-    from.push_back(double(text.size()));
-    from.push_back(double(qHash(text)));
-}
 
 void AppendDates(std::vector<double>& from, const ColDate& dates)
 {
@@ -40,7 +31,7 @@ void AppendDates(std::vector<double>& from, const ColDate& dates)
 std::vector<double> CDepthChartFigure::DepthChartDrawnFrom(const CGraphInfo& ginfo) const
 {
     std::vector<double> from = ChartDrawnFrom(ginfo);
-    AppendText(from, fileName);
+    CacheModule::AppendText(from, fileName);
     from.insert(from.end(), {double(DrawStyle), double(DrawHistGram), double(AccumFromBottom), double(DrawDepthText),
                              double(HistStyle), double(HistThick), double(HistColor), double(HistMark),
                              ginfo.WidthLegend(), DepthAxisMax, DepthAxisMin});

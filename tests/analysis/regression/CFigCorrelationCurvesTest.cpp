@@ -177,16 +177,16 @@ TEST_F(CFigCorrelationCurvesTest, AMissingReadingIsJoinedOverOrBreaksTheLineByTh
     OtherGaugeRecord& o = AddOther(QStringLiteral("O"), {});
     o.Points = PointsOf({{Day(2), 1.0}, {Day(3), MissingValue}, {NoDate, 4.0}, {Day(4), 2.0}});
     o.PointCount = 4;
-    o.Coef = 2.0; // the curve draws the readings as stored
+    o.Coef = 2.0; // the curve draws the readings as regressed: times 2
     Target(OtherSeriesKind, QStringLiteral("O"));
     for (int16_t type : {0, 1}) {
         SCOPED_TRACE(type);
         figure.LineKessokuType = type;
         const Recorded r = Draw(false);
-        EXPECT_EQ(ValuesOf(r.marks), (std::vector<double>{1.0, 2.0}));
+        EXPECT_EQ(ValuesOf(r.marks), (std::vector<double>{2.0, 4.0}));
         if (type == 0) {
             ASSERT_EQ(r.lines.size(), 1u);
-            EXPECT_EQ(r.lines[0], QLineF(22.5, ZeroY + 5.0, 24.5, ZeroY + 10.0));
+            EXPECT_EQ(r.lines[0], QLineF(22.5, ZeroY + 10.0, 24.5, ZeroY + 20.0));
         } else {
             EXPECT_TRUE(r.lines.empty());
         }
@@ -365,8 +365,8 @@ TEST_F(CFigCorrelationCurvesTest, ThroughTheDrawingPassTheRangeFitsTheDrawnReadi
             low = std::min(low, m.y()), high = std::max(high, m.y());
         if (c.kind == WaterLevelKind)
             EXPECT_NEAR(low, c.lowest, 0.11) << drawn.DataYMin << " " << drawn.DataYMax;
-        // The stored readings 1 to 3, padded alike both ways, stand in the
-        // frame's middle (a range of twice the readings would leave them low).
+        // The readings 1 to 3 times the coefficient 2, padded alike both
+        // ways, stand in the frame's middle: curve and range scale alike.
         if (c.kind == OtherSeriesKind)
             EXPECT_NEAR((low + high) / 2, -50.0, 0.11) << drawn.DataYMin << " " << drawn.DataYMax;
     }
@@ -459,6 +459,21 @@ TEST_F(CFigCorrelationAnalysedTest, TheExtensionsAnalysedLabelKeepsClearOfTheMea
     const double endY = r.lines.back().y2();
     EXPECT_NEAR(r.texts[2].Y, endY + (measured > last ? -3.6 : 3.6), 1e-9);
     EXPECT_NEAR(r.texts[2].X, r.lines.back().x2() + 6.0, 1e-9);
+}
+
+TEST_F(CFigCorrelationCurvesTest, ACumulativeExtensionOnTheBaseDateAfterTheBaseReadingCounts)
+{
+    // As the chart's own drawn values take it: a second reading dated on the
+    // base date is not before it, so it counts from the base reading.
+    AddExpandMode(QStringLiteral("E"), 1, {{Day(0), 5.0}, {Day(0), 6.0}, {Day(1), 8.0}});
+    Target(GroundExpandKind, QStringLiteral("E"));
+    const TimeChartLine line = CorrelationCurvePoints::MeasuredExpand(figure.ARWSystemData, 0);
+    ASSERT_TRUE(line.startsAtReference);
+    std::vector<double> values;
+    for (const TimeChartLinePoint& p : line.points)
+        if (p.counts)
+            values.push_back(p.value);
+    EXPECT_EQ(values, (std::vector<double>{1.0, 3.0}));
 }
 
 TEST(CorrelationCurvePointsTest, TheLabelSideComparesTheMeasuredSumWithTheLastAnalysedValue)

@@ -4,6 +4,7 @@
 // month lines, the legend, the partner's half of the columns, a failed run,
 // and when the screen recording is replayed or drawn anew.
 #include "analysis/regression/figure/CFigCorrelation.h"
+#include "analysis/regression/figure/detail/CorrelationCurvePoints.h"
 
 #include "ChartRecordingView.h"
 #include "RegressionSite.h"
@@ -163,18 +164,26 @@ TEST_F(CFigCorrelationDrawTest, TheAnalysedValuesWidenTheRangeWhenTheirCurveIsDr
     EXPECT_DOUBLE_EQ(min, -4.0);
 }
 
-TEST_F(CFigCorrelationDrawTest, AnOtherSeriesRangeIsOverTheStoredReadingsItsCurveDraws)
+TEST_F(CFigCorrelationDrawTest, AnOtherSeriesCurveAndRangeTakeTheReadingsTimesTheCoefficient)
 {
+    // The regression runs on the scaled values: the measured curve and the
+    // range stand on the same scale as the analysed curve.
     OtherGaugeRecord& series = AddOther(QStringLiteral("O-1"), Daily({1.0, 2.0, 3.0}));
     series.Coef = 2.0;
     AddAnchor(QStringLiteral("A-1"), Daily({1, 2, 3}));
     auto figure = Figure(Regression(AnchorLoadKind, QStringLiteral("A-1"), OtherSeriesKind, QStringLiteral("O-1"), 2));
+    const TimeChartLine measured = CorrelationCurvePoints::MeasuredOther(figure->ARWSystemData, 0);
+    std::vector<double> values;
+    for (const TimeChartLinePoint& p : measured.points)
+        if (p.counts)
+            values.push_back(p.value);
+    EXPECT_EQ(values, (std::vector<double>{2.0, 4.0, 6.0}));
     figure->SetLDraw(CFigCorrelation::AnalysedSlot, false);
     double max = 0.0;
     double min = 0.0;
     figure->CalcMemoriOther(max, min);
-    EXPECT_DOUBLE_EQ(max, 3.0) << "the coefficient stays out, as in the measured curve";
-    EXPECT_DOUBLE_EQ(min, 1.0);
+    EXPECT_DOUBLE_EQ(max, 6.0);
+    EXPECT_DOUBLE_EQ(min, 2.0);
 }
 
 TEST_F(CFigCorrelationDrawTest, DisplacementsAreMeasuredFromTheBaseReadingAsTheCurvesDrawThem)
@@ -306,6 +315,27 @@ TEST_F(CFigCorrelationDrawTest, TheLegendRowsStandUnderTheTopOfTheLegendColumn)
     EXPECT_TRUE(Strokes().contains(QStringLiteral("820 60 970 60"))) << "the analysed row moves up";
     EXPECT_FALSE(Strokes().contains(QStringLiteral("820 96 970 96")));
     EXPECT_FALSE(Texts().contains(QStringLiteral("Ｗ－１")));
+}
+
+TEST_F(CFigCorrelationDrawTest, ADamagedTiltComponentIsDrawnAndNamedAsNorthSouthInLegendAndEndLabel)
+{
+    // The run takes a component outside the three as N-S: the curve's end
+    // label and the legend row say so alike.
+    AddTilt(QStringLiteral("T-1"), 1, 1.0, {{Day(0), 10.0, 20.0}, {Day(1), 13.0, 24.0}, {Day(2), 15.0, 27.0}});
+    AddAnchor(QStringLiteral("A-1"), Daily({1, 2, 3}));
+    auto tilt = Figure(Regression(AnchorLoadKind, QStringLiteral("A-1"), GroundTiltKind, QStringLiteral("T-1"), 2));
+    tilt->SetLDraw(CFigCorrelation::AnalysedSlot, false);
+    for (const double legend : {20.0, 0.0}) {
+        SCOPED_TRACE(legend);
+        graph.SetWidthLegend(legend);
+        tilt->ARWSystemData.TiltAnaTarget = 1;
+        DrawFigure(*tilt);
+        const QString northSouth = Texts();
+        tilt->ARWSystemData.TiltAnaTarget = 7;
+        DrawFigure(*tilt);
+        EXPECT_EQ(Texts(), northSouth);
+        EXPECT_TRUE(northSouth.contains(QStringLiteral("Ｔ－１・Ｎ－Ｓ"))) << northSouth.toStdString();
+    }
 }
 
 TEST_F(CFigCorrelationDrawTest, APartnerIsDrawnFirstAndTakesTheRightHalvesOfTheColumns)

@@ -163,6 +163,19 @@ TEST(TimeChartScaleTest, TheFineAutoScaleTakesSmallSpansAndLeavesWhatIsNotAutoma
     EXPECT_EQ(fixed.MePitch, 0.01);
     EXPECT_EQ(fixed.DataYMin, -1.0);
     EXPECT_DOUBLE_EQ(fixed.DataYMax, 0.02) << "snapped on the pitch the user fixed";
+    // The coarse scale's ends stop at 0 the same way when asked: only a range
+    // wholly at or below it tops out there.
+    for (const auto& [max, top] : {std::pair{0.0, 0.0}, std::pair{-0.35, 0.0}}) {
+        CTimeChartFigure water;
+        water.SetHeight(100.0);
+        TimeChartScale::ApplyAutoScale(water, max, -4.6, true);
+        EXPECT_EQ(water.DataYMax, top) << max;
+    }
+    CTimeChartFigure above;
+    above.SetHeight(100.0);
+    TimeChartScale::ApplyAutoScale(above, 0.3, -4.6, true);
+    EXPECT_GT(above.DataYMax, 0.0);
+
     // No range (crossed, equal or not a number) keeps the stored scale.
     for (const auto& [max, min] : {std::pair{-99999.999, 99999.999}, std::pair{5.0, 5.0}, std::pair{std::nan(""), 0.0}}) {
         CTimeChartFigure kept;

@@ -181,6 +181,40 @@ int32_t Count(int16_t kind, int32_t index)
     return count;
 }
 
+int32_t Revision(int16_t kind, int32_t index)
+{
+    int32_t revision = 0;
+    WithRecord(kind, index, [&revision](const auto* r, int32_t, DateMatch, auto) {
+        if (!r)
+            return;
+        if constexpr (requires { r->ChangeCount; })
+            revision = r->ChangeCount;
+        else
+            revision = r->Revision;
+    });
+    return revision;
+}
+
+std::vector<double> ReadingSettings(int16_t kind, int32_t index)
+{
+    std::vector<double> settings;
+    WithRecord(kind, index, [&settings](const auto* r, int32_t, DateMatch, auto) {
+        if (!r)
+            return;
+        if constexpr (requires { r->PipeType; })
+            settings.insert(settings.end(), {double(r->PipeType), r->Header.PipeHeight});
+        if constexpr (requires { r->Coef; })
+            settings.push_back(r->Coef);
+        if constexpr (requires { r->Header.ValueMode; })
+            settings.push_back(double(r->Header.ValueMode));
+        if constexpr (requires { r->InpType; })
+            settings.push_back(double(r->InpType));
+        if constexpr (requires { r->InputInterval; })
+            settings.push_back(double(r->InputInterval));
+    });
+    return settings;
+}
+
 void DataTerm(int16_t kind, int32_t index, double& first, double& last)
 {
     first = NoDate;

@@ -165,6 +165,12 @@ QString KindName(int16_t kind);
 // The instrument of exactly that name (loaded on first use); -1 when none.
 int32_t Find(int16_t kind, const QString& name);
 int32_t Count(int16_t kind, int32_t index);
+// The record's change counter; 0 when there is no record at `index`.
+int32_t Revision(int16_t kind, int32_t index);
+// The settings of the record that turn its stored readings into regressed or
+// drawn ones without an edit of the readings (level offset, coefficient,
+// value mode, input interval); empty when there is no record at `index`.
+std::vector<double> ReadingSettings(int16_t kind, int32_t index);
 void DataTerm(int16_t kind, int32_t index, double& first, double& last);
 // For each of the ascending dates, the reading dated on it as the kind's own
 // date search finds it (water level within 1E-6 day; anchor load, flow and

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The regression figure of a graph sheet: against the sheet's dates, the
 // measured values of a regression's target instrument and what the fitted
@@ -140,6 +141,13 @@ private:
     };
 
     static size_t SlotIndex(int16_t slot);
+    // The pens, mark and mark size of curve slot `slot`, for its curve and
+    // its legend row alike.
+    TimeChartLineStyle SlotStyle(int16_t slot) const;
+    // The measured curve's name, for its end label and its legend row alike:
+    // the target's, a tiltmeter's with the component drawn (N-S for a value
+    // outside the three, as the run takes it).
+    QString MeasuredName() const;
     // Everything this class adds to the chart, for Copy and the read aside.
     void CopyOwnInto(CFigCorrelation& to) const;
     // The regression record of the figure: the figure's own regression, or a
@@ -164,11 +172,9 @@ private:
                                 CDrawCache* recording);
     void DrawAnalysedOther(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
                            CDrawCache* recording);
-    // The measured curve of `points` for the target found, its end label the
-    // target's name with `suffix`.
+    // The measured curve for the target found, its end label MeasuredName().
     void DrawMeasuredCurve(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
-                           CDrawCache* recording, TimeChartLine (*points)(const CDataARW&, int32_t),
-                           const QString& suffix = {});
+                           CDrawCache* recording);
     // The analysed curve of `line` with the base-setting and formula lines
     // above it and its end label "解析値".
     void DrawAnalysedCurve(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
@@ -182,6 +188,24 @@ private:
     // then formula and explanation.
     void DrawResultTexts(CViewInfo& vinfo, double rate, const TimeChartPlot& plot, CDrawCache* recording) const;
 
+    // The two curves' points of one drawing pass, each built once when the
+    // range or its drawer first needs it.
+    struct PassCurves {
+        std::optional<TimeChartLine> measured;
+        std::optional<TimeChartLine> analysed;
+    };
+    // The measured curve's points of the target kind for the target found.
+    TimeChartLine BuildMeasured(int32_t gauge) const;
+    // The points of `curves`, built into it on first use.
+    const TimeChartLine& MeasuredOf(PassCurves& curves, int32_t gauge) const;
+    const TimeChartLine& AnalysedOf(PassCurves& curves) const;
+    // A drawer's own copy of its curve's points: taken from this pass's, or
+    // built when the curve is drawn outside a pass.
+    TimeChartLine TakeMeasured(int32_t gauge);
+    TimeChartLine TakeAnalysed();
+
     std::array<CurveSlot, 4> slots_{};
     ARWRunContext run_;
+    // Set while Draw runs, so that the range and the drawers share the points.
+    PassCurves* pass_ = nullptr;
 };

@@ -10,16 +10,6 @@
 
 namespace {
 
-// The tiltmeter's end label names the component drawn.
-QString TiltComponentSuffix(int16_t component)
-{
-    switch (component) {
-    case 0: return QStringLiteral("・合成");
-    case 2: return QStringLiteral("・E-W");
-    default: return QStringLiteral("・N-S");
-    }
-}
-
 // The analysed curve's text lines stand 10 mm inside the band, the first
 // 4 mm below the frame top, in three quarters of the legend font.
 constexpr double ResultTextInset = 10.0;
@@ -56,6 +46,24 @@ void CFigCorrelation::DrawCurve(bool analysed, CViewInfo& vinfo, const CGraphInf
     }
 }
 
+TimeChartLineStyle CFigCorrelation::SlotStyle(int16_t slot) const
+{
+    const CurveSlot& s = slots_[SlotIndex(slot)];
+    return {s.style, s.thick, s.colour, s.mark, LSize};
+}
+
+QString CFigCorrelation::MeasuredName() const
+{
+    QString name = FileModule::RefItemName(ARWSystemData.AnalyzeSampling);
+    if (ARWSystemData.MaxIndexCheck != GroundTiltKind)
+        return name;
+    switch (ARWSystemData.TiltAnaTarget) {
+    case 0: return name + QStringLiteral("・合成");
+    case 2: return name + QStringLiteral("・E-W");
+    default: return name + QStringLiteral("・N-S");
+    }
+}
+
 void CFigCorrelation::DrawSlotCurve(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
                                     CDrawCache* recording, int16_t slot, TimeChartLine& line,
                                     const std::function<void()>& afterLines) const
@@ -63,58 +71,55 @@ void CFigCorrelation::DrawSlotCurve(CViewInfo& vinfo, const CGraphInfo& ginfo, d
     line.offset = GetHalfDayOffset();
     // With a legend column the legend names the curve.
     line.drawLabel = ginfo.WidthLegend() == 0.0;
-    const CurveSlot& s = slots_[SlotIndex(slot)];
-    TimeChartSeries::DrawLine(vinfo, rate, plot, {s.style, s.thick, s.colour, s.mark, LSize}, line, LineKessokuType,
-                              DeFont, recording, afterLines);
+    TimeChartSeries::DrawLine(vinfo, rate, plot, SlotStyle(slot), line, LineKessokuType, DeFont, recording,
+                              afterLines);
 }
 
 void CFigCorrelation::DrawMeasuredCurve(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate,
-                                        const TimeChartPlot& plot, CDrawCache* recording,
-                                        TimeChartLine (*points)(const CDataARW&, int32_t), const QString& suffix)
+                                        const TimeChartPlot& plot, CDrawCache* recording)
 {
     const int32_t index = FindTargetGauge();
     if (index < 0)
         return;
-    TimeChartLine line = points(ARWSystemData, index);
-    line.label = FileModule::RefItemName(ARWSystemData.AnalyzeSampling) + suffix;
+    TimeChartLine line = TakeMeasured(index);
+    line.label = MeasuredName();
     DrawSlotCurve(vinfo, ginfo, rate, plot, recording, MeasuredSlot, line);
 }
 
 void CFigCorrelation::DrawMeasuredWater(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate,
                                         const TimeChartPlot& plot, CDrawCache* recording)
 {
-    DrawMeasuredCurve(vinfo, ginfo, rate, plot, recording, CorrelationCurvePoints::MeasuredWater);
+    DrawMeasuredCurve(vinfo, ginfo, rate, plot, recording);
 }
 
 void CFigCorrelation::DrawMeasuredTilt(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate,
                                        const TimeChartPlot& plot, CDrawCache* recording)
 {
-    DrawMeasuredCurve(vinfo, ginfo, rate, plot, recording, CorrelationCurvePoints::MeasuredTilt,
-                      TiltComponentSuffix(ARWSystemData.TiltAnaTarget));
+    DrawMeasuredCurve(vinfo, ginfo, rate, plot, recording);
 }
 
 void CFigCorrelation::DrawMeasuredExpand(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate,
                                          const TimeChartPlot& plot, CDrawCache* recording)
 {
-    DrawMeasuredCurve(vinfo, ginfo, rate, plot, recording, CorrelationCurvePoints::MeasuredExpand);
+    DrawMeasuredCurve(vinfo, ginfo, rate, plot, recording);
 }
 
 void CFigCorrelation::DrawMeasuredOther(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate,
                                         const TimeChartPlot& plot, CDrawCache* recording)
 {
-    DrawMeasuredCurve(vinfo, ginfo, rate, plot, recording, CorrelationCurvePoints::MeasuredOther);
+    DrawMeasuredCurve(vinfo, ginfo, rate, plot, recording);
 }
 
 void CFigCorrelation::DrawAnalysedWater(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate,
                                         const TimeChartPlot& plot, CDrawCache* recording)
 {
-    DrawAnalysedCurve(vinfo, ginfo, rate, plot, recording, CorrelationCurvePoints::Analysed(ARWSystemData, run_));
+    DrawAnalysedCurve(vinfo, ginfo, rate, plot, recording, TakeAnalysed());
 }
 
 void CFigCorrelation::DrawAnalysedTiltExpand(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate,
                                              const TimeChartPlot& plot, CDrawCache* recording)
 {
-    TimeChartLine line = CorrelationCurvePoints::Analysed(ARWSystemData, run_);
+    TimeChartLine line = TakeAnalysed();
     // Beside the curve's end the label keeps to the side away from where
     // the measured changes end up.
     const double clearance = ChangeLabelClearance * DeFont.Size;
@@ -126,7 +131,7 @@ void CFigCorrelation::DrawAnalysedTiltExpand(CViewInfo& vinfo, const CGraphInfo&
 void CFigCorrelation::DrawAnalysedOther(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate,
                                         const TimeChartPlot& plot, CDrawCache* recording)
 {
-    DrawAnalysedCurve(vinfo, ginfo, rate, plot, recording, CorrelationCurvePoints::Analysed(ARWSystemData, run_));
+    DrawAnalysedCurve(vinfo, ginfo, rate, plot, recording, TakeAnalysed());
 }
 
 void CFigCorrelation::DrawAnalysedCurve(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate,

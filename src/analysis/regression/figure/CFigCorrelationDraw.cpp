@@ -11,87 +11,24 @@
 #include "document/timechart/TimeChartFrame.h"
 #include "document/timechart/TimeChartLegend.h"
 #include "drawing/CViewInfo.h"
-#include "drawing/SaveDXFModule.h"
-#include "files/FileModule.h"
-#include "instruments/flowmeter/FlowMeterModule.h"
-#include "instruments/timeseries/AnchorLdmModule.h"
-#include "instruments/timeseries/ExpandGaugeRecord.h"
-#include "instruments/timeseries/OtherGaugeRecord.h"
-#include "instruments/timeseries/TiltGaugeRecord.h"
-#include "instruments/water/WaterModule.h"
-#include "instruments/weather/WeatherModule.h"
+
+#include <QScopeGuard>
 
 #include <algorithm>
 
 namespace {
 
-template <class Record>
-const Record* RecordAt(const std::vector<Record>& table, int32_t index)
-{
-    return index >= 0 && size_t(index) < table.size() ? &table[size_t(index)] : nullptr;
-}
-
-// The instrument of a regression kind as a recording depends on it: its
-// change counter and reading count, and the settings of its record that turn
-// stored readings into regressed or drawn ones without an edit of the
-// readings. Calls `use(revision, count, adjustments)`; nothing for none.
-template <class Use>
-void WithInstrument(int16_t kind, int32_t index, Use use)
-{
-    switch (kind) {
-    case WaterLevelKind:
-        if (const auto* r = RecordAt(WaterModule::WaterRecords, index))
-            use(r->Revision, r->PointCount, {double(r->PipeType), r->Header.PipeHeight, double(r->InputInterval)});
-        return;
-    case GroundTiltKind:
-        if (const auto* r = RecordAt(TiltGauges, index))
-            use(r->Revision, r->PointCount, {r->Coef, double(r->Header.ValueMode), double(r->InpType)});
-        return;
-    case GroundExpandKind:
-        if (const auto* r = RecordAt(ExpandGauges, index))
-            use(r->Revision, r->PointCount, {double(r->Header.ValueMode), double(r->InpType)});
-        return;
-    case AnchorLoadKind:
-        if (const auto* r = RecordAt(AnchorLdmModule::Gauges(), index))
-            use(r->ChangeCount, r->Count, {double(r->InpType)});
-        return;
-    case FlowMeterKind:
-        if (const auto* r = RecordAt(FlowMeterModule::FlowMeterTable, index))
-            use(r->Revision, r->PointCount, {});
-        return;
-    case OtherSeriesKind:
-        if (const auto* r = RecordAt(OtherGauges, index))
-            use(r->Revision, r->PointCount, {r->Coef, double(r->InpType)});
-        return;
-    case EffectiveRainKind:
-    case SnowDepthKind:
-    case SnowMeltKind:
-    case TemperatureKind:
-        if (const auto* r = RecordAt(WeatherModule::WeatherRecords, index))
-            use(r->Revision, r->PointCount, {double(r->InputInterval)});
-        return;
-    default: return;
-    }
-}
-
-void AppendText(std::vector<double>& from, const QString& text)
-{
-    from.push_back(double(text.size()));
-    for (const QChar c : text)
-        from.push_back(double(c.unicode()));
-}
-
 void AppendFont(std::vector<double>& from, const CFontParam& font)
 {
-    AppendText(from, font.name);
+    CacheModule::AppendText(from, font.name);
     from.insert(from.end(), {font.Size, double(font.Color), double(font.Direction)});
 }
 
 // Every setting of the regression (its results follow from them and the data).
 void AppendRegression(std::vector<double>& from, const CDataARW& d)
 {
-    AppendText(from, d.AnalyzeSetting);
-    AppendText(from, d.AnalyzeSampling);
+    CacheModule::AppendText(from, d.AnalyzeSetting);
+    CacheModule::AppendText(from, d.AnalyzeSampling);
     from.insert(from.end(),
                 {double(d.MinIndexCheck), double(d.MaxIndexCheck), double(d.dateSpan), d.DateAnaStart, d.DateAnaEnd,
                  d.DateSamplingStart, d.DateSamplingEnd, double(d.AnalyzeSamplingTarget), double(d.FormulaChoice),
@@ -106,22 +43,20 @@ void AppendRegression(std::vector<double>& from, const CDataARW& d)
 
 int32_t CFigCorrelation::GetCacheNo() const
 {
-    int32_t revision = 0;
-    WithInstrument(ARWSystemData.MaxIndexCheck, FindTargetGauge(),
-                   [&](int32_t counter, int32_t, std::initializer_list<double>) { revision = counter; });
-    return revision;
+    return ARWReadings::Revision(ARWSystemData.MaxIndexCheck, FindTargetGauge());
 }
 
 int32_t CFigCorrelation::GetCacheDataNum() const
 {
     int64_t size = 10;
-    WithInstrument(ARWSystemData.MaxIndexCheck, FindTargetGauge(),
-                   [&](int32_t, int32_t count, std::initializer_list<double>) {
-        for (const int16_t slot : {MeasuredSlot, AnalysedSlot}) {
-            if (LDraw(slot))
-                size += CacheModule::CacheSize3PerPoint(std::max(count, 0));
-        }
-    });
+    const int32_t gauge = FindTargetGauge();
+    if (gauge < 0)
+        return int32_t(size);
+    const int32_t count = ARWReadings::Count(ARWSystemData.MaxIndexCheck, gauge);
+    for (const int16_t slot : {MeasuredSlot, AnalysedSlot}) {
+        if (LDraw(slot))
+            size += CacheModule::CacheSize3PerPoint(std::max(count, 0));
+    }
     return int32_t(std::min<int64_t>(size, INT32_MAX));
 }
 
@@ -139,11 +74,12 @@ std::vector<double> CFigCorrelation::DrawnFrom(const CGraphInfo& ginfo) const
     // Both instruments: the base's edits change the fit as the target's do.
     const auto appendInstrument = [&](int16_t kind, const QString& name) {
         from.push_back(double(kind));
-        WithInstrument(kind, ARWReadings::Find(kind, name),
-                       [&](int32_t revision, int32_t count, std::initializer_list<double> adjustments) {
-            from.insert(from.end(), {double(revision), double(count)});
-            from.insert(from.end(), adjustments);
-        });
+        const int32_t index = ARWReadings::Find(kind, name);
+        if (index < 0)
+            return;
+        from.insert(from.end(), {double(ARWReadings::Revision(kind, index)), double(ARWReadings::Count(kind, index))});
+        const std::vector<double> settings = ARWReadings::ReadingSettings(kind, index);
+        from.insert(from.end(), settings.begin(), settings.end());
     };
     appendInstrument(ARWSystemData.MinIndexCheck, ARWSystemData.AnalyzeSetting);
     appendInstrument(ARWSystemData.MaxIndexCheck, ARWSystemData.AnalyzeSampling);
@@ -185,21 +121,10 @@ void CFigCorrelation::DrawLegend(CViewInfo& vinfo, double rate, double x)
     if (kind >= WaterLevelKind && kind <= GroundExpandKind && FindTargetGauge() < 0)
         return;
     std::vector<TimeChartLegendRow> rows;
-    const auto row = [&](int16_t slot, const QString& text) {
-        const CurveSlot& s = slots_[size_t(slot)];
-        rows.push_back({{s.style, s.thick, s.colour, s.mark, LSize}, 0, text});
-    };
-    if (LDraw(MeasuredSlot)) {
-        QString text = FileModule::RefItemName(data.AnalyzeSampling);
-        if (kind == GroundTiltKind) {
-            static const char* const parts[] = {"・合成", "・N-S", "・E-W"};
-            if (data.TiltAnaTarget >= 0 && data.TiltAnaTarget <= 2)
-                text += QString::fromUtf8(parts[data.TiltAnaTarget]);
-        }
-        row(MeasuredSlot, text);
-    }
+    if (LDraw(MeasuredSlot))
+        rows.push_back({SlotStyle(MeasuredSlot), 0, MeasuredName()});
     if (LDraw(AnalysedSlot))
-        row(AnalysedSlot, QStringLiteral("解析値"));
+        rows.push_back({SlotStyle(AnalysedSlot), 0, QStringLiteral("解析値")});
     TimeChartLegend::Draw(vinfo, rate, x, Top(), DeFont, rows, false);
 }
 
@@ -211,6 +136,10 @@ void CFigCorrelation::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
     // it was drawn with are those a run would give again, so it is spared.
     const bool replays = useCache_ && cache_.IsCache();
     const bool ok = replays || RunRegression();
+    // The range and the drawers take the curves' points from one build.
+    PassCurves curves;
+    pass_ = &curves;
+    const auto endPass = qScopeGuard([this] { pass_ = nullptr; });
     const int16_t kind = ARWSystemData.MaxIndexCheck;
     if (kind < WaterLevelKind) {
         DrawFrame(vinfo, ginfo, rate);
@@ -237,7 +166,6 @@ void CFigCorrelation::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
         for (const int16_t slot : {MeasuredSlot, AnalysedSlot}) {
             if (!LDraw(slot))
                 continue;
-            CadJoinScope join;
             DrawCurve(slot == AnalysedSlot, vinfo, ginfo, rate, plot, recording);
         }
         if (recording)

@@ -15,17 +15,6 @@ namespace {
 constexpr double ValueLimit = 99999.999;
 constexpr double DisplacementLimit = 99999.9;
 
-// The measured curve's points of the target kind.
-TimeChartLine MeasuredLine(const CDataARW& data, int32_t gauge)
-{
-    switch (data.MaxIndexCheck) {
-    case WaterLevelKind: return CorrelationCurvePoints::MeasuredWater(data, gauge);
-    case GroundTiltKind: return CorrelationCurvePoints::MeasuredTilt(data, gauge);
-    case GroundExpandKind: return CorrelationCurvePoints::MeasuredExpand(data, gauge);
-    default: return CorrelationCurvePoints::MeasuredOther(data, gauge);
-    }
-}
-
 void Widen(const TimeChartLine& line, double& max, double& min)
 {
     if (line.startsAtReference) {
@@ -37,11 +26,56 @@ void Widen(const TimeChartLine& line, double& max, double& min)
 
 } // namespace
 
+TimeChartLine CFigCorrelation::BuildMeasured(int32_t gauge) const
+{
+    switch (ARWSystemData.MaxIndexCheck) {
+    case WaterLevelKind: return CorrelationCurvePoints::MeasuredWater(ARWSystemData, gauge);
+    case GroundTiltKind: return CorrelationCurvePoints::MeasuredTilt(ARWSystemData, gauge);
+    case GroundExpandKind: return CorrelationCurvePoints::MeasuredExpand(ARWSystemData, gauge);
+    default: return CorrelationCurvePoints::MeasuredOther(ARWSystemData, gauge);
+    }
+}
+
+const TimeChartLine& CFigCorrelation::MeasuredOf(PassCurves& curves, int32_t gauge) const
+{
+    if (!curves.measured)
+        curves.measured = BuildMeasured(gauge);
+    return *curves.measured;
+}
+
+const TimeChartLine& CFigCorrelation::AnalysedOf(PassCurves& curves) const
+{
+    if (!curves.analysed)
+        curves.analysed = CorrelationCurvePoints::Analysed(ARWSystemData, run_);
+    return *curves.analysed;
+}
+
+TimeChartLine CFigCorrelation::TakeMeasured(int32_t gauge)
+{
+    PassCurves own;
+    PassCurves& curves = pass_ ? *pass_ : own;
+    MeasuredOf(curves, gauge);
+    TimeChartLine line = std::move(*curves.measured);
+    curves.measured.reset();
+    return line;
+}
+
+TimeChartLine CFigCorrelation::TakeAnalysed()
+{
+    PassCurves own;
+    PassCurves& curves = pass_ ? *pass_ : own;
+    AnalysedOf(curves);
+    TimeChartLine line = std::move(*curves.analysed);
+    curves.analysed.reset();
+    return line;
+}
+
 void CFigCorrelation::WidenByAnalysed(double& max, double& min) const
 {
     if (ARWSystemData.CorrelationValue() == MissingValue || !LDraw(AnalysedSlot))
         return;
-    Widen(CorrelationCurvePoints::Analysed(ARWSystemData, run_), max, min);
+    PassCurves own;
+    Widen(AnalysedOf(pass_ ? *pass_ : own), max, min);
 }
 
 void CFigCorrelation::ScaleFromRange(double& max, double& min, double limit)
@@ -56,17 +90,16 @@ void CFigCorrelation::ScaleFromRange(double& max, double& min, double limit)
         const bool displacement =
             ARWSystemData.MaxIndexCheck == GroundTiltKind || ARWSystemData.MaxIndexCheck == GroundExpandKind;
         if (gauge >= 0 || !displacement) {
+            PassCurves own;
             if (gauge >= 0)
-                Widen(MeasuredLine(ARWSystemData, gauge), foundMax, foundMin);
+                Widen(MeasuredOf(pass_ ? *pass_ : own, gauge), foundMax, foundMin);
             WidenByAnalysed(foundMax, foundMin);
         }
         foundMax = std::min(foundMax, limit);
         foundMin = std::max(foundMin, -limit);
     });
-    TimeChartScale::ApplyAutoScale(*this, max, min);
     // A water scale tops out at the ground surface unless a level lies above it.
-    if (ARWSystemData.MaxIndexCheck == WaterLevelKind && AutoDataYMax && max > min && !(max > 0.0))
-        DataYMax = 0.0;
+    TimeChartScale::ApplyAutoScale(*this, max, min, ARWSystemData.MaxIndexCheck == WaterLevelKind);
 }
 
 void CFigCorrelation::CalcMemoriWater(double& max, double& min)

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace CorrelationCurvePoints {
 // Kept inside the namespace: helpers of the same names elsewhere in a unity
@@ -99,16 +100,17 @@ bool StartWalk(const CDataARW& data, int32_t index, const std::vector<Record>& t
     return true;
 }
 
-// The single-value readings of the kind as stored, the water level with its
-// level offset when the record asks for it; `sign` -1 turns levels downward.
+// The single-value readings of the kind as the regression reads them (the
+// water level's offset, the other series' coefficient); `sign` -1 turns
+// levels downward.
 TimeChartLine SingleValueLine(int16_t kind, int32_t index, double sign)
 {
     TimeChartLine line;
     ARWReadings::SingleValueReadings readings;
     if (index < 0 || !ARWReadings::SingleValues(kind, index, readings))
         return line;
-    // The other series' coefficient belongs to the sampling, not to the curve.
-    const bool addOffset = readings.Adjust == ARWReadings::SingleValueReadings::AddOffset;
+    // Read as the regression reads them (level offset, other series'
+    // coefficient), so the measured curve stands on the analysed one's scale.
     line.points.reserve(size_t(readings.Count));
     for (int32_t i = 0; i < readings.Count; ++i) {
         const ObservationPoint& r = readings.Points[i];
@@ -116,7 +118,7 @@ TimeChartLine SingleValueLine(int16_t kind, int32_t index, double sign)
         p.date = r.date;
         p.counts = IsDrawnSingleReading(r.date, r.value);
         if (p.counts)
-            p.value = sign * (addOffset ? r.value + readings.By : r.value);
+            p.value = sign * readings.ValueAt(i);
         line.points.push_back(p);
     }
     return line;
@@ -174,45 +176,44 @@ TimeChartLine MeasuredTilt(const CDataARW& data, int32_t index)
     const double k = gauge.Coef;
     const bool cumulative = gauge.Header.ValueMode != 0;
     const int16_t component = data.TiltAnaTarget;
-    // The base reading's components; a missing one counts as 0, as the scale
-    // step takes it, so that no distance is formed from a missing value.
+    const std::span<const TiltObservationPoint> from(gauge.Points.data() + b, size_t(count - b));
     const TiltObservationPoint& base = gauge.Points[size_t(b)];
-    const double baseNS = OrZero(base.TiltNS);
-    const double baseEW = OrZero(base.TiltEW);
-    double baseValue = 0.0;
-    if (hasBase) {
-        if (component == 0)
-            baseValue = base.TiltNS == MissingValue || base.TiltEW == MissingValue ? 0.0 : std::hypot(baseNS, baseEW);
-        else
-            baseValue = component == 2 ? baseEW : baseNS;
+    if (component != 0) {
+        // One component: the chart's own drawn values from the base reading
+        // (a missing base value counts as 0), times the coefficient.
+        const bool eastWest = component == 2;
+        const TimeChartReadings readings(from, &TiltObservationPoint::Date,
+                                         eastWest ? &TiltObservationPoint::TiltEW : &TiltObservationPoint::TiltNS);
+        const double baseValue = hasBase ? OrZero(eastWest ? base.TiltEW : base.TiltNS) : 0.0;
+        line.points = TimeChartSeries::DrawnPoints(readings, cumulative, baseValue, hasBase ? baseDate : NoDate);
+        for (TimeChartLinePoint& p : line.points)
+            p.value = p.counts ? p.value * k : 0.0;
+        return line;
     }
 
-    double sum = -baseValue;
+    // The composite: the distance the two components moved from the base
+    // reading; a missing base component counts as 0, as the scale step takes
+    // it, so that no distance is formed from a missing value.
+    const double baseNS = OrZero(base.TiltNS);
+    const double baseEW = OrZero(base.TiltEW);
+    const double baseValue = hasBase && base.TiltNS != MissingValue && base.TiltEW != MissingValue
+                                 ? std::hypot(baseNS, baseEW)
+                                 : 0.0;
     double sumNS = 0.0, sumEW = 0.0;
-    line.points.reserve(size_t(count - b));
-    for (int32_t i = b; i < count; ++i) {
-        const TiltObservationPoint& r = gauge.Points[size_t(i)];
+    line.points.reserve(from.size());
+    for (const TiltObservationPoint& r : from) {
         const bool hasNS = r.TiltNS != MissingValue;
         const bool hasEW = r.TiltEW != MissingValue;
-        if (component == 0 && !cumulative) {
+        if (!cumulative) {
             sumNS += hasNS ? r.TiltNS : 0.0;
             sumEW += hasEW ? r.TiltEW : 0.0;
         }
         TimeChartLinePoint p;
         p.date = r.Date;
-        const bool present = component == 0 ? hasNS && hasEW : component == 2 ? hasEW : hasNS;
-        p.counts = present && (!hasBase || !(r.Date < baseDate));
-        if (p.counts) {
-            const double c = component == 2 ? r.TiltEW : r.TiltNS;
-            if (component == 0)
-                p.value = cumulative ? std::hypot(r.TiltNS - baseNS, r.TiltEW - baseEW)
-                                     : std::hypot(sumNS, sumEW) - baseValue;
-            else if (cumulative)
-                p.value = c - baseValue;
-            else
-                p.value = (sum += c);
-            p.value *= k;
-        }
+        p.counts = hasNS && hasEW && (!hasBase || !(r.Date < baseDate));
+        if (p.counts)
+            p.value = k * (cumulative ? std::hypot(r.TiltNS - baseNS, r.TiltEW - baseEW)
+                                      : std::hypot(sumNS, sumEW) - baseValue);
         line.points.push_back(p);
     }
     return line;
@@ -239,25 +240,12 @@ TimeChartLine MeasuredExpand(const CDataARW& data, int32_t index)
         if (cumulative)
             from = b + 1;
     }
-    double sum = 0.0;
-    line.points.reserve(size_t(count - from));
-    for (int32_t i = from; i < count; ++i) {
-        const ObservationPoint& r = gauge.Points[size_t(i)];
-        TimeChartLinePoint p;
-        p.date = r.date;
-        const bool present = r.value > MissingValue;
-        if (cumulative) {
-            p.counts = present && (!hasBase || r.date > baseDate);
-            p.value = p.counts ? r.value - baseValue : 0.0;
-        } else {
-            p.counts = present && (!hasBase || !(r.date < baseDate));
-            // The base reading's own change lies before the base: it adds nothing.
-            if (p.counts && i != b)
-                sum += r.value;
-            p.value = sum;
-        }
-        line.points.push_back(p);
-    }
+    // The chart's own drawn values: movement from the base reading, or the
+    // changes summed from it (the base reading's own change lies before the
+    // base and adds nothing).
+    const TimeChartReadings readings(std::span<const ObservationPoint>(gauge.Points.data() + from, size_t(count - from)),
+                                     &ObservationPoint::date, &ObservationPoint::value);
+    line.points = TimeChartSeries::DrawnPoints(readings, cumulative, baseValue, hasBase ? baseDate : NoDate);
     return line;
 }
 

@@ -22,7 +22,7 @@ double BaseDate(const CDataARW& data, int32_t index);
 // The measured readings of the target at `index` in its kind's table
 // (FindTargetGauge), each date still without the half-day offset. Water
 // levels carry the level offset when the record asks for it; other series
-// are taken as stored. An extensometer with a base date starts on the zero
+// are taken times their coefficient, as the regression takes them. An extensometer with a base date starts on the zero
 // line there. No points when the index is not in the kind's table.
 TimeChartLine MeasuredWater(const CDataARW& data, int32_t index);
 TimeChartLine MeasuredTilt(const CDataARW& data, int32_t index);
