@@ -79,10 +79,12 @@ QSizeF PlotPictureBox::TextExtent(const QString& text) const
 
 QPen PlotPictureBox::PenOf(const QColor& colour) const
 {
-    // Width 1 stays a cosmetic pen, one pixel at any transform.
+    // Width 1 stays the cosmetic pen the plots have always drawn with; a wider
+    // pen ends flat at the end points, as a device-context pen of that width.
     QPen pen(colour, drawWidth_ <= 1 ? 0 : drawWidth_);
     pen.setStyle(drawStyle_ == LineStyle::Dot ? Qt::DotLine : Qt::SolidLine);
-    pen.setCapStyle(Qt::FlatCap);
+    if (drawWidth_ > 1)
+        pen.setCapStyle(Qt::FlatCap);
     return pen;
 }
 
