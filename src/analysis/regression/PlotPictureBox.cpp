@@ -40,8 +40,52 @@ PlotPictureBox::PlotPictureBox(double widthTwips, double heightTwips)
 void PlotPictureBox::SetFont(const QString& face, double points)
 {
     font_ = QFont(SurfaceFonts::InstalledFace(face));
+    SetFontSize(points);
+}
+
+void PlotPictureBox::SetFontSize(double points)
+{
+    fontPoints_ = points;
     // Sized in pixels of the box, not of the screen that happens to show it.
-    font_.setPixelSize(std::max(1, int(std::lround(points * DotsPerInch / PointsPerInch))));
+    if (!hasMade_)
+        font_.setPixelSize(std::max(1, int(std::lround(points * DotsPerInch / PointsPerInch))));
+}
+
+PlotPictureBox::FontSelection::FontSelection(PlotPictureBox& box, const MadeFont& font)
+    : box_(box), keptFont_(box.font_), keptMade_(box.made_), keptHasMade_(box.hasMade_)
+{
+    QString face = font.face;
+    if (face.startsWith(QLatin1Char('@')))
+        face.remove(0, 1);
+    box.font_ = QFont(SurfaceFonts::InstalledFace(face));
+    // A height of 0 asks for the default size, as a device context does.
+    box.font_.setPixelSize(font.pixelHeight != 0 ? std::abs(font.pixelHeight) : 12);
+    box.made_ = font;
+    box.hasMade_ = true;
+}
+
+PlotPictureBox::FontSelection::~FontSelection()
+{
+    box_.font_ = keptFont_;
+    box_.made_ = keptMade_;
+    box_.hasMade_ = keptHasMade_;
+}
+
+QSizeF PlotPictureBox::TextExtent(const QString& text) const
+{
+    const QFontMetricsF metrics(font_, &image_);
+    return {metrics.horizontalAdvance(text), metrics.height()};
+}
+
+QPen PlotPictureBox::PenOf(const QColor& colour) const
+{
+    // Width 1 stays the cosmetic pen the plots have always drawn with; a wider
+    // pen ends flat at the end points, as a device-context pen of that width.
+    QPen pen(colour, drawWidth_ <= 1 ? 0 : drawWidth_);
+    pen.setStyle(drawStyle_ == LineStyle::Dot ? Qt::DotLine : Qt::SolidLine);
+    if (drawWidth_ > 1)
+        pen.setCapStyle(Qt::FlatCap);
+    return pen;
 }
 
 void PlotPictureBox::Cls()
@@ -54,7 +98,7 @@ void PlotPictureBox::Cls()
 void PlotPictureBox::Line(double x1, double y1, double x2, double y2, const QColor& colour)
 {
     QPainter painter(&image_);
-    painter.setPen(QPen(colour, 0));
+    painter.setPen(PenOf(colour));
     painter.drawLine(PixelPoint(x1, y1), PixelPoint(x2, y2));
 }
 
@@ -67,14 +111,62 @@ void PlotPictureBox::Circle(double x, double y, double radius, const QColor& col
     painter.drawEllipse(PixelPoint(x, y), r, r);
 }
 
+void PlotPictureBox::Box(double x1, double y1, double x2, double y2, const QColor& colour)
+{
+    QPainter painter(&image_);
+    painter.setPen(PenOf(colour));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(PixelPoint(x1, y1), PixelPoint(x2, y2)).normalized());
+}
+
+void PlotPictureBox::FilledBox(double x1, double y1, double x2, double y2, const QColor& colour)
+{
+    QPainter painter(&image_);
+    painter.setPen(PenOf(colour));
+    painter.setBrush(colour);
+    painter.drawRect(QRectF(PixelPoint(x1, y1), PixelPoint(x2, y2)).normalized());
+}
+
+void PlotPictureBox::PrintTurned(QPainter& painter, const QString& text) const
+{
+    const QFontMetricsF metrics(font_, &image_);
+    const QPointF topLeft = PixelPoint(currentX_, currentY_);
+    painter.translate(topLeft);
+    // Escapement counts counter-clockwise, the painter clockwise on the screen.
+    painter.rotate(-made_.escapement / 10.0);
+    const bool vertical = made_.face.startsWith(QLatin1Char('@'));
+    double along = 0;
+    for (const QChar c : text) {
+        const QString glyph(c);
+        const double advance = metrics.horizontalAdvance(glyph);
+        // In a vertical-writing face a full-width character keeps standing
+        // upright in its cell as the text turns.
+        if (vertical && c.unicode() >= 0x2E80) {
+            painter.save();
+            painter.translate(along + advance / 2, metrics.height() / 2);
+            painter.rotate(made_.escapement / 10.0);
+            painter.drawText(QRectF(-advance / 2, -metrics.height() / 2, advance, metrics.height()), Qt::AlignCenter,
+                             glyph);
+            painter.restore();
+        } else {
+            painter.drawText(QPointF(along, metrics.ascent()), glyph);
+        }
+        along += advance;
+    }
+}
+
 void PlotPictureBox::Print(const QString& text)
 {
     QPainter painter(&image_);
     painter.setFont(font_);
     painter.setPen(foreColor_);
     const QFontMetricsF metrics(font_, &image_);
-    const QPointF topLeft = PixelPoint(currentX_, currentY_);
-    painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+    if (hasMade_ && made_.escapement % 3600 != 0) {
+        PrintTurned(painter, text);
+    } else {
+        const QPointF topLeft = PixelPoint(currentX_, currentY_);
+        painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+    }
     currentX_ = 0;
     currentY_ += metrics.height() * TwipsPerPixel;
 }

@@ -44,6 +44,49 @@ TEST(PlotPictureBoxTest, TwipsDrawAtNinetySixDotsPerInchWithTheBoxFont)
     EXPECT_EQ(drawn.box.CurrentY(), 0);
 }
 
+TEST(PlotPictureBoxTest, BoxesPenWidthStyleAndAMadeFont)
+{
+    PlotPictureBox box{3000, 1500};
+    box.FilledBox(150, 150, 450, 300, QColor(10, 20, 30));
+    EXPECT_EQ(box.Image().pixel(20, 15), qRgb(10, 20, 30));
+    box.Box(1500, 150, 2250, 750, QColor(200, 0, 0));
+    EXPECT_EQ(box.Image().pixel(100, 10), qRgb(200, 0, 0));
+    EXPECT_EQ(box.Image().pixel(125, 30), qRgb(255, 255, 255)); // an outline only
+
+    // Two pixels wide, and a dotted line leaves gaps.
+    box.SetDrawWidth(2);
+    box.Line(0, 1200, 3000, 1200, QColor(0, 0, 200));
+    EXPECT_EQ(box.Image().pixel(100, 79), qRgb(0, 0, 200));
+    EXPECT_EQ(box.Image().pixel(100, 80), qRgb(0, 0, 200));
+    box.SetDrawWidth(0);
+    EXPECT_EQ(box.DrawWidth(), 1);
+    box.SetDrawStyle(PlotPictureBox::LineStyle::Dot);
+    box.Line(0, 900, 3000, 900, QColor(0, 0, 200));
+    int gaps = 0;
+    for (int x = 0; x < 100; ++x)
+        gaps += box.Image().pixel(x, 60) == qRgb(255, 255, 255) ? 1 : 0;
+    EXPECT_GT(gaps, 20);
+
+    // A made font measures and prints in place of the box's own until it goes.
+    box.SetFontSize(8);
+    const QSizeF own = box.TextExtent(QStringLiteral("累積"));
+    {
+        const PlotPictureBox::FontSelection turned(box, {QStringLiteral("@ＭＳ 明朝"), -20, 2700});
+        const QSizeF made = box.TextExtent(QStringLiteral("累積"));
+        EXPECT_GT(made.width(), own.width() * 1.5);
+        box.SetCurrentX(2700);
+        box.SetCurrentY(150);
+        box.Print(QStringLiteral("累積"));
+    }
+    EXPECT_EQ(box.TextExtent(QStringLiteral("累積")), own);
+    // Turned to run down: the column lies left of the position, below it.
+    int dark = 0;
+    for (int y = 10; y < 50; ++y)
+        for (int x = 160; x < 180; ++x)
+            dark += qGray(box.Image().pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GT(dark, 20);
+}
+
 TEST(PlotPictureBoxTest, ASavedBitmapReadsBackAsTheDrawnImage)
 {
     QTemporaryDir dir;
