@@ -18,15 +18,15 @@ const QColor Axis(61, 61, 61);
 const QColor RainBar(52, 71, 205);
 const QColor DeltaBar(126, 211, 95);
 
-double Day(int y, int m, int d, int hour = 0)
+double TermDay(int y, int m, int d, int hour = 0)
 {
     return *OleDate::FromParts(y, m, d, hour);
 }
 
 void SetThe2010Periods(CInclinoTermGraphDrawer& drawer)
 {
-    drawer.SetTerms(Day(2010, 1, 1), Day(2010, 12, 31), Day(2010, 3, 1), Day(2010, 12, 31), Day(2010, 3, 1),
-                    Day(2010, 6, 30), Day(2010, 7, 1), Day(2010, 12, 31));
+    drawer.SetTerms(TermDay(2010, 1, 1), TermDay(2010, 12, 31), TermDay(2010, 3, 1), TermDay(2010, 12, 31), TermDay(2010, 3, 1),
+                    TermDay(2010, 6, 30), TermDay(2010, 7, 1), TermDay(2010, 12, 31));
 }
 
 } // namespace
@@ -45,7 +45,7 @@ TEST(CInclinoTermGraphDrawer, CountsDaysFromTheEarliestPresentBegin)
 
     // A period with one date is absent: no offsets, no say in origin or span;
     // the time of day does not count.
-    drawer.SetTerms(NoDate, Day(2009, 1, 1), Day(2010, 4, 1, 23), Day(2010, 4, 2, 1), Day(2010, 4, 1), NoDate,
+    drawer.SetTerms(NoDate, TermDay(2009, 1, 1), TermDay(2010, 4, 1, 23), TermDay(2010, 4, 2, 1), TermDay(2010, 4, 1), NoDate,
                     NoDate, NoDate);
     EXPECT_EQ(drawer.BeginOffset(D::Rain), -1);
     EXPECT_EQ(drawer.EndOffset(D::Rain), -1);
@@ -124,7 +124,7 @@ TEST(CInclinoTermGraphDrawer, NoDatesDrawAxesAndRowLabelsOnly)
 TEST(CInclinoTermGraphDrawer, OneDayCollapsesEveryBarOntoTheAxis)
 {
     CInclinoTermGraphDrawer drawer;
-    const double day = Day(2010, 5, 5);
+    const double day = TermDay(2010, 5, 5);
     drawer.SetTerms(day, day, day, day + 0.5, NoDate, NoDate, NoDate, NoDate);
     EXPECT_EQ(drawer.Span(), 0);
     RecordingGraphBox box(TermW, TermH);
