@@ -146,6 +146,10 @@ void CFigWaterExclusion::ReadTrialTables(BinaryReader& fn)
     const int32_t alphaUpper = fn.ReadInt32();
     if (nUpper < 0 || alphaUpper < 0)
         ThrowBadCount();
+    // The chosen trial indexes the tables it is stored with (-1: none chosen).
+    if (lngTrialAlphaSelectedIndex < -1 || lngTrialAlphaSelectedIndex > alphaUpper || lngTrialNSelectedIndex < -1
+        || lngTrialNSelectedIndex > nUpper)
+        ThrowBadCount();
     // Both tables of that size, each tally at least a narrow class table.
     CheckFits(fn, (int64_t(nUpper) + 1) * (int64_t(alphaUpper) + 1) * 2, SmallestTallyBytes);
     FSUBInitEffectiveRainList(nUpper, alphaUpper);

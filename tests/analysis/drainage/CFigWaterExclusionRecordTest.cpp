@@ -273,6 +273,8 @@ TEST_F(CFigWaterExclusionRecordTest, TrialTableShapesFromTheFileAreChecked)
     };
     const QByteArray cases[] = {
         patched(bounds, "FF FF FF FF"),                 // n upper bound -1
+        patched(bounds - 8, "02 00 00 00"),             // the chosen alpha trial past the alpha bound 1
+        patched(bounds - 4, "FE FF FF FF"),             // the chosen n trial -2
         patched(bounds + 4, "FF FF FF 7F"),             // more alpha trials than the file holds
         patched(bounds, "00 01 00 00"),                 // 257 n trials against the bytes left
         patched(firstTally, "02 00"),                   // two dimensions
