@@ -10,6 +10,8 @@ bool FormatLacksFigure(int16_t type, const QString& saveVersion)
     case 23:
     case 24:
         return saveVersion < QLatin1String("4.00.000");
+    case 25:
+        return saveVersion < QLatin1String("4.90.000");
     case 26:
     case 27:
     case 28:

@@ -75,6 +75,8 @@ public:
     // trials. False, with ErrorText, for an empty, zero, negative or reversed
     // range, or more trials than MaxTrialCount; the counts are then 0.
     bool SetTrialInfo(const WaterExclusionSettings& settings);
+    // The settings are read again by later steps: a temporary would be gone by then.
+    bool SetTrialInfo(WaterExclusionSettings&&) = delete;
     void GetTrialCount(int32_t& prmrlngNTrialCount, int32_t& prmrlngAlphaTrialCount) const;
     // The eight trial values kept by SetTrialInfo; the counts stay as counted.
     void GetTrialInfo(WaterExclusionSettings& prmrclsTrialInfo) const;

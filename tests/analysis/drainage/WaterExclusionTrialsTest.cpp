@@ -78,8 +78,10 @@ TEST(WaterExclusionTrialsTest, RefusesMoreTrialsThanTheLimitNamingIt)
 {
     CWaterExclusionCalc calc;
     // 0.01 .. 1.00 by 0.01 is 100 values; 20 n values make the limit exactly.
-    EXPECT_TRUE(calc.SetTrialInfo(Ranges(0.01, 1.0, 0.01, 1, 20, 1)));
-    EXPECT_FALSE(calc.SetTrialInfo(Ranges(0.01, 1.0, 0.01, 1, 21, 1)));
+    const WaterExclusionSettings atTheLimit = Ranges(0.01, 1.0, 0.01, 1, 20, 1);
+    const WaterExclusionSettings pastTheLimit = Ranges(0.01, 1.0, 0.01, 1, 21, 1);
+    EXPECT_TRUE(calc.SetTrialInfo(atTheLimit));
+    EXPECT_FALSE(calc.SetTrialInfo(pastTheLimit));
     EXPECT_TRUE(calc.ErrorText().contains(QStringLiteral("2000"))) << calc.ErrorText().toStdString();
     EXPECT_TRUE(calc.ErrorText().contains(QStringLiteral("2100"))) << calc.ErrorText().toStdString();
 }
