@@ -151,7 +151,9 @@ struct PairingSink {
     double* Working;
     double* SampledX;
     double* SampledY;
-    ARWSteps::StepRange Sampled;
+    // The sampling period's steps: from its first, so many.
+    size_t SampledFirst;
+    size_t SampledSpan;
     int16_t Rule;
     ARWRun::Sums Pairs;
 
@@ -163,7 +165,7 @@ struct PairingSink {
         const double x = Base[at];
         // Inside the sampling period, told in one test: below its first
         // step the difference wraps round to a large count.
-        const bool inside = at - Sampled.First < Sampled.Last - Sampled.First;
+        const bool inside = at - SampledFirst < SampledSpan;
         ARWRun::TakePair(inside, x, y, Exponential, 1, SampledX[at], SampledY[at], Pairs);
     }
     [[gnu::always_inline]] void Skip(size_t from, size_t to)
@@ -234,12 +236,15 @@ bool PlaceAndPair(State& s, const SingleValueReadings& target, double perDay, AR
     const double* dates = s.Dates.data();
     for (auto* series : {&run.ARWMeasuredValues, &run.ARWTargetValues, &run.ARWSampledX, &run.ARWSampledY})
         series->resize(steps);
+    const ARWSteps::StepRange sampled =
+        ARWSteps::StepsWithin(dates, steps, s.Data.DateSamplingStart, s.Data.DateSamplingEnd);
     PairingSink<Exponential> sink{run.ARWBaseValues.data(),
                                   run.ARWMeasuredValues.data(),
                                   run.ARWTargetValues.data(),
                                   run.ARWSampledX.data(),
                                   run.ARWSampledY.data(),
-                                  ARWSteps::StepsWithin(dates, steps, s.Data.DateSamplingStart, s.Data.DateSamplingEnd),
+                                  sampled.First,
+                                  sampled.Last - sampled.First,
                                   s.Data.RuleOfKind(s.Data.MaxIndexCheck),
                                   {}};
     // Filling the target's gaps is the samplers' work, so the run is theirs
