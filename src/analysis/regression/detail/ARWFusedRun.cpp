@@ -195,14 +195,15 @@ void Analyse(State& s, double slope, double intercept)
         }
     } else {
         // A value off the scale ends the run as a whole, wherever it lies:
-        // tested once after the loop, which keeps the loop to one branch.
+        // tested once after the loop, which keeps the loop to one branch (the
+        // bitwise or: a logical one would be a branch of its own).
         bool finite = true;
         for (size_t at = within.First; at < within.Last; ++at) {
             const double x = base[at];
             const double v = ARWRun::FormulaValue(x, slope, intercept, false);
             const bool missing = IsMissing(x);
             analysed[at] = missing ? MissingValue : v;
-            finite &= missing || std::isfinite(v);
+            finite &= missing | std::isfinite(v);
         }
         if (!finite)
             ARWRun::StopWithCalcFault();
