@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -22,6 +23,9 @@ constexpr size_t HeldEntries = 8;
 // first would be a pass of its own over the whole term.
 struct ReadingsCopy {
     int16_t InputInterval = 0;
+    // Every reading held, counted or not, by its date: the gauge's data term
+    // reads them all. The values of the counted ones.
+    size_t Held = 0;
     size_t Count = 0;
     std::unique_ptr<double[]> Dates;
     std::unique_ptr<double[]> Values;
@@ -49,9 +53,14 @@ CacheState& State()
 
 // Doubles compared by their bits, so that a changed reading is seen whatever
 // its value (a -0 or a NaN written into a reading included).
+uint64_t Bits(double v)
+{
+    return std::bit_cast<uint64_t>(v);
+}
+
 bool SameBits(double a, double b)
 {
-    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+    return Bits(a) == Bits(b);
 }
 
 bool SameKey(const EffectiveRainCache::Parameters& a, const EffectiveRainCache::Parameters& b)
@@ -60,12 +69,16 @@ bool SameKey(const EffectiveRainCache::Parameters& a, const EffectiveRainCache::
            a.TodayNoAdd == b.TodayNoAdd && a.CalcTypeFromFirst == b.CalcTypeFromFirst;
 }
 
-const WeatherGaugeRecord* FindGauge(const QString& name)
+int32_t FindGaugeIndex(const QString& name)
 {
     const int32_t index = WeatherModule::FindWeatherGauge(KindRain, name, true);
-    return index >= 0 && size_t(index) < WeatherModule::WeatherRecords.size()
-               ? &WeatherModule::WeatherRecords[size_t(index)]
-               : nullptr;
+    return index >= 0 && size_t(index) < WeatherModule::WeatherRecords.size() ? index : -1;
+}
+
+const WeatherGaugeRecord* FindGauge(const QString& name)
+{
+    const int32_t index = FindGaugeIndex(name);
+    return index >= 0 ? &WeatherModule::WeatherRecords[size_t(index)] : nullptr;
 }
 
 int32_t ReadingCount(const WeatherGaugeRecord& gauge)
@@ -76,35 +89,41 @@ int32_t ReadingCount(const WeatherGaugeRecord& gauge)
 bool SameReadings(const ReadingsCopy& copy, const WeatherGaugeRecord& gauge)
 {
     const int32_t count = ReadingCount(gauge);
-    if (copy.InputInterval != gauge.InputInterval || size_t(count) != copy.Count)
+    if (copy.InputInterval != gauge.InputInterval || gauge.Points.size() != copy.Held || size_t(count) != copy.Count)
         return false;
     const ObservationPoint* points = gauge.Points.data();
     const double* dates = copy.Dates.get();
     const double* values = copy.Values.get();
-    bool same = true;
-    // One pass without early exits: the comparison is the cost of every lookup.
+    // One pass without early exits, the differing bits gathered: the
+    // comparison is the cost of every lookup.
+    uint64_t differ = 0;
     for (int32_t i = 0; i < count; ++i)
-        same &= SameBits(points[i].date, dates[i]) & SameBits(points[i].value, values[i]);
-    return same;
+        differ |= (Bits(points[i].date) ^ Bits(dates[i])) | (Bits(points[i].value) ^ Bits(values[i]));
+    for (size_t i = size_t(count); i < copy.Held; ++i)
+        differ |= Bits(points[i].date) ^ Bits(dates[i]);
+    return differ == 0;
 }
 
 ReadingsCopy CopyReadings(const WeatherGaugeRecord& gauge)
 {
     ReadingsCopy copy;
     copy.InputInterval = gauge.InputInterval;
+    copy.Held = gauge.Points.size();
     const auto count = size_t(ReadingCount(gauge));
     copy.Count = count;
-    copy.Dates = std::make_unique_for_overwrite<double[]>(count);
+    copy.Dates = std::make_unique_for_overwrite<double[]>(copy.Held);
     copy.Values = std::make_unique_for_overwrite<double[]>(count);
     const ObservationPoint* points = gauge.Points.data();
     for (size_t i = 0; i < count; ++i) {
         copy.Dates[i] = points[i].date;
         copy.Values[i] = points[i].value;
     }
+    for (size_t i = count; i < copy.Held; ++i)
+        copy.Dates[i] = points[i].date;
     return copy;
 }
 
-std::shared_ptr<const EffectiveRainCache::Rows> Compute(const EffectiveRainCache::Parameters& parameters)
+std::shared_ptr<EffectiveRainCache::Rows> Compute(const EffectiveRainCache::Parameters& parameters)
 {
     auto rows = std::make_shared<EffectiveRainCache::Rows>();
     const std::optional<EffectiveRainRequest> whole = EffectiveRainCache::WholeTermRequest(parameters);
@@ -168,9 +187,10 @@ std::shared_ptr<const EffectiveRainCache::Rows> EffectiveRainCache::Find(const P
 {
     static const auto none = std::make_shared<const Rows>();
     CacheState& state = State();
-    const WeatherGaugeRecord* gauge = FindGauge(parameters.GaugeName);
-    if (!gauge)
+    const int32_t gaugeIndex = FindGaugeIndex(parameters.GaugeName);
+    if (gaugeIndex < 0)
         return none;
+    const WeatherGaugeRecord* gauge = &WeatherModule::WeatherRecords[size_t(gaugeIndex)];
 
     auto& entries = state.Entries;
     for (auto it = entries.begin(); it != entries.end(); ++it) {
@@ -189,7 +209,11 @@ std::shared_ptr<const EffectiveRainCache::Rows> EffectiveRainCache::Find(const P
 
     // The copy is taken first: the term and the table are read from the same readings.
     ReadingsCopy readings = CopyReadings(*gauge);
-    Entry entry{parameters, std::move(readings), Compute(parameters),
+    std::shared_ptr<Rows> rows = Compute(parameters);
+    // The term of the readings just copied: it answers with the entry.
+    WeatherModule::GetWeatherDataTerm(gaugeIndex, rows->TermFirst, rows->TermLast);
+    rows->TermKnown = true;
+    Entry entry{parameters, std::move(readings), std::move(rows),
                 state.BatchDepth > 0 ? state.BatchNumber : int64_t(-1)};
     entries.insert(entries.begin(), std::move(entry));
     if (entries.size() > HeldEntries)

@@ -26,6 +26,13 @@ public:
     struct Rows {
         std::vector<double> Dates;
         std::vector<double> EffectiveRain;
+        // The gauge's data term (WeatherModule::GetWeatherDataTerm) over the
+        // readings the rows were computed from, while those are still its
+        // readings: a caller that needs the term is spared its pass. Not
+        // known for a gauge found absent.
+        bool TermKnown = false;
+        double TermFirst = NoDate;
+        double TermLast = NoDate;
     };
 
     // What the table is computed with: the rain gauge, the decay coefficient

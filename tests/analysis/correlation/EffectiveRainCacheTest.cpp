@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace EffectiveRainCacheTests {
 
 using namespace SamplingSite;
@@ -103,6 +105,42 @@ TEST_F(EffectiveRainCacheTest, AChangedReadingGivesFreshEffectiveRain)
             readings.push_back({p.date, p.value + 1.0});
     AddWeather(KindRain, QStringLiteral("R"), 0, readings);
     EXPECT_NE(Sample()[0].DataX, edited[0].DataX);
+}
+
+// The rows carry the gauge's data term, which reads every reading held, the
+// ones past the count too: a change there is a new entry with a new term.
+TEST_F(EffectiveRainCacheTest, TheRowsCarryTheTermOfTheReadingsAsTheyAre)
+{
+    EffectiveRainCache::Parameters regression{QStringLiteral("R"), 0.9, 5, false};
+    regression.CalcTypeFromFirst = 0;
+    const auto termNow = [this] {
+        std::pair<double, double> term;
+        WeatherModule::GetWeatherDataTerm(0, term.first, term.second);
+        return term;
+    };
+    const auto rowsTerm = [&] {
+        const auto rows = EffectiveRainCache::Find(regression);
+        EXPECT_TRUE(rows->TermKnown);
+        return std::pair<double, double>(rows->TermFirst, rows->TermLast);
+    };
+    EXPECT_EQ(rowsTerm(), std::make_pair(day, day + 39));
+    EXPECT_EQ(rowsTerm(), termNow());
+
+    const int64_t computed = EffectiveRainCache::ComputeCount();
+    const int32_t counted = Gauge().PointCount;
+    Gauge().Points.push_back({day + 45, 1.0, QString()});
+    ASSERT_EQ(Gauge().PointCount, counted);
+    EXPECT_EQ(rowsTerm(), termNow());
+    EXPECT_EQ(termNow().second, day + 45);
+    Gauge().Points.back().date = day + 50;
+    EXPECT_EQ(rowsTerm(), termNow());
+    EXPECT_EQ(termNow().second, day + 50);
+    EXPECT_EQ(EffectiveRainCache::ComputeCount(), computed + 2);
+
+    // A value past the count is read neither by the term nor by the table.
+    Gauge().Points.back().value = 7.0;
+    EXPECT_EQ(rowsTerm(), termNow());
+    EXPECT_EQ(EffectiveRainCache::ComputeCount(), computed + 2);
 }
 
 TEST_F(EffectiveRainCacheTest, ABatchComparesTheReadingsOnce)

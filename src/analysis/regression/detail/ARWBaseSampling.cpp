@@ -49,7 +49,7 @@ bool SamplePlain(State& s, int32_t index)
 
 // Effective rainfall has no presence check: steps outside the table of the
 // gauge's whole record stay missing.
-bool SampleRain(State& s)
+bool SampleRain(State& s, int32_t index)
 {
     const int32_t n = ARWcalcModule::JiDaysSteps(s.Data);
     const int32_t delay = ARWcalcModule::JiDelaySteps(s.Data);
@@ -60,6 +60,15 @@ bool SampleRain(State& s)
     parameters.TodayNoAdd = !s.Hourly && s.Data.JiPracticalFormulaType == 1;
     parameters.CalcTypeFromFirst = s.Hourly ? int16_t(2) : int16_t(s.Data.JiPracticalFormulaType == 1 ? 1 : 0);
     const std::shared_ptr<const EffectiveRainCache::Rows> rows = EffectiveRainCache::Find(parameters);
+    // The cache has the gauge's term of the readings it has just compared:
+    // looking it up again would be another pass over them.
+    if (rows->TermKnown) {
+        s.BaseStart = rows->TermFirst;
+        s.BaseEnd = rows->TermLast;
+    } else {
+        ARWReadings::DataTerm(EffectiveRainKind, index, s.BaseStart, s.BaseEnd);
+    }
+    s.Run.ARWBaseValues.assign(s.Slots(), MissingValue);
     if (s.BaseStart == NoDate || s.BaseEnd == NoDate)
         return true;
     // Row k of the table belongs to n steps before the first reading date;
@@ -150,24 +159,19 @@ bool SampleBase(State& s)
     if (!FindInstrument(s, kind, s.Data.AnalyzeSetting, index))
         return false;
     switch (kind) {
-    case EffectiveRainKind:
+    case EffectiveRainKind: return SampleRain(s, index);
     case GroundTiltKind:
     case GroundExpandKind: break;
     // The readings' own steps matter only to the kinds above.
     default: return SamplePlain(s, index);
     }
     StartBase(s, kind, index);
-    switch (kind) {
-    case EffectiveRainKind: return SampleRain(s);
-    case GroundTiltKind: return SampleTilt(s, index);
-    default: return SampleExpand(s, index);
-    }
+    return kind == GroundTiltKind ? SampleTilt(s, index) : SampleExpand(s, index);
 }
 
 bool SampleRainBase(State& s, int32_t index)
 {
-    StartBase(s, EffectiveRainKind, index);
-    return SampleRain(s);
+    return SampleRain(s, index);
 }
 
 } // namespace ARWRun

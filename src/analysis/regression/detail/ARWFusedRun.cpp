@@ -40,10 +40,16 @@ using ARWRun::State;
 // without. False, with what the sink took of no use, when a reading lies
 // before the one before it, before day 0 (where the time of day counts the
 // other way) or is no number: those the walk's own search finds.
-template <DateMatch M, SingleValueReadings::AdjustKind A, class Sink>
-bool Place(const SingleValueReadings& readings, const double* dates, size_t steps, double perDay, Sink& sink,
-           Presence& present)
+// The steps with a value are told in `present` only when Track asks for
+// them: the counters would cost the loop registers it needs for the sink.
+// Out of line, and the sink worked on as a local copy, so that the loop has
+// the registers to itself and keeps the sink's pointers and sums in them
+// (the stores into the arrays could otherwise alias the sums).
+template <DateMatch M, SingleValueReadings::AdjustKind A, bool Track, class Sink>
+[[gnu::noinline]] bool Place(const SingleValueReadings& readings, const double* dates, size_t steps, double perDay,
+                             Sink& into, Presence& present)
 {
+    Sink sink = into;
     const ObservationPoint* points = readings.Points;
     const int32_t count = readings.Count;
     const double by = readings.By;
@@ -77,36 +83,46 @@ bool Place(const SingleValueReadings& readings, const double* dates, size_t step
         const double v = SingleValueReadings::Adjusted<A>(points[c].value, by);
         sink.Put(at, v);
         filled = at + 1;
-        if (!IsMissing(v))
+        if (Track && !IsMissing(v))
             found.Add(int64_t(at));
     }
     sink.Skip(filled, steps);
+    into = sink;
     present = found;
     return true;
 }
 
-template <DateMatch M, class Sink>
+template <DateMatch M, bool Track, class Sink>
 bool PlaceAdjusted(const SingleValueReadings& readings, const double* dates, size_t steps, double perDay, Sink& sink,
                    Presence& present)
 {
     switch (readings.Adjust) {
     case SingleValueReadings::AddOffset:
-        return Place<M, SingleValueReadings::AddOffset>(readings, dates, steps, perDay, sink, present);
+        return Place<M, SingleValueReadings::AddOffset, Track>(readings, dates, steps, perDay, sink, present);
     case SingleValueReadings::Scale:
-        return Place<M, SingleValueReadings::Scale>(readings, dates, steps, perDay, sink, present);
-    default: return Place<M, SingleValueReadings::None>(readings, dates, steps, perDay, sink, present);
+        return Place<M, SingleValueReadings::Scale, Track>(readings, dates, steps, perDay, sink, present);
+    default: return Place<M, SingleValueReadings::None, Track>(readings, dates, steps, perDay, sink, present);
     }
 }
 
-template <class Sink>
+template <bool Track, class Sink>
 bool PlaceReadings(const SingleValueReadings& readings, const double* dates, size_t steps, double perDay, Sink& sink,
                    Presence& present)
 {
     switch (readings.Match) {
-    case DateMatch::Near: return PlaceAdjusted<DateMatch::Near>(readings, dates, steps, perDay, sink, present);
-    case DateMatch::Exact: return PlaceAdjusted<DateMatch::Exact>(readings, dates, steps, perDay, sink, present);
-    default: return PlaceAdjusted<DateMatch::Second>(readings, dates, steps, perDay, sink, present);
+    case DateMatch::Near: return PlaceAdjusted<DateMatch::Near, Track>(readings, dates, steps, perDay, sink, present);
+    case DateMatch::Exact:
+        return PlaceAdjusted<DateMatch::Exact, Track>(readings, dates, steps, perDay, sink, present);
+    default: return PlaceAdjusted<DateMatch::Second, Track>(readings, dates, steps, perDay, sink, present);
     }
+}
+
+// The steps [from, to) of each series missing. Out of line: the walks
+// rarely skip a step, and the fill's own registers would crowd their loops.
+template <class... Series>
+[[gnu::noinline]] void FillMissing(size_t from, size_t to, Series*... series)
+{
+    (std::fill(series + from, series + to, MissingValue), ...);
 }
 
 // The base values as they are placed.
@@ -114,7 +130,11 @@ struct BaseSink {
     double* Values;
 
     [[gnu::always_inline]] void Put(size_t at, double v) { Values[at] = v; }
-    void Skip(size_t from, size_t to) { std::fill(Values + from, Values + to, MissingValue); }
+    [[gnu::always_inline]] void Skip(size_t from, size_t to)
+    {
+        if (from < to)
+            FillMissing(from, to, Values);
+    }
 };
 
 // The target's measured and working values as they are placed (without gaps
@@ -131,7 +151,9 @@ struct PairingSink {
     double* Working;
     double* SampledX;
     double* SampledY;
-    ARWSteps::StepRange Sampled;
+    // The sampling period's steps: from its first, so many.
+    size_t SampledFirst;
+    size_t SampledSpan;
     int16_t Rule;
     ARWRun::Sums Pairs;
 
@@ -143,13 +165,13 @@ struct PairingSink {
         const double x = Base[at];
         // Inside the sampling period, told in one test: below its first
         // step the difference wraps round to a large count.
-        const bool inside = at - Sampled.First < Sampled.Last - Sampled.First;
+        const bool inside = at - SampledFirst < SampledSpan;
         ARWRun::TakePair(inside, x, y, Exponential, 1, SampledX[at], SampledY[at], Pairs);
     }
-    void Skip(size_t from, size_t to)
+    [[gnu::always_inline]] void Skip(size_t from, size_t to)
     {
-        for (double* series : {Measured, Working, SampledX, SampledY})
-            std::fill(series + from, series + to, MissingValue);
+        if (from < to)
+            FillMissing(from, to, Measured, Working, SampledX, SampledY);
     }
 };
 
@@ -173,14 +195,15 @@ void Analyse(State& s, double slope, double intercept)
         }
     } else {
         // A value off the scale ends the run as a whole, wherever it lies:
-        // tested once after the loop, which keeps the loop to one branch.
+        // tested once after the loop, which keeps the loop to one branch (the
+        // bitwise or: a logical one would be a branch of its own).
         bool finite = true;
         for (size_t at = within.First; at < within.Last; ++at) {
             const double x = base[at];
             const double v = ARWRun::FormulaValue(x, slope, intercept, false);
             const bool missing = IsMissing(x);
             analysed[at] = missing ? MissingValue : v;
-            finite &= missing || std::isfinite(v);
+            finite &= missing | std::isfinite(v);
         }
         if (!finite)
             ARWRun::StopWithCalcFault();
@@ -202,7 +225,7 @@ bool MakeBase(State& s, int32_t baseIndex, double perDay)
     run.ARWBaseValues.resize(s.Slots());
     BaseSink sink{run.ARWBaseValues.data()};
     Presence present;
-    return PlaceReadings(readings, s.Dates.data(), s.Slots(), perDay, sink, present) && present.Any() &&
+    return PlaceReadings<true>(readings, s.Dates.data(), s.Slots(), perDay, sink, present) && present.Any() &&
            present.Gapless();
 }
 
@@ -214,20 +237,27 @@ bool PlaceAndPair(State& s, const SingleValueReadings& target, double perDay, AR
     const double* dates = s.Dates.data();
     for (auto* series : {&run.ARWMeasuredValues, &run.ARWTargetValues, &run.ARWSampledX, &run.ARWSampledY})
         series->resize(steps);
+    const ARWSteps::StepRange sampled =
+        ARWSteps::StepsWithin(dates, steps, s.Data.DateSamplingStart, s.Data.DateSamplingEnd);
     PairingSink<Exponential> sink{run.ARWBaseValues.data(),
                                   run.ARWMeasuredValues.data(),
                                   run.ARWTargetValues.data(),
                                   run.ARWSampledX.data(),
                                   run.ARWSampledY.data(),
-                                  ARWSteps::StepsWithin(dates, steps, s.Data.DateSamplingStart, s.Data.DateSamplingEnd),
+                                  sampled.First,
+                                  sampled.Last - sampled.First,
                                   s.Data.RuleOfKind(s.Data.MaxIndexCheck),
                                   {}};
+    // Filling the target's gaps is the samplers' work, so the run is theirs
+    // when the target has gaps and they are to be filled.
+    const bool fillGaps = s.Data.AnalyzeSamplingTarget == 1;
     Presence present;
-    if (!PlaceReadings(target, dates, steps, perDay, sink, present))
+    const bool placed = fillGaps ? PlaceReadings<true>(target, dates, steps, perDay, sink, present)
+                                 : PlaceReadings<false>(target, dates, steps, perDay, sink, present);
+    if (!placed)
         return false;
     sums = sink.Pairs;
-    // Filling the target's gaps is the samplers' work.
-    return s.Data.AnalyzeSamplingTarget != 1 || (present.Any() && present.Gapless());
+    return !fillGaps || (present.Any() && present.Gapless());
 }
 
 // The whole run after the base: false when the samplers must make it.
