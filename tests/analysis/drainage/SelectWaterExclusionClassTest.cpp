@@ -3,70 +3,46 @@
 // named after the site's count as the window closes through OK, and no sheet
 // for Cancel, the close box, or a template it cannot trust.
 
-#include "EmptySiteTest.h"
+#include "AnalysisTemplateChooserTest.h"
 #include "WindowDriving.h"
 
 #include "analysis/drainage/SelectWaterExclusionClass.h"
-#include "common/BinaryWriter.h"
-#include "common/DataFileHeader.h"
-#include "document/CDrawInfo.h"
-#include "document/ColDrawInfo.h"
 #include "document/FigureFactory.h"
-#include "document/ProgramSheets.h"
 #include "document/elements/CFigText.h"
-#include "document/templates/GraphTemplateFiles.h"
 
-#include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTemporaryDir>
-#include <QTest>
 
 namespace {
 
-const QString Refusal = QStringLiteral("指定した分析図のグラフが生成できません。\r\n"
-                                       "「グラフの新規登録」コマンドからグラフを作成してください。");
-
-class SelectWaterExclusionClassTest : public EmptySiteTest {
+class SelectWaterExclusionClassTest : public AnalysisTemplateChooserTest {
 protected:
     void SetUp() override
     {
-        EmptySiteTest::SetUp();
-        ASSERT_TRUE(temp.isValid());
-        GraphTemplateFiles::FolderPath = [this] { return temp.path(); };
+        AnalysisTemplateChooserTest::SetUp();
         FigureFactory::Register(CFigText::TypeCode, [] { return std::make_unique<CFigText>(); });
-        ProgramSheets::Replace();
         for (int32_t index = 0; index < SelectWaterExclusionClass::ClassCount; ++index)
             Put(index, TemplateOf(index));
     }
     void TearDown() override
     {
-        ProgramSheets::Replace();
         FigureFactory::Unregister(CFigText::TypeCode);
-        GraphTemplateFiles::FolderPath = nullptr;
-        EmptySiteTest::TearDown();
+        AnalysisTemplateChooserTest::TearDown();
     }
 
-    // A template of one text figure holding the analysis' file name, also its
-    // description, so that each file is told apart; its header carries
-    // `headerVersion` and its record is written as `recordVersion` writes it.
+    // A template of one text figure holding the analysis' file name, so that
+    // each file is told apart; its header carries `headerVersion` and its
+    // record is written as `recordVersion` writes it.
     static QByteArray TemplateOf(int32_t index, const char* signature = DataFileSignature::Template,
                                  const QString& headerVersion = QStringLiteral("7.03.000"),
                                  const QString& recordVersion = QStringLiteral("7.03.000"))
     {
         CDrawInfo sheet;
         sheet.Caption = QStringLiteral("テンプレートの名前");
-        sheet.Remark = SelectWaterExclusionClass::WaterExclusionTemplateName(index);
         auto figure = std::make_unique<CFigText>();
-        figure->SetStr(sheet.Remark);
+        figure->SetStr(SelectWaterExclusionClass::WaterExclusionTemplateName(index));
         sheet.LstFigure.Add(std::move(figure));
-        BinaryWriter out;
-        FileModule::WriteFileHeader(out, headerVersion, QString::fromLatin1(signature));
-        sheet.FileSave(out, 1, recordVersion);
-        return out.TakeData();
+        return TemplateBytes(sheet, signature, headerVersion, recordVersion);
     }
 
     // A template whose sheet record says a newer program wrote it.
@@ -79,24 +55,12 @@ protected:
 
     QString PathOf(int32_t index) const
     {
-        return QDir(temp.path())
-            .filePath(SelectWaterExclusionClass::WaterExclusionTemplateName(index) + QStringLiteral(".tpl"));
+        return TemplatePath(SelectWaterExclusionClass::WaterExclusionTemplateName(index));
     }
 
     void Put(int32_t index, const QByteArray& bytes) const
     {
-        QFile file(PathOf(index));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
-
-    static void AddSiteSheets(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            auto sheet = std::make_shared<CDrawInfo>();
-            sheet->Caption = QStringLiteral("S%1").arg(i);
-            ProgramSheets::Current().Add(sheet);
-        }
+        PutTemplate(SelectWaterExclusionClass::WaterExclusionTemplateName(index), bytes);
     }
 
     static QRadioButton* Option(SelectWaterExclusionClass& form, int index)
@@ -104,17 +68,9 @@ protected:
         return Child<QRadioButton>(form, QStringLiteral("optCalcClass_%1").arg(index));
     }
 
-    // A click on the option's mark, at the left of its caption.
-    static void ClickOption(SelectWaterExclusionClass& form, int index)
-    {
-        QRadioButton* option = Option(form, index);
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->height() / 2, option->height() / 2));
-    }
+    static void ClickOption(SelectWaterExclusionClass& form, int index) { ClickMark(Option(form, index)); }
 
-    static void Click(SelectWaterExclusionClass& form, const char* button)
-    {
-        QTest::mouseClick(Child<QPushButton>(form, QString::fromLatin1(button)), Qt::LeftButton);
-    }
+    static void Click(SelectWaterExclusionClass& form, const char* button) { ClickButton(form, button); }
 
     // The text of the figure of the sheet read, which names the template.
     static QString TemplateRead(const SelectWaterExclusionClass& form)
@@ -130,8 +86,6 @@ protected:
         EXPECT_FALSE(form.BLNIsSelectedDialog);
         EXPECT_FALSE(form.CLSDrawInfo);
     }
-
-    QTemporaryDir temp;
 };
 
 TEST_F(SelectWaterExclusionClassTest, OkUntouchedReadsTheGroundDisplacementTemplateNamedAfterTheCount)
@@ -274,7 +228,7 @@ TEST_F(SelectWaterExclusionClassTest, ATemplateItCannotTrustGivesTheWarningAndNo
         ExecWith(form, [&] { Click(form, "cmdOk"); });
         ExpectNoSheet(form);
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, Refusal);
+        EXPECT_EQ(boxes[0].text, RefusalText());
         EXPECT_EQ(boxes[0].title, QStringLiteral("しきい実効雨量 - 新規登録"));
         EXPECT_EQ(boxes[0].icon, MessageBoxes::Icon::Warning);
     }
