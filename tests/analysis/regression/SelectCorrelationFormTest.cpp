@@ -3,51 +3,32 @@
 // after the site's count as the dialog closes through OK, and no sheet for
 // Cancel, the close box, or a template it cannot trust.
 
-#include "EmptySiteTest.h"
+#include "AnalysisTemplateChooserTest.h"
 #include "WindowDriving.h"
 
 #include "analysis/regression/figure/CFigCorrelation.h"
 #include "analysis/regression/figure/SelectCorrelationForm.h"
-#include "common/BinaryWriter.h"
-#include "common/DataFileHeader.h"
 #include "common/HelpTopics.h"
-#include "document/CDrawInfo.h"
-#include "document/ColDrawInfo.h"
 #include "document/FigureFactory.h"
-#include "document/ProgramSheets.h"
-#include "document/templates/GraphTemplateFiles.h"
-
-#include <QDir>
-#include <QFile>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTemporaryDir>
-#include <QTest>
 
 namespace {
 
-const QString Refusal = QStringLiteral("指定した分析図のグラフが生成できません。\r\n"
-                                       "「グラフの新規登録」コマンドからグラフを作成してください。");
+const QString Refusal = AnalysisTemplateChooserTest::RefusalText();
 
-class SelectCorrelationFormTest : public EmptySiteTest {
+class SelectCorrelationFormTest : public AnalysisTemplateChooserTest {
 protected:
     void SetUp() override
     {
-        EmptySiteTest::SetUp();
-        ASSERT_TRUE(temp.isValid());
-        GraphTemplateFiles::FolderPath = [this] { return temp.path(); };
+        AnalysisTemplateChooserTest::SetUp();
         FigureFactory::Register(CFigCorrelation::TypeCode, [] { return std::make_unique<CFigCorrelation>(); });
-        ProgramSheets::Replace();
         for (int32_t id = 1; id <= SelectCorrelationForm::CombinationCount; ++id)
             Put(id, TemplateOf(id));
     }
     void TearDown() override
     {
-        ProgramSheets::Replace();
         FigureFactory::Unregister(CFigCorrelation::TypeCode);
-        GraphTemplateFiles::FolderPath = nullptr;
         HelpTopics::ShowTopic = nullptr;
-        EmptySiteTest::TearDown();
+        AnalysisTemplateChooserTest::TearDown();
     }
 
     // A template of one regression figure whose target kind is the combination
@@ -60,31 +41,14 @@ protected:
         auto figure = std::make_unique<CFigCorrelation>();
         figure->ARWSystemData.MaxIndexCheck = int16_t(id);
         sheet.LstFigure.Add(std::move(figure));
-        BinaryWriter out;
-        FileModule::WriteFileHeader(out, headerVersion, QString::fromLatin1(signature));
-        sheet.FileSave(out, 1, QStringLiteral("7.03.000"));
-        return out.TakeData();
+        return TemplateBytes(sheet, signature, headerVersion);
     }
 
-    QString PathOf(int32_t id) const
-    {
-        return QDir(temp.path()).filePath(SelectCorrelationForm::RegressionTemplateName(id) + QStringLiteral(".tpl"));
-    }
+    QString PathOf(int32_t id) const { return TemplatePath(SelectCorrelationForm::RegressionTemplateName(id)); }
 
     void Put(int32_t id, const QByteArray& bytes) const
     {
-        QFile file(PathOf(id));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
-
-    static void AddSiteSheets(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            auto sheet = std::make_shared<CDrawInfo>();
-            sheet->Caption = QStringLiteral("S%1").arg(i);
-            ProgramSheets::Current().Add(sheet);
-        }
+        PutTemplate(SelectCorrelationForm::RegressionTemplateName(id), bytes);
     }
 
     static QRadioButton* Option(SelectCorrelationForm& form, int index)
@@ -92,25 +56,15 @@ protected:
         return Child<QRadioButton>(form, QStringLiteral("OptionCorrelation_%1").arg(index));
     }
 
-    // A click on the option's caption, where its mark and text are.
-    static void ClickOption(SelectCorrelationForm& form, int index)
-    {
-        QRadioButton* option = Option(form, index);
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->height() / 2, option->height() / 2));
-    }
+    static void ClickOption(SelectCorrelationForm& form, int index) { ClickMark(Option(form, index)); }
 
-    static void Click(SelectCorrelationForm& form, const char* button)
-    {
-        QTest::mouseClick(Child<QPushButton>(form, QString::fromLatin1(button)), Qt::LeftButton);
-    }
+    static void Click(SelectCorrelationForm& form, const char* button) { ClickButton(form, button); }
 
     static void ExpectNoSheet(const SelectCorrelationForm& form)
     {
         EXPECT_FALSE(form.ReturnDialog);
         EXPECT_FALSE(form.DrawInfo);
     }
-
-    QTemporaryDir temp;
 };
 
 TEST_F(SelectCorrelationFormTest, OkAtOnceReadsTheRainOnWaterLevelTemplateNamedAfterTheCount)

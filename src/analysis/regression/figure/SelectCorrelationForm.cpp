@@ -1,16 +1,12 @@
 #include "analysis/regression/figure/SelectCorrelationForm.h"
 
-#include "common/FormModule.h"
 #include "common/HelpTopics.h"
-#include "document/CDrawInfo.h"
-#include "document/templates/AnalysisTemplate.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -33,7 +29,7 @@ constexpr std::array<Combination, SelectCorrelationForm::CombinationCount> Combi
 } // namespace
 
 SelectCorrelationForm::SelectCorrelationForm(QWidget* parent)
-    : QDialog(parent)
+    : AnalysisTemplateChooser(QStringLiteral("回帰分析 - 新規登録"), parent)
     , Shape1(new QFrame(this))
     , Label2(new QLabel(QStringLiteral("回帰分析を行いたい組み合わせを選択してください"), Shape1))
     , ComOK(new QPushButton(QStringLiteral("OK"), this))
@@ -42,7 +38,6 @@ SelectCorrelationForm::SelectCorrelationForm(QWidget* parent)
 {
     setObjectName(QStringLiteral("SelectCorrelationForm"));
     setWindowTitle(QStringLiteral("作図する回帰分析の選択"));
-    setModal(true);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -89,22 +84,15 @@ QString SelectCorrelationForm::RegressionTemplateName(int32_t correlationId)
     return QString::fromUtf16(Combinations[size_t(correlationId - 1)].templateName);
 }
 
-void SelectCorrelationForm::showEvent(QShowEvent* event)
+void SelectCorrelationForm::ResetChoice()
 {
-    // Each opening starts afresh, as the first did.
-    if (!event->spontaneous()) {
-        Form_Load();
-        FormModule::CenterForm(this);
-    }
-    QDialog::showEvent(event);
-}
-
-void SelectCorrelationForm::Form_Load()
-{
-    ReturnDialog = false;
     ReturnCorrelationID = -1;
     OptionCorrelation[0]->setChecked(true);
-    DrawInfo = std::make_shared<CDrawInfo>();
+}
+
+QString SelectCorrelationForm::ChosenTemplateName() const
+{
+    return RegressionTemplateName(ReturnCorrelationID);
 }
 
 void SelectCorrelationForm::ComOK_Click()
@@ -116,29 +104,5 @@ void SelectCorrelationForm::ComOK_Click()
             break;
         }
     }
-    ReturnDialog = true;
-    accept();
-}
-
-void SelectCorrelationForm::done(int result)
-{
-    // Every way of closing but OK leaves no sheet: the close box and Escape too.
-    if (result != QDialog::Accepted)
-        ReturnDialog = false;
-    if (ReturnDialog)
-        LoadChosenTemplate();
-    if (!ReturnDialog)
-        DrawInfo.reset();
-    QDialog::done(result);
-}
-
-void SelectCorrelationForm::LoadChosenTemplate()
-{
-    const AnalysisTemplate::Refusal refusal = {QStringLiteral("指定した分析図のグラフが生成できません。"),
-                                               QStringLiteral("回帰分析 - 新規登録")};
-    // A template of a version this program does not know (a newer program's
-    // among them) is refused like a foreign one: its sheet could not be trusted.
-    DrawInfo = AnalysisTemplate::Read(this, RegressionTemplateName(ReturnCorrelationID), refusal,
-                                      GraphTemplateFiles::VersionRule::Known);
-    ReturnDialog = DrawInfo != nullptr;
+    AcceptChoice();
 }

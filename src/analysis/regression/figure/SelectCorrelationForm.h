@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QDialog>
+#include "document/templates/AnalysisTemplateChooser.h"
+
 #include <QString>
 
 #include <array>
 #include <cstdint>
-#include <memory>
 
-class CDrawInfo;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -17,7 +16,7 @@ class QRadioButton;
 // of base and target series, and as the dialog closes through OK the pair's
 // prepared template is read into a new sheet. The caller shows it modally,
 // then reads `ReturnDialog` and takes `DrawInfo`.
-class SelectCorrelationForm : public QDialog {
+class SelectCorrelationForm : public AnalysisTemplateChooser {
     Q_OBJECT
 public:
     static constexpr int32_t HelpTopic = 11021;
@@ -31,21 +30,18 @@ public:
     static QString RegressionTemplateName(int32_t correlationId);
 
     // True when the dialog closed through OK and the template made a sheet.
-    bool ReturnDialog = false;
+    bool& ReturnDialog = chosen;
     // The chosen combination, 1 to 6; -1 before a choice is read.
     int32_t ReturnCorrelationID = -1;
     // The new sheet, not yet one of the site's; none unless `ReturnDialog`.
-    std::shared_ptr<CDrawInfo> DrawInfo;
-
-    void done(int result) override;
+    std::shared_ptr<CDrawInfo>& DrawInfo = sheet;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void ResetChoice() override;
+    QString ChosenTemplateName() const override;
 
 private:
-    void Form_Load();
     void ComOK_Click();
-    void LoadChosenTemplate();
 
     QFrame* Shape1;
     QLabel* Label2;
