@@ -43,11 +43,11 @@ public:
     // working and measured values. Every step's value goes through the
     // exponential formula's rule and logarithm, paired or not: one out of
     // range anywhere stops the run. On the straight line the rule cannot
-    // fail, so only the steps that pair take it.
+    // fail, so only the steps that can pair take it.
     [[gnu::always_inline]] void Take(double date, double x, double working, double measured, double& sampledX,
                                      double& sampledY, ARWRun::Sums& sums) const
     {
-        const bool pairs = Pairs(date, x, measured);
+        const bool pairs = Pairs(date, measured);
         const double y = exponential_ || pairs
                              ? ARWRun::RuledValue(working, rule_, sign_, exponential_, zeroAgainst_)
                              : MissingValue;
@@ -55,10 +55,11 @@ public:
     }
 
 private:
-    bool Pairs(double date, double x, double measured) const
+    bool Pairs(double date, double measured) const
     {
-        return !(date < samplingStart_ || date > samplingEnd_ || x == MissingValue ||
-                 (measuredOnly_ && measured == MissingValue) || (anyAfter_ && date <= after_));
+        // A missing x is TakePair's to test.
+        return !(date < samplingStart_ || date > samplingEnd_ || (measuredOnly_ && measured == MissingValue) ||
+                 (anyAfter_ && date <= after_));
     }
 
     double samplingStart_, samplingEnd_, after_;
