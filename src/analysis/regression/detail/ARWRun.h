@@ -151,7 +151,8 @@ bool FitSums(State& state, const Sums& sums);
 // the analysis period, and the direction set to rising.
 void AnalyseSingleValues(State& state);
 
-// What the fitted formula gives for a base value x, unchecked.
+// What the fitted formula gives for a base value x, unchecked: the fused
+// walk's short names for RegressionFormula::FittedValue with a rising direction.
 inline double FormulaValue(double x, double slope, double intercept, bool exponential)
 {
     return RegressionFormula::FittedValue(exponential, slope, intercept, 1, x);

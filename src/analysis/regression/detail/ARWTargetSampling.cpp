@@ -174,7 +174,7 @@ void AnalyseSingleValues(State& s)
         const double date = dates[at];
         if (x == MissingValue || date < analysisStart || date > analysisEnd)
             continue;
-        analysed[at] = ARWRun::AnalysedValue(x, slope, intercept, exponential);
+        analysed[at] = Checked(RegressionFormula::FittedValue(exponential, slope, intercept, 1, x));
     }
     // The correlation of the recession scan keeps the direction it holds.
     if (!s.RainCorrelation)
