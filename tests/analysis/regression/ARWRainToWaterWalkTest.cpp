@@ -1,6 +1,6 @@
 #include "RegressionSite.h"
 
-#include "analysis/regression/detail/ARWRun.h"
+#include "analysis/regression/ARWcalcModule.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,9 @@ using namespace RegressionSite;
 const double M = MissingValue;
 const QString Rain = QStringLiteral("R1");
 
-// The effective-rain correlation of the water level in its one walk against
-// the samplers' run on the same objects: every result and every array the
+// The effective-rain correlation of the water level walked over readings in
+// date order against the same call on the same levels searched date by date
+// (two readings out of order before them): every result and every array the
 // same to the bit, whether the walk made the call or handed it back.
 class ARWRainToWaterWalkTest : public RegressionFixture {
 protected:
@@ -57,6 +58,15 @@ protected:
         return readings;
     }
 
+    // The same levels behind two readings out of order, dated long before
+    // any step: the store's own search then finds every level.
+    WaterGaugeRecord& AddSearchedWater(const QString& name, const std::vector<Reading>& levels)
+    {
+        std::vector<Reading> searched{{Day(-100), 1.0}, {Day(-101), 2.0}};
+        searched.insert(searched.end(), levels.begin(), levels.end());
+        return AddWater(name + QStringLiteral("s"), searched);
+    }
+
     static CDataARW Scan(const QString& water, int last)
     {
         CDataARW data;
@@ -83,13 +93,14 @@ protected:
     }
 
     // The call on `walked`, which may hold the arrays of earlier calls,
-    // against the samplers on a context of their own.
+    // against the call on the searched levels on a context of its own.
     static void ExpectSameCall(const CDataARW& data, const std::string& at, ARWRunContext& walked)
     {
         CDataARW walkedData = data, samplersData = data;
+        samplersData.AnalyzeSampling += QStringLiteral("s");
         ARWRunContext samplers;
         EXPECT_EQ(ARWcalcModule::CalcCorrelationRainToWater(walkedData, walked),
-                  ARWRun::RainToWaterBySamplers(samplersData, samplers))
+                  ARWcalcModule::CalcCorrelationRainToWater(samplersData, samplers))
             << at;
         EXPECT_EQ(walkedData.CorrelationErrorText(), samplersData.CorrelationErrorText()) << at;
         const auto results = [](const CDataARW& d) {
@@ -115,10 +126,14 @@ TEST_F(ARWRainToWaterWalkTest, MakesTheSamplersCallToTheBit)
     for (const Shape shape :
          {Whole, MissingValues, MissingReadings, OutOfOrder, NearDates, NotPositive, LastWithout, Outside}) {
         const QString water = QStringLiteral("W%1").arg(shapeNumber++);
-        WaterGaugeRecord& gauge = AddWater(water, Levels(random, shape, 30));
+        const std::vector<Reading> levels = Levels(random, shape, 30);
         // The correlation takes the level as stored, whatever the pipe.
-        gauge.PipeType = 1;
-        gauge.Header.PipeHeight = 50;
+        const auto pipe = [](WaterGaugeRecord& gauge) {
+            gauge.PipeType = 1;
+            gauge.Header.PipeHeight = 50;
+        };
+        pipe(AddWater(water, levels));
+        pipe(AddSearchedWater(water, levels));
         for (const int delay : {0, 2})
             for (const int16_t sampling : {0, 1})
                 for (const int16_t formula : {0, 1})
@@ -161,7 +176,9 @@ TEST_F(ARWRainToWaterWalkTest, ReusesAContextToTheBit)
     int number = 0;
     for (const Call& call : calls) {
         const QString water = QStringLiteral("RW%1").arg(number++);
-        AddWater(water, Levels(random, call.shape, 30));
+        const std::vector<Reading> levels = Levels(random, call.shape, 30);
+        AddWater(water, levels);
+        AddSearchedWater(water, levels);
         CDataARW data = Scan(call.water ? QString::fromLatin1(call.water) : water, call.last);
         data.AnalyzeSamplingTarget = 1;
         if (call.water && QString::fromLatin1(call.water) == QStringLiteral("E1")) {

@@ -57,25 +57,6 @@ std::vector<double> StepDates(double first, int64_t steps, bool hourly)
     return dates;
 }
 
-// Hands each of the instrument's steps (dated `dates`) its reading,
-// take(step, reading) with -1 for none: in one walk when the readings are in
-// date order; else, once `restart` has set the series back, by the store's
-// own search step by step.
-template <class Point, class Take, class Restart>
-void PlaceReadings(int16_t kind, int32_t index, const Point* points, const std::vector<double>& dates, Take& take,
-                   Restart&& restart)
-{
-    ARWReadings::DateMatch match = ARWReadings::DateMatch::Exact;
-    int32_t count = 0;
-    ARWReadings::WalkSetting(kind, index, match, count);
-    if (ARWReadings::WalkInDateOrder(match, points, count, dates, take))
-        return;
-    restart();
-    const std::vector<int32_t> readings = ARWReadings::PointsAt(kind, index, dates);
-    for (size_t at = 0; at < readings.size(); ++at)
-        take(at, readings[at]);
-}
-
 void Scale(std::vector<double>& series, double k)
 {
     // Times 1 leaves every value as it is: no pass for it.
@@ -173,7 +154,7 @@ TiltSeries BuildTilt(int32_t index, double first, int64_t steps, bool hourly, in
         previousComposite = distance;
         compositeStarted = true;
     };
-    PlaceReadings(GroundTiltKind, index, points, StepDates(first, steps, hourly), take, [&] {
+    ARWReadings::EachReading(GroundTiltKind, index, points, StepDates(first, steps, hourly), take, [&] {
         start();
         ns = ComponentWalk(cumulative);
         ew = ComponentWalk(cumulative);
@@ -210,7 +191,7 @@ ExpandSeries BuildExpand(int32_t index, double first, int64_t steps, bool hourly
         change[at] = step.Change;
         total[at] = step.Total;
     };
-    PlaceReadings(GroundExpandKind, index, points, StepDates(first, steps, hourly), take, [&] {
+    ARWReadings::EachReading(GroundExpandKind, index, points, StepDates(first, steps, hourly), take, [&] {
         start();
         walk = ComponentWalk(cumulative);
     });

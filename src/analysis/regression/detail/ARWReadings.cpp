@@ -69,25 +69,23 @@ double Adjusted(const Record&, double v)
     return v;
 }
 
-// The readings matched to the ascending dates (take(i, c), c = -1 when none):
-// in one walk over readings in date order, else by the kind's own search date
-// by date.
+// How the record's readings are walked and searched: the stored count
+// within those held; none without a record.
+template <class Record, class Find>
+ARWReadings::ReadingSearch SearchFor(const Record* record, int32_t count, DateMatch match, Find find)
+{
+    if (!record)
+        return {};
+    return {match, std::clamp<int32_t>(count, 0, int32_t(record->Points.size())), find};
+}
+
+// The readings matched to the ascending dates (take(i, c), c = -1 when none).
 template <class Record, class Find, class Take>
 void Match(const Record* record, int32_t count, DateMatch match, const std::vector<double>& dates, int32_t index,
            Find find, Take&& take)
 {
-    if (!record) {
-        for (size_t i = 0; i < dates.size(); ++i)
-            take(i, -1);
-        return;
-    }
-    count = std::clamp<int32_t>(count, 0, int32_t(record->Points.size()));
-    bool walked = false;
-    walked = ARWReadings::WalkInDateOrder(match, record->Points.data(), count, dates, take);
-    if (walked)
-        return;
-    for (size_t i = 0; i < dates.size(); ++i)
-        take(i, dates[i] == NoDate ? -1 : find(dates[i], index));
+    ARWReadings::EachReading(record ? record->Points.data() : nullptr, SearchFor(record, count, match, find), index,
+                             dates, take, [] {});
 }
 
 // The kind's record and its matching, handed to `use(record, count, match, find)`.
@@ -230,16 +228,13 @@ void DataTerm(int16_t kind, int32_t index, double& first, double& last)
     }
 }
 
-void WalkSetting(int16_t kind, int32_t index, DateMatch& match, int32_t& count)
+ReadingSearch SearchOf(int16_t kind, int32_t index)
 {
-    match = DateMatch::Exact;
-    count = 0;
-    WithRecord(kind, index, [&](const auto* record, int32_t points, DateMatch m, auto) {
-        if (!record)
-            return;
-        match = m;
-        count = std::clamp<int32_t>(points, 0, int32_t(record->Points.size()));
+    ReadingSearch search;
+    WithRecord(kind, index, [&](const auto* record, int32_t count, DateMatch match, auto find) {
+        search = SearchFor(record, count, match, find);
     });
+    return search;
 }
 
 std::vector<int32_t> PointsAt(int16_t kind, int32_t index, const std::vector<double>& dates)
@@ -277,13 +272,14 @@ void ValuesAt(int16_t kind, int32_t index, const std::vector<double>& dates, std
 bool SingleValues(int16_t kind, int32_t index, SingleValueReadings& readings)
 {
     bool found = false;
-    WithRecord(kind, index, [&](const auto* record, int32_t count, DateMatch match, auto) {
+    WithRecord(kind, index, [&](const auto* record, int32_t count, DateMatch match, auto find) {
         if constexpr (requires { record->Points[0].value; }) {
             if (!record || !IsSingleValueKind(kind))
                 return;
             readings.Points = record->Points.data();
-            readings.Count = std::clamp<int32_t>(count, 0, int32_t(record->Points.size()));
-            readings.Match = match;
+            const ReadingSearch search = SearchFor(record, count, match, find);
+            readings.Count = search.Count;
+            readings.Match = search.Match;
             readings.Adjust = SingleValueReadings::None;
             if constexpr (requires { record->PipeType; }) {
                 if (record->PipeType == 1) {

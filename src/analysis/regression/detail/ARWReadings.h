@@ -152,9 +152,41 @@ struct Presence {
     bool Gapless() const { return Count == 0 || Last - First + 1 == Count; }
 };
 
-// How the readings of the instrument at `index` are walked: how a date
-// matches and how many of them count (the stored count, within those held).
-void WalkSetting(int16_t kind, int32_t index, DateMatch& match, int32_t& count);
+// How the readings of an instrument are walked and, out of date order,
+// searched: how a date matches, how many of them count (the stored count,
+// within those held) and the kind's own date search (none without a record).
+struct ReadingSearch {
+    DateMatch Match = DateMatch::Exact;
+    int32_t Count = 0;
+    int32_t (*Find)(double date, int32_t index) = nullptr;
+};
+
+// The readings `points` of the instrument at `index` handed to the ascending
+// dates (take(i, c), c = -1 when none): in one walk when they are in date
+// order; else, once `restart` has set back what was handed, by the kind's own
+// search date by date.
+template <class Point, class Take, class Restart>
+void EachReading(const Point* points, const ReadingSearch& search, int32_t index, const std::vector<double>& dates,
+                 Take&& take, Restart&& restart)
+{
+    if (WalkInDateOrder(search.Match, points, search.Count, dates, take))
+        return;
+    restart();
+    for (size_t i = 0; i < dates.size(); ++i)
+        take(i, dates[i] == NoDate || !search.Find ? -1 : search.Find(dates[i], index));
+}
+
+// The search of the instrument of the kind at `index`.
+ReadingSearch SearchOf(int16_t kind, int32_t index);
+
+// The same for the instrument of the kind at `index` whose readings are
+// `points`.
+template <class Point, class Take, class Restart>
+void EachReading(int16_t kind, int32_t index, const Point* points, const std::vector<double>& dates, Take&& take,
+                 Restart&& restart)
+{
+    EachReading(points, SearchOf(kind, index), index, dates, take, restart);
+}
 
 // Water level, anchor load, flow, other series, snow or temperature: the
 // kinds of one value per reading.

@@ -84,10 +84,6 @@ bool Guarded(CDataARW& data, ARWRunContext& run, const std::function<bool()>& ca
 // walk must match.
 bool RunBySamplers(CDataARW& data, ARWRunContext& run);
 
-// CalcCorrelationRainToWater by the samplers alone, the fused walk of the
-// water level left out: what the walk must match.
-bool RainToWaterBySamplers(CDataARW& data, ARWRunContext& run);
-
 // The instrument of the kind and name with readings; false with the failure
 // text of the object set.
 bool FindInstrument(State& state, int16_t kind, const QString& name, int32_t& index);
@@ -151,7 +147,8 @@ bool FitSums(State& state, const Sums& sums);
 // the analysis period, and the direction set to rising.
 void AnalyseSingleValues(State& state);
 
-// What the fitted formula gives for a base value x, unchecked.
+// What the fitted formula gives for a base value x, unchecked: the fused
+// walk's short names for RegressionFormula::FittedValue with a rising direction.
 inline double FormulaValue(double x, double slope, double intercept, bool exponential)
 {
     return RegressionFormula::FittedValue(exponential, slope, intercept, 1, x);
@@ -229,15 +226,6 @@ inline bool IsMissing(double v)
     sampledX = x;
     sampledY = exponential ? Checked(sign * std::exp(y)) : y;
     sums.Add(x, y);
-}
-
-// The same for a step dated `date` and the sampling period from
-// `samplingStart` to `samplingEnd`, the direction rising.
-[[gnu::always_inline]] inline void TakePair(double date, double x, double y, double samplingStart,
-                                            double samplingEnd, bool exponential, double& sampledX,
-                                            double& sampledY, Sums& sums)
-{
-    TakePair(!(date < samplingStart || date > samplingEnd), x, y, exponential, 1, sampledX, sampledY, sums);
 }
 
 } // namespace ARWRun

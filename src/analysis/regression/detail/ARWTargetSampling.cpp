@@ -11,6 +11,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -43,22 +44,31 @@ public:
     // working and measured values. Every step's value goes through the
     // exponential formula's rule and logarithm, paired or not: one out of
     // range anywhere stops the run. On the straight line the rule cannot
-    // fail, so only the steps that pair take it.
+    // fail, so only the steps that can pair take it.
+    // Exponential, ZeroAgainst and Rising are the formula's choice, the zero
+    // rule and the direction (Exponential(), ZeroAgainst(), Rising()) known
+    // at compile time, which spares the loops their tests.
+    template <bool Exponential, bool ZeroAgainst, bool Rising>
     [[gnu::always_inline]] void Take(double date, double x, double working, double measured, double& sampledX,
                                      double& sampledY, ARWRun::Sums& sums) const
     {
-        const bool pairs = Pairs(date, x, measured);
-        const double y = exponential_ || pairs
-                             ? ARWRun::RuledValue(working, rule_, sign_, exponential_, zeroAgainst_)
-                             : MissingValue;
-        ARWRun::TakePair(pairs, x, y, exponential_, sign_, sampledX, sampledY, sums);
+        const bool pairs = Pairs(date, measured);
+        constexpr int sign = Rising ? 1 : -1;
+        const double y = Exponential || pairs ? ARWRun::RuledValue(working, rule_, sign, Exponential, ZeroAgainst)
+                                              : MissingValue;
+        ARWRun::TakePair(pairs, x, y, Exponential, sign, sampledX, sampledY, sums);
     }
 
+    bool Exponential() const { return exponential_; }
+    bool ZeroAgainst() const { return zeroAgainst_; }
+    bool Rising() const { return sign_ > 0; }
+
 private:
-    bool Pairs(double date, double x, double measured) const
+    bool Pairs(double date, double measured) const
     {
-        return !(date < samplingStart_ || date > samplingEnd_ || x == MissingValue ||
-                 (measuredOnly_ && measured == MissingValue) || (anyAfter_ && date <= after_));
+        // A missing x is TakePair's to test.
+        return !(date < samplingStart_ || date > samplingEnd_ || (measuredOnly_ && ARWRun::IsMissing(measured)) ||
+                 (anyAfter_ && date <= after_));
     }
 
     double samplingStart_, samplingEnd_, after_;
@@ -67,9 +77,51 @@ private:
     int sign_;
 };
 
-// The single-value target in one walk over its readings in date order,
-// paired with the base on the way: the measured and working values, the
-// sampled pairs and their sums. False (arrays left to be written anew) when
+// The sampled arrays at the length of the steps, for PairSteps to write
+// every slot: left as they are at that length (a call on the same context),
+// else filled rather than resized, as a zero-fill of an emptied context's
+// arrays costs more than the marker's.
+void LaySampledArrays(ARWRunContext& run, size_t steps)
+{
+    for (auto* series : {&run.ARWSampledX, &run.ARWSampledY})
+        if (series->size() != steps)
+            series->assign(steps, MissingValue);
+}
+
+// Every step's pair from the base values and the target's measured and
+// working values, summed. Out of line and over arrays already laid: here the
+// sums stay in registers, which a loop that also matches readings keeps in
+// memory.
+template <bool Exponential, bool ZeroAgainst, bool Rising>
+[[gnu::noinline]] ARWRun::Sums PairStepsAs(const Pairing& pairing, size_t steps, const double* dates,
+                                           const double* base, const double* measured, const double* working,
+                                           double* sampledX, double* sampledY)
+{
+    ARWRun::Sums pairs;
+    for (size_t at = 0; at < steps; ++at)
+        pairing.Take<Exponential, ZeroAgainst, Rising>(dates[at], base[at], working[at], measured[at], sampledX[at], sampledY[at], pairs);
+    return pairs;
+}
+
+ARWRun::Sums PairSteps(const Pairing& pairing, size_t steps, const double* dates, const double* base,
+                       const double* measured, const double* working, double* sampledX, double* sampledY)
+{
+    // Each choice turned into a constant for the loop.
+    const auto choose = [](bool choice, auto&& then) {
+        return choice ? then(std::true_type{}) : then(std::false_type{});
+    };
+    return choose(pairing.Exponential(), [&](auto exponential) {
+        return choose(pairing.ZeroAgainst(), [&](auto zeroAgainst) {
+            return choose(pairing.Rising(), [&](auto rising) {
+                return PairStepsAs<exponential, zeroAgainst, rising>(pairing, steps, dates, base, measured, working,
+                                                                      sampledX, sampledY);
+            });
+        });
+    });
+}
+
+// The single-value target from one walk over its readings in date order:
+// the measured and working values, then the sampled pairs and their sums. False (arrays left to be written anew) when
 // the readings are out of order, when every-step sampling would fill a gap
 // or finds no value, or on a calculation fault: the samplers' steps decide.
 bool WalkSingleValue(State& s, int16_t kind, int32_t index, ARWRun::Sums& sums)
@@ -84,38 +136,42 @@ bool WalkSingleValue(State& s, int16_t kind, int32_t index, ARWRun::Sums& sums)
     const size_t steps = s.Slots();
     run.ARWMeasuredValues.resize(steps);
     run.ARWTargetValues.resize(steps);
-    // Filled rather than resized: a zero-fill of an emptied context's
-    // arrays costs more than the marker's.
-    run.ARWSampledX.assign(steps, MissingValue);
-    run.ARWSampledY.assign(steps, MissingValue);
+    LaySampledArrays(run, steps);
     double* measured = run.ARWMeasuredValues.data();
     double* working = run.ARWTargetValues.data();
     double* sampledX = run.ARWSampledX.data();
     double* sampledY = run.ARWSampledY.data();
     const double* base = run.ARWBaseValues.data();
     const double* dates = s.Dates.data();
-    const Pairing pairing(s, s.Data.RuleOfKind(kind), NoDate, 1);
     // A copy the stores into the arrays cannot be taken to change.
     const ARWReadings::SingleValueReadings target = readings;
     ARWReadings::Presence present;
-    ARWRun::Sums pairs;
-    const auto take = [&](size_t at, int32_t c) __attribute__((always_inline)) {
-        const double m = c < 0 ? MissingValue : target.ValueAt(c);
-        measured[at] = m;
-        working[at] = m;
-        if (m != MissingValue)
-            present.Add(int64_t(at));
-        pairing.Take(dates[at], base[at], m, m, sampledX[at], sampledY[at], pairs);
+    // The reading's adjustment known at compile time: no test of it a step.
+    const auto walk = [&]<ARWReadings::SingleValueReadings::AdjustKind A>() {
+        const auto take = [&](size_t at, int32_t c) __attribute__((always_inline)) {
+            const double m =
+                c < 0 ? MissingValue : ARWReadings::SingleValueReadings::Adjusted<A>(target.Points[c].value, target.By);
+            measured[at] = m;
+            working[at] = m;
+            if (m != MissingValue)
+                present.Add(int64_t(at));
+        };
+        return ARWReadings::WalkInDateOrder(target.Match, target.Points, target.Count, s.Dates, take);
     };
+    using Adjust = ARWReadings::SingleValueReadings;
+    const bool walked = target.Adjust == Adjust::AddOffset ? walk.operator()<Adjust::AddOffset>()
+                        : target.Adjust == Adjust::Scale   ? walk.operator()<Adjust::Scale>()
+                                                           : walk.operator()<Adjust::None>();
+    if (!walked)
+        return false;
+    if (s.Data.AnalyzeSamplingTarget == 1 && !(present.Any() && present.Gapless()))
+        return false;
     try {
-        if (!ARWReadings::WalkInDateOrder(target.Match, target.Points, target.Count, s.Dates, take))
-            return false;
+        const Pairing pairing(s, s.Data.RuleOfKind(kind), NoDate, 1);
+        sums = PairSteps(pairing, steps, dates, base, measured, working, sampledX, sampledY);
     } catch (const ARWRun::CalcFault&) {
         return false;
     }
-    if (s.Data.AnalyzeSamplingTarget == 1 && !(present.Any() && present.Gapless()))
-        return false;
-    sums = pairs;
     return true;
 }
 
@@ -139,7 +195,9 @@ bool SampleSingleValue(State& s, int16_t kind)
     std::vector<double>& measured = run.ARWMeasuredValues;
     ARWReadings::ValuesAt(kind, index, s.StepDates(), measured, !s.RainCorrelation);
     if (s.Data.AnalyzeSamplingTarget == 1 && ARWChangeSeries::LastPresent(measured) == MissingValue) {
+        // Nor working values a walk over the readings may have begun.
         measured.clear();
+        run.ARWTargetValues.clear();
         s.Data.SetCorrelationErrorText(kind == WaterLevelKind
                                            ? QStringLiteral("この期間内に孔内水位データが存在しません")
                                            : QStringLiteral("この期間内にデータが存在しません"));
@@ -173,7 +231,7 @@ void AnalyseSingleValues(State& s)
         const double date = dates[at];
         if (x == MissingValue || date < analysisStart || date > analysisEnd)
             continue;
-        analysed[at] = ARWRun::AnalysedValue(x, slope, intercept, exponential);
+        analysed[at] = Checked(RegressionFormula::FittedValue(exponential, slope, intercept, 1, x));
     }
     // The correlation of the recession scan keeps the direction it holds.
     if (!s.RainCorrelation)
@@ -184,10 +242,7 @@ bool PairAndFit(State& s, const std::vector<double>& measured, const std::vector
                 double after, int sign)
 {
     ARWRunContext& run = s.Run;
-    // Filled rather than resized: a zero-fill of an emptied context's
-    // arrays costs more than the marker's.
-    run.ARWSampledX.assign(s.Slots(), MissingValue);
-    run.ARWSampledY.assign(s.Slots(), MissingValue);
+    LaySampledArrays(run, s.Slots());
     // The arrays held in locals: the stores into the sampled arrays cannot
     // then be taken to change them on every step.
     const double* dates = run.ARWDates.data();
@@ -196,14 +251,8 @@ bool PairAndFit(State& s, const std::vector<double>& measured, const std::vector
     const double* measuredAt = measured.data();
     double* sampledX = run.ARWSampledX.data();
     double* sampledY = run.ARWSampledY.data();
-    const size_t steps = s.Slots();
     const Pairing pairing(s, rule, after, sign);
-    // Summed in a local that no call sees, so the sums stay in registers.
-    Sums pairs;
-    for (size_t at = 0; at < steps; ++at)
-        pairing.Take(dates[at], base[at], target[at], measuredAt[at], sampledX[at], sampledY[at], pairs);
-    const Sums sums = pairs;
-    return FitSums(s, sums);
+    return FitSums(s, PairSteps(pairing, s.Slots(), dates, base, measuredAt, target, sampledX, sampledY));
 }
 
 bool FitSums(State& s, const Sums& sums)
