@@ -309,14 +309,6 @@ QGroupBox* ARWCtlOverallPage::Impl::BuildLineFrame(const QString& caption, int16
     grid->addWidget(styleLabel, 1, 2);
     grid->addWidget(style, 1, 3);
     grid->setColumnStretch(4, 1);
-    QObject::connect(colour, &QComboBox::currentIndexChanged, &page_, [this, slot, colour] {
-        if (!loading_)
-            display_.lColor[size_t(slot)] = ImageComboModule::GetComboIndex(*colour);
-    });
-    QObject::connect(style, &QComboBox::currentIndexChanged, &page_, [this, slot, style] {
-        if (!loading_)
-            display_.LineStyle[size_t(slot)] = ImageComboModule::GetComboIndex(*style);
-    });
     return frame;
 }
 
