@@ -323,7 +323,6 @@ void ARWCtlOverallPage::Impl::Load()
         ImageComboModule::FillStyleCombo(ImageComboModule::LineStyleCombo, *ExCombo2[size_t(slot)],
                                          display_.LineStyle[size_t(slot)]);
     }
-    UpdateTargetKind();
     SetTargetExists(TargetIndex() != -1);
     // The stored scale as it is: opening proposes nothing.
     ShowScaleTexts();
