@@ -168,9 +168,6 @@ private:
     const CDataARW& regression_;
     FieldLeaveChecks* checks_;
     bool loading_ = false;
-    // The target's data range of the last proposal; 0 and 0 until then.
-    double largest_ = 0.0;
-    double smallest_ = 0.0;
 
     std::array<QRadioButton*, 2> OptKessokuType{};
     QPushButton* CmdRef = nullptr;
@@ -461,7 +458,10 @@ void ARWCtlOverallPage::Impl::CalcAutoScale()
 {
     const int16_t kind = regression_.MaxIndexCheck;
     const int32_t index = TargetIndex();
-    ARWTargetDataRange::CalcTargetDataRange(regression_, index, kind, largest_, smallest_);
+    // Every proposal starts afresh from the current readings.
+    double largest = 0.0;
+    double smallest = 0.0;
+    ARWTargetDataRange::CalcTargetDataRange(regression_, index, kind, largest, smallest);
     SetTargetExists(index != -1);
     for (QLineEdit* box : TextScale)
         box->clear();
@@ -470,10 +470,10 @@ void ARWCtlOverallPage::Impl::CalcAutoScale()
     TimeChartSettingsForm::AutoScale scale{display_.AutoDataYMax, display_.AutoDataYMin, display_.AutoMePitch,
                                            display_.AutoMeSubPitch, display_.DataYMax,   display_.DataYMin,
                                            display_.MePitch,        display_.MeSubPitch};
-    TimeChartSettingsForm::ProposeScale(scale, largest_, smallest_, display_.FigureHeight, ScaleLimit,
+    TimeChartSettingsForm::ProposeScale(scale, largest, smallest, display_.FigureHeight, ScaleLimit,
                                         AutoPitchFloor, AutoSubTicksFrom);
     // A water level's top is the ground unless a level lies above it.
-    if (WaterTarget() && scale.autoMax && !(largest_ > 0.0))
+    if (WaterTarget() && scale.autoMax && !(largest > 0.0))
         scale.max = 0.0;
     display_.DataYMax = scale.max;
     display_.DataYMin = scale.min;
