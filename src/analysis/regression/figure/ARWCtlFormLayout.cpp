@@ -24,6 +24,7 @@
 namespace {
 
 using RegressionDialogParts::NamedLabel;
+using RegressionDialogParts::NumberBox;
 
 const char16_t* const KindEntries[] = {u"孔内水位", u"地盤傾斜計", u"地盤伸縮計", u"アンカー荷重計", u"流量計",
                                        u"その他時系列", u"積雪量", u"融雪量", u"気温"};
@@ -56,17 +57,6 @@ QComboBox* FixedList(const char* name, const char16_t* const (&entries)[N])
     for (const char16_t* entry : entries)
         combo->addItem(QString::fromUtf16(entry));
     return combo;
-}
-
-QLineEdit* NumberBox(const char* name, int chars)
-{
-    auto* box = new QLineEdit;
-    box->setObjectName(QString::fromLatin1(name));
-    box->setAlignment(Qt::AlignRight);
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))) + 16);
-    // Up, Down and Enter move the focus; entering selects the whole text.
-    FormModule::UseEntryConvention(box);
-    return box;
 }
 
 // A one-row display of an instrument's data term.
@@ -190,7 +180,7 @@ QGroupBox* ARWCtlForm::BuildBaseFrame()
 
     FrameWaterSetting = new QGroupBox(QStringLiteral("孔内水位の設定"));
     FrameWaterSetting->setObjectName(QStringLiteral("FrameWaterSetting"));
-    TextWaterDelay = NumberBox("TextWaterDelay", 4);
+    TextWaterDelay = NumberBox(QStringLiteral("TextWaterDelay"), 4);
     auto* water = new QHBoxLayout(FrameWaterSetting);
     water->addWidget(NamedLabel(QStringLiteral("Label25"), QStringLiteral("遅延日数 d")));
     water->addWidget(TextWaterDelay);
@@ -203,9 +193,9 @@ QGroupBox* ARWCtlForm::BuildBaseFrame()
     LabelJ2 = NamedLabel(QStringLiteral("LabelJ2"), QStringLiteral("累積日数 ｎ"));
     LabelJ3 = NamedLabel(QStringLiteral("LabelJ3"), QStringLiteral("遅延日数 d"));
     LabelJ3Help = NamedLabel(QStringLiteral("LabelJ3Help"), QStringLiteral("← d 日前の実効雨量と相関することと同じ意味です"));
-    TextJ1 = NumberBox("TextJ1", 6);
-    TextJ2 = NumberBox("TextJ2", 5);
-    TextJ3 = NumberBox("TextJ3", 4);
+    TextJ1 = NumberBox(QStringLiteral("TextJ1"), 6);
+    TextJ2 = NumberBox(QStringLiteral("TextJ2"), 5);
+    TextJ3 = NumberBox(QStringLiteral("TextJ3"), 4);
     CheckPracticalFormula = new QCheckBox(QStringLiteral("実効雨量算出時に当日雨量を加算しない"));
     CheckPracticalFormula->setObjectName(QStringLiteral("CheckPracticalFormula"));
     CommandPracticalFormula = FormModule::NamedButton(this, QStringLiteral("実効雨量について"),
@@ -274,9 +264,8 @@ QGroupBox* ARWCtlForm::BuildTargetFrame()
             dates[size_t(i)]->setMinimumWidth(dates[size_t(i)]->fontMetrics().horizontalAdvance(
                                                   QStringLiteral("0000/00/00 00:00")) + 8);
             row->addWidget(dates[size_t(i)]);
-            buttons[size_t(i)] = new QPushButton(QStringLiteral("..."));
-            buttons[size_t(i)]->setObjectName(Named(buttonName, i));
-            buttons[size_t(i)]->setAutoDefault(false);
+            buttons[size_t(i)] =
+                FormModule::NamedButton(nullptr, QStringLiteral("..."), Named(buttonName, i).toLatin1().constData());
             buttons[size_t(i)]->setFixedWidth(28);
             row->addWidget(buttons[size_t(i)]);
         }
@@ -367,7 +356,7 @@ QGroupBox* ARWCtlForm::BuildResultGraphFrame()
         ++row;
     }
 
-    TextMarkSize = NumberBox("TextMarkSize", 4);
+    TextMarkSize = NumberBox(QStringLiteral("TextMarkSize"), 4);
     UpDownMarkSizeUp = new QToolButton;
     UpDownMarkSizeUp->setObjectName(QStringLiteral("UpDownMarkSizeUp"));
     UpDownMarkSizeUp->setArrowType(Qt::UpArrow);

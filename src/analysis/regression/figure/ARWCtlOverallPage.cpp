@@ -1,6 +1,7 @@
 #include "analysis/regression/figure/ARWCtlOverallPage.h"
 
 #include "analysis/regression/CDataARW.h"
+#include "analysis/regression/RegressionDialogParts.h"
 #include "analysis/regression/detail/ARWReadings.h"
 #include "analysis/regression/figure/ARWCtlDisplaySettings.h"
 #include "analysis/regression/figure/ARWTargetDataRange.h"
@@ -10,6 +11,7 @@
 #include "common/TypeModule.h"
 #include "common/Values.h"
 #include "common/forms/FieldLeaveChecks.h"
+#include "common/forms/NamedButton.h"
 #include "document/dates/MonthLineOption.h"
 #include "document/timechart/TimeChartSettingsForm.h"
 #include "drawing/FontStyleForm.h"
@@ -24,7 +26,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -61,13 +62,6 @@ W* WithObjectName(W* widget, const QString& name)
     return widget;
 }
 
-QPushButton* NewPageButton(const QString& caption, const QString& name, QWidget* parent)
-{
-    auto* button = WithObjectName(new QPushButton(caption, parent), name);
-    button->setAutoDefault(false);
-    return button;
-}
-
 // A row of option buttons named name_0, name_1... in a captioned frame.
 template <size_t N>
 QGroupBox* OptionRowFrame(const QString& caption, const char* name, const char16_t* const (&captions)[N],
@@ -89,12 +83,6 @@ void SelectOptionAt(const std::array<QRadioButton*, N>& options, int16_t index)
 {
     if (index >= 0 && size_t(index) < N)
         options[size_t(index)]->setChecked(true);
-}
-
-// The shortest decimal text of a bound ("0.001", "99999.9", "-5").
-QString RangeBoundText(double value)
-{
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 // The unit beside the scale boxes for a target kind; an other series that
@@ -215,7 +203,7 @@ void ARWCtlOverallPage::Impl::Build()
     // left column first.
     QGroupBox* missing = OptionRowFrame(QStringLiteral("空白(欠測値)の描画"), "OptKessokuType", GapRuleCaptions,
                                      OptKessokuType, page);
-    CmdRef = NewPageButton(QStringLiteral("解説"), QStringLiteral("CmdRef"), missing);
+    CmdRef = FormModule::NamedButton(missing, QStringLiteral("解説"), "CmdRef");
     static_cast<QHBoxLayout*>(missing->layout())->addWidget(CmdRef);
     for (int16_t k = 0; k < 2; ++k)
         QObject::connect(OptKessokuType[size_t(k)], &QRadioButton::toggled, page,
@@ -264,12 +252,8 @@ QGroupBox* ARWCtlOverallPage::Impl::BuildScaleFrame()
         const size_t k = size_t(i);
         CheckScale[k] = WithObjectName(new QCheckBox(QString::fromUtf16(captions[i]), FrameCalcMemori),
                                        IndexedName("CheckScale", i));
-        TextScale[k] = WithObjectName(new QLineEdit(FrameCalcMemori), IndexedName("TextScale", i));
-        TextScale[k]->setAlignment(Qt::AlignRight);
-        TextScale[k]->setFixedWidth(
-            TextScale[k]->fontMetrics().horizontalAdvance(QString(ScaleBoxTextWidth + 3, QLatin1Char('0'))) + 16);
-        // Up, Down and Enter move the focus; entering selects the whole text.
-        FormModule::UseEntryConvention(TextScale[k]);
+        TextScale[k] =
+            RegressionDialogParts::NumberBox(IndexedName("TextScale", i), ScaleBoxTextWidth + 3, FrameCalcMemori);
         LabelScale[k] = WithObjectName(new QLabel(FrameCalcMemori), IndexedName("LabelScale", i));
         grid->addWidget(CheckScale[k], i + 1, 0);
         grid->addWidget(TextScale[k], i + 1, 1);
@@ -277,7 +261,7 @@ QGroupBox* ARWCtlOverallPage::Impl::BuildScaleFrame()
         QObject::connect(CheckScale[k], &QCheckBox::clicked, &page_, [this, i] { AutoCheckClicked(i); });
         checks_->Add(TextScale[k], [this, i] { return LeaveScaleBox(i); });
     }
-    Command5 = NewPageButton(QStringLiteral("目盛数字の書式..."), QStringLiteral("Command5"), FrameCalcMemori);
+    Command5 = FormModule::NamedButton(FrameCalcMemori, QStringLiteral("目盛数字の書式..."), "Command5");
     grid->addWidget(Command5, 5, 0, 1, 3);
     grid->setColumnStretch(3, 1);
     QObject::connect(Command5, &QPushButton::clicked, &page_,
@@ -403,7 +387,7 @@ void ARWCtlOverallPage::Impl::ScaleBoxRange(int16_t box, double& lower, double& 
         // A pitch reaches at most across the scale the two ends span.
         lower = 0.0;
         upper = std::fabs(NumberInBox(0) - NumberInBox(1));
-        rangeText = QStringLiteral("0～") + RangeBoundText(upper);
+        rangeText = QStringLiteral("0～") + RegressionDialogParts::BoundText(upper);
         return;
     }
     // Each end is bounded by the other: a water level's shallower depth
@@ -413,7 +397,7 @@ void ARWCtlOverallPage::Impl::ScaleBoxRange(int16_t box, double& lower, double& 
     const bool belowOther = (box == 0) == WaterTarget();
     lower = belowOther ? -ScaleLimit : other;
     upper = belowOther ? other : ScaleLimit;
-    rangeText = RangeBoundText(lower) + QStringLiteral("～") + RangeBoundText(upper);
+    rangeText = RegressionDialogParts::BoundText(lower) + QStringLiteral("～") + RegressionDialogParts::BoundText(upper);
 }
 
 bool ARWCtlOverallPage::Impl::LeaveScaleBox(int16_t box)
