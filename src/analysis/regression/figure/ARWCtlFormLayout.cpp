@@ -25,6 +25,7 @@ namespace {
 
 using RegressionDialogParts::NamedLabel;
 using RegressionDialogParts::NumberBox;
+using RegressionDialogParts::OptionRow;
 
 const char16_t* const KindEntries[] = {u"孔内水位", u"地盤傾斜計", u"地盤伸縮計", u"アンカー荷重計", u"流量計",
                                        u"その他時系列", u"積雪量", u"融雪量", u"気温"};
@@ -81,22 +82,6 @@ SpreadGrid* TermGrid(int index)
     return grid;
 }
 
-// A row of option buttons of one group, named name0, name1...
-template <size_t N>
-QHBoxLayout* OptionRow(std::array<QRadioButton*, N>& options, const char* name,
-                       const std::array<const char16_t*, N>& captions, QObject* owner)
-{
-    auto* row = new QHBoxLayout;
-    auto* group = new QButtonGroup(owner);
-    for (size_t i = 0; i < N; ++i) {
-        options[i] = Option(QString::fromUtf16(captions[i]), Named(name, int(i)));
-        group->addButton(options[i], int(i));
-        row->addWidget(options[i]);
-    }
-    row->addStretch(1);
-    return row;
-}
-
 } // namespace
 
 void ARWCtlForm::BuildDataPage(QWidget* page)
@@ -125,7 +110,7 @@ void ARWCtlForm::BuildDataPage(QWidget* page)
     right->addWidget(BuildTargetFrame());
     auto* formula = new QGroupBox(QStringLiteral("回帰式選択"));
     formula->setObjectName(QStringLiteral("FrameFormulaChoice"));
-    formula->setLayout(OptionRow<2>(OptionFormulaChoice, "OptionFormulaChoice", {u"直線回帰分析", u"指数回帰分析"}, this));
+    formula->setLayout(OptionRow<2>(OptionFormulaChoice, QStringLiteral("OptionFormulaChoice"), {u"直線回帰分析", u"指数回帰分析"}, this));
     right->addWidget(formula);
     right->addWidget(BuildCalcFrame());
     right->addStretch(1);
@@ -155,7 +140,7 @@ QGroupBox* ARWCtlForm::BuildSpanFrame()
 {
     auto* frame = new QGroupBox(QStringLiteral("データ観測間隔"));
     frame->setObjectName(QStringLiteral("FrameSpan"));
-    frame->setLayout(OptionRow<2>(OptionSpan, "OptionSpan", {u"日単位", u"時間単位"}, this));
+    frame->setLayout(OptionRow<2>(OptionSpan, QStringLiteral("OptionSpan"), {u"日単位", u"時間単位"}, this));
     return frame;
 }
 
@@ -279,7 +264,7 @@ QGroupBox* ARWCtlForm::BuildTargetFrame()
 
     auto* sampling = new QGroupBox(QStringLiteral("サンプリング方法"));
     sampling->setObjectName(QStringLiteral("FrameSamplingTerm"));
-    auto* method = OptionRow<2>(OptionAnalyzeTarget, "OptionAnalyzeTarget", {u"実測日のみ", u"対象期間内毎日"}, this);
+    auto* method = OptionRow<2>(OptionAnalyzeTarget, QStringLiteral("OptionAnalyzeTarget"), {u"実測日のみ", u"対象期間内毎日"}, this);
     method->insertWidget(0, NamedLabel(QStringLiteral("LabelSamplingTerm2"), QStringLiteral("方法")));
     auto* samplingLayout = new QVBoxLayout(sampling);
     samplingLayout->addLayout(method);
@@ -377,7 +362,7 @@ QGroupBox* ARWCtlForm::BuildResultGraphFrame()
     mark->addWidget(NamedLabel(QStringLiteral("Label27"), QStringLiteral("mm")));
     mark->addStretch(1);
 
-    auto* draw = OptionRow<2>(OptionAnalyzeDraw, "OptionAnalyzeDraw", {u"実測日のみ", u"解析期間内毎日"}, this);
+    auto* draw = OptionRow<2>(OptionAnalyzeDraw, QStringLiteral("OptionAnalyzeDraw"), {u"実測日のみ", u"解析期間内毎日"}, this);
     draw->insertWidget(0, NamedLabel(QStringLiteral("Label4"), QStringLiteral("解析値作図")));
     CommandLegendFont = FormModule::NamedButton(this, QStringLiteral("凡例文字の書式..."), "CommandLegendFont");
 

@@ -46,9 +46,9 @@ constexpr double AutoPitchFloor = 0.1;
 constexpr double AutoSubTicksFrom = 0.5;
 
 
-const char16_t* const TickStyleCaptions[] = {u"なし", u"内向き", u"外向き", u"交差"};
-const char16_t* const TickNumberCaptions[] = {u"上側", u"中央", u"下側"};
-const char16_t* const GapRuleCaptions[] = {u"線をつなぐ", u"線をつながない"};
+constexpr std::array<const char16_t*, 4> TickStyleCaptions = {u"なし", u"内向き", u"外向き", u"交差"};
+constexpr std::array<const char16_t*, 3> TickNumberCaptions = {u"上側", u"中央", u"下側"};
+constexpr std::array<const char16_t*, 2> GapRuleCaptions = {u"線をつなぐ", u"線をつながない"};
 
 QString IndexedName(const char* name, int index)
 {
@@ -64,17 +64,12 @@ W* WithObjectName(W* widget, const QString& name)
 
 // A row of option buttons named name_0, name_1... in a captioned frame.
 template <size_t N>
-QGroupBox* OptionRowFrame(const QString& caption, const char* name, const char16_t* const (&captions)[N],
-                       std::array<QRadioButton*, N>& options, QWidget* parent)
+QGroupBox* OptionRowFrame(const QString& caption, const char* name, const std::array<const char16_t*, N>& captions,
+                          std::array<QRadioButton*, N>& options, QWidget* parent)
 {
     auto* frame = new QGroupBox(caption, parent);
-    auto* layout = new QHBoxLayout(frame);
-    for (size_t i = 0; i < N; ++i) {
-        options[i] =
-            WithObjectName(new QRadioButton(QString::fromUtf16(captions[i]), frame), IndexedName(name, int(i)));
-        layout->addWidget(options[i]);
-    }
-    layout->addStretch(1);
+    frame->setLayout(
+        RegressionDialogParts::OptionRow(options, QLatin1String(name) + QLatin1Char('_'), captions, frame));
     return frame;
 }
 
