@@ -264,6 +264,25 @@ TEST_F(ARWCtlFormTest, ChoosingInstrumentsSetsBothPeriodsFromTheirReadings)
     EXPECT_EQ(data.DateSamplingEnd, Day(5));
 }
 
+TEST_F(ARWCtlFormTest, CancellingTheDateDialogStoresTheShownDateCutToTheLabel)
+{
+    // A daily period that came from readings with a time of day.
+    auto figure = RainOnWater();
+    figure->ARWSystemData.DateAnaStart = Day(1) + 0.75;
+    figure->ARWSystemData.DateSamplingStart = Day(1) + 0.75;
+    EXPECT_TRUE(Open(*figure, [](ARWCtlForm& form) {
+        EXPECT_EQ(Text(form, "LabelAnalyzeTermDate0"), QStringLiteral("2020/04/02"));
+        OnNextModal<DateForm>([](DateForm& calendar) { Press(calendar, QStringLiteral("ComCancel")); });
+        Press(form, QStringLiteral("CommandAnalyzeTerm0"));
+        EXPECT_EQ(Text(form, "LabelAnalyzeTermDate0"), QStringLiteral("2020/04/02"));
+        PickDateThrough(form, "CommandSamplingTerm0", Day(1) + 0.75);
+        Press(form, QStringLiteral("OKButton"));
+    }));
+    // Cancel and OK on the same day store the same date.
+    EXPECT_EQ(figure->ARWSystemData.DateAnaStart, Day(1));
+    EXPECT_EQ(figure->ARWSystemData.DateSamplingStart, Day(1));
+}
+
 TEST_F(ARWCtlFormTest, TheKindsDecideWhatThePageShows)
 {
     AddTilt(QStringLiteral("T1"), 1, 1.0, {{Day(1), 1, 2}, {Day(2), 2, 3}});

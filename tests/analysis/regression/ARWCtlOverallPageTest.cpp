@@ -41,6 +41,8 @@ protected:
         regression.MaxIndexCheck = kind;
         regression.AnalyzeSampling = name;
         page = std::make_unique<ARWCtlOverallPage>(display, regression);
+        // In the dialog's order: the kind's captions, then the settings.
+        page->UpdateTargetKind();
         page->Load();
         page->show();
         QApplication::setActiveWindow(page.get());

@@ -302,11 +302,13 @@ void ARWCtlForm::PeriodClicked(bool sampling, int side)
         return;
     const double shown = TypeModule::TextToDateOr(text, OleDate::Today());
     // Both periods are picked in the regression's own interval.
-    const double picked = DateForm::Pick(this, shown, mirror_.dateSpan,
-                                         sampling ? QStringLiteral("サンプリング期間の設定")
-                                                  : QStringLiteral("解析期間の設定"));
+    double picked = DateForm::Pick(this, shown, mirror_.dateSpan,
+                                   sampling ? QStringLiteral("サンプリング期間の設定")
+                                            : QStringLiteral("解析期間の設定"));
+    // Cancel keeps the shown date, and it is stored cut like a picked one, so
+    // Cancel and OK on the same day leave the same date.
     if (picked == NoDate)
-        return;
+        picked = shown;
     // Cut to what the label shows: the day, or the day, hour and minute.
     const double date = TypeModule::TextToDateOr(FormatPeriodDate(picked), NoDate);
     double* stored[2][2] = {{&mirror_.DateAnaStart, &mirror_.DateAnaEnd},

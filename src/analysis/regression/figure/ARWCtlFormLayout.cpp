@@ -24,6 +24,8 @@
 namespace {
 
 using RegressionDialogParts::NamedLabel;
+using RegressionDialogParts::NumberBox;
+using RegressionDialogParts::OptionRow;
 
 const char16_t* const KindEntries[] = {u"孔内水位", u"地盤傾斜計", u"地盤伸縮計", u"アンカー荷重計", u"流量計",
                                        u"その他時系列", u"積雪量", u"融雪量", u"気温"};
@@ -58,17 +60,6 @@ QComboBox* FixedList(const char* name, const char16_t* const (&entries)[N])
     return combo;
 }
 
-QLineEdit* NumberBox(const char* name, int chars)
-{
-    auto* box = new QLineEdit;
-    box->setObjectName(QString::fromLatin1(name));
-    box->setAlignment(Qt::AlignRight);
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))) + 16);
-    // Up, Down and Enter move the focus; entering selects the whole text.
-    FormModule::UseEntryConvention(box);
-    return box;
-}
-
 // A one-row display of an instrument's data term.
 SpreadGrid* TermGrid(int index)
 {
@@ -89,22 +80,6 @@ SpreadGrid* TermGrid(int index)
     grid->setFixedSize(2 * dateWidth + metrics.horizontalAdvance(QStringLiteral("観測期間")) + 14,
                        2 * (metrics.height() + 6) + 4);
     return grid;
-}
-
-// A row of option buttons of one group, named name0, name1...
-template <size_t N>
-QHBoxLayout* OptionRow(std::array<QRadioButton*, N>& options, const char* name,
-                       const std::array<const char16_t*, N>& captions, QObject* owner)
-{
-    auto* row = new QHBoxLayout;
-    auto* group = new QButtonGroup(owner);
-    for (size_t i = 0; i < N; ++i) {
-        options[i] = Option(QString::fromUtf16(captions[i]), Named(name, int(i)));
-        group->addButton(options[i], int(i));
-        row->addWidget(options[i]);
-    }
-    row->addStretch(1);
-    return row;
 }
 
 } // namespace
@@ -135,7 +110,7 @@ void ARWCtlForm::BuildDataPage(QWidget* page)
     right->addWidget(BuildTargetFrame());
     auto* formula = new QGroupBox(QStringLiteral("回帰式選択"));
     formula->setObjectName(QStringLiteral("FrameFormulaChoice"));
-    formula->setLayout(OptionRow<2>(OptionFormulaChoice, "OptionFormulaChoice", {u"直線回帰分析", u"指数回帰分析"}, this));
+    formula->setLayout(OptionRow<2>(OptionFormulaChoice, QStringLiteral("OptionFormulaChoice"), {u"直線回帰分析", u"指数回帰分析"}, this));
     right->addWidget(formula);
     right->addWidget(BuildCalcFrame());
     right->addStretch(1);
@@ -165,7 +140,7 @@ QGroupBox* ARWCtlForm::BuildSpanFrame()
 {
     auto* frame = new QGroupBox(QStringLiteral("データ観測間隔"));
     frame->setObjectName(QStringLiteral("FrameSpan"));
-    frame->setLayout(OptionRow<2>(OptionSpan, "OptionSpan", {u"日単位", u"時間単位"}, this));
+    frame->setLayout(OptionRow<2>(OptionSpan, QStringLiteral("OptionSpan"), {u"日単位", u"時間単位"}, this));
     return frame;
 }
 
@@ -190,7 +165,7 @@ QGroupBox* ARWCtlForm::BuildBaseFrame()
 
     FrameWaterSetting = new QGroupBox(QStringLiteral("孔内水位の設定"));
     FrameWaterSetting->setObjectName(QStringLiteral("FrameWaterSetting"));
-    TextWaterDelay = NumberBox("TextWaterDelay", 4);
+    TextWaterDelay = NumberBox(QStringLiteral("TextWaterDelay"), 4);
     auto* water = new QHBoxLayout(FrameWaterSetting);
     water->addWidget(NamedLabel(QStringLiteral("Label25"), QStringLiteral("遅延日数 d")));
     water->addWidget(TextWaterDelay);
@@ -203,9 +178,9 @@ QGroupBox* ARWCtlForm::BuildBaseFrame()
     LabelJ2 = NamedLabel(QStringLiteral("LabelJ2"), QStringLiteral("累積日数 ｎ"));
     LabelJ3 = NamedLabel(QStringLiteral("LabelJ3"), QStringLiteral("遅延日数 d"));
     LabelJ3Help = NamedLabel(QStringLiteral("LabelJ3Help"), QStringLiteral("← d 日前の実効雨量と相関することと同じ意味です"));
-    TextJ1 = NumberBox("TextJ1", 6);
-    TextJ2 = NumberBox("TextJ2", 5);
-    TextJ3 = NumberBox("TextJ3", 4);
+    TextJ1 = NumberBox(QStringLiteral("TextJ1"), 6);
+    TextJ2 = NumberBox(QStringLiteral("TextJ2"), 5);
+    TextJ3 = NumberBox(QStringLiteral("TextJ3"), 4);
     CheckPracticalFormula = new QCheckBox(QStringLiteral("実効雨量算出時に当日雨量を加算しない"));
     CheckPracticalFormula->setObjectName(QStringLiteral("CheckPracticalFormula"));
     CommandPracticalFormula = FormModule::NamedButton(this, QStringLiteral("実効雨量について"),
@@ -274,9 +249,8 @@ QGroupBox* ARWCtlForm::BuildTargetFrame()
             dates[size_t(i)]->setMinimumWidth(dates[size_t(i)]->fontMetrics().horizontalAdvance(
                                                   QStringLiteral("0000/00/00 00:00")) + 8);
             row->addWidget(dates[size_t(i)]);
-            buttons[size_t(i)] = new QPushButton(QStringLiteral("..."));
-            buttons[size_t(i)]->setObjectName(Named(buttonName, i));
-            buttons[size_t(i)]->setAutoDefault(false);
+            buttons[size_t(i)] =
+                FormModule::NamedButton(nullptr, QStringLiteral("..."), Named(buttonName, i).toLatin1().constData());
             buttons[size_t(i)]->setFixedWidth(28);
             row->addWidget(buttons[size_t(i)]);
         }
@@ -290,7 +264,7 @@ QGroupBox* ARWCtlForm::BuildTargetFrame()
 
     auto* sampling = new QGroupBox(QStringLiteral("サンプリング方法"));
     sampling->setObjectName(QStringLiteral("FrameSamplingTerm"));
-    auto* method = OptionRow<2>(OptionAnalyzeTarget, "OptionAnalyzeTarget", {u"実測日のみ", u"対象期間内毎日"}, this);
+    auto* method = OptionRow<2>(OptionAnalyzeTarget, QStringLiteral("OptionAnalyzeTarget"), {u"実測日のみ", u"対象期間内毎日"}, this);
     method->insertWidget(0, NamedLabel(QStringLiteral("LabelSamplingTerm2"), QStringLiteral("方法")));
     auto* samplingLayout = new QVBoxLayout(sampling);
     samplingLayout->addLayout(method);
@@ -367,7 +341,7 @@ QGroupBox* ARWCtlForm::BuildResultGraphFrame()
         ++row;
     }
 
-    TextMarkSize = NumberBox("TextMarkSize", 4);
+    TextMarkSize = NumberBox(QStringLiteral("TextMarkSize"), 4);
     UpDownMarkSizeUp = new QToolButton;
     UpDownMarkSizeUp->setObjectName(QStringLiteral("UpDownMarkSizeUp"));
     UpDownMarkSizeUp->setArrowType(Qt::UpArrow);
@@ -388,7 +362,7 @@ QGroupBox* ARWCtlForm::BuildResultGraphFrame()
     mark->addWidget(NamedLabel(QStringLiteral("Label27"), QStringLiteral("mm")));
     mark->addStretch(1);
 
-    auto* draw = OptionRow<2>(OptionAnalyzeDraw, "OptionAnalyzeDraw", {u"実測日のみ", u"解析期間内毎日"}, this);
+    auto* draw = OptionRow<2>(OptionAnalyzeDraw, QStringLiteral("OptionAnalyzeDraw"), {u"実測日のみ", u"解析期間内毎日"}, this);
     draw->insertWidget(0, NamedLabel(QStringLiteral("Label4"), QStringLiteral("解析値作図")));
     CommandLegendFont = FormModule::NamedButton(this, QStringLiteral("凡例文字の書式..."), "CommandLegendFont");
 

@@ -174,15 +174,14 @@ void ARWCtlForm::TargetDataChanged()
 
 void ARWCtlForm::OnInstrumentChanged()
 {
-    const bool targetExists = FindInstrumentIndex(mirror_.AnalyzeSampling, mirror_.MaxIndexCheck) != -1;
-    overall_->SetTargetExists(targetExists);
     // A new instrument invalidates the result the estimate would show.
     CommandEstimate->setEnabled(false);
     // Both periods follow the instruments' data terms.
     ShowDataTerms(true);
+    // The proposal also enables the scale frame when the target exists.
     overall_->CalcAutoScale();
-    if (mirror_.MaxIndexCheck == OtherSeriesKind && targetExists)
-        overall_->SetScaleUnitLabels(mirror_.CorrelationUnitText(OtherSeriesKind, mirror_.AnalyzeSampling));
+    // An other series brings its own unit.
+    overall_->UpdateTargetKind();
     ApplytoARWsystem();
 }
 

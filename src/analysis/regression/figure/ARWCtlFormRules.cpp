@@ -4,6 +4,7 @@
 // number boxes are checked and shown.
 #include "analysis/regression/figure/ARWCtlForm.h"
 
+#include "analysis/regression/RegressionDialogParts.h"
 #include "analysis/regression/detail/ARWReadings.h"
 #include "analysis/regression/figure/ARWCtlOverallPage.h"
 #include "common/TypeModule.h"
@@ -65,12 +66,6 @@ const NumberBoxRule NumberBoxRules[] = {
     {&CDataARW::JiDelayDays, 0, 99, 3, 0, 3},
     {&CDataARW::WaterDelayDays, 0, 99, 3, 0, 3},
 };
-
-// A bound as the range line writes it: the shortest decimal text.
-QString BoundText(double value)
-{
-    return QString::number(value, 'g', 15);
-}
 
 QString ShownNumber(const NumberBoxRule& rule, double value)
 {
@@ -180,8 +175,8 @@ bool ARWCtlForm::LeaveNumberBox(size_t box)
     if (text.isEmpty() || code != CheckValid) {
         MessageBoxes::Show(this,
                            TypeModule::GetInputRangeMessage(code,
-                                                            BoundText(rule.lower) + QStringLiteral("～") +
-                                                                BoundText(rule.upper)),
+                                                            RegressionDialogParts::BoundText(rule.lower) + QStringLiteral("～") +
+                                                                RegressionDialogParts::BoundText(rule.upper)),
                            MessageBoxes::Icon::Warning);
         // The stored value stays; the focus goes back to the box.
         edit->setText(ShownNumber(rule, mirror_.*rule.member));

@@ -1,6 +1,7 @@
 #include "analysis/regression/figure/ARWCtlOverallPage.h"
 
 #include "analysis/regression/CDataARW.h"
+#include "analysis/regression/RegressionDialogParts.h"
 #include "analysis/regression/detail/ARWReadings.h"
 #include "analysis/regression/figure/ARWCtlDisplaySettings.h"
 #include "analysis/regression/figure/ARWTargetDataRange.h"
@@ -10,6 +11,7 @@
 #include "common/TypeModule.h"
 #include "common/Values.h"
 #include "common/forms/FieldLeaveChecks.h"
+#include "common/forms/NamedButton.h"
 #include "document/dates/MonthLineOption.h"
 #include "document/timechart/TimeChartSettingsForm.h"
 #include "drawing/FontStyleForm.h"
@@ -24,7 +26,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -45,9 +46,9 @@ constexpr double AutoPitchFloor = 0.1;
 constexpr double AutoSubTicksFrom = 0.5;
 
 
-const char16_t* const TickStyleCaptions[] = {u"なし", u"内向き", u"外向き", u"交差"};
-const char16_t* const TickNumberCaptions[] = {u"上側", u"中央", u"下側"};
-const char16_t* const GapRuleCaptions[] = {u"線をつなぐ", u"線をつながない"};
+constexpr std::array<const char16_t*, 4> TickStyleCaptions = {u"なし", u"内向き", u"外向き", u"交差"};
+constexpr std::array<const char16_t*, 3> TickNumberCaptions = {u"上側", u"中央", u"下側"};
+constexpr std::array<const char16_t*, 2> GapRuleCaptions = {u"線をつなぐ", u"線をつながない"};
 
 QString IndexedName(const char* name, int index)
 {
@@ -61,26 +62,14 @@ W* WithObjectName(W* widget, const QString& name)
     return widget;
 }
 
-QPushButton* NewPageButton(const QString& caption, const QString& name, QWidget* parent)
-{
-    auto* button = WithObjectName(new QPushButton(caption, parent), name);
-    button->setAutoDefault(false);
-    return button;
-}
-
 // A row of option buttons named name_0, name_1... in a captioned frame.
 template <size_t N>
-QGroupBox* OptionRowFrame(const QString& caption, const char* name, const char16_t* const (&captions)[N],
-                       std::array<QRadioButton*, N>& options, QWidget* parent)
+QGroupBox* OptionRowFrame(const QString& caption, const char* name, const std::array<const char16_t*, N>& captions,
+                          std::array<QRadioButton*, N>& options, QWidget* parent)
 {
     auto* frame = new QGroupBox(caption, parent);
-    auto* layout = new QHBoxLayout(frame);
-    for (size_t i = 0; i < N; ++i) {
-        options[i] =
-            WithObjectName(new QRadioButton(QString::fromUtf16(captions[i]), frame), IndexedName(name, int(i)));
-        layout->addWidget(options[i]);
-    }
-    layout->addStretch(1);
+    frame->setLayout(
+        RegressionDialogParts::OptionRow(options, QLatin1String(name) + QLatin1Char('_'), captions, frame));
     return frame;
 }
 
@@ -89,12 +78,6 @@ void SelectOptionAt(const std::array<QRadioButton*, N>& options, int16_t index)
 {
     if (index >= 0 && size_t(index) < N)
         options[size_t(index)]->setChecked(true);
-}
-
-// The shortest decimal text of a bound ("0.001", "99999.9", "-5").
-QString RangeBoundText(double value)
-{
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 // The unit beside the scale boxes for a target kind; an other series that
@@ -168,9 +151,6 @@ private:
     const CDataARW& regression_;
     FieldLeaveChecks* checks_;
     bool loading_ = false;
-    // The target's data range of the last proposal; 0 and 0 until then.
-    double largest_ = 0.0;
-    double smallest_ = 0.0;
 
     std::array<QRadioButton*, 2> OptKessokuType{};
     QPushButton* CmdRef = nullptr;
@@ -218,7 +198,7 @@ void ARWCtlOverallPage::Impl::Build()
     // left column first.
     QGroupBox* missing = OptionRowFrame(QStringLiteral("空白(欠測値)の描画"), "OptKessokuType", GapRuleCaptions,
                                      OptKessokuType, page);
-    CmdRef = NewPageButton(QStringLiteral("解説"), QStringLiteral("CmdRef"), missing);
+    CmdRef = FormModule::NamedButton(missing, QStringLiteral("解説"), "CmdRef");
     static_cast<QHBoxLayout*>(missing->layout())->addWidget(CmdRef);
     for (int16_t k = 0; k < 2; ++k)
         QObject::connect(OptKessokuType[size_t(k)], &QRadioButton::toggled, page,
@@ -267,12 +247,8 @@ QGroupBox* ARWCtlOverallPage::Impl::BuildScaleFrame()
         const size_t k = size_t(i);
         CheckScale[k] = WithObjectName(new QCheckBox(QString::fromUtf16(captions[i]), FrameCalcMemori),
                                        IndexedName("CheckScale", i));
-        TextScale[k] = WithObjectName(new QLineEdit(FrameCalcMemori), IndexedName("TextScale", i));
-        TextScale[k]->setAlignment(Qt::AlignRight);
-        TextScale[k]->setFixedWidth(
-            TextScale[k]->fontMetrics().horizontalAdvance(QString(ScaleBoxTextWidth + 3, QLatin1Char('0'))) + 16);
-        // Up, Down and Enter move the focus; entering selects the whole text.
-        FormModule::UseEntryConvention(TextScale[k]);
+        TextScale[k] =
+            RegressionDialogParts::NumberBox(IndexedName("TextScale", i), ScaleBoxTextWidth + 3, FrameCalcMemori);
         LabelScale[k] = WithObjectName(new QLabel(FrameCalcMemori), IndexedName("LabelScale", i));
         grid->addWidget(CheckScale[k], i + 1, 0);
         grid->addWidget(TextScale[k], i + 1, 1);
@@ -280,7 +256,7 @@ QGroupBox* ARWCtlOverallPage::Impl::BuildScaleFrame()
         QObject::connect(CheckScale[k], &QCheckBox::clicked, &page_, [this, i] { AutoCheckClicked(i); });
         checks_->Add(TextScale[k], [this, i] { return LeaveScaleBox(i); });
     }
-    Command5 = NewPageButton(QStringLiteral("目盛数字の書式..."), QStringLiteral("Command5"), FrameCalcMemori);
+    Command5 = FormModule::NamedButton(FrameCalcMemori, QStringLiteral("目盛数字の書式..."), "Command5");
     grid->addWidget(Command5, 5, 0, 1, 3);
     grid->setColumnStretch(3, 1);
     QObject::connect(Command5, &QPushButton::clicked, &page_,
@@ -309,14 +285,6 @@ QGroupBox* ARWCtlOverallPage::Impl::BuildLineFrame(const QString& caption, int16
     grid->addWidget(styleLabel, 1, 2);
     grid->addWidget(style, 1, 3);
     grid->setColumnStretch(4, 1);
-    QObject::connect(colour, &QComboBox::currentIndexChanged, &page_, [this, slot, colour] {
-        if (!loading_)
-            display_.lColor[size_t(slot)] = ImageComboModule::GetComboIndex(*colour);
-    });
-    QObject::connect(style, &QComboBox::currentIndexChanged, &page_, [this, slot, style] {
-        if (!loading_)
-            display_.LineStyle[size_t(slot)] = ImageComboModule::GetComboIndex(*style);
-    });
     return frame;
 }
 
@@ -331,7 +299,6 @@ void ARWCtlOverallPage::Impl::Load()
         ImageComboModule::FillStyleCombo(ImageComboModule::LineStyleCombo, *ExCombo2[size_t(slot)],
                                          display_.LineStyle[size_t(slot)]);
     }
-    UpdateTargetKind();
     SetTargetExists(TargetIndex() != -1);
     // The stored scale as it is: opening proposes nothing.
     ShowScaleTexts();
@@ -415,7 +382,7 @@ void ARWCtlOverallPage::Impl::ScaleBoxRange(int16_t box, double& lower, double& 
         // A pitch reaches at most across the scale the two ends span.
         lower = 0.0;
         upper = std::fabs(NumberInBox(0) - NumberInBox(1));
-        rangeText = QStringLiteral("0～") + RangeBoundText(upper);
+        rangeText = QStringLiteral("0～") + RegressionDialogParts::BoundText(upper);
         return;
     }
     // Each end is bounded by the other: a water level's shallower depth
@@ -425,7 +392,7 @@ void ARWCtlOverallPage::Impl::ScaleBoxRange(int16_t box, double& lower, double& 
     const bool belowOther = (box == 0) == WaterTarget();
     lower = belowOther ? -ScaleLimit : other;
     upper = belowOther ? other : ScaleLimit;
-    rangeText = RangeBoundText(lower) + QStringLiteral("～") + RangeBoundText(upper);
+    rangeText = RegressionDialogParts::BoundText(lower) + QStringLiteral("～") + RegressionDialogParts::BoundText(upper);
 }
 
 bool ARWCtlOverallPage::Impl::LeaveScaleBox(int16_t box)
@@ -470,7 +437,10 @@ void ARWCtlOverallPage::Impl::CalcAutoScale()
 {
     const int16_t kind = regression_.MaxIndexCheck;
     const int32_t index = TargetIndex();
-    ARWTargetDataRange::CalcTargetDataRange(regression_, index, kind, largest_, smallest_);
+    // Every proposal starts afresh from the current readings.
+    double largest = 0.0;
+    double smallest = 0.0;
+    ARWTargetDataRange::CalcTargetDataRange(regression_, index, kind, largest, smallest);
     SetTargetExists(index != -1);
     for (QLineEdit* box : TextScale)
         box->clear();
@@ -479,10 +449,10 @@ void ARWCtlOverallPage::Impl::CalcAutoScale()
     TimeChartSettingsForm::AutoScale scale{display_.AutoDataYMax, display_.AutoDataYMin, display_.AutoMePitch,
                                            display_.AutoMeSubPitch, display_.DataYMax,   display_.DataYMin,
                                            display_.MePitch,        display_.MeSubPitch};
-    TimeChartSettingsForm::ProposeScale(scale, largest_, smallest_, display_.FigureHeight, ScaleLimit,
+    TimeChartSettingsForm::ProposeScale(scale, largest, smallest, display_.FigureHeight, ScaleLimit,
                                         AutoPitchFloor, AutoSubTicksFrom);
     // A water level's top is the ground unless a level lies above it.
-    if (WaterTarget() && scale.autoMax && !(largest_ > 0.0))
+    if (WaterTarget() && scale.autoMax && !(largest > 0.0))
         scale.max = 0.0;
     display_.DataYMax = scale.max;
     display_.DataYMin = scale.min;

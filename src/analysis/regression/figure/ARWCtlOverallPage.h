@@ -20,7 +20,8 @@ public:
 
     // Fills the controls from the settings as they stand (the stored scale
     // is shown, nothing is recomputed). The boxes' reactions are quiet
-    // while it runs.
+    // while it runs. The kind's captions and unit are UpdateTargetKind's:
+    // call it first.
     void Load();
     // After the target kind changed: the scale frame's caption and row
     // captions (depths for a water level) and the kind's unit.

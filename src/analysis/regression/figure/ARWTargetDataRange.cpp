@@ -70,8 +70,15 @@ ChangeBaseReading FindChangeBaseReading(const CDataARW& regression, int16_t kind
                 dates.push_back(start + k);
             const std::vector<int32_t> found = ARWReadings::PointsAt(kind, index, dates);
             const auto hit = std::find_if(found.begin(), found.end(), [](int32_t c) { return c >= 0; });
-            if (hit != found.end())
+            if (hit != found.end()) {
                 base.date = dates[size_t(hit - found.begin())];
+                if (base.date > EarliestBaseReadingDate) {
+                    base.index = *hit;
+                    base.found = true;
+                }
+            }
+            // Without a hit the walk has already looked at the start itself.
+            return base;
         }
     } else {
         base.date = first;
