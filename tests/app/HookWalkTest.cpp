@@ -194,7 +194,7 @@ void WalkPropertyAccess()
 // The figure types whose classes exist; awaiting the others. Of them the
 // time-series charts keep a drawing cache.
 constexpr int16_t FilledFigureTypes[] = {0,  1,  2,  3,  4,  5,  6,  8,  9,  10, 11,  12,  13,  14,  15,  16,  17,  18,  19, 20,
-                                         21, 22, 23, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 150, 151, 153, 154, 155};
+                                         21, 22, 23, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 150, 151, 153, 154, 155};
 constexpr int16_t CachedFigureTypes[] = {0,  1,  2,  3,  4,  5,  6,  8,  9,  10, 11, 12, 13, 14,
                                          15, 19, 20, 21, 22, 26, 27, 30, 31, 32, 33, 34, 35, 36, 37};
 

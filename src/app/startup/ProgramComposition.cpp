@@ -1,6 +1,7 @@
 #include "app/startup/ProgramComposition.h"
 
 #include "analysis/correlation/SoukanAllModule2ndRecalcMarks.h"
+#include "analysis/drainage/CFigWaterExclusion.h"
 #include "analysis/matrix/CFigScatterMatrix.h"
 #include "analysis/regression/ARWcalcModuleReport.h"
 #include "analysis/regression/figure/CFigCorrelation.h"
@@ -382,6 +383,7 @@ void ComposeCorrelationFigures()
     FigureFactory::Register(CFigCorrelation::TypeCode, [] { return std::make_unique<CFigCorrelation>(); });
     CacheModule::RegisterCacheClear(CFigCorrelation::TypeCode,
                                     [](CFigure& figure) { static_cast<CFigCorrelation&>(figure).CacheClear(); });
+    FigureFactory::Register(CFigWaterExclusion::TypeCode, [] { return std::make_unique<CFigWaterExclusion>(); });
 }
 
 void ComposeSite()
