@@ -1,9 +1,38 @@
 #include "analysis/regression/scan/ARWScanReport.h"
 
+#include "common/TypeModule.h"
+#include "common/Values.h"
+
+#include <cmath>
+
 namespace ARWScanReport {
 
-void CorrelationReportInFormModule(const ARWScanState&, PrintDocument&, int16_t&, int16_t&, const Progress&)
+QString FormatReportNumber(double value, int32_t length)
 {
+    if (value == MissingValue || !std::isfinite(value))
+        return {};
+    const QString digits = TypeModule::FormatNumberOrBlank(std::fabs(value), MissingValue, 0, 1, 6);
+    return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits.left(std::max<int32_t>(length, 0));
+}
+
+bool HasCompletedScan(const ARWScanState& state)
+{
+    const CDataARW& best = state.MaxCorrelationData;
+    return best.ScanningPatterns > 0 && state.ScanningPatternData.size() >= size_t(best.ScanningPatterns) &&
+           best.CorrelationValue() != MissingValue;
+}
+
+void CorrelationReportInFormModule(const ARWScanState& state, PrintDocument& vs, int16_t& scleft, int16_t& sctop,
+                                   const Progress& progress)
+{
+    // The hook can be reached before any scan (the dialog is then made fresh):
+    // default objects are no result to print.
+    if (!HasCompletedScan(state))
+        return;
+    switch (state.MaxCorrelationData.MinIndexCheck) {
+    case WaterLevelKind: WriteWaterBaseReport(state, vs, scleft, sctop, progress); break;
+    default: break;
+    }
 }
 
 } // namespace ARWScanReport

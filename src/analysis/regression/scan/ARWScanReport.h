@@ -2,6 +2,8 @@
 
 #include "analysis/regression/scan/ARWScanState.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <functional>
 
@@ -21,5 +23,23 @@ using Progress = std::function<void(int percent)>;
 // current. Prints nothing when no scan completed (no pattern kept).
 void CorrelationReportInFormModule(const ARWScanState& state, PrintDocument& vs, int16_t& scleft, int16_t& sctop,
                                    const Progress& progress);
+
+// The writers of the three base kinds: effective rainfall (0), water level
+// (1), any other. Each writes the whole report from the current page.
+void WriteRainBaseReport(const ARWScanState& state, PrintDocument& vs, int16_t& scleft, int16_t& sctop,
+                         const Progress& progress);
+void WriteWaterBaseReport(const ARWScanState& state, PrintDocument& vs, int16_t& scleft, int16_t& sctop,
+                          const Progress& progress);
+void WriteOtherBaseReport(const ARWScanState& state, PrintDocument& vs, int16_t& scleft, int16_t& sctop,
+                          const Progress& progress);
+
+// The signed number of the statistics page: a blank for x >= 0 or "-", then
+// the first `length` characters of |x| with six decimals; empty for the
+// missing value or a value that is no number.
+QString FormatReportNumber(double value, int32_t length);
+
+// Whether the state holds a completed scan the report can describe: patterns
+// kept for the count the best pattern carries, and a best pattern found.
+bool HasCompletedScan(const ARWScanState& state);
 
 } // namespace ARWScanReport

@@ -1,0 +1,226 @@
+// The regression analysis report as printed: the signed numbers and centring
+// of its texts, the page flow of the three writers, the table of coefficients
+// and the statistics page, read back from the document's pages.
+#include "ARWScanReportFixture.h"
+
+#include "analysis/regression/scan/report/ARWReportTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace ReportFixture;
+
+namespace {
+
+// Template x and y of a text, at the page origin.
+double X(double x)
+{
+    return Left + x;
+}
+double Y(double y, double runningTop = Top)
+{
+    return runningTop + y;
+}
+
+// Pages: 1 chapter 1, 2 chapter 2, 3 chapters 3 and 4, 4 reading guide, then the table.
+constexpr int FirstTablePage = 5;
+
+TEST(ARWScanReportTexts, FormatReportNumberKeepsTheSignAndCutsTheDigits)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{0.5, " 0.500000"},
+                 {-12.3456789, "-12.34567"},
+                 {123456789, " 12345678"},
+                 {0, " 0.000000"},
+                 {-0.000001, "-0.000001"},
+                 {MissingValue, ""},
+                 {std::numeric_limits<double>::quiet_NaN(), ""},
+                 {std::numeric_limits<double>::infinity(), ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ARWScanReport::FormatReportNumber(c.value, 8), QString::fromUtf8(c.text)) << c.value;
+}
+
+TEST(ARWScanReportTexts, CentringCountsCodePageBytesAndRoundsHalvesToEven)
+{
+    const struct {
+        const char16_t* text;
+        int field;
+        int blanks;
+    } cases[] = {{u"地盤傾斜計データ", 27, 6}, // 5.5
+                 {u"気温データ", 27, 8},       // 8.5
+                 {u"孔内水位データ", 27, 6},   // 6.5
+                 {u"2020/1/5 ～ 2021/1/25", 24, 2},
+                 {u"ABCDEFGHIJKLMNOPQRSTUVWXYZ0", 27, 0},
+                 {u"ABCDEFGHIJKLMNOPQRSTUVWXYZ01", 27, 0}};
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(ARWReportTexts::CentredInBytes(text, c.field), QString(c.blanks, u' ') + text) << text.toStdString();
+    }
+}
+
+TEST(ARWScanReport, NothingIsPrintedWithoutACompletedScan)
+{
+    ARWScanState never;
+    EXPECT_TRUE(Printed(never).document.Elements(1).empty());
+
+    // A scan whose patterns are fewer than its count (a stopped one), or whose
+    // every pattern failed, is no result either.
+    ARWScanState stopped = Scan(Best(WaterLevelKind, AnchorLoadKind), 4, 1);
+    stopped.ScanningPatternData.resize(2);
+    EXPECT_TRUE(Printed(stopped).document.Elements(1).empty());
+    ARWScanState fruitless = Scan(Best(WaterLevelKind, AnchorLoadKind), 4, 1);
+    fruitless.MaxCorrelationData.InitData();
+    EXPECT_TRUE(Printed(fruitless).document.Elements(1).empty());
+}
+
+TEST(ARWScanReport, WaterDelaysOfElevenDaysTakeTwoSections)
+{
+    CDataARW best = Best(WaterLevelKind, AnchorLoadKind);
+    SetDelayRange(best, 0, 10, 1);
+    const Printed report(Scan(best, 2, 11));
+    ASSERT_EQ(report.Pages(), FirstTablePage + 2);
+    const double heads[] = {3060, 4140, 5100, 6060, 7020, 7980};
+    const char* first[] = {"d=0", "1", "2", "3", "4", "5"};
+    const char* second[] = {"d=6", "7", "8", "9", "10", ""};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(report.TextAt(FirstTablePage, X(heads[i]), Y(840)), QString::fromLatin1(first[i]));
+        EXPECT_EQ(report.TextAt(FirstTablePage + 1, X(heads[i]), Y(840)), QString::fromLatin1(second[i]));
+    }
+    // Both sections list every row; the second column heads " 負値" for an anchor.
+    EXPECT_EQ(report.Count(FirstTablePage, QStringLiteral("直線")), 2);
+    EXPECT_EQ(report.Count(FirstTablePage + 1, QStringLiteral("直線")), 2);
+    EXPECT_EQ(report.TextAt(FirstTablePage, X(1980), Y(840)), QStringLiteral(" 負値"));
+    // Row 2, delay 7 is pattern 2 × 11 + 7.
+    EXPECT_EQ(report.TextAt(FirstTablePage + 1, X(3840), Y(1140 + 360 + 60)), QStringLiteral("0.50700"));
+    EXPECT_EQ(report.TextAt(3, X(3360), Y(1140)), QStringLiteral("0日 ～ 10日  ( 1日 刻みで計算 )"));
+    EXPECT_EQ(report.progress.back(), 100);
+}
+
+TEST(ARWScanReport, AClippedLastDelayEndsTheColumns)
+{
+    CDataARW best = Best(WaterLevelKind, AnchorLoadKind);
+    SetDelayRange(best, 3, 10, 3);
+    const Printed report(Scan(best, 1, 4));
+    const double heads[] = {3060, 4140, 5100, 6060, 7020};
+    const char* texts[] = {"d=3", "6", "9", "10", ""};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(report.TextAt(FirstTablePage, X(heads[i]), Y(840)), QString::fromLatin1(texts[i]));
+}
+
+TEST(ARWScanReport, Row36StartsANewPageAfterTheClosingLine)
+{
+    const Printed report(Scan(Best(WaterLevelKind, AnchorLoadKind), 36, 1));
+    ASSERT_EQ(report.Pages(), FirstTablePage + 2);
+    EXPECT_EQ(report.Count(FirstTablePage, QStringLiteral("直線")), 35);
+    EXPECT_EQ(report.Count(FirstTablePage + 1, QStringLiteral("直線")), 1);
+    EXPECT_EQ(report.TextAt(FirstTablePage + 1, X(3300), Y(300)), QStringLiteral("相関係数一覧表"));
+    // The closing line lies 13740 twips below the table's top, at the wide pen.
+    bool closed = false;
+    for (const PrintDocument::Element& e : report.document.Elements(FirstTablePage))
+        closed = closed || (e.kind == PrintDocument::ElementKind::Line && e.y1 == Y(13740) && e.y2 == Y(13740) &&
+                            e.x1 == X(1080) && e.x2 == X(8580) && e.penWidth == 15);
+    EXPECT_TRUE(closed);
+}
+
+TEST(ARWScanReport, AFailedPatternShowsADash)
+{
+    CDataARW best = Best(WaterLevelKind, AnchorLoadKind);
+    SetDelayRange(best, 0, 1, 1);
+    const Printed report(Scan(best, 1, 2, {}, [](int, int column) { return column == 1 ? MissingValue : 0.4; }));
+    EXPECT_EQ(report.TextAt(FirstTablePage, X(2880), Y(1140 + 60)), QStringLiteral("0.40000"));
+    EXPECT_EQ(report.TextAt(FirstTablePage, X(3840), Y(1140 + 60)), QStringLiteral("   -   "));
+}
+
+TEST(ARWScanReport, EveryTiltComponentStartsAPage)
+{
+    // Three components of two rules each, the component slowest.
+    const Printed report(Scan(Best(WaterLevelKind, GroundTiltKind), 6, 1, [](CDataARW& p, int row) {
+        p.TiltAnaTarget = int16_t(row / 2);
+        p.TiltSampling = int16_t(row % 2);
+    }));
+    ASSERT_EQ(report.Pages(), FirstTablePage + 3);
+    const char16_t* heads[] = {u"( TGT-1・合成成分 )", u"( TGT-1・N-S方向 )", u"( TGT-1・E-W方向 )"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(report.TextAt(FirstTablePage + i, X(4980), Y(300)), QString::fromUtf16(heads[i]));
+        EXPECT_EQ(report.TextAt(FirstTablePage + i, X(1980), Y(840)), QStringLiteral("逆変動"));
+        EXPECT_EQ(report.TextAt(FirstTablePage + i, X(1980), Y(1140 + 60)), QStringLiteral(" 除 外"));
+        EXPECT_EQ(report.TextAt(FirstTablePage + i, X(1980), Y(1140 + 360 + 60)), QStringLiteral(" 変 換"));
+    }
+    // The reverse-variation wording of the guide, and chapter 3's centred kind.
+    EXPECT_EQ(report.TextAt(4, X(720), Y(3720)),
+              QStringLiteral("地盤変動量がサンプリング期間全体の変動方向に対して、逆方向を示した"));
+    EXPECT_EQ(report.TextAt(3, X(1350), Y(3300)), QStringLiteral("      地盤傾斜計データ"));
+}
+
+TEST(ARWScanReport, ChapterFourFollowsTheChapterThreeJustPrinted)
+{
+    CDataARW daily = Best(WaterLevelKind, AnchorLoadKind);
+    const Printed dailyReport(Scan(daily, 1, 1));
+    EXPECT_EQ(dailyReport.TextAt(3, X(60), Y(300 + 5355 + 450)), QStringLiteral("4. まとめ"));
+    EXPECT_EQ(dailyReport.TextAt(3, X(6420), Y(4740)), QStringLiteral("0日"));
+
+    CDataARW hourly = daily;
+    hourly.dateSpan = 1;
+    const Printed hourlyReport(Scan(hourly, 1, 1));
+    EXPECT_EQ(hourlyReport.TextAt(3, X(60), Y(300 + 4260 + 450)), QStringLiteral("4. まとめ"));
+    EXPECT_EQ(hourlyReport.TextAt(2, X(6540), Y(6540)), QStringLiteral("回帰式の設定の組み合わせ"));
+    EXPECT_EQ(hourlyReport.TextAt(4, X(480), Y(2040)),
+              QStringLiteral("左から回帰式、サンプリング設定（負値）別の相関係数を示します。"));
+    EXPECT_EQ(hourlyReport.TextAt(FirstTablePage, X(3060), Y(840)), QStringLiteral("R"));
+    // The next daily report reads the daily wording again.
+    EXPECT_EQ(Printed(Scan(daily, 1, 1)).TextAt(2, X(6540), Y(6540)), QStringLiteral("遅延日数 d の範囲および回帰"));
+}
+
+TEST(ARWScanReport, StatisticsComeFromTheValues)
+{
+    const auto statistics = [](const CDataARW& best) {
+        const Printed report(Scan(best, 1, 1));
+        const int page = report.Pages();
+        return std::array<QString, 4>{report.TextAt(page, X(1320), Y(7500)), report.TextAt(page, X(1320), Y(7860)),
+                                      report.TextAt(page, X(2100), Y(8820)), report.TextAt(page, X(720), Y(5580))};
+    };
+    CDataARW best = Best(WaterLevelKind, AnchorLoadKind);
+    // a1 = vxy / vx, a0 = AveY − AveX × a1, r².
+    EXPECT_EQ(statistics(best), (std::array<QString, 4>{" 0.500000", " 1.000000", " 0.659904", " 2.000000"}));
+
+    // A variance printed as zero still has its quotient.
+    best.vx = 4e-7;
+    best.vxy = 2e-7;
+    EXPECT_EQ(statistics(best), (std::array<QString, 4>{" 0.500000", " 1.000000", " 0.659904", " 0.000000"}));
+
+    // No variance: nothing to divide by, and never inf or NaN on any page.
+    best.vx = 0;
+    best.vy = -1e-18;
+    EXPECT_EQ(statistics(best), (std::array<QString, 4>{"", "", " 0.659904", " 0.000000"}));
+    const Printed report(Scan(best, 1, 1));
+    for (int page = 1; page <= report.Pages(); ++page)
+        for (const QString& text : report.Texts(page)) {
+            EXPECT_FALSE(text.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << text.toStdString();
+            EXPECT_FALSE(text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << text.toStdString();
+        }
+}
+
+TEST(ARWScanReport, ExponentialFitOnMinusYDrawsItsOverline)
+{
+    CDataARW best = Best(WaterLevelKind, AnchorLoadKind);
+    best.FormulaChoice = 1;
+    best.FinalActionSgn = -1;
+    const Printed report(Scan(best, 1, 1));
+    const int page = report.Pages();
+    EXPECT_EQ(report.TextAt(page, X(480), Y(1500)), QStringLiteral("log(-y)"));
+    EXPECT_EQ(report.TextAt(page, X(1500), Y(4740)), QStringLiteral("y =-exp("));
+    EXPECT_EQ(report.TextAt(page, X(3720), Y(4740)), QStringLiteral(")"));
+    EXPECT_EQ(report.TextAt(page, X(1380), Y(6060)), QStringLiteral("log(-y)-"));
+    bool overline = false;
+    for (const PrintDocument::Element& e : report.document.Elements(page))
+        overline = overline || (e.kind == PrintDocument::ElementKind::Line && e.y1 == Y(6060) && e.y2 == Y(6060) &&
+                                e.x1 == X(1380) && e.x2 == X(2145));
+    EXPECT_TRUE(overline);
+    EXPECT_EQ(report.TextAt(FirstTablePage, X(1260), Y(1140 + 60)), QStringLiteral("指数"));
+}
+
+} // namespace
