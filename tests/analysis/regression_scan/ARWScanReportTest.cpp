@@ -175,6 +175,43 @@ TEST(ARWScanReport, ChapterFourFollowsTheChapterThreeJustPrinted)
     EXPECT_EQ(Printed(Scan(daily, 1, 1)).TextAt(2, X(6540), Y(6540)), QStringLiteral("遅延日数 d の範囲および回帰"));
 }
 
+TEST(ARWScanReport, RainBaseChaptersAndTable)
+{
+    CDataARW best = Best(EffectiveRainKind, WaterLevelKind);
+    best.JiPracticalFormulaType = 1;
+    SetDelayRange(best, 0, 2, 1);
+    const Printed report(Scan(best, 1, 3));
+    // Chapters 3 and 4 each have a page of their own.
+    ASSERT_EQ(report.Pages(), 7);
+    EXPECT_EQ(report.TextAt(3, X(660), Y(4740)), QStringLiteral("※ なお、今回は実効雨量に当日の日雨量を加算していません。"));
+    EXPECT_EQ(report.TextAt(3, X(3360), Y(6060)), QStringLiteral("0.500 ～ 0.900  ( 0.100 刻みで計算 )"));
+    EXPECT_EQ(report.TextAt(3, X(3360), Y(6480)), QStringLiteral("10日 ～ 30日  ( 10日 刻みで計算 )"));
+    EXPECT_EQ(report.TextAt(3, X(1500), Y(9060)), QStringLiteral("      孔内水位データ"));
+    EXPECT_EQ(report.TextAt(4, X(60), Y(300)), QStringLiteral("4. まとめ"));
+    EXPECT_EQ(report.TextAt(6, X(3480), Y(840)), QStringLiteral("d=0"));
+    EXPECT_EQ(report.TextAt(6, X(1080), Y(1140 + 60)), QStringLiteral("0.900"));
+    EXPECT_EQ(report.TextAt(6, X(1800), Y(1140 + 60)), QStringLiteral(" 30"));
+    EXPECT_EQ(report.TextAt(7, X(5040), Y(1860)), QStringLiteral("実効雨量 (α=0.900, n=30)"));
+
+    best.JiPracticalFormulaType = 0;
+    EXPECT_EQ(Printed(Scan(best, 1, 3)).TextAt(3, X(660), Y(4740)), QString());
+}
+
+TEST(ARWScanReport, HourlyRainUsesItsOwnTemplate)
+{
+    CDataARW best = Best(EffectiveRainKind, GroundExpandKind);
+    best.dateSpan = 1;
+    const Printed report(Scan(best, 1, 1));
+    EXPECT_EQ(report.TextAt(2, X(6540), Y(6300)), QString());
+    EXPECT_EQ(report.TextAt(2, X(6540), Y(6540)), QStringLiteral("逓減係数 α の範囲および回帰"));
+    // The hourly period is longer than its field: no blanks.
+    EXPECT_EQ(report.TextAt(3, X(4350), Y(7320)), QStringLiteral("2020/1/5 00:00 ～ 2021/12/25 00:00"));
+    EXPECT_EQ(report.TextAt(6, X(3480), Y(840)), QStringLiteral("R"));
+    EXPECT_EQ(report.TextAt(6, X(1800), Y(1140 + 60)), QStringLiteral("-"));
+    EXPECT_EQ(report.TextAt(5, X(480), Y(2040)),
+              QStringLiteral("左から回帰式、逓減係数α、サンプリング設定（逆変動）別の相関係数を示します。"));
+}
+
 TEST(ARWScanReport, StatisticsComeFromTheValues)
 {
     const auto statistics = [](const CDataARW& best) {

@@ -30,6 +30,7 @@ void CorrelationReportInFormModule(const ARWScanState& state, PrintDocument& vs,
     if (!HasCompletedScan(state))
         return;
     switch (state.MaxCorrelationData.MinIndexCheck) {
+    case EffectiveRainKind: WriteRainBaseReport(state, vs, scleft, sctop, progress); break;
     case WaterLevelKind: WriteWaterBaseReport(state, vs, scleft, sctop, progress); break;
     default: break;
     }
