@@ -77,6 +77,31 @@ TEST(ARWScanReport, NothingIsPrintedWithoutACompletedScan)
     EXPECT_TRUE(Printed(fruitless).document.Elements(1).empty());
 }
 
+TEST(ARWScanReport, TheBaseKindChoosesTheWriter)
+{
+    const struct {
+        int16_t base, target;
+        const char16_t* chapter1;
+        const char16_t* chapter2Base;
+    } cases[] = {{EffectiveRainKind, WaterLevelKind, u"孔内水位と降雨量の回帰分析は", u"なお、降雨量のデータは BASE-1"},
+                 {WaterLevelKind, GroundTiltKind, u"地盤傾斜計と孔内水位の回帰分析は", u"なお、孔内水位のデータは BASE-1"},
+                 {GroundTiltKind, WaterLevelKind, u"孔内水位と地盤傾斜計の回帰分析は", u"なお、地盤傾斜計のデータは"},
+                 {GroundExpandKind, GroundTiltKind, u"地盤傾斜計と地盤伸縮計の回帰分析は", u"なお、地盤伸縮計のデータは"},
+                 {AnchorLoadKind, WaterLevelKind, u"孔内水位とアンカー荷重計の回帰分析は", u"なお、アンカー荷重計のデータは"},
+                 {FlowMeterKind, WaterLevelKind, u"孔内水位と流量計の回帰分析は", u"なお、流量計のデータは"},
+                 {OtherSeriesKind, WaterLevelKind, u"孔内水位とその他時系列の回帰分析は", u"なお、その他時系列のデータは"},
+                 {SnowDepthKind, WaterLevelKind, u"孔内水位と積雪量の回帰分析は", u"なお、積雪量のデータは"},
+                 {SnowMeltKind, WaterLevelKind, u"孔内水位と融雪量の回帰分析は", u"なお、融雪量のデータは"},
+                 {TemperatureKind, AnchorLoadKind, u"アンカー荷重計と気温の回帰分析は", u"なお、気温のデータは"}};
+    for (const auto& c : cases) {
+        const Printed report(Scan(Best(c.base, c.target), 2, 1));
+        EXPECT_EQ(report.TextAt(1, X(5400), Y(6420)), QString::fromUtf16(c.chapter1)) << c.base;
+        EXPECT_EQ(report.PageOf(QString::fromUtf16(c.chapter2Base)), 2) << c.base;
+        // Every writer ends on the statistics page.
+        EXPECT_EQ(report.PageOf(QStringLiteral("** TGT-1 の回帰分析（回帰係数の決定）**")), report.Pages()) << c.base;
+    }
+}
+
 TEST(ARWScanReport, WaterDelaysOfElevenDaysTakeTwoSections)
 {
     CDataARW best = Best(WaterLevelKind, AnchorLoadKind);
@@ -210,6 +235,18 @@ TEST(ARWScanReport, HourlyRainUsesItsOwnTemplate)
     EXPECT_EQ(report.TextAt(6, X(1800), Y(1140 + 60)), QStringLiteral("-"));
     EXPECT_EQ(report.TextAt(5, X(480), Y(2040)),
               QStringLiteral("左から回帰式、逓減係数α、サンプリング設定（逆変動）別の相関係数を示します。"));
+}
+
+TEST(ARWScanReport, OtherBaseHasOneColumnHeadedR)
+{
+    CDataARW best = Best(TemperatureKind, AnchorLoadKind);
+    SetDelayRange(best, 0, 0, 0);
+    const Printed report(Scan(best, 3, 1));
+    EXPECT_EQ(report.TextAt(FirstTablePage, X(3060), Y(840)), QStringLiteral(" R"));
+    EXPECT_EQ(report.TextAt(FirstTablePage, X(4140), Y(840)), QString());
+    EXPECT_EQ(report.Count(FirstTablePage, QStringLiteral("直線")), 3);
+    EXPECT_EQ(report.TextAt(4, X(480), Y(2040)), QStringLiteral("左から回帰式、サンプリング設定（負値）を示します。"));
+    EXPECT_EQ(report.TextAt(report.Pages(), X(5040), Y(1860)), QStringLiteral("気温 BASE-1"));
 }
 
 TEST(ARWScanReport, StatisticsComeFromTheValues)

@@ -32,7 +32,7 @@ void CorrelationReportInFormModule(const ARWScanState& state, PrintDocument& vs,
     switch (state.MaxCorrelationData.MinIndexCheck) {
     case EffectiveRainKind: WriteRainBaseReport(state, vs, scleft, sctop, progress); break;
     case WaterLevelKind: WriteWaterBaseReport(state, vs, scleft, sctop, progress); break;
-    default: break;
+    default: WriteOtherBaseReport(state, vs, scleft, sctop, progress); break;
     }
 }
 
