@@ -65,4 +65,39 @@ TEST(ARWScanReportPdf, HeadsDelayColumnsAndPagesReadBack)
     }
 }
 
+TEST(ARWScanReportPdf, RainBaseReadsBackWithItsOwnColumns)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    CDataARW best = Best(EffectiveRainKind, WaterLevelKind);
+    best.JiPracticalFormulaType = 1;
+    SetDelayRange(best, 0, 2, 1);
+    const Printed report(Scan(best, 12, 3, [](CDataARW& p, int row) {
+        p.JiAlpha = 0.5 + 0.1 * (row % 4);
+        p.JiDays = 10 + 10 * (row / 4);
+    }));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("rain.pdf"));
+    ASSERT_TRUE(PrintDocumentOutput::WritePdf(report.document, pdf).Ok());
+    const IndependentReaders::PdfSummary read = IndependentReaders::ReadPdf(pdf);
+    ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
+    // Chapters 1 to 4 and the guide on pages of their own, one table page, statistics.
+    EXPECT_EQ(read.pageSizes.size(), 7);
+    const QStringList pages = read.text.split(QLatin1Char('\f'));
+    ASSERT_GE(pages.size(), 7);
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("3.1. 実効雨量の算定")));
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("当日の日雨量を加算していません")));
+    EXPECT_TRUE(pages[3].contains(QStringLiteral("4. まとめ")));
+    for (const char16_t* cell : {u"回帰式", u"α", u"d=0", u"0.800", u" 30"})
+        EXPECT_TRUE(pages[5].contains(QString::fromUtf16(cell).trimmed())) << QString::fromUtf16(cell).toStdString();
+    EXPECT_TRUE(pages[6].contains(QStringLiteral("実効雨量 (α=0.900, n=30)")));
+
+    const QString kept = QDir::currentPath() + QStringLiteral("/regression_report_rain");
+    for (const int page : {1, 3, 5, 6}) {
+        const QString png = kept + QStringLiteral("_p%1.png").arg(page);
+        ASSERT_TRUE(IndependentReaders::RenderPdfPage(pdf, page, png, 100));
+        EXPECT_FALSE(QImage(png).isNull());
+    }
+}
+
 } // namespace

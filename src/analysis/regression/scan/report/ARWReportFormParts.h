@@ -11,9 +11,6 @@ namespace ARWReportFormParts {
 inline constexpr double TextSize = 11.25;
 inline constexpr double MarkSize = 8.25;
 inline constexpr double BraceSize = 27.75;
-// The advance of one half-width character of the body font: marks stand this
-// far right per code-page byte of the text before them.
-inline constexpr double HalfWidthTwips = 112.5;
 
 LayoutLabel& Caption(LayoutForm& form, const QString& text, int32_t x, int32_t top, double size = TextSize);
 // A variable label, empty until a writer fills it.
@@ -23,8 +20,13 @@ LayoutLine& Rule(LayoutForm& form, int32_t x1, int32_t y1, int32_t x2, int32_t y
 // Four width-3 sides.
 void Frame(LayoutForm& form, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
-// A mark after the part of a line's text that ends with its symbol: an index
-// 120 twips below the line's top, an exponent 60 above it.
+// A table: a width-3 frame, its width-1 column dividers and row rules.
+void Grid(LayoutForm& form, int32_t x1, int32_t y1, int32_t x2, int32_t y2, std::initializer_list<int32_t> columns,
+          std::initializer_list<int32_t> rows);
+
+// A mark after the part of a line's text that ends with its symbol, as wide
+// as that part prints: an index 120 twips below the line's top, an exponent
+// 60 above it.
 struct Mark {
     const char16_t* before;
     const char16_t* text;

@@ -2,6 +2,8 @@
 
 #include "analysis/regression/scan/report/ARWReportFormParts.h"
 
+#include <array>
+
 using namespace ARWReportFormParts;
 
 QString ReportLabelName(const char* name, int index)
@@ -174,6 +176,29 @@ void ResultFrame(LayoutForm& f, int32_t x1, int32_t x2, int32_t divider, int32_t
         Rule(f, x1, y1 + 360 * i, x2, y1 + 360 * i);
 }
 
+// The four rows every results table opens with: the target's kind and name,
+// the period, the formula and r, at their left and right cells' lefts.
+void ResultRows(LayoutForm& f, int32_t firstTop, std::array<int32_t, 4> lefts, std::array<int32_t, 4> rights)
+{
+    Field(f, ReportLabelName("LabelFigChap3", 2), lefts[0], firstTop);
+    Field(f, ReportLabelName("LabelMaxDat", 5), rights[0], firstTop);
+    const char16_t* captions[] = {u"データ抽出期間", u"回帰分析方法", u"相関係数"};
+    const int fields[] = {6, 4, 0};
+    for (int i = 0; i < 3; ++i) {
+        Caption(f, QString::fromUtf16(captions[i]), lefts[size_t(i) + 1], firstTop + 360 * (i + 1));
+        Field(f, ReportLabelName("LabelMaxDat", fields[i]), rights[size_t(i) + 1], firstTop + 360 * (i + 1));
+    }
+}
+
+// A further row: its caption, the symbol before the value and the value's label.
+void ValueRow(LayoutForm& f, int32_t top, const QString& caption, int32_t captionX, const QString& symbol,
+              int32_t symbolX, int field, int32_t fieldX)
+{
+    Caption(f, caption, captionX, top);
+    Caption(f, symbol, symbolX, top);
+    Field(f, ReportLabelName("LabelMaxDat", field), fieldX, top);
+}
+
 void Chap3WtoT(LayoutForm& f)
 {
     Caption(f, QStringLiteral("3. 分析結果"), 60, 300);
@@ -186,17 +211,8 @@ void Chap3WtoT(LayoutForm& f)
     Caption(f, QStringLiteral("その結果、最も高い相関性を与える上記組み合わせの値とそのときの相関係数は、"), 660, 2400);
     Caption(f, QStringLiteral("以下の通りになります。"), 420, 2820);
     ResultFrame(f, 1260, 7980, 4620, 3240, 5);
-    Field(f, ReportLabelName("LabelFigChap3", 2), 1350, 3300);
-    Field(f, ReportLabelName("LabelMaxDat", 5), 4740, 3300);
-    Caption(f, QStringLiteral("データ抽出期間"), 2160, 3660);
-    Field(f, ReportLabelName("LabelMaxDat", 6), 4860, 3660);
-    Caption(f, QStringLiteral("回帰分析方法"), 2280, 4020);
-    Field(f, ReportLabelName("LabelMaxDat", 4), 5580, 4020);
-    Caption(f, QStringLiteral("相関係数"), 2520, 4380);
-    Field(f, ReportLabelName("LabelMaxDat", 0), 5880, 4380);
-    Caption(f, QStringLiteral("遅延日数"), 2520, 4740);
-    Caption(f, QStringLiteral("d ="), 5880, 4740);
-    Field(f, ReportLabelName("LabelMaxDat", 3), 6420, 4740);
+    ResultRows(f, 3300, {1350, 2160, 2280, 2520}, {4740, 4860, 5580, 5880});
+    ValueRow(f, 4740, QStringLiteral("遅延日数"), 2520, QStringLiteral("d ="), 5880, 3, 6420);
 }
 
 void Chap3EtoW(LayoutForm& f)
@@ -207,14 +223,7 @@ void Chap3EtoW(LayoutForm& f)
     Caption(f, QStringLiteral("最も高い相関性を与える組み合わせの値とそのときの相関係数は、"), 840, 1230);
     Caption(f, QStringLiteral("以下の通りになります。"), 600, 1650);
     ResultFrame(f, 1440, 8160, 4800, 2070, 4);
-    Field(f, ReportLabelName("LabelFigChap3", 2), 1530, 2130);
-    Field(f, ReportLabelName("LabelMaxDat", 5), 4920, 2130);
-    Caption(f, QStringLiteral("データ抽出期間"), 2340, 2490);
-    Field(f, ReportLabelName("LabelMaxDat", 6), 5040, 2490);
-    Caption(f, QStringLiteral("回帰分析方法"), 2460, 2850);
-    Field(f, ReportLabelName("LabelMaxDat", 4), 5760, 2850);
-    Caption(f, QStringLiteral("相関係数"), 2700, 3210);
-    Field(f, ReportLabelName("LabelMaxDat", 0), 6060, 3210);
+    ResultRows(f, 2130, {1530, 2340, 2460, 2700}, {4920, 5040, 5760, 6060});
 }
 
 // The opening of both effective-rainfall chapter-3 templates.
@@ -261,24 +270,10 @@ void Chap3RtoW(LayoutForm& f)
     Caption(f, QStringLiteral("その結果、最も高い相関性を与える上記組み合わせの値とそのときの相関係数は、"), 660, 8160);
     Caption(f, QStringLiteral("以下の通りになります。"), 420, 8580);
     ResultFrame(f, 1260, 7980, 4620, 9000, 7);
-    const int32_t row[] = {9060, 9420, 9780, 10140, 10500, 10860, 11220};
-    Field(f, ReportLabelName("LabelFigChap3", 2), 1500, row[0]);
-    Field(f, ReportLabelName("LabelMaxDat", 5), 4740, row[0]);
-    Caption(f, QStringLiteral("データ抽出期間"), 2160, row[1]);
-    Field(f, ReportLabelName("LabelMaxDat", 6), 4860, row[1]);
-    Caption(f, QStringLiteral("回帰分析方法"), 2280, row[2]);
-    Field(f, ReportLabelName("LabelMaxDat", 4), 5580, row[2]);
-    Caption(f, QStringLiteral("相関係数"), 2520, row[3]);
-    Field(f, ReportLabelName("LabelMaxDat", 0), 5880, row[3]);
-    Caption(f, QStringLiteral("逓減係数"), 2520, row[4]);
-    Caption(f, QStringLiteral("α="), 5880, row[4]);
-    Field(f, ReportLabelName("LabelMaxDat", 1), 6300, row[4]);
-    Caption(f, QStringLiteral("累積日数"), 2520, row[5]);
-    Caption(f, QStringLiteral("n ="), 5880, row[5]);
-    Field(f, ReportLabelName("LabelMaxDat", 2), 6300, row[5]);
-    Caption(f, QStringLiteral("遅延日数"), 2520, row[6]);
-    Caption(f, QStringLiteral("d ="), 5880, row[6]);
-    Field(f, ReportLabelName("LabelMaxDat", 3), 6420, row[6]);
+    ResultRows(f, 9060, {1500, 2160, 2280, 2520}, {4740, 4860, 5580, 5880});
+    ValueRow(f, 10500, QStringLiteral("逓減係数"), 2520, QStringLiteral("α="), 5880, 1, 6300);
+    ValueRow(f, 10860, QStringLiteral("累積日数"), 2520, QStringLiteral("n ="), 5880, 2, 6300);
+    ValueRow(f, 11220, QStringLiteral("遅延日数"), 2520, QStringLiteral("d ="), 5880, 3, 6420);
 }
 
 void Chap3RtoWhour(LayoutForm& f)
@@ -300,18 +295,8 @@ void Chap3RtoWhour(LayoutForm& f)
     Caption(f, QStringLiteral("その結果、最も高い相関性を与える上記組み合わせの値とそのときの相関係数は、"), 660, 6060);
     Caption(f, QStringLiteral("以下の通りになります。"), 420, 6480);
     ResultFrame(f, 960, 8400, 4320, 6900, 5);
-    const int32_t row[] = {6960, 7320, 7680, 8040, 8400};
-    Field(f, ReportLabelName("LabelFigChap3", 2), 1200, row[0]);
-    Field(f, ReportLabelName("LabelMaxDat", 5), 4650, row[0]);
-    Caption(f, QStringLiteral("データ抽出期間"), 1860, row[1]);
-    Field(f, ReportLabelName("LabelMaxDat", 6), 4350, row[1]);
-    Caption(f, QStringLiteral("回帰分析方法"), 1980, row[2]);
-    Field(f, ReportLabelName("LabelMaxDat", 4), 5550, row[2]);
-    Caption(f, QStringLiteral("相関係数"), 2220, row[3]);
-    Field(f, ReportLabelName("LabelMaxDat", 0), 5850, row[3]);
-    Caption(f, QStringLiteral("逓減係数"), 2220, row[4]);
-    Caption(f, QStringLiteral("α="), 5580, row[4]);
-    Field(f, ReportLabelName("LabelMaxDat", 1), 6150, row[4]);
+    ResultRows(f, 6960, {1200, 1860, 1980, 2220}, {4650, 4350, 5550, 5850});
+    ValueRow(f, 8400, QStringLiteral("逓減係数"), 2220, QStringLiteral("α="), 5580, 1, 6150);
 }
 
 void Chap4(LayoutForm& f)
@@ -323,11 +308,7 @@ void Chap4(LayoutForm& f)
     Field(f, ReportLabelName("LabelData", 1), 240, 1740);
     Caption(f, QStringLiteral("（下表参照）"), 240, 2100);
     Caption(f, QStringLiteral("表. 相関性の判定基準"), 3000, 2760);
-    Frame(f, 1140, 3120, 7020, 4380);
-    Rule(f, 4020, 3120, 4020, 4380);
-    Rule(f, 4500, 3120, 4500, 4380);
-    for (const int32_t y : {3420, 3720, 4020})
-        Rule(f, 1140, y, 7020, y);
+    Grid(f, 1140, 3120, 7020, 4380, {4020, 4500}, {3420, 3720, 4020});
     struct Verdict {
         const char16_t *criterion, *mark, *wording;
     };

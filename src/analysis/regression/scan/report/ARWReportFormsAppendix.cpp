@@ -104,11 +104,7 @@ void Symbol(LayoutForm& f, const char16_t* letter, const char16_t* index, const 
 void Statistics(LayoutForm& f)
 {
     Field(f, ReportLabelName("LabelScanName", 0), 480, 600);
-    Frame(f, 420, 1080, 9240, 2160);
-    for (const int32_t x : {1320, 2520, 3720, 4920})
-        Rule(f, x, 1080, x, 2160);
-    Rule(f, 420, 1440, 9240, 1440);
-    Rule(f, 420, 1800, 9240, 1800);
+    Grid(f, 420, 1080, 9240, 2160, {1320, 2520, 3720, 4920}, {1440, 1800});
     Caption(f, QStringLiteral("変 数"), 600, 1140);
     Caption(f, QStringLiteral("平  均"), 1560, 1140);
     Caption(f, QStringLiteral("分  散"), 2760, 1140);
@@ -156,11 +152,7 @@ void Statistics(LayoutForm& f)
     MarkedLine(f, QStringLiteral("a"), 2820, 6060, {{u"a", u"1"}});
 
     Caption(f, QStringLiteral("解析結果"), 480, 6660);
-    Frame(f, 480, 7080, 9240, 8160);
-    for (const int32_t x : {1260, 2460, 3960, 5280})
-        Rule(f, x, 7080, x, 8160);
-    Rule(f, 480, 7440, 9240, 7440);
-    Rule(f, 480, 7800, 9240, 7800);
+    Grid(f, 480, 7080, 9240, 8160, {1260, 2460, 3960, 5280}, {7440, 7800});
     Caption(f, QStringLiteral("変数"), 660, 7140);
     Caption(f, QStringLiteral("回帰係数"), 1440, 7140);
     Caption(f, QStringLiteral("標準回帰係数"), 2520, 7140);
@@ -174,9 +166,7 @@ void Statistics(LayoutForm& f)
     Caption(f, QStringLiteral("定数"), 660, 7860);
     Field(f, ReportLabelName("LabelCalcDat", 13), 1320, 7860);
 
-    Frame(f, 480, 8400, 3300, 9120);
-    Rule(f, 1980, 8400, 1980, 9120);
-    Rule(f, 480, 8760, 3300, 8760);
+    Grid(f, 480, 8400, 3300, 9120, {1980}, {8760});
     Caption(f, QStringLiteral("相関係数"), 780, 8460);
     Field(f, ReportLabelName("LabelCalcDat", 17), 2100, 8460);
     Caption(f, QStringLiteral("寄 与 率"), 780, 8820);
