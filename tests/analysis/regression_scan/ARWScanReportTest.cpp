@@ -122,20 +122,38 @@ TEST(ARWScanReport, WaterDelaysOfElevenDaysTakeTwoSections)
     // Row 2, delay 7 is pattern 2 × 11 + 7.
     EXPECT_EQ(report.TextAt(FirstTablePage + 1, X(3840), Y(1140 + 360 + 60)), QStringLiteral("0.50700"));
     EXPECT_EQ(report.TextAt(3, X(3360), Y(1140)), QStringLiteral("0日 ～ 10日  ( 1日 刻みで計算 )"));
+    // The bar moves only when its whole percentage changes, up to 100.
+    EXPECT_TRUE(std::is_sorted(report.progress.begin(), report.progress.end()));
+    EXPECT_EQ(std::adjacent_find(report.progress.begin(), report.progress.end()), report.progress.end());
     EXPECT_EQ(report.progress.back(), 100);
 }
 
-TEST(ARWScanReport, AClippedLastDelayEndsTheColumns)
+TEST(ARWScanReport, DelayHeadingsFollowTheScannedRange)
 {
-    CDataARW best = Best(WaterLevelKind, AnchorLoadKind);
-    SetDelayRange(best, 3, 10, 3);
-    const Printed report(Scan(best, 1, 4));
-    const double heads[] = {3060, 4140, 5100, 6060, 7020};
-    const char* texts[] = {"d=3", "6", "9", "10", ""};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(report.TextAt(FirstTablePage, X(heads[i]), Y(840)), QString::fromLatin1(texts[i]));
+    const struct {
+        double from, to, step;
+        int delays;
+        const char* heads[6];
+        const char* chapter3;
+    } cases[] = {
+        // The last delay is clipped to the end of the range.
+        {3, 10, 3, 4, {"d=3", "6", "9", "10", "", ""}, "3日 ～ 10日  ( 3日 刻みで計算 )"},
+        // One delay: one filled column and the single value in chapter 3.
+        {5, 5, 0, 1, {"d=5", "", "", "", "", ""}, "5日"},
+        // A range never stored shows no delay rather than an infinity.
+        {MissingValue, MissingValue, MissingValue, 1, {"d=", "", "", "", "", ""}, ""},
+    };
+    const double heads[] = {3060, 4140, 5100, 6060, 7020, 7980};
+    for (const auto& c : cases) {
+        CDataARW best = Best(WaterLevelKind, AnchorLoadKind);
+        SetDelayRange(best, c.from, c.to, c.step);
+        const Printed report(Scan(best, 1, c.delays));
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(report.TextAt(FirstTablePage, X(heads[i]), Y(840)), QString::fromLatin1(c.heads[i]))
+                << c.from << " column " << i;
+        EXPECT_EQ(report.TextAt(3, X(3360), Y(1140)), QString::fromUtf8(c.chapter3)) << c.from;
+    }
 }
-
 TEST(ARWScanReport, Row36StartsANewPageAfterTheClosingLine)
 {
     const Printed report(Scan(Best(WaterLevelKind, AnchorLoadKind), 36, 1));

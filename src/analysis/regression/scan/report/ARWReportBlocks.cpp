@@ -119,9 +119,12 @@ DelayColumns DelayColumnsOf(double from, double to, double step, int64_t pattern
     const double t = TypeModule::RoundHalfUp(to * ScanRangeValues::DaysScale, 0);
     const double s = TypeModule::RoundHalfUp(step * ScanRangeValues::DaysScale, 0);
     columns.delays.reserve(size_t(columns.count));
-    for (int64_t i = 0; i < columns.count; ++i)
-        columns.delays.push_back(count > 1 ? MathModule::MinValue(t, f + double(i) * s) / ScanRangeValues::DaysScale
-                                           : f / ScanRangeValues::DaysScale);
+    for (int64_t i = 0; i < columns.count; ++i) {
+        const double delay =
+            (count > 1 ? MathModule::MinValue(t, f + double(i) * s) : f) / ScanRangeValues::DaysScale;
+        // A range never stored reads as no delay, never as an infinity.
+        columns.delays.push_back(std::isfinite(delay) ? delay : MissingValue);
+    }
     return columns;
 }
 
@@ -176,7 +179,8 @@ void CoefficientTablePages(ARWReportPager& pager, const ARWScanState& state, con
                     const int64_t j = g + i;
                     QString text;
                     if (j < delayCount) {
-                        text = LocaleNumber::FormatGeneral(columns.delays[size_t(j)]);
+                        const double delay = columns.delays[size_t(j)];
+                        text = Present(delay) ? LocaleNumber::FormatGeneral(delay) : QString();
                         if (i == 0)
                             text = table.firstHeading(text);
                     }

@@ -87,6 +87,8 @@ QString FormulaAnalysisText(int16_t formulaChoice)
 
 QString DaysRangeText(double from, double to, double step)
 {
+    if (Fixed(from, 0).isEmpty())
+        return {};
     if (step > 0 && step != MissingValue)
         return Fixed(from, 0) + QStringLiteral("日 ～ ") + Fixed(to, 0) + QStringLiteral("日") + QStringLiteral("  ( ") +
                Fixed(step, 0) + QStringLiteral("日 刻みで計算 )");

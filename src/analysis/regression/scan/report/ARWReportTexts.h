@@ -42,7 +42,7 @@ QString FormulaSetText(int16_t formulaChoice);
 QString FormulaAnalysisText(int16_t formulaChoice);
 
 // A scanned range of days: from + "日 ～ " + to + "日  ( " + step + "日 刻みで計算 )"
-// when the step is positive, else from + "日".
+// when the step is positive, else from + "日"; empty without a from.
 QString DaysRangeText(double from, double to, double step);
 
 } // namespace ARWReportTexts
