@@ -15,11 +15,17 @@ QString FormatReportNumber(double value, int32_t length)
     return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits.left(std::max<int32_t>(length, 0));
 }
 
+int32_t ScanPatternCount(const ARWScanState& state)
+{
+    const int32_t best = state.MaxCorrelationData.ScanningPatterns;
+    return best > 0 ? best : state.LastScanningSetData.ScanningPatterns;
+}
+
 bool HasCompletedScan(const ARWScanState& state)
 {
-    const CDataARW& best = state.MaxCorrelationData;
-    return best.ScanningPatterns > 0 && state.ScanningPatternData.size() >= size_t(best.ScanningPatterns) &&
-           best.CorrelationValue() != MissingValue;
+    const int32_t patterns = ScanPatternCount(state);
+    return patterns > 0 && state.ScanningPatternData.size() >= size_t(patterns) &&
+           state.MaxCorrelationData.CorrelationValue() != MissingValue;
 }
 
 void CorrelationReportInFormModule(const ARWScanState& state, PrintDocument& vs, int16_t& scleft, int16_t& sctop,

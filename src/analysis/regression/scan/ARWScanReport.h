@@ -38,8 +38,12 @@ void WriteOtherBaseReport(const ARWScanState& state, PrintDocument& vs, int16_t&
 // missing value or a value that is no number.
 QString FormatReportNumber(double value, int32_t length);
 
-// Whether the state holds a completed scan the report can describe: patterns
-// kept for the count the best pattern carries, and a best pattern found.
+// The pattern count of the last scan: the best pattern's, or the scan
+// settings' when the best pattern carries none.
+int32_t ScanPatternCount(const ARWScanState& state);
+
+// Whether the state holds a completed scan the report can describe: a pattern
+// kept for every one counted, and a best pattern found.
 bool HasCompletedScan(const ARWScanState& state);
 
 } // namespace ARWScanReport

@@ -133,7 +133,7 @@ void CoefficientTablePages(ARWReportPager& pager, const ARWScanState& state, con
 {
     const CDataARW& best = state.MaxCorrelationData;
     const std::vector<CDataARW>& patterns = state.ScanningPatternData;
-    const int64_t patternCount = std::min<int64_t>(best.ScanningPatterns, int64_t(patterns.size()));
+    const int64_t patternCount = std::min<int64_t>(ARWScanReport::ScanPatternCount(state), int64_t(patterns.size()));
     const DelayColumns columns = DelayColumnsOf(table.delayFrom, table.delayTo, table.delayStep, patternCount);
     const int64_t delayCount = columns.count;
     const int64_t rowCount = patternCount / delayCount;
