@@ -4,12 +4,15 @@
 #include "common/OleDate.h"
 #include "common/Values.h"
 #include "document/CDrawCache.h"
+#include "document/CacheModule.h"
 #include "document/timechart/TimeChartBars.h"
+#include "document/timechart/TimeChartPixelColumns.h"
 #include "document/timechart/TimeChartPlot.h"
 #include "document/timechart/TimeChartSeries.h"
 #include "drawing/CViewInfo.h"
 #include "drawing/DrawDC.h"
 #include "instruments/weather/WeatherGaugeRecord.h"
+#include "platform/PainterSurface.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,6 +116,17 @@ void DrawRainBars(CViewInfo& view, double rate, const TimeChartPlot& plot, const
     const double sx = plot.XScale();
     const double y0 = plot.Y0();
     const int32_t rows = RowsOf(table);
+    // On the screen, years of daily bars put many into one pixel column. A
+    // thin solid bar wholly in the column of a taller one drawn before it
+    // adds no pixel (its sides and top lie on that bar's sides, its hatch on
+    // its own side): it is passed over, and the recording then holds what
+    // this screen grid shows.
+    const bool thins = CacheModule::IsScreenView(view) && dynamic_cast<PainterSurface*>(view.hdc()) != nullptr
+                       && style.pattern == 0 && style.thickness == 0;
+    DrawDC::HatchCover cover(view, rate, style.pattern, style.thickness, 1);
+    int32_t tallColumn = std::numeric_limits<int32_t>::min();
+    double tallTop = 0.0;
+    bool passedOver = false;
     TimeChartBars::BarRun bars(view, rate, plot, style, hatch, recording);
     for (int32_t i = std::max(table.FirstIndex, 0); i < rows; ++i) {
         const EffectiveRainRow& row = table.Rows[size_t(i)];
@@ -121,8 +135,27 @@ void DrawRainBars(CViewInfo& view, double rate, const TimeChartPlot& plot, const
         const double xa = plot.xl + (firstDay + i - plot.dateStart) * sx;
         if (xa + sx < plot.xl || xa > plot.xr || undrawn.SearchDate(row.RowDate) != 0)
             continue;
-        bars.Draw(xa, xa + sx, y0, plot.YOf(row.Rain));
+        const double top = plot.YOf(row.Rain);
+        if (thins && xa >= plot.xl && xa + sx <= plot.xr) {
+            const int32_t left = DrawDC::DeviceColumn(view, rate, xa);
+            if (left == DrawDC::DeviceColumn(view, rate, xa + sx)) {
+                if (left == tallColumn && top <= tallTop && top >= y0
+                    && (hatch == 0 || cover.Hidden(xa, xa + sx, y0, top, true, true))) {
+                    passedOver = true;
+                    continue;
+                }
+                if (left != tallColumn || top > tallTop) {
+                    tallColumn = left;
+                    tallTop = top;
+                }
+            } else {
+                tallColumn = std::numeric_limits<int32_t>::min();
+            }
+        }
+        bars.Draw(xa, xa + sx, y0, top);
     }
+    if (passedOver && recording)
+        recording->CacheThinnedTo(TimeChartPixelColumns::Grid(view, rate));
 }
 
 void DrawTrialCurve(CViewInfo& view, double rate, const TimeChartPlot& plot, const EffectiveRainTable& table,

@@ -10,6 +10,9 @@
 
 #include "document/DrawDCAxes.h"
 #include "platform/MessageBoxes.h"
+#include "platform/PainterSurface.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -436,6 +439,40 @@ TEST_F(CFigWaterExclusionDrawTest, TheRecordingIsReplayedWithoutRecomputingOnlyW
     DrawFigure(*figure);
     reloadCurve();
     EXPECT_TRUE(Slanted().isEmpty()) << "a printout always computes";
+}
+
+TEST_F(CFigWaterExclusionDrawTest, YearsOfBarsOnTheScreenGiveThePixelsOfEveryBarDrawn)
+{
+    // Ten years of daily rain over 600 pixels: six days a pixel column. The
+    // screen passes over the bars hidden in a taller one's column; drawn
+    // through a recording surface (which takes every bar) the same pixels.
+    std::vector<double> rain;
+    for (int d = 0; d < 3650; ++d)
+        rain.push_back(d % 3 == 0 ? double((d * 37) % 90) : 0.0);
+    auto figure = RainFigure(rain);
+    graph.DateEnd = Day0 + 3650.0;
+    const auto paint = [&](bool throughRecording) {
+        QImage image(1000, 1000, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            PainterSurface painter(image);
+            RecordingSurface recording(painter);
+            view.SetHdc(throughRecording ? static_cast<DrawSurface*>(&recording) : &painter);
+            DrawDC::DashPhase = {};
+            figure->Draw(view, graph, 1.0);
+            painter.End();
+        }
+        view.SetHdc(&surface);
+        return image;
+    };
+    for (const int16_t hatch : {int16_t(0), int16_t(4)}) {
+        SCOPED_TRACE(hatch);
+        figure->HStyle = hatch;
+        const QImage thinned = paint(false);
+        const QImage whole = paint(true);
+        EXPECT_TRUE(thinned == whole);
+        EXPECT_LT(thinned.pixel(500, 999), qRgb(255, 255, 255)) << "bars drawn";
+    }
 }
 
 } // namespace
