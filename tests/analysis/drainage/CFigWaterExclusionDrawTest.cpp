@@ -388,6 +388,7 @@ TEST_F(CFigWaterExclusionDrawTest, TheRecordingIsReplayedWithoutRecomputingOnlyW
     struct Change {
         const char* what;
         std::function<void()> apply;
+        std::function<void()> undo = {};
     };
     // Each change: the next pass computes (and so draws no curve while "C"
     // cannot be loaded), the one after records, and the third replays.
@@ -413,6 +414,7 @@ TEST_F(CFigWaterExclusionDrawTest, TheRecordingIsReplayedWithoutRecomputingOnlyW
         {"the lower scale end", [&] { figure->DataYMin = -10.0; }},
         {"the main interval", [&] { figure->AutoMePitch = false; figure->MePitch = 5.0; figure->AutoDataYMax = true; }},
         {"the curve gauge", [&] { figure->fileName = QStringLiteral("C2"); }},
+        {"the kind of series", [&] { figure->CalcEffectRainClass = 0; }, [&] { figure->CalcEffectRainClass = 1; }},
         {"the effective-rainfall switch", [&] { figure->DrawJKRain = false; }},
     };
     for (const Change& change : changes) {
@@ -422,6 +424,8 @@ TEST_F(CFigWaterExclusionDrawTest, TheRecordingIsReplayedWithoutRecomputingOnlyW
         DrawFigure(*figure);
         reloadCurve();
         EXPECT_TRUE(Slanted().isEmpty()) << "drawn anew";
+        if (change.undo)
+            change.undo();
         figure->fileName = QStringLiteral("C");
         DrawFigure(*figure);
         ASSERT_TRUE(figure->Cache().IsCache());
