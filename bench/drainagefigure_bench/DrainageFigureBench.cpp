@@ -12,6 +12,8 @@
 #include "support/AlternatingRounds.h"
 #include "support/BenchMain.h"
 
+#include <QGuiApplication>
+
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -143,5 +145,8 @@ int main(int argc, char** argv)
     // Both sides take their buffers from the heap alike: a record's size is
     // past the threshold at which each one would be fresh pages from the system.
     mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    // The paint cases draw with fonts and painters.
+    DefaultToOffscreen();
+    QGuiApplication app(argc, argv);
     return RunBenchmarks(argc, argv);
 }

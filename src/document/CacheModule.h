@@ -44,7 +44,7 @@ void ClearFigureCache(CFigure* figure);
 
 // The figure classes live in the folders above this one, so each figure
 // subsystem enters its class's cache clearing here at start-up, for the types
-// that keep a cache: 0 to 6, 8 to 15, 19 to 22, 26, 27 and 30 to 37. False, and
+// that keep a cache: 0 to 6, 8 to 15, 19 to 22, 25 to 27 and 30 to 37. False, and
 // nothing entered, for another code or an empty function.
 using CacheClearer = std::function<void(CFigure&)>;
 bool RegisterCacheClear(int16_t figType, CacheClearer clear);

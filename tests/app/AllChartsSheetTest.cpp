@@ -17,6 +17,7 @@
 #include "WeatherChartReadings.h"
 #include "WindowDriving.h"
 
+#include "analysis/drainage/CFigWaterExclusion.h"
 #include "analysis/regression/figure/CFigCorrelation.h"
 #include "analysis/scatter/CFigScatter.h"
 #include "app/startup/ProgramComposition.h"
@@ -1215,6 +1216,66 @@ TEST_F(AllChartsSheetTest, TheRegressionFigureWithItsRainChartOpensPrintsAndDraw
     const QList<IndependentReaders::DxfEntity> entities = AuditedDxfEntities(path);
     const QString texts = JoinedTexts(entities);
     for (const char* expected : {"回", "降", "相関係数"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
+}
+
+// The threshold effective-rainfall figure over the rain gauge's year, on a
+// sheet of its own: every save format from 4.90.000 opens it again, a blank
+// row in its place before; the printed PDF renders in poppler with the rain
+// bars and curve in their blue and the two threshold lines in their red; the
+// DXF audits clean in ezdxf with the curve as one polyline and the title,
+// the threshold labels and the information block among its texts.
+TEST_F(AllChartsSheetTest, TheThresholdRainFigureOpensPrintsAndDrawsToCad)
+{
+    CDrawInfo figures;
+    figures.Caption = QStringLiteral("北山地区 しきい実効雨量");
+    CGraphInfo& frame = UprightA3OverTheYear(figures);
+    auto threshold = std::make_unique<CFigWaterExclusion>();
+    threshold->SetHeight(120.0);
+    threshold->RainDataName = threshold->fileName = QStringLiteral("R-1");
+    threshold->AnalyzeDataName = QStringLiteral("地盤伸縮計 S-1");
+    threshold->AnalyzeRainName = QStringLiteral("α=0.90 n=30");
+    threshold->BeginDateInBeforeExec = Day0 + 10.0;
+    threshold->EndDateInBeforeExec = Day0 + 150.0;
+    threshold->BeginDateInAfterExec = Day0 + 180.0;
+    threshold->EndDateInAfterExec = Day0 + 340.0;
+    threshold->lngBeforeExecRainFall = 80;
+    threshold->lngAfterExecRainFall = 125;
+    threshold->DrawMonthLine = true;
+    threshold->DrawMemoriLine = true;
+    threshold->LColorMeLine = 7;
+    threshold->LThickJK = 3;
+    UseGothicFonts(*threshold);
+    figures.LstFigure.Add(std::move(threshold));
+    figures.LstFigure.SetGraphWidth(frame.WidthTotal());
+    figures.LstFigure.SetGraphsHeight();
+
+    ExpectEveryFormatOpensAgain(figures, {{CFigWaterExclusion::TypeCode, "4.90.000"}});
+
+    const QString pdf = dir.filePath(QStringLiteral("threshold.pdf"));
+    ASSERT_TRUE(PrintedToPdf(figures, QPageSize::A3, QPageLayout::Portrait, pdf));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    auto& drawn = static_cast<CFigWaterExclusion&>(*figures.LstFigure.Item(1));
+    EXPECT_GT(drawn.DataYMax, 0.0) << "the scale was set from the readings";
+    EXPECT_GT(drawn.dblDrawBeforeExecStartPos, MissingValue);
+    EXPECT_GT(drawn.dblDrawAfterExecEndPos, drawn.dblDrawAfterExecStartPos);
+    const QImage page = KeptAndRendered(pdf, QStringLiteral("ThresholdRainFigureSheet"));
+    if (page.isNull())
+        GTEST_SKIP() << "pdftoppm is not available";
+    EXPECT_GT(CountPixels(page, NearInk(PaletteInk(9))), 300) << "the bars and the curve";
+    EXPECT_GT(CountPixels(page, NearInk(PaletteInk(12))), 300) << "the threshold lines";
+
+    const QString path = dir.filePath(QStringLiteral("しきい実効雨量.dxf"));
+    ASSERT_EQ(figures.SaveAsDXF(path), SheetOutputResult::Done) << messages.join('\n').toStdString();
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
+        GTEST_SKIP() << "python3 with ezdxf is not available";
+    const QList<IndependentReaders::DxfEntity> entities = AuditedDxfEntities(path);
+    int longest = 0;
+    for (const IndependentReaders::DxfEntity& e : entities)
+        longest = std::max(longest, e.vertices);
+    EXPECT_GT(longest, 300) << "the curve over the year's days is one polyline " << ListedEntities(entities);
+    const QString texts = JoinedTexts(entities);
+    for (const char* expected : {"し", "施", "増", "８０", "125mm"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
 }
 

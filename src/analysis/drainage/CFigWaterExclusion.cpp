@@ -70,6 +70,7 @@ void CFigWaterExclusion::CopyFrom(const CFigure& aSrc)
     isShared_ = false;
     before_ = src->before_;
     after_ = src->after_;
+    cache_.CacheClear();
 }
 
 WaterExclusionSettings CFigWaterExclusion::TrialSettings() const
@@ -114,8 +115,6 @@ std::unique_ptr<CFigure> CFigWaterExclusion::Copy() const
     return copy;
 }
 
-void CFigWaterExclusion::Draw(CViewInfo& /*vinfo*/, CGraphInfo& /*ginfo*/, double /*rate*/) {}
-
 void CFigWaterExclusion::Move(double /*dx*/, double /*dy*/) {}
 
 bool CFigWaterExclusion::ShowProperty()
@@ -123,9 +122,4 @@ bool CFigWaterExclusion::ShowProperty()
     // The judgement dialog that edits this figure is not part of the program yet.
     NotYetAvailable::Tell(nullptr, QStringLiteral("しきい実効雨量の設定"));
     return false;
-}
-
-void CFigWaterExclusion::GetDataTerm(double& StartDate, double& EndDate) const
-{
-    CFigure::GetDataTerm(StartDate, EndDate);
 }

@@ -3,11 +3,15 @@
 #include "analysis/drainage/TrialTally.h"
 #include "analysis/drainage/WaterExclusionFigureSettings.h"
 #include "analysis/drainage/WaterExclusionSettings.h"
+#include "document/CDrawCache.h"
 #include "document/CFigure.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+struct WeatherGaugeRecord;
 
 // The threshold effective-rainfall figure of a graph sheet: a daily rain chart
 // that carries every setting of one drainage-works judgement and its result,
@@ -65,7 +69,17 @@ public:
     void Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate) override;
     void Move(double dx, double dy) override;
     bool ShowProperty() override;
+    // From the before-works begin to the after-works end (a period of one
+    // instant widened by a day); NoDate in both unless both dates are set.
     void GetDataTerm(double& StartDate, double& EndDate) const override;
+
+    // The gauge the drawing takes its readings from: the rain gauge
+    // RainDataName, or the prepared series EffectRainDataName when
+    // CalcEffectRainClass is not 1; loaded on first use, -1 for none.
+    int32_t FindRainGauge() const;
+    // Drops the screen recording of the rain bars and the curve.
+    void CacheClear();
+    const CDrawCache& Cache() const { return cache_; }
 
 private:
     // The kept trial block of the record: the chosen trial, the bounds and both tables.
@@ -75,10 +89,35 @@ private:
     // size, every tally with a full class table.
     bool TrialTablesWritable() const;
 
+    // The drawing pass (CFigWaterExclusionDraw.cpp).
+    //
+    // What a recording of the bars and the curve is drawn from besides the
+    // gauge's revision: box, sheet frame and period, scale, the settings of
+    // bars and curve, the undrawn days and the readings themselves.
+    std::vector<double> DrawnFrom(const CGraphInfo& ginfo, const WeatherGaugeRecord* gauge) const;
+    // Keeps the recording only while everything it was drawn from holds.
+    void CheckCacheBeforeDraw(const CGraphInfo& ginfo, const WeatherGaugeRecord* gauge, const CViewInfo& vinfo,
+                              double rate);
+    // The automatic tick intervals and top of the rain axis from the gauge's
+    // largest reading (kept with a recording, so a replay walks no readings).
+    void ApplyAutoScale(const WeatherGaugeRecord& gauge);
+    // Frame, title column, unit text, value axis, grid and month lines.
+    void DrawFrame(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const QString& unit);
+    void DrawTitle(CViewInfo& vinfo, double rate, double e, double f, const QString& unit);
+    // Bars and curve (recorded or replayed), the threshold lines and the
+    // information block.
+    void DrawReadings(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const WeatherGaugeRecord& gauge);
+    void DrawThresholdLines(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, bool placesDays);
+    void DrawInformation(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate);
+
     std::array<bool, 4> writeWaku_{true, true, true, true};
     // The partner figure and shared flag as the record holds them.
     std::unique_ptr<CFigure> partner_;
     bool isShared_ = false;
     TrialTallyTable before_;
     TrialTallyTable after_;
+    // The screen recording of the bars and the curve, and whether this pass
+    // records or replays.
+    CDrawCache cache_;
+    bool useCache_ = false;
 };

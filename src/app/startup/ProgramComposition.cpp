@@ -384,6 +384,8 @@ void ComposeCorrelationFigures()
     CacheModule::RegisterCacheClear(CFigCorrelation::TypeCode,
                                     [](CFigure& figure) { static_cast<CFigCorrelation&>(figure).CacheClear(); });
     FigureFactory::Register(CFigWaterExclusion::TypeCode, [] { return std::make_unique<CFigWaterExclusion>(); });
+    CacheModule::RegisterCacheClear(CFigWaterExclusion::TypeCode,
+                                    [](CFigure& figure) { static_cast<CFigWaterExclusion&>(figure).CacheClear(); });
 }
 
 void ComposeSite()
