@@ -234,20 +234,21 @@ ARWScanEngine::Outcome ARWScanEngine::Drive(const Shape& shape)
     SetUpGrid(shape, fixed, delays, cursor.total);
     view_.SetProgress(0, true);
 
-    // Patterns that differ only in d, sampling, formula or rule read the
-    // same effective-rain table: the cache keeps every (α, n) of the scan
-    // (within its memory bound) instead of its usual few, and compares the
-    // gauge's readings once, since nothing can change them under the scan.
-    EffectiveRainCache::Batch batch;
-    std::optional<EffectiveRainCache::Hold> hold;
-    if (shape.rainBase)
-        hold.emplace(alphas.size() * days.size(), RainTableBytes);
-
     CDataARW& working = *working_;
     const auto [s0, s1] = ChoiceBounds(working.AnalyzeSamplingTarget, 2);
     const auto [f0, f1] = ChoiceBounds(working.FormulaChoice, 2);
     const auto [c0, c1] = shape.components ? ChoiceBounds(working.TiltAnaTarget, 3) : std::pair<int16_t, int16_t>(0, 0);
     const auto [r0, r1] = ChoiceBounds(working.CorrelationAnaReverse(), 3);
+    // Patterns that differ only in d, sampling, formula or rule read the
+    // same effective-rain table: when the outer loops come back to the
+    // tables, the cache keeps every (α, n) of the scan (within its memory
+    // bound) instead of its usual few; it compares the gauge's readings
+    // once, since nothing can change them under the scan.
+    EffectiveRainCache::Batch batch;
+    std::optional<EffectiveRainCache::Hold> hold;
+    const int64_t rounds = int64_t(s1 - s0 + 1) * (f1 - f0 + 1) * (c1 - c0 + 1) * (r1 - r0 + 1);
+    if (shape.rainBase && rounds > 1)
+        hold.emplace(alphas.size() * days.size(), RainTableBytes);
     const int32_t fixedColumns = int32_t(fixed.size());
     for (int16_t s = s0; s <= s1; ++s) {
         for (int16_t f = f0; f <= f1; ++f) {

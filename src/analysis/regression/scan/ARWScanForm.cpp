@@ -294,6 +294,7 @@ void ARWScanForm::ScanningStartClicked()
     QApplication::processEvents();
 
     ARWScanEngine engine(state_, *this);
+    yieldClock_.invalidate();
     const ARWScanEngine::Outcome outcome = engine.RunScan();
 
     EnableSettings(true);
@@ -466,5 +467,11 @@ void ARWScanForm::ShowStopMessage(const QString& text)
 
 void ARWScanForm::LetEventsRun()
 {
+    // A pattern takes a few milliseconds: repainting the dialog after each
+    // would cost as much as the scan. The stop button and the repaints are
+    // served a few dozen times a second instead.
+    if (yieldClock_.isValid() && yieldClock_.elapsed() < YieldIntervalMs)
+        return;
     QApplication::processEvents();
+    yieldClock_.start();
 }

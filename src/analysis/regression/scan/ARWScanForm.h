@@ -4,6 +4,7 @@
 #include "analysis/regression/scan/ARWScanView.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include <array>
 #include <cstdint>
@@ -148,4 +149,7 @@ private:
     int32_t paintedRow_ = 0;
     // A scan or the report runs: only the stop button acts.
     bool busy_ = false;
+    // When the scan last let window events run.
+    static constexpr qint64 YieldIntervalMs = 30;
+    QElapsedTimer yieldClock_;
 };
