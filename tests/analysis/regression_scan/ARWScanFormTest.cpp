@@ -297,6 +297,26 @@ TEST_F(ARWScanFormTest, WhenEveryPatternFailsOkLeavesTheCallerAlone)
     EXPECT_EQ(missing, before);
 }
 
+// The start exchanges reversed boxes and cuts a step wider than the range.
+TEST_F(ARWScanFormTest, TheStartTidiesTheBoxesItScans)
+{
+    ARWScanForm form;
+    form.PreparationScanForm(base);
+    Show(form);
+    Leave(form.TextJ1[0], QStringLiteral("0.9"), form.TextJ1[1]);
+    Leave(form.TextJ1[1], QStringLiteral("0.7"), form.TextJ1[2]);
+    Leave(form.TextJ1[2], QStringLiteral("0.5"), form.TextJ2[0]);
+    EXPECT_EQ(form.LabelPatternCount->text(), QStringLiteral("走査対象 2 件"));
+    RecordedMessageBoxes boxes;
+    ClickInto(form.CommandScanningStart);
+    EXPECT_EQ(form.TextJ1[0]->text(), QStringLiteral("  0.700"));
+    EXPECT_EQ(form.TextJ1[1]->text(), QStringLiteral("  0.900"));
+    EXPECT_EQ(form.TextJ1[2]->text(), QStringLiteral("  0.200"));
+    EXPECT_EQ(form.State().LastScanningSetData.JiAlphaFor, 0.7);
+    EXPECT_EQ(form.State().LastScanningSetData.JiDaysStep, 0.0);
+    EXPECT_EQ(form.LabelPatternCount->text(), QStringLiteral("全 2 件の走査完了"));
+}
+
 TEST_F(ARWScanFormTest, TooManyPatternsAreRefusedWithTheirCount)
 {
     ARWScanForm form;

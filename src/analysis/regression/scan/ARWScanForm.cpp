@@ -26,6 +26,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
 
 ARWScanForm* loadedInstance = nullptr;
@@ -51,7 +53,8 @@ BoxRule RuleOf(size_t row, int index)
     }
 }
 
-double& Slot(ScanRange& range, int index)
+template <class Range>
+auto& Slot(Range& range, int index)
 {
     return index == 0 ? range.from : index == 1 ? range.to : range.step;
 }
@@ -238,7 +241,7 @@ void ARWScanForm::ShowRangeBoxes()
     for (const RangeRow& row : rangeRows_) {
         const ScanRange& range = state_.*row.range;
         for (int i = 0; i < 3; ++i) {
-            const double value = Slot(const_cast<ScanRange&>(range), i);
+            const double value = Slot(range, i);
             (*row.boxes)[size_t(i)]->setText(
                 TypeModule::FormatNumberOrBlank(value, MissingValue, 0, row.width, row.decimals));
         }

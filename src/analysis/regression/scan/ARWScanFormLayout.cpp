@@ -99,9 +99,8 @@ void ARWScanForm::BuildControls()
     }
 
     FrameFormulaChoice = NamedFrame(QStringLiteral("FrameFormulaChoice"), QStringLiteral("回帰式選択"));
-    new QVBoxLayout(FrameFormulaChoice);
-    static_cast<QVBoxLayout*>(FrameFormulaChoice->layout())
-        ->addLayout(RegressionDialogParts::OptionRow<3>(OptionFormulaChoice, QStringLiteral("OptionFormulaChoice"),
+    auto* formulas = new QVBoxLayout(FrameFormulaChoice);
+    formulas->addLayout(RegressionDialogParts::OptionRow<3>(OptionFormulaChoice, QStringLiteral("OptionFormulaChoice"),
                                                         {u"直線回帰分析", u"指数回帰分析", u"両方"}, this));
 
     FrameJikkoSetting = BuildRangeFrame(QStringLiteral("FrameJikkoSetting"), {u"逓減係数 α", u"累積日数 ｎ", u"遅延日数 d"},
