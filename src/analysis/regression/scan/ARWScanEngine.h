@@ -28,7 +28,7 @@ public:
     // a regression object for the report.
     static constexpr int64_t MaxPatterns = 100000;
     // The memory the effective-rain tables of one scan may hold at once.
-    static constexpr size_t RainTableBytes = size_t(256) << 20;
+    static constexpr size_t RainTableBytes = size_t(64) << 20;
 
     static inline const QColor HeaderColour{200, 255, 160};
     static inline const QColor BestColour{255, 255, 0};
