@@ -1,5 +1,6 @@
 #include "RecordingScanView.h"
 
+#include "analysis/regression/ARWcalcModule.h"
 #include "analysis/regression/CDataARW.h"
 #include "analysis/regression/scan/ARWScanEngine.h"
 #include "common/Values.h"
@@ -138,6 +139,31 @@ TEST(ARWScanEngineTest, TheGreatestSignedRWinsAndATieKeepsTheEarlier)
     // The failed pattern is still kept, with its failure.
     EXPECT_EQ(state.ScanningPatternData[2].CorrelationValue(), MissingValue);
     EXPECT_EQ(state.ScanningPatternData[2].JiDelayDays, 2.0);
+}
+
+// A run-time fault is told once; its patterns fail and the scan goes on.
+TEST(ARWScanEngineTest, ACalculationFaultIsToldOnceAndTheScanGoesOn)
+{
+    ARWScanState state = OneValueState();
+    state.DelayRange = {0, 3, 1};
+    RecordingScanView view;
+    ARWScanEngine engine(state, view);
+    int runs = 0;
+    engine.SetRegression([&](CDataARW& working, ARWRunContext&) {
+        working.CorrelationValueClear();
+        if (++runs % 2 == 1) {
+            working.SetCorrelationErrorText(ARWcalcModule::CalcErrorText);
+            return false;
+        }
+        working.SetCorrelationErrorText({});
+        working.corr = 0.5;
+        return true;
+    });
+    ASSERT_EQ(engine.RunScan(), ARWScanEngine::Outcome::Completed);
+    EXPECT_EQ(view.faults, QStringList{ARWcalcModule::CalcErrorText});
+    EXPECT_EQ(view.Text(6, 1), QStringLiteral("-"));
+    EXPECT_EQ(view.Text(9, 1), QStringLiteral("0.50000"));
+    EXPECT_EQ(runs, 4);
 }
 
 TEST(ARWScanEngineTest, WhenEveryPatternFailsNothingIsBest)

@@ -52,6 +52,7 @@ public:
     }
     void ShowBestResult() override { ++bestShown; }
     void ShowStopMessage(const QString& text) override { messages << text; }
+    void ShowCalcFault(const QString& text) override { faults << text; }
     void LetEventsRun() override
     {
         ++yields;
@@ -83,6 +84,7 @@ public:
     bool progressVisible = false;
     int bestShown = 0;
     QStringList messages;
+    QStringList faults;
     int yields = 0;
     std::function<void()> onYield;
 };

@@ -362,6 +362,11 @@ void ARWScanEngine::EvaluateScanPattern(bool& ok, CDataARW& working, int32_t fix
         }
     } else {
         view_.SetCellText(col, cursor.row, QStringLiteral("-"));
+        // The pattern counts as failed and the scan goes on.
+        if (!cursor.faultShown && working.CorrelationErrorText() == ARWcalcModule::CalcErrorText) {
+            cursor.faultShown = true;
+            view_.ShowCalcFault(ARWcalcModule::CalcErrorText);
+        }
     }
     view_.SetPatternLabel(QStringLiteral("走査中 %1 件 / %2 件").arg(cursor.counter).arg(cursor.total));
     view_.SetProgress(int(int64_t(cursor.counter) * 100 / cursor.total), true);

@@ -84,6 +84,7 @@ private:
         int32_t counter = 0;
         int32_t total = 0;
         int32_t row = 1;
+        bool faultShown = false;
     };
 
     Outcome Drive(const Shape& shape);

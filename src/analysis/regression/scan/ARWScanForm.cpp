@@ -468,6 +468,11 @@ void ARWScanForm::ShowStopMessage(const QString& text)
     MessageBoxes::Show(this, text, MessageBoxes::Icon::Information);
 }
 
+void ARWScanForm::ShowCalcFault(const QString& text)
+{
+    MessageBoxes::Show(this, text, MessageBoxes::Icon::Critical);
+}
+
 void ARWScanForm::LetEventsRun()
 {
     // A pattern takes a few milliseconds: repainting the dialog after each

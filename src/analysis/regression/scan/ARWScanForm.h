@@ -135,6 +135,7 @@ private:
     void SetPatternLabel(const QString& text) override;
     void SetProgress(int value, bool visible) override;
     void ShowStopMessage(const QString& text) override;
+    void ShowCalcFault(const QString& text) override;
     void LetEventsRun() override;
 
     ARWScanState state_;

@@ -29,6 +29,9 @@ public:
     virtual void ShowBestResult() = 0;
     // "条件走査は中断されました。" with the information icon.
     virtual void ShowStopMessage(const QString& text) = 0;
+    // A run-time fault inside a regression, with the error icon: once a
+    // scan, however many patterns it stopped.
+    virtual void ShowCalcFault(const QString& text) = 0;
     // Lets the window events pending now run (the stop button's click among them).
     virtual void LetEventsRun() = 0;
 };
