@@ -5,6 +5,9 @@
 #include "WindowDriving.h"
 
 #include "analysis/regression/ARWcalcModuleReport.h"
+#include "analysis/regression/figure/ARWCtlFormHooks.h"
+#include "analysis/regression/scan/ARWScanForm.h"
+#include "platform/printdoc/PrintDocument.h"
 #include "analysis/scatter/CFigScatter.h"
 #include "app/startup/ProgramComposition.h"
 #include "common/HtmlHelpModule.h"
@@ -99,12 +102,17 @@ TEST_F(ProgramCompositionTest, ANewGraphFrameSpansTwelveMonthsFromTheOpenSitesSt
     EXPECT_EQ(sheet.GraphInfo().DateEnd, Date(2025, 2, 28));
 }
 
-// The regression report is registered by its title; the scan dialog that
-// fills its builder, and so starts it, is not built yet.
-TEST_F(ProgramCompositionTest, TheRegressionReportIsRegisteredAndAwaitsTheScanThatStartsIt)
+// The regression report is registered by its title and prints the open scan
+// dialog's last scan; with no scan dialog open it prints nothing.
+TEST_F(ProgramCompositionTest, TheRegressionReportIsRegisteredAndPrintsOnlyAnOpenScan)
 {
     EXPECT_TRUE(PrintModule::HasPageBuilder(QStringLiteral("回帰解析報告書")));
-    EXPECT_FALSE(bool(ARWcalcModule::ScanReportBuilder));
+    ASSERT_TRUE(bool(ARWcalcModule::ScanReportBuilder));
+    ASSERT_EQ(ARWScanForm::LoadedInstance(), nullptr);
+    PrintDocument document;
+    PrintModule::PrintSheetByTitle(document, QStringLiteral("回帰解析報告書"), QString(), nullptr);
+    EXPECT_EQ(ARWScanForm::LoadedInstance(), nullptr);
+    EXPECT_TRUE(bool(ARWCtlFormHooks::RunConditionScan));
 }
 
 TEST_F(ProgramCompositionTest, RemovingOrMovingASheetMarksTheSiteChangedAndRemovalQueuesItsFile)

@@ -7,9 +7,7 @@
 
 #include "FileDialogDriving.h"
 #include "IndependentReaders.h"
-#include "SheetSiteFixture.h"
-#include "WaterChartReadings.h"
-#include "WeatherChartReadings.h"
+#include "RegressionRoadFixture.h"
 
 #include "analysis/regression/ARWAllCorrelationForm.h"
 #include "analysis/regression/ARWEstimateForm.h"
@@ -41,104 +39,17 @@
 
 namespace {
 
-class RegressionRoadTest : public SheetSiteFixture, protected WaterChartReadings, protected WeatherChartReadings {
+class RegressionRoadTest : public RegressionRoadFixture {
 protected:
-    static constexpr int RegressionButton = 15;
-    static constexpr int ReadingDays = 120;
-
-    void SetUp() override
-    {
-        SheetSiteFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(SystemModule::SeedGraphTemplates());
-        // The borehole's level follows the effective rain of the last days.
-        MakeSite({}, [] {
-            OpenGenba.StartDate = ChartRecordingView::Day0;
-            std::vector<std::pair<double, double>> level;
-            std::vector<std::pair<double, double>> rain;
-            for (int d = 0; d < ReadingDays; ++d) {
-                const double dayRain = std::max(0.0, 30.0 * std::sin(d / 5.0) + 8.0);
-                rain.emplace_back(d, dayRain);
-                level.emplace_back(d, 3.0 - 0.02 * dayRain);
-            }
-            Gauge(AddWater(QStringLiteral("W-1"), level)).Header.Position.Elevation = 120.0;
-            AddWeather(KindRain, QStringLiteral("R-1"), rain);
-        });
-        ASSERT_NE(Open(), nullptr);
-    }
-
     static QString TemplatePath(int32_t id)
     {
         return QDir(SystemModule::GraphTemplateFolder())
             .filePath(SelectCorrelationForm::RegressionTemplateName(id) + QStringLiteral(".tpl"));
     }
 
-    // Clicks "回帰" on the main toolbar; `choice` acts in the template dialog
-    // and must close it, `settings` in the settings of the new sheet. Without
-    // `settings` those settings may not open.
-    static void ClickRegression(std::function<void(SelectCorrelationForm&)> choice,
-                                std::function<void(TempWizardForm&)> settings = {})
-    {
-        QAction* button = Frame().Menus().Toolbar1Button(RegressionButton);
-        ASSERT_NE(button, nullptr);
-        ASSERT_EQ(button->text(), QStringLiteral("回帰"));
-        ASSERT_TRUE(button->isEnabled());
-        bool chosen = false;
-        OnNextModal<SelectCorrelationForm>([&chosen, choice](SelectCorrelationForm& form) {
-            chosen = true;
-            choice(form);
-        });
-        bool settled = false;
-        if (settings) {
-            OnModalOnceShown<TempWizardForm>([&settled, settings](TempWizardForm& wizard) {
-                settled = true;
-                settings(wizard);
-            });
-        }
-        ClickButton(*Frame().Menus().Toolbar1(), button);
-        Settle();
-        EXPECT_TRUE(chosen) << "the template dialog did not open";
-        if (settings) {
-            EXPECT_TRUE(settled) << "the sheet settings did not open";
-        }
-    }
-
-    // Chooses the combination (0 to 5) and presses OK.
-    static std::function<void(SelectCorrelationForm&)> Choose(int option)
-    {
-        return [option](SelectCorrelationForm& form) {
-            // On the caption, where its mark and text are.
-            auto* button = Child<QRadioButton>(form, QStringLiteral("OptionCorrelation_%1").arg(option));
-            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->height() / 2, button->height() / 2));
-            Press(form, QStringLiteral("ComOK"));
-        };
-    }
-
     static QString OfferedName(TempWizardForm& settings)
     {
         return Child<QLineEdit>(settings, QStringLiteral("Text15"))->text();
-    }
-
-    // Selects the regression figure's row among the sheet settings' figure rows.
-    static void SelectRegressionRow(TempWizardForm& settings)
-    {
-        auto* rows = Child<QTableWidget>(settings, QStringLiteral("vaSpread1"));
-        for (int r = 0; r < rows->rowCount(); ++r) {
-            if (rows->item(r, 1) && rows->item(r, 1)->text() == QStringLiteral("回帰分析図")) {
-                rows->setCurrentCell(r, 0);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no row of the regression figure";
-    }
-
-    static CFigCorrelation* RegressionOf(CDrawInfo& sheet)
-    {
-        for (int32_t i = 1; i <= sheet.LstFigure.count(); ++i)
-            if (auto* figure = dynamic_cast<CFigCorrelation*>(sheet.LstFigure.Item(i)))
-                return figure;
-        return nullptr;
     }
 
     void ExpectNothingMade() const

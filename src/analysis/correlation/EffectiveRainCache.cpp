@@ -43,6 +43,8 @@ struct CacheState {
     int64_t Computed = 0;
     int BatchDepth = 0;
     int64_t BatchNumber = 0;
+    // The open holds (entries, bytes); none: HeldEntries.
+    std::vector<std::pair<size_t, size_t>> Holds;
 };
 
 CacheState& State()
@@ -121,6 +123,40 @@ ReadingsCopy CopyReadings(const WeatherGaugeRecord& gauge)
     for (size_t i = count; i < copy.Held; ++i)
         copy.Dates[i] = points[i].date;
     return copy;
+}
+
+size_t EntryBytes(const Entry& entry)
+{
+    const size_t rows = entry.Rows ? entry.Rows->Dates.size() + entry.Rows->EffectiveRain.size() : 0;
+    return (entry.Readings.Held + entry.Readings.Count + rows) * sizeof(double);
+}
+
+// Back to the limits of the largest open hold, or to HeldEntries. Under a
+// hold the entry used last but one goes first (the newest is the caller's);
+// otherwise the oldest.
+void TrimEntries(CacheState& state)
+{
+    auto& entries = state.Entries;
+    size_t limit = HeldEntries;
+    size_t bytes = std::numeric_limits<size_t>::max();
+    for (const auto& [heldEntries, heldBytes] : state.Holds) {
+        if (heldEntries > limit) {
+            limit = heldEntries;
+            bytes = heldBytes;
+        }
+    }
+    if (state.Holds.empty() || limit == HeldEntries) {
+        while (entries.size() > HeldEntries)
+            entries.pop_back();
+        return;
+    }
+    size_t total = 0;
+    for (const Entry& entry : entries)
+        total += EntryBytes(entry);
+    while (entries.size() > 1 && (entries.size() > limit || total > bytes)) {
+        total -= EntryBytes(entries[1]);
+        entries.erase(entries.begin() + 1);
+    }
 }
 
 std::shared_ptr<EffectiveRainCache::Rows> Compute(const EffectiveRainCache::Parameters& parameters)
@@ -216,9 +252,9 @@ std::shared_ptr<const EffectiveRainCache::Rows> EffectiveRainCache::Find(const P
     Entry entry{parameters, std::move(readings), std::move(rows),
                 state.BatchDepth > 0 ? state.BatchNumber : int64_t(-1)};
     entries.insert(entries.begin(), std::move(entry));
-    if (entries.size() > HeldEntries)
-        entries.pop_back();
-    return entries.front().Rows;
+    const std::shared_ptr<const Rows> found = entries.front().Rows;
+    TrimEntries(state);
+    return found;
 }
 
 void EffectiveRainCache::Clear()
@@ -247,4 +283,18 @@ EffectiveRainCache::Batch::Batch()
 EffectiveRainCache::Batch::~Batch()
 {
     --State().BatchDepth;
+}
+
+EffectiveRainCache::Hold::Hold(size_t entries, size_t bytes) : entries_(entries), bytes_(bytes)
+{
+    State().Holds.emplace_back(entries, bytes);
+}
+
+EffectiveRainCache::Hold::~Hold()
+{
+    CacheState& state = State();
+    const auto it = std::find(state.Holds.rbegin(), state.Holds.rend(), std::pair(entries_, bytes_));
+    if (it != state.Holds.rend())
+        state.Holds.erase(std::next(it).base());
+    TrimEntries(state);
 }

@@ -95,4 +95,23 @@ public:
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
     };
+
+    // While one is alive the cache keeps up to `entries` tables within about
+    // `bytes` (readings copies and rows together), beyond its usual few: a
+    // scan that returns to each of its tables in turn computes each once.
+    // When full it lets go of the table used last but one, not the oldest, so
+    // that such a cycle keeps most of its tables rather than none. Nest
+    // freely; the largest open hold counts, and the last to go trims the
+    // cache back to its usual size.
+    class Hold {
+    public:
+        Hold(size_t entries, size_t bytes);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        size_t entries_;
+        size_t bytes_;
+    };
 };

@@ -18,6 +18,7 @@
 #include "app/startup/InstrumentPropertyComposition.h"
 #include "app/startup/LegacyConverterComposition.h"
 #include "app/startup/MainModule.h"
+#include "app/startup/RegressionScanComposition.h"
 #include "app/startup/SheetSettingsComposition.h"
 #include "app/startup/TimeLineWorkbook.h"
 #include "app/startup/XmlSheetComposition.h"
@@ -172,9 +173,10 @@ void ComposePrinting()
     RecInfoRptModule::RegisterPageBuilder();
     SiteFormHooks::PrintRirekiList = RecInfoRptModule::PreviewRirekiList;
     SurveyRptModule::RegisterPageBuilder();
-    // The regression report is started from the regression scan dialog, which
-    // fills its builder; until that dialog exists nothing starts it.
+    // The regression report is started from the regression scan dialog and
+    // prints that dialog's last scan.
     ARWcalcModule::RegisterRegressionReport();
+    RegressionScanComposition::Compose();
     SiteReport::RegisterPageBuilder();
     SiteFormHooks::PrintSiteSummary = SiteReport::PreviewSiteReport;
     SiteFormHooks::ShowKansokuPrForm = [](QWidget* owner) {
