@@ -4,6 +4,7 @@
 // opens in the preview, and 計算結果反映 hands the best α, n and d back to the
 // settings, which the figure keeps and draws.
 
+#include "IndependentReaders.h"
 #include "RegressionRoadFixture.h"
 
 #include "analysis/regression/figure/ARWCtlForm.h"
@@ -69,6 +70,7 @@ TEST_F(ConditionScanRoadTest, TheScansBestSettingsReachTheFigure)
 
         OnModalOnceShown<PreviewDlg>([&previews](PreviewDlg& preview) {
             ++previews;
+            QTest::mouseClick(preview.CommandPdf, Qt::LeftButton);
             preview.reject();
         });
         ClickInto(form.CommandReport);
@@ -76,6 +78,8 @@ TEST_F(ConditionScanRoadTest, TheScansBestSettingsReachTheFigure)
         ClickInto(form.OKButton);
     };
 
+    const QString pdf = temp.filePath(QStringLiteral("回帰解析報告書.pdf"));
+    PreviewDlg::AskPdfFileName = [&](QWidget*, const QString&) { return pdf; };
     ClickRegression(Choose(0), [&](TempWizardForm& settings) {
         SelectRegressionRow(settings);
         OnNextModal<TempItemForm>([&](TempItemForm& row) {
@@ -103,6 +107,15 @@ TEST_F(ConditionScanRoadTest, TheScansBestSettingsReachTheFigure)
     EXPECT_EQ(stoppedLabel, QStringLiteral("条件走査を中断しました。"));
     EXPECT_EQ(completeLabel, QStringLiteral("全 20 件の走査完了"));
     EXPECT_EQ(previews, 1);
+    PreviewDlg::AskPdfFileName = {};
+    // The report of the completed scan, as a client would read it.
+    const IndependentReaders::PdfSummary read = IndependentReaders::ReadPdf(pdf);
+    ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
+    ASSERT_GE(read.pageSizes.size(), 4);
+    EXPECT_LT(read.pageSizes[0].width(), read.pageSizes[0].height()) << "A4 portrait";
+    EXPECT_TRUE(read.text.contains(QStringLiteral("回帰分析"))) << read.text.left(400).toStdString();
+    EXPECT_TRUE(read.text.contains(QStringLiteral("d=0"))) << "the table's delay columns";
+    EXPECT_TRUE(IndependentReaders::RenderPdfPage(pdf, 1, QDir::currentPath() + QStringLiteral("/ConditionScanReport1.png")));
     ASSERT_NE(best.CorrelationValue(), MissingValue);
     EXPECT_EQ(alphaShown, TypeModule::FormatNumberOrBlank(best.JiAlpha, MissingValue, 0, 1, 3));
     EXPECT_EQ(daysShown, QStringLiteral("30"));
