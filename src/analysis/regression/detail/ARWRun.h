@@ -144,26 +144,14 @@ struct Sums {
 bool FitSums(State& state, const Sums& sums);
 
 // The analysed values of a single-value target from the fitted formula over
-// the analysis period, and the direction set to rising.
+// the analysis period (every slot written, missing elsewhere), and the
+// direction set to rising.
 void AnalyseSingleValues(State& state);
-
-// What the fitted formula gives for a base value x, unchecked: the fused
-// walk's short names for RegressionFormula::FittedValue with a rising direction.
-inline double FormulaValue(double x, double slope, double intercept, bool exponential)
-{
-    return RegressionFormula::FittedValue(exponential, slope, intercept, 1, x);
-}
-
-// The same, or the run stops with a calculation fault.
-inline double AnalysedValue(double x, double slope, double intercept, bool exponential)
-{
-    return Checked(FormulaValue(x, slope, intercept, exponential));
-}
 
 // The commonest runs, a single-value base without delay or an effective-rain
 // base against a single-value target, the readings in date order without
-// gaps: each instrument placed on the steps in one pass over its readings,
-// the target's pass pairing and summing on the way. True when it made the
+// gaps: both instruments placed on the steps in one pass over the steps,
+// pairing and summing on the way. True when it made the
 // whole run; false leaves the run to the samplers above, the step dates
 // kept (what it wrote into the other arrays they empty first).
 bool RunFusedSingleValues(State& state, int32_t baseIndex);

@@ -4,17 +4,24 @@
 #include "analysis/regression/ARWcalcModule.h"
 #include "analysis/regression/RegressionFormula.h"
 #include "analysis/regression/detail/ARWChangeSeries.h"
+#include "analysis/regression/detail/ARWPairing.h"
 #include "analysis/regression/detail/ARWReadings.h"
 #include "analysis/regression/detail/ARWRun.h"
 
 #include "common/Values.h"
 
 #include <cfloat>
+#include <cstddef>
 #include <cmath>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
+using ARWRun::Pairing;
 using ARWRun::State;
 
 const QString NoPairText = QStringLiteral("サンプリングできるデータがありません");
@@ -26,56 +33,6 @@ bool NoSpread(double mean, double meanOfSquares, int32_t count)
     const double variance = meanOfSquares - mean * mean;
     return mean * mean == meanOfSquares || variance <= 4.0 * double(count) * DBL_EPSILON * meanOfSquares;
 }
-
-// Which steps pair and with what y: the sampling period, the base value,
-// method 0's measured steps, the steps after `after`, and the working value
-// through the negative-value rule relative to `sign` and, for the
-// exponential formula, the logarithm.
-class Pairing {
-public:
-    Pairing(const State& s, int16_t rule, double after, int sign)
-        : samplingStart_(s.Data.DateSamplingStart), samplingEnd_(s.Data.DateSamplingEnd), after_(after),
-          anyAfter_(after != NoDate), measuredOnly_(s.Data.AnalyzeSamplingTarget != 1),
-          exponential_(s.Data.FormulaChoice == 1), zeroAgainst_(s.RainCorrelation), rule_(rule), sign_(sign)
-    {
-    }
-
-    // The step's pair (ARWRun::TakePair) from the base value x and the
-    // working and measured values. Every step's value goes through the
-    // exponential formula's rule and logarithm, paired or not: one out of
-    // range anywhere stops the run. On the straight line the rule cannot
-    // fail, so only the steps that can pair take it.
-    // Exponential, ZeroAgainst and Rising are the formula's choice, the zero
-    // rule and the direction (Exponential(), ZeroAgainst(), Rising()) known
-    // at compile time, which spares the loops their tests.
-    template <bool Exponential, bool ZeroAgainst, bool Rising>
-    [[gnu::always_inline]] void Take(double date, double x, double working, double measured, double& sampledX,
-                                     double& sampledY, ARWRun::Sums& sums) const
-    {
-        const bool pairs = Pairs(date, measured);
-        constexpr int sign = Rising ? 1 : -1;
-        const double y = Exponential || pairs ? ARWRun::RuledValue(working, rule_, sign, Exponential, ZeroAgainst)
-                                              : MissingValue;
-        ARWRun::TakePair(pairs, x, y, Exponential, sign, sampledX, sampledY, sums);
-    }
-
-    bool Exponential() const { return exponential_; }
-    bool ZeroAgainst() const { return zeroAgainst_; }
-    bool Rising() const { return sign_ > 0; }
-
-private:
-    bool Pairs(double date, double measured) const
-    {
-        // A missing x is TakePair's to test.
-        return !(date < samplingStart_ || date > samplingEnd_ || (measuredOnly_ && ARWRun::IsMissing(measured)) ||
-                 (anyAfter_ && date <= after_));
-    }
-
-    double samplingStart_, samplingEnd_, after_;
-    bool anyAfter_, measuredOnly_, exponential_, zeroAgainst_;
-    int16_t rule_;
-    int sign_;
-};
 
 // The sampled arrays at the length of the steps, for PairSteps to write
 // every slot: left as they are at that length (a call on the same context),
@@ -175,6 +132,44 @@ bool WalkSingleValue(State& s, int16_t kind, int32_t index, ARWRun::Sums& sums)
     return true;
 }
 
+// The straight line's analysed values of the steps [0, steps) as
+// AnalyseSingleValues lays them (MissingValue without x or outside the
+// analysis period, each step's own date tested); true when one is off the
+// scale. Two steps at a time where the machine has the lanes for it: the
+// same formula (the product of slope and x, then the intercept, as
+// RegressionFormula::FittedValue takes it) and the same tests, each
+// comparison taken as its negation is (unordered counts as not less).
+bool LayFittedLine(const double* base, const double* dates, double* analysed, size_t steps, double slope,
+                   double intercept, double from, double to)
+{
+    size_t at = 0;
+    bool offScale = false;
+#if defined(__SSE2__)
+    const __m128d missing = _mm_set1_pd(MissingValue), times = _mm_set1_pd(slope), plus = _mm_set1_pd(intercept);
+    const __m128d first = _mm_set1_pd(from), last = _mm_set1_pd(to), largest = _mm_set1_pd(DBL_MAX);
+    const __m128d signBit = _mm_set1_pd(-0.0);
+    __m128d off = _mm_setzero_pd();
+    for (; at + 2 <= steps; at += 2) {
+        const __m128d x = _mm_loadu_pd(base + at), date = _mm_loadu_pd(dates + at);
+        const __m128d v = _mm_add_pd(_mm_mul_pd(times, x), plus);
+        const __m128d taken = _mm_and_pd(_mm_cmpneq_pd(x, missing),
+                                         _mm_and_pd(_mm_cmpnlt_pd(date, first), _mm_cmpngt_pd(date, last)));
+        _mm_storeu_pd(analysed + at, _mm_or_pd(_mm_and_pd(taken, v), _mm_andnot_pd(taken, missing)));
+        off = _mm_or_pd(off, _mm_and_pd(taken, _mm_cmpnle_pd(_mm_andnot_pd(signBit, v), largest)));
+    }
+    offScale = _mm_movemask_pd(off) != 0;
+#endif
+    for (; at < steps; ++at) {
+        const double x = base[at];
+        const double date = dates[at];
+        const double v = RegressionFormula::FittedValue(false, slope, intercept, 1, x);
+        const bool taken = !(x == MissingValue || date < from || date > to);
+        analysed[at] = taken ? v : MissingValue;
+        offScale = offScale || (taken && !std::isfinite(v));
+    }
+    return offScale;
+}
+
 } // namespace
 
 namespace ARWRun {
@@ -223,15 +218,24 @@ void AnalyseSingleValues(State& s)
     const double intercept = exponential ? s.Data.corExpA : s.Data.CorA;
     const double analysisStart = s.Data.DateAnaStart;
     const double analysisEnd = s.Data.DateAnaEnd;
+    const size_t steps = s.Slots();
+    run.ARWAnalysedValues.resize(steps);
     const double* base = run.ARWBaseValues.data();
     const double* dates = run.ARWDates.data();
     double* analysed = run.ARWAnalysedValues.data();
-    for (size_t at = 0; at < s.Slots(); ++at) {
-        const double x = base[at];
-        const double date = dates[at];
-        if (x == MissingValue || date < analysisStart || date > analysisEnd)
-            continue;
-        analysed[at] = Checked(RegressionFormula::FittedValue(exponential, slope, intercept, 1, x));
+    // Every slot written, the steps without x or outside the analysis period
+    // missing; each step's own date tested, as hourly steps before day 0 do
+    // not ascend.
+    if (exponential) {
+        for (size_t at = 0; at < steps; ++at) {
+            const double x = base[at];
+            const double date = dates[at];
+            const bool taken = !(x == MissingValue || date < analysisStart || date > analysisEnd);
+            analysed[at] = taken ? Checked(RegressionFormula::FittedValue(true, slope, intercept, 1, x)) : MissingValue;
+        }
+    } else if (LayFittedLine(base, dates, analysed, steps, slope, intercept, analysisStart, analysisEnd)) {
+        // A value off the scale ends the run as a whole, wherever it lies.
+        StopWithCalcFault();
     }
     // The correlation of the recession scan keeps the direction it holds.
     if (!s.RainCorrelation)
