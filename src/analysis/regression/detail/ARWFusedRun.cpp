@@ -13,10 +13,12 @@
 #include "analysis/regression/detail/ARWPairing.h"
 #include "analysis/regression/detail/ARWReadings.h"
 #include "analysis/regression/detail/ARWRun.h"
+#include "analysis/regression/detail/ARWSteps.h"
 
 #include "common/Values.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <utility>
 
@@ -63,9 +65,11 @@ struct FusedReadings {
     [[gnu::always_inline]] double Read(double v) const { return Plain || IsMissing(v) ? v : v * Times + Plus; }
 };
 
-// The arrays the pass writes, one slot a step.
+// The arrays the pass writes, one slot a step, and the first step's date.
 struct FusedArrays {
-    const double* Dates = nullptr;
+    double First = 0;
+    bool Hourly = false;
+    double* Dates = nullptr;
     size_t Steps = 0;
     double* Base = nullptr;
     double* Measured = nullptr;
@@ -111,12 +115,12 @@ bool PresentWithoutGaps(const double* series, size_t steps)
 }
 
 // The arrays the pass writes, one slot a step, and what it sums on the way:
-// each step's base value (PlacedBase) and the target's measured and working
-// value (without gaps to fill they are one), the pair taken by the samplers'
-// pairing.
+// each step's date, its base value (PlacedBase) and the target's measured
+// and working value (without gaps to fill they are one), the pair taken by
+// the samplers' pairing.
 template <bool Exponential, bool PlacedBase>
 struct StepWriter {
-    const double* Dates = nullptr;
+    double* Dates = nullptr;
     double* Base = nullptr;
     double* Measured = nullptr;
     double* Working = nullptr;
@@ -127,6 +131,7 @@ struct StepWriter {
 
     [[gnu::always_inline]] void Put(size_t at, double date, double x, double m)
     {
+        Dates[at] = date;
         if constexpr (PlacedBase)
             Base[at] = x;
         Measured[at] = m;
@@ -135,20 +140,24 @@ struct StepWriter {
     }
 };
 
-// The steps from `at` on, at most `limit`, as long as each instrument's next
-// reading is dated on the step itself: how many. The walks' own test of the
-// commonest case (DateOrderCursor::TakesOnDate), held for the first step by
-// the caller; the steps from one on or after day 0 ascend, so the next
-// reading in order is the one test left. Out of line and over a copy, so that
-// the loop keeps the pointers and the sums in registers.
+// The steps from `at` on (the clock standing there), at most `limit`, as
+// long as each instrument's next reading is dated on the step itself: how
+// many. The walks' own test of the commonest case
+// (DateOrderCursor::TakesOnDate), held for the first step by the caller; the
+// steps from one on or after day 0 ascend, so the next reading in order is
+// the one test left. Out of line and over copies, so that the loop keeps the
+// pointers, the clock and the sums in registers; without the pairing of the
+// sums into vector lanes, whose shuffles cost more than they save.
 template <bool Exponential, bool PlacedBase>
-[[gnu::noinline, gnu::optimize("no-tree-slp-vectorize")]] size_t TakeLinedSteps(StepWriter<Exponential, PlacedBase>& into, const FusedReadings& baseReadings,
-                                        const FusedReadings& targetReadings, const ObservationPoint* base,
-                                        const ObservationPoint* target, size_t at, size_t limit)
+[[gnu::noinline, gnu::optimize("no-tree-slp-vectorize")]] size_t
+TakeLinedSteps(StepWriter<Exponential, PlacedBase>& into, ARWSteps::StepClock& stepClock,
+               const FusedReadings& baseReadings, const FusedReadings& targetReadings, const ObservationPoint* base,
+               const ObservationPoint* target, size_t at, size_t limit)
 {
     // Each array from the step `at` on, in locals: the stores into them
     // cannot then be taken to change the pointers or the sums.
-    const double* dates = into.Dates + at;
+    double* dates = into.Dates + at;
+    ARWSteps::StepClock clock = stepClock;
     double* baseValues = into.Base + at;
     double* measured = into.Measured + at;
     double* working = into.Working + at;
@@ -158,13 +167,20 @@ template <bool Exponential, bool PlacedBase>
     const FusedReadings b = baseReadings, t = targetReadings;
     ARWRun::Sums sums = into.Sums;
     size_t k = 0;
+    // A reading dated on the step to the bit: the step's date is a number, so
+    // the same bits are the same date, and a date the same only by value (0
+    // and -0) ends the stretch, for the walk's own step to take.
+    const auto onStep = [](const ObservationPoint& reading, uint64_t step) {
+        return std::bit_cast<uint64_t>(reading.date) == step;
+    };
     for (; k < limit; ++k) {
-        const double date = dates[k];
-        if (target[k].date != date)
+        const double date = clock.Date();
+        const uint64_t dateBits = std::bit_cast<uint64_t>(date);
+        if (!onStep(target[k], dateBits))
             break;
         double x;
         if constexpr (PlacedBase) {
-            if (base[k].date != date)
+            if (!onStep(base[k], dateBits))
                 break;
             x = b.Read(base[k].value);
             baseValues[k] = x;
@@ -172,11 +188,14 @@ template <bool Exponential, bool PlacedBase>
             x = baseValues[k];
         }
         const double m = t.Read(target[k].value);
+        dates[k] = date;
         measured[k] = m;
         working[k] = m;
         pairing.template Take<Exponential, false, true, false>(date, x, m, m, sampledX[k], sampledY[k], sums);
+        clock.Next();
     }
     into.Sums = sums;
+    stepClock = clock;
     return k;
 }
 
@@ -192,15 +211,17 @@ template <bool Exponential, bool PlacedBase>
                                                        a.SampledX, a.SampledY, pairing, {}};
     DateOrderCursor<ObservationPoint> baseWalk(base.Match, base.Points, base.Count);
     DateOrderCursor<ObservationPoint> targetWalk(target.Match, target.Points, target.Count);
+    // The step dates laid as the walk goes, by the rule ARWSteps::Lay lays them.
+    ARWSteps::StepClock clock(a.First, a.Hourly);
     size_t at = 0;
     while (at < a.Steps) {
-        const double date = a.Dates[at];
+        const double date = clock.Date();
         if (targetWalk.TakesOnDate(date) && (!PlacedBase || baseWalk.TakesOnDate(date))) {
             size_t limit = std::min(a.Steps - at, size_t(targetWalk.Left()));
             if constexpr (PlacedBase)
                 limit = std::min(limit, size_t(baseWalk.Left()));
-            const size_t taken = TakeLinedSteps(w, base, target, baseWalk.NextReading(), targetWalk.NextReading(),
-                                                at, limit);
+            const size_t taken = TakeLinedSteps(w, clock, base, target, baseWalk.NextReading(),
+                                                targetWalk.NextReading(), at, limit);
             const double last = a.Dates[at + taken - 1];
             targetWalk.Took(int32_t(taken), last);
             if constexpr (PlacedBase)
@@ -210,6 +231,7 @@ template <bool Exponential, bool PlacedBase>
         }
         const double x = PlacedBase ? base.ValueOf(baseWalk.Next(date)) : a.Base[at];
         w.Put(at, date, x, target.ValueOf(targetWalk.Next(date)));
+        clock.Next();
         ++at;
     }
     FusedOutcome outcome;
@@ -235,7 +257,10 @@ bool WalkAndFit(State& s, int32_t baseIndex, const SingleValueReadings& targetRe
     }
     for (auto* series : {&run.ARWMeasuredValues, &run.ARWTargetValues, &run.ARWSampledX, &run.ARWSampledY})
         series->resize(steps);
+    s.Dates.resize(steps);
     FusedArrays arrays;
+    arrays.First = s.W0;
+    arrays.Hourly = s.Hourly;
     arrays.Dates = s.Dates.data();
     arrays.Steps = steps;
     arrays.Base = run.ARWBaseValues.data();

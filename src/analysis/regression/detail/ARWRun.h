@@ -67,7 +67,11 @@ inline double Checked(double value)
 // W0, W1, N and the step dates from the object's periods; false with
 // "期間設定が正しくありません" for a period off the calendar, more steps than a
 // run lays, or (`rainBase`, daily) a window of days outside a step count.
-bool LayWorkingSteps(State& state, bool rainBase);
+// Without `layDates` the dates are left for the caller to lay (their room
+// made): the fused walk lays them as it goes.
+bool LayWorkingSteps(State& state, bool rainBase, bool layDates = true);
+// The step dates of the working steps laid into the state's dates.
+void LayStepDates(State& state);
 
 // Every array of the context emptied; the room they held is kept, so that a
 // run repeated on the same context lays its arrays without allocating.
@@ -152,8 +156,9 @@ void AnalyseSingleValues(State& state);
 // base against a single-value target, the readings in date order without
 // gaps: both instruments placed on the steps in one pass over the steps,
 // pairing and summing on the way. True when it made the
-// whole run; false leaves the run to the samplers above, the step dates
-// kept (what it wrote into the other arrays they empty first).
+// whole run, its step dates laid on the way; false leaves the run to the
+// samplers above, the step dates to be laid anew (what it wrote into the
+// other arrays they empty first).
 bool RunFusedSingleValues(State& state, int32_t baseIndex);
 
 // A working value after the negative-value rule relative to the direction
