@@ -5,12 +5,11 @@
 // pairing and summing on the way; the analysed values take one more.
 // It makes exactly the arrays and results the samplers make, by their own
 // rules: the readings matched by the samplers' date-order walk, the pairs
-// taken by their pairing, the analysed values laid by their function.
+// taken by their step's pair, the analysed values laid by their function.
 // Whatever it does not cover (readings out of order, gaps to fill, a delay,
 // a run that fails) it hands back untouched to them.
 
 #include "analysis/regression/ARWcalcModule.h"
-#include "analysis/regression/detail/ARWPairing.h"
 #include "analysis/regression/detail/ARWReadings.h"
 #include "analysis/regression/detail/ARWRun.h"
 #include "analysis/regression/detail/ARWSteps.h"
@@ -32,7 +31,6 @@ using ARWReadings::DateMatch;
 using ARWReadings::DateOrderCursor;
 using ARWReadings::SingleValueReadings;
 using ARWRun::IsMissing;
-using ARWRun::Pairing;
 using ARWRun::State;
 
 // One instrument's readings for the pass: the value of a reading read as
@@ -76,6 +74,24 @@ struct FusedArrays {
     double* Working = nullptr;
     double* SampledX = nullptr;
     double* SampledY = nullptr;
+};
+
+// Which steps pair, as the samplers' pairing tells them when the working
+// value is the measured one and no step is left out before a date: those of
+// the sampling period (a step without a measured value has no y), the
+// target's negative-value rule on the way.
+struct FusedPairing {
+    double First = 0;
+    double Last = 0;
+    int16_t Rule = 0;
+
+    template <bool Exponential>
+    [[gnu::always_inline]] void Take(double date, double x, double m, double& sampledX, double& sampledY,
+                                     ARWRun::Sums& sums) const
+    {
+        const bool inPeriod = !(date < First || date > Last);
+        ARWRun::TakeStepPair<Exponential, false, true>(inPeriod, x, m, Rule, sampledX, sampledY, sums);
+    }
 };
 
 // What the pass found: the pairs' sums and whether every reading was in date
@@ -126,7 +142,7 @@ struct StepWriter {
     double* Working = nullptr;
     double* SampledX = nullptr;
     double* SampledY = nullptr;
-    Pairing Pairs;
+    FusedPairing Pairs;
     ARWRun::Sums Sums;
 
     [[gnu::always_inline]] void Put(size_t at, double date, double x, double m)
@@ -136,7 +152,7 @@ struct StepWriter {
             Base[at] = x;
         Measured[at] = m;
         Working[at] = m;
-        Pairs.template Take<Exponential, false, true, false>(date, x, m, m, SampledX[at], SampledY[at], Sums);
+        Pairs.template Take<Exponential>(date, x, m, SampledX[at], SampledY[at], Sums);
     }
 };
 
@@ -163,7 +179,7 @@ TakeLinedSteps(StepWriter<Exponential, PlacedBase>& into, ARWSteps::StepClock& s
     double* working = into.Working + at;
     double* sampledX = into.SampledX + at;
     double* sampledY = into.SampledY + at;
-    const Pairing pairing = into.Pairs;
+    const FusedPairing pairing = into.Pairs;
     const FusedReadings b = baseReadings, t = targetReadings;
     ARWRun::Sums sums = into.Sums;
     size_t k = 0;
@@ -191,7 +207,7 @@ TakeLinedSteps(StepWriter<Exponential, PlacedBase>& into, ARWSteps::StepClock& s
         dates[k] = date;
         measured[k] = m;
         working[k] = m;
-        pairing.template Take<Exponential, false, true, false>(date, x, m, m, sampledX[k], sampledY[k], sums);
+        pairing.template Take<Exponential>(date, x, m, sampledX[k], sampledY[k], sums);
         clock.Next();
     }
     into.Sums = sums;
@@ -205,7 +221,7 @@ TakeLinedSteps(StepWriter<Exponential, PlacedBase>& into, ARWSteps::StepClock& s
 // in a loop of their own.
 template <bool Exponential, bool PlacedBase>
 [[gnu::noinline]] FusedOutcome WalkSteps(const FusedReadings& base, const FusedReadings& target,
-                                         const FusedArrays& a, const Pairing& pairing)
+                                         const FusedArrays& a, const FusedPairing& pairing)
 {
     StepWriter<Exponential, PlacedBase> w{a.Dates, a.Base,     a.Measured, a.Working,
                                                        a.SampledX, a.SampledY, pairing, {}};
@@ -268,7 +284,7 @@ bool WalkAndFit(State& s, int32_t baseIndex, const SingleValueReadings& targetRe
     arrays.Working = run.ARWTargetValues.data();
     arrays.SampledX = run.ARWSampledX.data();
     arrays.SampledY = run.ARWSampledY.data();
-    const Pairing pairing(s, data.RuleOfKind(data.MaxIndexCheck), NoDate, 1);
+    const FusedPairing pairing{data.DateSamplingStart, data.DateSamplingEnd, data.RuleOfKind(data.MaxIndexCheck)};
     // Filling the target's gaps is the samplers' work, so the run is theirs
     // when the target has gaps and they are to be filled.
     const bool fillGaps = data.AnalyzeSamplingTarget == 1;

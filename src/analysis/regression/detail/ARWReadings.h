@@ -204,19 +204,18 @@ private:
 };
 
 // Hands each ascending date its reading (take(i, c), c = -1 when none) in one
-// walk over the readings (DateOrderCursor). False as soon as one is out of
-// order; what was handed then is to be handed again by the kind's own search.
+// walk over the readings (DateOrderCursor). False when one is out of order;
+// what was handed then (from that reading on, no reading) is to be handed
+// again by the kind's own search.
 template <class Point, class Take>
 bool WalkInDateOrder(DateMatch match, const Point* points, int32_t count, const std::vector<double>& dates,
                      Take&& take)
 {
     DateOrderCursor<Point> cursor(match, points, count);
-    for (size_t i = 0; i < dates.size(); ++i) {
-        const int32_t c = cursor.Next(dates[i]);
-        if (cursor.Failed())
-            return false;
-        take(i, c);
-    }
+    const size_t steps = dates.size();
+    const double* wanted = dates.data();
+    for (size_t i = 0; i < steps; ++i)
+        take(i, cursor.Next(wanted[i]));
     return cursor.Finish();
 }
 

@@ -221,4 +221,21 @@ inline bool IsMissing(double v)
     sums.Add(x, y);
 }
 
+// A step's pair as the samplers take it: `pairs` whether the step can pair
+// (ARWRun::TakePair's `inside`), y the working value through the rule and,
+// for the exponential formula, the logarithm. Every step's value goes through
+// the exponential formula's rule and logarithm, paired or not: one out of
+// range anywhere stops the run. On the straight line the rule cannot fail,
+// so only the steps that can pair take it. The formula's choice, the zero
+// rule and the direction known at compile time spare the loops their tests.
+template <bool Exponential, bool ZeroAgainst, bool Rising>
+[[gnu::always_inline]] inline void TakeStepPair(bool pairs, double x, double working, int16_t rule,
+                                                double& sampledX, double& sampledY, Sums& sums)
+{
+    constexpr int sign = Rising ? 1 : -1;
+    const double y =
+        Exponential || pairs ? RuledValue(working, rule, sign, Exponential, ZeroAgainst) : MissingValue;
+    TakePair(pairs, x, y, Exponential, sign, sampledX, sampledY, sums);
+}
+
 } // namespace ARWRun

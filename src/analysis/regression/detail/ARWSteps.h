@@ -112,40 +112,25 @@ struct StepClock {
         Whole = static_cast<double>(Day);
         Sign = Day >= 0 ? 1.0 : -1.0;
     }
-
-    // The dates of the next `count` steps of the clock's day into `out`, the
-    // clock moved on past them (to the next day when they were the last).
-    [[gnu::always_inline]] void LayDay(double* out, int64_t count)
-    {
-        const double whole = static_cast<double>(Day);
-        const double* time = Times + Slot;
-        // The day's sign taken once.
-        if (Day >= 0)
-            for (int64_t j = 0; j < count; ++j)
-                out[j] = whole + time[j];
-        else
-            for (int64_t j = 0; j < count; ++j)
-                out[j] = whole - time[j];
-        Slot += count;
-        if (Slot == PerDay) {
-            Slot = 0;
-            ++Day;
-            StartDay();
-        }
-    }
-
-    // How many steps of the clock's day are left.
-    int64_t LeftToday() const { return PerDay - Slot; }
 };
 
-// The dates of steps 0 to count - 1 after `date` into `out`, a day's steps at
-// a time.
+// The dates of steps 0 to count - 1 after `date` into `out`, as the clock
+// counts them, a day's steps at a time (the day's sign taken once).
 inline void Lay(double date, int64_t count, bool hourly, double* out)
 {
-    StepClock clock(date, hourly);
-    for (int64_t i = 0; i < count;) {
-        const int64_t run = std::min(clock.LeftToday(), count - i);
-        clock.LayDay(out + i, run);
+    const StepClock clock(date, hourly);
+    int64_t day = clock.Day;
+    for (int64_t i = 0, slot = clock.Slot; i < count; ++day, slot = 0) {
+        const int64_t run = std::min(clock.PerDay - slot, count - i);
+        const double whole = static_cast<double>(day);
+        double* to = out + i;
+        const double* time = clock.Times + slot;
+        if (day >= 0)
+            for (int64_t j = 0; j < run; ++j)
+                to[j] = whole + time[j];
+        else
+            for (int64_t j = 0; j < run; ++j)
+                to[j] = whole - time[j];
         i += run;
     }
 }

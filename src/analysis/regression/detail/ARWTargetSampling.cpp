@@ -4,7 +4,6 @@
 #include "analysis/regression/ARWcalcModule.h"
 #include "analysis/regression/RegressionFormula.h"
 #include "analysis/regression/detail/ARWChangeSeries.h"
-#include "analysis/regression/detail/ARWPairing.h"
 #include "analysis/regression/detail/ARWReadings.h"
 #include "analysis/regression/detail/ARWRun.h"
 
@@ -21,7 +20,6 @@
 
 namespace {
 
-using ARWRun::Pairing;
 using ARWRun::State;
 
 const QString NoPairText = QStringLiteral("サンプリングできるデータがありません");
@@ -33,6 +31,53 @@ bool NoSpread(double mean, double meanOfSquares, int32_t count)
     const double variance = meanOfSquares - mean * mean;
     return mean * mean == meanOfSquares || variance <= 4.0 * double(count) * DBL_EPSILON * meanOfSquares;
 }
+
+// Which steps pair and with what y: the sampling period, the base value,
+// method 0's measured steps, the steps after `after`, and the working value
+// through the negative-value rule relative to `sign` and, for the
+// exponential formula, the logarithm.
+class Pairing {
+public:
+    Pairing(const State& s, int16_t rule, double after, int sign)
+        : samplingStart_(s.Data.DateSamplingStart), samplingEnd_(s.Data.DateSamplingEnd), after_(after),
+          anyAfter_(after != NoDate), measuredOnly_(s.Data.AnalyzeSamplingTarget != 1),
+          exponential_(s.Data.FormulaChoice == 1), zeroAgainst_(s.RainCorrelation), rule_(rule), sign_(sign)
+    {
+    }
+
+    // The step's pair (ARWRun::TakePair) from the base value x and the
+    // working and measured values. Every step's value goes through the
+    // exponential formula's rule and logarithm, paired or not: one out of
+    // range anywhere stops the run. On the straight line the rule cannot
+    // fail, so only the steps that can pair take it.
+    // Exponential, ZeroAgainst and Rising are the formula's choice, the zero
+    // rule and the direction (Exponential(), ZeroAgainst(), Rising()) known
+    // at compile time, which spares the loops their tests.
+    template <bool Exponential, bool ZeroAgainst, bool Rising>
+    [[gnu::always_inline]] void Take(double date, double x, double working, double measured, double& sampledX,
+                                     double& sampledY, ARWRun::Sums& sums) const
+    {
+        ARWRun::TakeStepPair<Exponential, ZeroAgainst, Rising>(Pairs(date, measured), x, working, rule_, sampledX,
+                                                               sampledY, sums);
+    }
+
+    bool Exponential() const { return exponential_; }
+    bool ZeroAgainst() const { return zeroAgainst_; }
+    bool Rising() const { return sign_ > 0; }
+
+private:
+    bool Pairs(double date, double measured) const
+    {
+        // A missing x is TakePair's to test.
+        return !(date < samplingStart_ || date > samplingEnd_ || (measuredOnly_ && ARWRun::IsMissing(measured)) ||
+                 (anyAfter_ && date <= after_));
+    }
+
+    double samplingStart_, samplingEnd_, after_;
+    bool anyAfter_, measuredOnly_, exponential_, zeroAgainst_;
+    int16_t rule_;
+    int sign_;
+};
 
 // The sampled arrays at the length of the steps, for PairSteps to write
 // every slot: left as they are at that length (a call on the same context),
@@ -56,7 +101,8 @@ template <bool Exponential, bool ZeroAgainst, bool Rising>
 {
     ARWRun::Sums pairs;
     for (size_t at = 0; at < steps; ++at)
-        pairing.Take<Exponential, ZeroAgainst, Rising>(dates[at], base[at], working[at], measured[at], sampledX[at], sampledY[at], pairs);
+        pairing.Take<Exponential, ZeroAgainst, Rising>(dates[at], base[at], working[at], measured[at], sampledX[at],
+                                                       sampledY[at], pairs);
     return pairs;
 }
 
