@@ -396,6 +396,67 @@ TEST_F(ARWFusedRunTest, EndsAFormulaOffTheScaleAsTheSamplersDo)
     }
 }
 
+// A tiltmeter or extensometer base, laid by its own sampler, against the
+// single-value targets: the walk takes the target alone, to the bit.
+TEST_F(ARWFusedRunTest, MakesTheSamplersRunOnChangeBasesToTheBit)
+{
+    std::mt19937 random(113);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const int steps = 40;
+    Tally tally;
+    for (const bool hourly : {false, true}) {
+        const int16_t interval = hourly ? IntervalHour : IntervalDay;
+        const double step = hourly ? 1.0 / 24 : 1.0;
+        for (const int16_t baseKind : {GroundTiltKind, GroundExpandKind}) {
+            for (const int16_t mode : {int16_t(0), int16_t(1)}) {
+                // Readings from before the period, a missing one and one
+                // between the steps among them.
+                const QString base = QStringLiteral("CB%1-%2-%3").arg(hourly).arg(baseKind).arg(mode);
+                std::vector<Reading> values;
+                std::vector<Tilt> tilts;
+                double level = 10;
+                for (int i = -3; i < steps; ++i) {
+                    level += unit(random) - 0.3;
+                    const double date = Day(0) + i * step + (i == 17 ? step / 2 : 0.0);
+                    values.push_back({date, i == 9 ? M : level});
+                    tilts.push_back({date, i == 9 ? M : level, i == 12 ? M : 5 - level / 2});
+                }
+                if (baseKind == GroundTiltKind)
+                    AddTilt(base, mode, 1.5, tilts).InpType = interval;
+                else
+                    AddExpandMode(base, mode, values).InpType = interval;
+                for (const Shape shape : {Whole, TargetGaps, OutOfOrder, Negative, Between}) {
+                    for (const int16_t targetKind : {WaterLevelKind, AnchorLoadKind, SnowDepthKind}) {
+                        const QString target = QStringLiteral("CT") + base + QStringLiteral("-%1-%2").arg(int(shape)).arg(targetKind);
+                        AddOfKind(targetKind, target, interval, Readings(random, shape, hourly, steps, 2.0));
+                        CDataARW data = Regression(baseKind, base, targetKind, target, 0);
+                        data.dateSpan = hourly ? 1 : 0;
+                        data.DateSamplingEnd = data.DateAnaEnd = Day(0) + (steps - 3) * step;
+                        data.DateAnaStart = Day(0) + 2 * step;
+                        data.WaterSampling = data.AnchorSampling = data.SnowSampling = 1;
+                        for (const int16_t option : {int16_t(0), int16_t(1), int16_t(2)}) {
+                            if (baseKind == GroundExpandKind && option != 1)
+                                continue;
+                            data.TiltBaseOption = option;
+                            for (const int16_t sampling : {0, 1}) {
+                                for (const int16_t formula : {0, 1}) {
+                                    data.AnalyzeSamplingTarget = sampling;
+                                    data.FormulaChoice = formula;
+                                    tally.Compare(data, target + QStringLiteral(" %1%2%3")
+                                                                     .arg(option)
+                                                                     .arg(sampling)
+                                                                     .arg(formula));
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    tally.ExpectBothPaths();
+}
+
 // A water base with a delay is the samplers' to make; the result is theirs.
 TEST_F(ARWFusedRunTest, LeavesADelayedWaterBaseToTheSamplers)
 {

@@ -1,8 +1,9 @@
-// The commonest regression runs in two tight passes: a single-value or an
-// effective-rain base against a single-value target. One pass over the steps
-// walks both instruments' readings (the effective-rain base laid before it
-// from the cache's table by its sampler), writing every array of the step and
-// pairing and summing on the way; the analysed values take one more.
+// The commonest regression runs in two tight passes: a single-value base
+// against a single-value target. One pass over the steps walks both
+// instruments' readings, writing every array of the step and pairing and
+// summing on the way; the analysed values take one more. An effective-rain,
+// tiltmeter or extensometer base is laid before the pass by its own sampler,
+// and the pass walks the target alone.
 // It makes exactly the arrays and results the samplers make, by their own
 // rules: the readings matched by the samplers' date-order walk, the pairs
 // taken by their step's pair, the analysed values laid by their function.
@@ -262,13 +263,16 @@ bool WalkAndFit(State& s, int32_t baseIndex, const SingleValueReadings& targetRe
     CDataARW& data = s.Data;
     ARWRunContext& run = s.Run;
     const size_t steps = s.Slots();
-    const bool placedBase = data.MinIndexCheck != EffectiveRainKind;
+    const int16_t baseKind = data.MinIndexCheck;
+    const bool placedBase = ARWReadings::IsSingleValueKind(baseKind);
     SingleValueReadings baseReadings;
     if (placedBase) {
-        if (!ARWReadings::SingleValues(data.MinIndexCheck, baseIndex, baseReadings))
+        if (!ARWReadings::SingleValues(baseKind, baseIndex, baseReadings))
             return false;
         run.ARWBaseValues.resize(steps);
-    } else if (!ARWRun::SampleRainBase(s, baseIndex)) {
+    } else if (baseKind == EffectiveRainKind ? !ARWRun::SampleRainBase(s, baseIndex) : !ARWRun::SampleBase(s)) {
+        // The base of a tiltmeter or an extensometer (or its failure) is its
+        // sampler's, which reads no step date: the walk below lays them.
         return false;
     }
     for (auto* series : {&run.ARWMeasuredValues, &run.ARWTargetValues, &run.ARWSampledX, &run.ARWSampledY})
@@ -311,7 +315,9 @@ bool RunFusedSingleValues(State& s, int32_t baseIndex)
     CDataARW& data = s.Data;
     const int16_t baseKind = data.MinIndexCheck;
     const int16_t targetKind = data.MaxIndexCheck;
-    if (s.RainCorrelation || !(baseKind == EffectiveRainKind || ARWReadings::IsSingleValueKind(baseKind)) ||
+    const bool sampledBase =
+        baseKind == EffectiveRainKind || baseKind == GroundTiltKind || baseKind == GroundExpandKind;
+    if (s.RainCorrelation || !(sampledBase || ARWReadings::IsSingleValueKind(baseKind)) ||
         !ARWReadings::IsSingleValueKind(targetKind) || s.Dates.empty())
         return false;
     QString unused;
