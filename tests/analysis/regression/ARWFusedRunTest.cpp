@@ -163,6 +163,17 @@ protected:
             ++Cases;
             Walked += WalkMakesRun(data) ? 1 : 0;
         }
+        // The run compared under either sampling method and either formula.
+        void CompareEachMethodAndFormula(CDataARW data, const QString& label)
+        {
+            for (const int16_t sampling : {0, 1}) {
+                for (const int16_t formula : {0, 1}) {
+                    data.AnalyzeSamplingTarget = sampling;
+                    data.FormulaChoice = formula;
+                    Compare(data, label + QStringLiteral(" %1%2").arg(sampling).arg(formula));
+                }
+            }
+        }
         // The walk made many runs itself, so the comparison holds it to the
         // samplers, and handed some back.
         void ExpectBothPaths() const
@@ -343,17 +354,8 @@ TEST_F(ARWFusedRunTest, MakesTheSamplersRunBeforeDayZeroToTheBit)
                         // leaves out the hours after it on that day.
                         data.DateAnaStart = stepDate(analysisFrom);
                         data.DateAnaEnd = stepDate(analysisFrom == 0 ? steps - 4 : 30);
-                        for (const int16_t sampling : {0, 1}) {
-                            for (const int16_t formula : {0, 1}) {
-                                data.AnalyzeSamplingTarget = sampling;
-                                data.FormulaChoice = formula;
-                                data.WaterSampling = data.otherSampling = data.SnowSampling = 1;
-                                tally.Compare(data, tag + QStringLiteral(" %1%2%3")
-                                                              .arg(analysisFrom)
-                                                              .arg(sampling)
-                                                              .arg(formula));
-                            }
-                        }
+                        data.WaterSampling = data.otherSampling = data.SnowSampling = 1;
+                        tally.CompareEachMethodAndFormula(data, tag + QStringLiteral(" %1").arg(analysisFrom));
                     }
                 }
             }
@@ -427,7 +429,8 @@ TEST_F(ARWFusedRunTest, MakesTheSamplersRunOnChangeBasesToTheBit)
                     AddExpandMode(base, mode, values).InpType = interval;
                 for (const Shape shape : {Whole, TargetGaps, OutOfOrder, Negative, Between}) {
                     for (const int16_t targetKind : {WaterLevelKind, AnchorLoadKind, SnowDepthKind}) {
-                        const QString target = QStringLiteral("CT") + base + QStringLiteral("-%1-%2").arg(int(shape)).arg(targetKind);
+                        const QString target =
+                            QStringLiteral("CT") + base + QStringLiteral("-%1-%2").arg(int(shape)).arg(targetKind);
                         AddOfKind(targetKind, target, interval, Readings(random, shape, hourly, steps, 2.0));
                         CDataARW data = Regression(baseKind, base, targetKind, target, 0);
                         data.dateSpan = hourly ? 1 : 0;
@@ -438,16 +441,7 @@ TEST_F(ARWFusedRunTest, MakesTheSamplersRunOnChangeBasesToTheBit)
                             if (baseKind == GroundExpandKind && option != 1)
                                 continue;
                             data.TiltBaseOption = option;
-                            for (const int16_t sampling : {0, 1}) {
-                                for (const int16_t formula : {0, 1}) {
-                                    data.AnalyzeSamplingTarget = sampling;
-                                    data.FormulaChoice = formula;
-                                    tally.Compare(data, target + QStringLiteral(" %1%2%3")
-                                                                     .arg(option)
-                                                                     .arg(sampling)
-                                                                     .arg(formula));
-                                }
-                            }
+                            tally.CompareEachMethodAndFormula(data, target + QStringLiteral(" %1").arg(option));
                         }
                     }
                 }
