@@ -451,6 +451,34 @@ TEST_F(ARWFusedRunTest, MakesTheSamplersRunOnChangeBasesToTheBit)
     tally.ExpectBothPaths();
 }
 
+// Readings dated -0 on a run whose first step is day 0 itself: the same date
+// by value, not by its bits. The walk takes them as the samplers do.
+TEST_F(ARWFusedRunTest, TakesAReadingDatedMinusZeroOnDayZero)
+{
+    for (const bool hourly : {false, true}) {
+        std::vector<Reading> base, target;
+        for (int i = 0; i < 8; ++i) {
+            const double date = i == 0 ? -0.0 : ARWSteps::Add(0.0, i, hourly);
+            base.push_back({date, 1.0 + i});
+            target.push_back({date, 0.5 + 2.0 * i + (i % 2 ? 0.1 : -0.1)});
+        }
+        const QString tag = QStringLiteral("%1").arg(hourly);
+        AddAnchor(QStringLiteral("ZB") + tag, base);
+        AddAnchor(QStringLiteral("ZT") + tag, target);
+        CDataARW data = Regression(AnchorLoadKind, QStringLiteral("ZB") + tag, AnchorLoadKind,
+                                   QStringLiteral("ZT") + tag, 0);
+        data.dateSpan = hourly ? 1 : 0;
+        data.DateSamplingStart = data.DateAnaStart = 0.0;
+        data.DateSamplingEnd = data.DateAnaEnd = ARWSteps::Add(0.0, 7, hourly);
+        EXPECT_TRUE(WalkMakesRun(data)) << hourly;
+        ExpectSameRun(data, tag);
+        CDataARW result = data;
+        ARWRunContext run;
+        ASSERT_TRUE(ARWcalcModule::SetBaseTarget(result, run));
+        EXPECT_EQ(result.numbersampling, 8);
+    }
+}
+
 // A water base with a delay is the samplers' to make; the result is theirs.
 TEST_F(ARWFusedRunTest, LeavesADelayedWaterBaseToTheSamplers)
 {

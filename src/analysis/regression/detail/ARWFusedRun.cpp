@@ -239,12 +239,16 @@ template <bool Exponential, bool PlacedBase>
                 limit = std::min(limit, size_t(baseWalk.Left()));
             const size_t taken = TakeLinedSteps(w, clock, base, target, baseWalk.NextReading(),
                                                 targetWalk.NextReading(), at, limit);
-            const double last = a.Dates[at + taken - 1];
-            targetWalk.Took(int32_t(taken), last);
-            if constexpr (PlacedBase)
-                baseWalk.Took(int32_t(taken), last);
-            at += taken;
-            continue;
+            // None when a reading's date is the step's by value only (-0 on
+            // day 0): the step below takes it.
+            if (taken > 0) {
+                const double last = a.Dates[at + taken - 1];
+                targetWalk.Took(int32_t(taken), last);
+                if constexpr (PlacedBase)
+                    baseWalk.Took(int32_t(taken), last);
+                at += taken;
+                continue;
+            }
         }
         const double x = PlacedBase ? base.ValueOf(baseWalk.Next(date)) : a.Base[at];
         w.Put(at, date, x, target.ValueOf(targetWalk.Next(date)));
