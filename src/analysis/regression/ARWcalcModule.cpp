@@ -55,13 +55,17 @@ bool RunSteps(CDataARW& data, ARWRunContext& run, bool fused)
     ARWRun::State state{data, run};
     state.Hourly = data.dateSpan != 0;
     int32_t index = -1;
-    if (!ARWRun::LayWorkingSteps(state, data.MinIndexCheck == EffectiveRainKind) ||
+    // The fused walk lays the step dates as it goes.
+    if (!ARWRun::LayWorkingSteps(state, data.MinIndexCheck == EffectiveRainKind, !fused) ||
         !ARWRun::FindInstrument(state, data.MinIndexCheck, data.AnalyzeSetting, index)) {
         EmptyContext(run);
         return false;
     }
-    if (fused && ARWRun::RunFusedSingleValues(state, index))
-        return true;
+    if (fused) {
+        if (ARWRun::RunFusedSingleValues(state, index))
+            return true;
+        ARWRun::LayStepDates(state);
+    }
     // The samplers make the run from a clean start.
     data.CorrelationValueClear();
     data.SetCorrelationErrorText(QString());
@@ -82,7 +86,7 @@ void EmptyContext(ARWRunContext& run)
         series->clear();
 }
 
-bool LayWorkingSteps(State& state, bool rainBase)
+bool LayWorkingSteps(State& state, bool rainBase, bool layDates)
 {
     CDataARW& data = state.Data;
     state.W0 = MathModule::MinValue(data.DateSamplingStart, data.DateAnaStart);
@@ -105,8 +109,14 @@ bool LayWorkingSteps(State& state, bool rainBase)
     // and fills nothing before laying them.
     state.Dates.swap(state.Run.ARWDates);
     state.Dates.resize(state.Slots());
-    ARWSteps::Lay(state.W0, int64_t(state.Slots()), state.Hourly, state.Dates.data());
+    if (layDates)
+        LayStepDates(state);
     return true;
+}
+
+void LayStepDates(State& state)
+{
+    ARWSteps::Lay(state.W0, int64_t(state.Slots()), state.Hourly, state.Dates.data());
 }
 
 bool Guarded(CDataARW& data, ARWRunContext& run, const std::function<bool()>& calculation, bool emptyFirst)

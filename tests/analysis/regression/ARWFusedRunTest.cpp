@@ -1,6 +1,7 @@
 #include "RegressionSite.h"
 
 #include "analysis/regression/detail/ARWRun.h"
+#include "analysis/regression/detail/ARWSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -34,14 +35,16 @@ protected:
         LateStart,
     };
 
-    // `steps` readings of a kind's own spacing with the shape's faults.
-    static std::vector<Reading> Readings(std::mt19937& random, Shape shape, bool hourly, int steps, double level)
+    // `steps` readings of a kind's own spacing with the shape's faults, from
+    // Day(0) or from `first` on the run's own steps.
+    static std::vector<Reading> Readings(std::mt19937& random, Shape shape, bool hourly, int steps, double level,
+                                         double first = NoDate)
     {
         std::uniform_real_distribution<double> unit(0.0, 1.0);
         const double step = hourly ? 1.0 / 24 : 1.0;
         std::vector<Reading> readings;
         for (int i = 0; i < steps; ++i) {
-            double date = Day(0) + i * step;
+            double date = first == NoDate ? Day(0) + i * step : ARWSteps::Add(first, i, hourly);
             double value = level + 3 * std::sin(i / 7.0) + unit(random);
             if (shape == NearDates && i % 3 == 1)
                 date += (i % 2 ? 1 : -1) * (hourly ? 0.4 / 86400 : 1E-7);
@@ -159,6 +162,17 @@ protected:
             ExpectSameRun(data, label);
             ++Cases;
             Walked += WalkMakesRun(data) ? 1 : 0;
+        }
+        // The run compared under either sampling method and either formula.
+        void CompareEachMethodAndFormula(CDataARW data, const QString& label)
+        {
+            for (const int16_t sampling : {0, 1}) {
+                for (const int16_t formula : {0, 1}) {
+                    data.AnalyzeSamplingTarget = sampling;
+                    data.FormulaChoice = formula;
+                    Compare(data, label + QStringLiteral(" %1%2").arg(sampling).arg(formula));
+                }
+            }
         }
         // The walk made many runs itself, so the comparison holds it to the
         // samplers, and handed some back.
@@ -294,6 +308,175 @@ TEST_F(ARWFusedRunTest, ReusesAContextToTheBit)
         walked += WalkMakesRun(data) ? 1 : 0;
     }
     EXPECT_GE(walked, 5);
+}
+
+// Steps before 1899-12-30, where an hourly step's date is the day less the
+// time, so that the dates of a day run downwards: readings on them, periods
+// that start and end inside such a day (the steps of the period then not one
+// run), an effective-rain base whose gauge starts there, and the steps on
+// into day 0 and after.
+TEST_F(ARWFusedRunTest, MakesTheSamplersRunBeforeDayZeroToTheBit)
+{
+    std::mt19937 random(1899);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const int steps = 60;
+    Tally tally;
+    for (const bool hourly : {true, false}) {
+        const int16_t interval = hourly ? IntervalHour : IntervalDay;
+        // Day -2 at 05:00, or day -40 at that time for daily steps.
+        const double first = hourly ? -2.0 - 5.0 / 24 : -40.0 - 5.0 / 24;
+        const auto stepDate = [&](int i) { return ARWSteps::Add(first, i, hourly); };
+        std::vector<Reading> rain;
+        for (int i = -8; i < 35; ++i)
+            rain.push_back({stepDate(i), unit(random) < 0.4 ? std::round(unit(random) * 40) / 2 : 0.0});
+        const QString gauge = QStringLiteral("R-before%1").arg(hourly);
+        AddWeather(KindRain, gauge, interval, rain);
+        for (const Shape shape : {Whole, TargetGaps, BaseGaps, OutOfOrder, NearDates, Negative, Doubled, Between}) {
+            for (const int16_t baseKind : {EffectiveRainKind, WaterLevelKind, AnchorLoadKind, TemperatureKind}) {
+                for (const int16_t targetKind : {WaterLevelKind, OtherSeriesKind, SnowDepthKind}) {
+                    const QString tag =
+                        QStringLiteral("%1-%2-%3-%4").arg(hourly).arg(int(shape)).arg(baseKind).arg(targetKind);
+                    const QString base = baseKind == EffectiveRainKind ? gauge : QStringLiteral("NB") + tag;
+                    const QString target = QStringLiteral("NT") + tag;
+                    if (baseKind != EffectiveRainKind)
+                        AddOfKind(baseKind, base, interval,
+                                  Readings(random, shape == TargetGaps ? Whole : shape, hourly, steps, 5.0, first));
+                    AddOfKind(targetKind, target, interval,
+                              Readings(random, shape == BaseGaps ? Whole : shape, hourly, steps, 2.0, first));
+                    CDataARW data = Regression(baseKind, base, targetKind, target, 0);
+                    data.dateSpan = hourly ? 1 : 0;
+                    data.JiAlpha = 0.8;
+                    data.JiDays = 3;
+                    data.DateSamplingStart = stepDate(0);
+                    data.DateSamplingEnd = stepDate(steps - 4);
+                    for (const int analysisFrom : {0, 10}) {
+                        // From 15:00 of the first day, the analysis period
+                        // leaves out the hours after it on that day.
+                        data.DateAnaStart = stepDate(analysisFrom);
+                        data.DateAnaEnd = stepDate(analysisFrom == 0 ? steps - 4 : 30);
+                        data.WaterSampling = data.otherSampling = data.SnowSampling = 1;
+                        tally.CompareEachMethodAndFormula(data, tag + QStringLiteral(" %1").arg(analysisFrom));
+                    }
+                }
+            }
+        }
+    }
+    tally.ExpectBothPaths();
+}
+
+// A straight line that runs off the scale on a step of the analysis period
+// outside the sampling one ends the run as the samplers end it, wherever the
+// step lies (two steps at a time or the last one alone), and one that stays
+// on the scale does not.
+TEST_F(ARWFusedRunTest, EndsAFormulaOffTheScaleAsTheSamplersDo)
+{
+    const int steps = 11;
+    for (const int fault : {-1, 6, 7, 8, 9, 10}) {
+        std::vector<double> base, target;
+        for (int i = 0; i < steps; ++i) {
+            base.push_back(i < 6 ? 1.0 + i : 100.0);
+            target.push_back(0.5 + 2.0 * base.back() + (i % 2 ? 0.01 : -0.01));
+        }
+        if (fault >= 0)
+            base[size_t(fault)] = 1E308;
+        const QString tag = QStringLiteral("%1").arg(fault);
+        AddWater(QStringLiteral("OB") + tag, Daily(base));
+        AddAnchor(QStringLiteral("OT") + tag, Daily(target));
+        CDataARW data = Regression(WaterLevelKind, QStringLiteral("OB") + tag, AnchorLoadKind,
+                                   QStringLiteral("OT") + tag, steps - 1);
+        data.DateSamplingEnd = Day(5);
+        // The walk makes the run up to its analysed values, which stop it.
+        if (fault < 0)
+            EXPECT_TRUE(WalkMakesRun(data));
+        else
+            EXPECT_THROW(WalkMakesRun(data), ARWRun::CalcFault) << fault;
+        ExpectSameRun(data, tag);
+        CDataARW result = data;
+        ARWRunContext run;
+        EXPECT_EQ(ARWcalcModule::SetBaseTarget(result, run), fault < 0) << fault;
+        EXPECT_EQ(result.CorrelationErrorText(), fault < 0 ? QString() : ARWcalcModule::CalcErrorText) << fault;
+    }
+}
+
+// A tiltmeter or extensometer base, laid by its own sampler, against the
+// single-value targets: the walk takes the target alone, to the bit.
+TEST_F(ARWFusedRunTest, MakesTheSamplersRunOnChangeBasesToTheBit)
+{
+    std::mt19937 random(113);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const int steps = 40;
+    Tally tally;
+    for (const bool hourly : {false, true}) {
+        const int16_t interval = hourly ? IntervalHour : IntervalDay;
+        const double step = hourly ? 1.0 / 24 : 1.0;
+        for (const int16_t baseKind : {GroundTiltKind, GroundExpandKind}) {
+            for (const int16_t mode : {int16_t(0), int16_t(1)}) {
+                // Readings from before the period, a missing one and one
+                // between the steps among them.
+                const QString base = QStringLiteral("CB%1-%2-%3").arg(hourly).arg(baseKind).arg(mode);
+                std::vector<Reading> values;
+                std::vector<Tilt> tilts;
+                double level = 10;
+                for (int i = -3; i < steps; ++i) {
+                    level += unit(random) - 0.3;
+                    const double date = Day(0) + i * step + (i == 17 ? step / 2 : 0.0);
+                    values.push_back({date, i == 9 ? M : level});
+                    tilts.push_back({date, i == 9 ? M : level, i == 12 ? M : 5 - level / 2});
+                }
+                if (baseKind == GroundTiltKind)
+                    AddTilt(base, mode, 1.5, tilts).InpType = interval;
+                else
+                    AddExpandMode(base, mode, values).InpType = interval;
+                for (const Shape shape : {Whole, TargetGaps, OutOfOrder, Negative, Between}) {
+                    for (const int16_t targetKind : {WaterLevelKind, AnchorLoadKind, SnowDepthKind}) {
+                        const QString target =
+                            QStringLiteral("CT") + base + QStringLiteral("-%1-%2").arg(int(shape)).arg(targetKind);
+                        AddOfKind(targetKind, target, interval, Readings(random, shape, hourly, steps, 2.0));
+                        CDataARW data = Regression(baseKind, base, targetKind, target, 0);
+                        data.dateSpan = hourly ? 1 : 0;
+                        data.DateSamplingEnd = data.DateAnaEnd = Day(0) + (steps - 3) * step;
+                        data.DateAnaStart = Day(0) + 2 * step;
+                        data.WaterSampling = data.AnchorSampling = data.SnowSampling = 1;
+                        for (const int16_t option : {int16_t(0), int16_t(1), int16_t(2)}) {
+                            if (baseKind == GroundExpandKind && option != 1)
+                                continue;
+                            data.TiltBaseOption = option;
+                            tally.CompareEachMethodAndFormula(data, target + QStringLiteral(" %1").arg(option));
+                        }
+                    }
+                }
+            }
+        }
+    }
+    tally.ExpectBothPaths();
+}
+
+// Readings dated -0 on a run whose first step is day 0 itself: the same date
+// by value, not by its bits. The walk takes them as the samplers do.
+TEST_F(ARWFusedRunTest, TakesAReadingDatedMinusZeroOnDayZero)
+{
+    for (const bool hourly : {false, true}) {
+        std::vector<Reading> base, target;
+        for (int i = 0; i < 8; ++i) {
+            const double date = i == 0 ? -0.0 : ARWSteps::Add(0.0, i, hourly);
+            base.push_back({date, 1.0 + i});
+            target.push_back({date, 0.5 + 2.0 * i + (i % 2 ? 0.1 : -0.1)});
+        }
+        const QString tag = QStringLiteral("%1").arg(hourly);
+        AddAnchor(QStringLiteral("ZB") + tag, base);
+        AddAnchor(QStringLiteral("ZT") + tag, target);
+        CDataARW data = Regression(AnchorLoadKind, QStringLiteral("ZB") + tag, AnchorLoadKind,
+                                   QStringLiteral("ZT") + tag, 0);
+        data.dateSpan = hourly ? 1 : 0;
+        data.DateSamplingStart = data.DateAnaStart = 0.0;
+        data.DateSamplingEnd = data.DateAnaEnd = ARWSteps::Add(0.0, 7, hourly);
+        EXPECT_TRUE(WalkMakesRun(data)) << hourly;
+        ExpectSameRun(data, tag);
+        CDataARW result = data;
+        ARWRunContext run;
+        ASSERT_TRUE(ARWcalcModule::SetBaseTarget(result, run));
+        EXPECT_EQ(result.numbersampling, 8);
+    }
 }
 
 // A water base with a delay is the samplers' to make; the result is theirs.

@@ -68,9 +68,10 @@ bool SampleRain(State& s, int32_t index)
     } else {
         ARWReadings::DataTerm(EffectiveRainKind, index, s.BaseStart, s.BaseEnd);
     }
-    s.Run.ARWBaseValues.assign(s.Slots(), MissingValue);
-    if (s.BaseStart == NoDate || s.BaseEnd == NoDate)
+    if (s.BaseStart == NoDate || s.BaseEnd == NoDate) {
+        s.Run.ARWBaseValues.assign(s.Slots(), MissingValue);
         return true;
+    }
     // Row k of the table belongs to n steps before the first reading date;
     // the rows before the first date (the lead-in) hold 0.
     const int64_t lead = s.Hourly ? 1 : n;
@@ -78,16 +79,25 @@ bool SampleRain(State& s, int32_t index)
     const int64_t offset = ARWSteps::Distance(s.BaseStart, s.W0, s.Hourly) + lead - delay;
     // Step i takes row k = offset + i: the rows [from, to) land on a run of
     // steps, the lead-in as zeros and the table's rows one a step.
+    // Each step written once, in order: missing before the rows, the lead-in
+    // zeros, missing up to the table's rows, the rows, missing after them.
     const int64_t steps = s.N + 1;
     const auto stepOf = [&](int64_t k) { return size_t(std::clamp<int64_t>(k - offset, 0, steps)); };
-    double* base = s.Run.ARWBaseValues.data();
-    std::fill(base + stepOf(0), base + stepOf(std::max<int64_t>(0, std::min(lead, lastRow + 1))), 0.0);
+    std::vector<double>& values = s.Run.ARWBaseValues;
+    values.resize(size_t(steps));
+    double* base = values.data();
+    const size_t zerosFrom = stepOf(0);
+    const size_t zerosTo = stepOf(std::max<int64_t>(0, std::min(lead, lastRow + 1)));
     const std::vector<double>& effective = rows->EffectiveRain;
     const int64_t rowsEnd = std::min(lastRow + 1, lead + int64_t(effective.size()));
-    const size_t first = stepOf(lead), last = stepOf(rowsEnd);
+    const size_t first = stepOf(lead), last = std::max(first, stepOf(rowsEnd));
     const auto row = [&](size_t step) { return effective.begin() + (int64_t(step) + offset - lead); };
+    std::fill(base, base + zerosFrom, MissingValue);
+    std::fill(base + zerosFrom, base + zerosTo, 0.0);
+    std::fill(base + zerosTo, base + first, MissingValue);
     if (first < last)
         std::copy(row(first), row(last), base + first);
+    std::fill(base + last, base + steps, MissingValue);
     return true;
 }
 

@@ -1,12 +1,14 @@
-// The commonest regression runs in a few tight passes: a single-value or an
-// effective-rain base against a single-value target. Each instrument's
-// readings are placed on their steps in one pass over the readings (the
-// effective-rain base is laid from the cache's table by its sampler), the
-// target's pass pairing and summing on the way; one more pass lays the
-// analysed values.
-// It makes exactly the arrays and results the samplers make; whatever it
-// does not cover (readings out of order, gaps to fill, a delay, a run that
-// fails) it hands back untouched to them.
+// The commonest regression runs in two tight passes: a single-value base
+// against a single-value target. One pass over the steps walks both
+// instruments' readings, writing every array of the step and pairing and
+// summing on the way; the analysed values take one more. An effective-rain,
+// tiltmeter or extensometer base is laid before the pass by its own sampler,
+// and the pass walks the target alone.
+// It makes exactly the arrays and results the samplers make, by their own
+// rules: the readings matched by the samplers' date-order walk, the pairs
+// taken by their step's pair, the analysed values laid by their function.
+// Whatever it does not cover (readings out of order, gaps to fill, a delay,
+// a run that fails) it hands back untouched to them.
 
 #include "analysis/regression/ARWcalcModule.h"
 #include "analysis/regression/detail/ARWReadings.h"
@@ -17,256 +19,295 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cstdint>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
 using ARWReadings::DateMatch;
-using ARWReadings::Presence;
+using ARWReadings::DateOrderCursor;
 using ARWReadings::SingleValueReadings;
 using ARWRun::IsMissing;
 using ARWRun::State;
 
-// One instrument's readings placed on the ascending step dates as the walk
-// of ARWReadings places them: each step gets the first reading that matches
-// it by the kind's own rule (Compare), in storage order. Readings in date
-// order make that the first reading from the walk's position on that is
-// not before the step, because the rule orders dates as their values do
-// for dates from day 0 on; so each reading is taken to the step nearest it
-// and tested there alone. The sink takes each step in turn: Put(at, value)
-// for a step with a reading, Skip(from, to) for the steps [from, to)
-// without. False, with what the sink took of no use, when a reading lies
-// before the one before it, before day 0 (where the time of day counts the
-// other way) or is no number: those the walk's own search finds.
-// The steps with a value are told in `present` only when Track asks for
-// them: the counters would cost the loop registers it needs for the sink.
-// Out of line, and the sink worked on as a local copy, so that the loop has
-// the registers to itself and keeps the sink's pointers and sums in them
-// (the stores into the arrays could otherwise alias the sums).
-template <DateMatch M, SingleValueReadings::AdjustKind A, bool Track, class Sink>
-[[gnu::noinline]] bool Place(const SingleValueReadings& readings, const double* dates, size_t steps, double perDay,
-                             Sink& into, Presence& present)
-{
-    Sink sink = into;
-    const ObservationPoint* points = readings.Points;
-    const int32_t count = readings.Count;
-    const double by = readings.By;
-    const double first = dates[0];
-    const double lastStep = double(steps);
-    double previous = 0.0;
-    size_t filled = 0;
-    Presence found;
-    for (int32_t c = 0; c < count; ++c) {
-        const double date = points[c].date;
-        // The no-date value lies before day 0.
-        if (!(date >= previous)) {
-            if (date == NoDate)
-                continue;
-            return false;
-        }
-        previous = date;
-        size_t at = filled;
-        // Most readings lie on the next step to fill.
-        if (filled == steps || date != dates[filled]) {
-            // A reading that matches a step lies within seconds of it.
-            const double along = (date - first) * perDay + 0.5;
-            if (!(along >= 0.0 && along < lastStep))
-                continue;
-            at = size_t(along);
-            // An earlier reading of the same step came first.
-            if (at < filled || ARWReadings::Compare<M>(date, dates[at]) != 0)
-                continue;
-            sink.Skip(filled, at);
-        }
-        const double v = SingleValueReadings::Adjusted<A>(points[c].value, by);
-        sink.Put(at, v);
-        filled = at + 1;
-        if (Track && !IsMissing(v))
-            found.Add(int64_t(at));
-    }
-    sink.Skip(filled, steps);
-    into = sink;
-    present = found;
-    return true;
-}
+// One instrument's readings for the pass: the value of a reading read as
+// SingleValueReadings::Adjusted reads it, an adjustment turned into a
+// product and a sum (a level offset times 1 plus the offset, a coefficient
+// times it plus -0, which leaves every product as it is), so that one loop
+// serves every kind; a value without adjustment is taken as it is.
+struct FusedReadings {
+    const ObservationPoint* Points = nullptr;
+    int32_t Count = 0;
+    DateMatch Match = DateMatch::Exact;
+    bool Plain = true;
+    double Times = 1.0;
+    double Plus = -0.0;
 
-template <DateMatch M, bool Track, class Sink>
-bool PlaceAdjusted(const SingleValueReadings& readings, const double* dates, size_t steps, double perDay, Sink& sink,
-                   Presence& present)
-{
-    switch (readings.Adjust) {
-    case SingleValueReadings::AddOffset:
-        return Place<M, SingleValueReadings::AddOffset, Track>(readings, dates, steps, perDay, sink, present);
-    case SingleValueReadings::Scale:
-        return Place<M, SingleValueReadings::Scale, Track>(readings, dates, steps, perDay, sink, present);
-    default: return Place<M, SingleValueReadings::None, Track>(readings, dates, steps, perDay, sink, present);
-    }
-}
-
-template <bool Track, class Sink>
-bool PlaceReadings(const SingleValueReadings& readings, const double* dates, size_t steps, double perDay, Sink& sink,
-                   Presence& present)
-{
-    switch (readings.Match) {
-    case DateMatch::Near: return PlaceAdjusted<DateMatch::Near, Track>(readings, dates, steps, perDay, sink, present);
-    case DateMatch::Exact:
-        return PlaceAdjusted<DateMatch::Exact, Track>(readings, dates, steps, perDay, sink, present);
-    default: return PlaceAdjusted<DateMatch::Second, Track>(readings, dates, steps, perDay, sink, present);
-    }
-}
-
-// The steps [from, to) of each series missing. Out of line: the walks
-// rarely skip a step, and the fill's own registers would crowd their loops.
-template <class... Series>
-[[gnu::noinline]] void FillMissing(size_t from, size_t to, Series*... series)
-{
-    (std::fill(series + from, series + to, MissingValue), ...);
-}
-
-// The base values as they are placed.
-struct BaseSink {
-    double* Values;
-
-    [[gnu::always_inline]] void Put(size_t at, double v) { Values[at] = v; }
-    [[gnu::always_inline]] void Skip(size_t from, size_t to)
+    explicit FusedReadings(const SingleValueReadings& readings)
+        : Points(readings.Points), Count(readings.Count), Match(readings.Match),
+          Plain(readings.Adjust == SingleValueReadings::None)
     {
-        if (from < to)
-            FillMissing(from, to, Values);
+        if (readings.Adjust == SingleValueReadings::AddOffset)
+            Plus = readings.By;
+        else if (readings.Adjust == SingleValueReadings::Scale)
+            Times = readings.By;
+    }
+
+    // The value of reading c; MissingValue for none (c < 0).
+    [[gnu::always_inline]] double ValueOf(int32_t c) const { return c < 0 ? MissingValue : Read(Points[c].value); }
+
+    // A stored value as read.
+    [[gnu::always_inline]] double Read(double v) const { return Plain || IsMissing(v) ? v : v * Times + Plus; }
+};
+
+// The arrays the pass writes, one slot a step, and the first step's date.
+struct FusedArrays {
+    double First = 0;
+    bool Hourly = false;
+    double* Dates = nullptr;
+    size_t Steps = 0;
+    double* Base = nullptr;
+    double* Measured = nullptr;
+    double* Working = nullptr;
+    double* SampledX = nullptr;
+    double* SampledY = nullptr;
+};
+
+// Which steps pair, as the samplers' pairing tells them when the working
+// value is the measured one and no step is left out before a date: those of
+// the sampling period (a step without a measured value has no y), the
+// target's negative-value rule on the way.
+struct FusedPairing {
+    double First = 0;
+    double Last = 0;
+    int16_t Rule = 0;
+
+    template <bool Exponential>
+    [[gnu::always_inline]] void Take(double date, double x, double m, double& sampledX, double& sampledY,
+                                     ARWRun::Sums& sums) const
+    {
+        const bool inPeriod = !(date < First || date > Last);
+        ARWRun::TakeStepPair<Exponential, false, true>(inPeriod, x, m, Rule, sampledX, sampledY, sums);
     }
 };
 
-// The target's measured and working values as they are placed (without gaps
-// the working value is the measured one; a copy after the pass would cost a
-// pass of its own), paired with the base on the way: the steps inside the
-// sampling period with both values, y through the negative-value rule and,
-// for the exponential formula, the logarithm.
-// Every step's value goes through the rule, for a logarithm out of range
-// anywhere stops the run.
-template <bool Exponential>
-struct PairingSink {
-    const double* Base;
-    double* Measured;
-    double* Working;
-    double* SampledX;
-    double* SampledY;
-    // The sampling period's steps: from its first, so many.
-    size_t SampledFirst;
-    size_t SampledSpan;
-    int16_t Rule;
+// What the pass found: the pairs' sums and whether every reading was in date
+// order.
+struct FusedOutcome {
     ARWRun::Sums Pairs;
+    bool InOrder = false;
+};
 
-    [[gnu::always_inline]] void Put(size_t at, double m)
+// Whether the series has a value on some step and none missing between its
+// first and its last: what the samplers would not fill. A pass of its own
+// after the walk, which spares the walk's loop the counting.
+bool PresentWithoutGaps(const double* series, size_t steps)
+{
+    size_t first = 0, last = steps;
+    while (first < steps && IsMissing(series[first]))
+        ++first;
+    while (last > first && IsMissing(series[last - 1]))
+        --last;
+    if (first == last)
+        return false;
+    size_t at = first;
+    uint64_t missing = 0;
+#if defined(__SSE2__)
+    // Two steps at a time: each missing one adds 1 (its mask is -1).
+    const __m128d marker = _mm_set1_pd(MissingValue);
+    __m128i counted = _mm_setzero_si128();
+    for (; at + 2 <= last; at += 2)
+        counted = _mm_sub_epi64(counted, _mm_castpd_si128(_mm_cmpeq_pd(_mm_loadu_pd(series + at), marker)));
+    alignas(16) uint64_t lanes[2];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), counted);
+    missing = lanes[0] + lanes[1];
+#endif
+    for (; at < last; ++at)
+        missing += uint64_t(IsMissing(series[at]));
+    return missing == 0;
+}
+
+// The arrays the pass writes, one slot a step, and what it sums on the way:
+// each step's date, its base value (PlacedBase) and the target's measured
+// and working value (without gaps to fill they are one), the pair taken by
+// the samplers' pairing.
+template <bool Exponential, bool PlacedBase>
+struct StepWriter {
+    double* Dates = nullptr;
+    double* Base = nullptr;
+    double* Measured = nullptr;
+    double* Working = nullptr;
+    double* SampledX = nullptr;
+    double* SampledY = nullptr;
+    FusedPairing Pairs;
+    ARWRun::Sums Sums;
+
+    [[gnu::always_inline]] void Put(size_t at, double date, double x, double m)
     {
+        Dates[at] = date;
+        if constexpr (PlacedBase)
+            Base[at] = x;
         Measured[at] = m;
         Working[at] = m;
-        const double y = ARWRun::RuledValue(m, Rule, 1, Exponential);
-        const double x = Base[at];
-        // Inside the sampling period, told in one test: below its first
-        // step the difference wraps round to a large count.
-        const bool inside = at - SampledFirst < SampledSpan;
-        ARWRun::TakePair(inside, x, y, Exponential, 1, SampledX[at], SampledY[at], Pairs);
-    }
-    [[gnu::always_inline]] void Skip(size_t from, size_t to)
-    {
-        if (from < to)
-            FillMissing(from, to, Measured, Working, SampledX, SampledY);
+        Pairs.template Take<Exponential>(date, x, m, SampledX[at], SampledY[at], Sums);
     }
 };
 
-// The analysed values of the fitted formula over the analysis period, as
-// AnalyseSingleValues lays them, every slot written.
-template <bool Exponential>
-void Analyse(State& s, double slope, double intercept)
+// The steps from `at` on (the clock standing there), at most `limit`, as
+// long as each instrument's next reading is dated on the step itself: how
+// many. The walks' own test of the commonest case
+// (DateOrderCursor::TakesOnDate), held for the first step by the caller; the
+// steps from one on or after day 0 ascend, so the next reading in order is
+// the one test left. Out of line and over copies, so that the loop keeps the
+// pointers, the clock and the sums in registers; without the pairing of the
+// sums into vector lanes, whose shuffles cost more than they save.
+template <bool Exponential, bool PlacedBase>
+[[gnu::noinline, gnu::optimize("no-tree-slp-vectorize")]] size_t
+TakeLinedSteps(StepWriter<Exponential, PlacedBase>& into, ARWSteps::StepClock& stepClock,
+               const FusedReadings& baseReadings, const FusedReadings& targetReadings, const ObservationPoint* base,
+               const ObservationPoint* target, size_t at, size_t limit)
 {
-    ARWRunContext& run = s.Run;
-    const size_t steps = s.Slots();
-    const double* base = run.ARWBaseValues.data();
-    double* analysed = run.ARWAnalysedValues.data();
-    const ARWSteps::StepRange within =
-        ARWSteps::StepsWithin(run.ARWDates.data(), steps, s.Data.DateAnaStart, s.Data.DateAnaEnd);
-    std::fill(analysed, analysed + within.First, MissingValue);
-    std::fill(analysed + within.Last, analysed + steps, MissingValue);
-    if constexpr (Exponential) {
-        for (size_t at = within.First; at < within.Last; ++at) {
-            const double x = base[at];
-            analysed[at] = IsMissing(x) ? MissingValue : ARWRun::AnalysedValue(x, slope, intercept, true);
+    // Each array from the step `at` on, in locals: the stores into them
+    // cannot then be taken to change the pointers or the sums.
+    double* dates = into.Dates + at;
+    ARWSteps::StepClock clock = stepClock;
+    double* baseValues = into.Base + at;
+    double* measured = into.Measured + at;
+    double* working = into.Working + at;
+    double* sampledX = into.SampledX + at;
+    double* sampledY = into.SampledY + at;
+    const FusedPairing pairing = into.Pairs;
+    const FusedReadings b = baseReadings, t = targetReadings;
+    ARWRun::Sums sums = into.Sums;
+    size_t k = 0;
+    // A reading dated on the step to the bit: the step's date is a number, so
+    // the same bits are the same date, and a date the same only by value (0
+    // and -0) ends the stretch, for the walk's own step to take.
+    const auto onStep = [](const ObservationPoint& reading, uint64_t step) {
+        return std::bit_cast<uint64_t>(reading.date) == step;
+    };
+    for (; k < limit; ++k) {
+        const double date = clock.Date();
+        const uint64_t dateBits = std::bit_cast<uint64_t>(date);
+        if (!onStep(target[k], dateBits))
+            break;
+        double x;
+        if constexpr (PlacedBase) {
+            if (!onStep(base[k], dateBits))
+                break;
+            x = b.Read(base[k].value);
+            baseValues[k] = x;
+        } else {
+            x = baseValues[k];
         }
-    } else {
-        // A value off the scale ends the run as a whole, wherever it lies:
-        // tested once after the loop, which keeps the loop to one branch (the
-        // bitwise or: a logical one would be a branch of its own).
-        bool finite = true;
-        for (size_t at = within.First; at < within.Last; ++at) {
-            const double x = base[at];
-            const double v = ARWRun::FormulaValue(x, slope, intercept, false);
-            const bool missing = IsMissing(x);
-            analysed[at] = missing ? MissingValue : v;
-            finite &= missing | std::isfinite(v);
-        }
-        if (!finite)
-            ARWRun::StopWithCalcFault();
+        const double m = t.Read(target[k].value);
+        dates[k] = date;
+        measured[k] = m;
+        working[k] = m;
+        pairing.template Take<Exponential>(date, x, m, sampledX[k], sampledY[k], sums);
+        clock.Next();
     }
-    s.Data.FinalActionSgn = 1;
+    into.Sums = sums;
+    stepClock = clock;
+    return k;
 }
 
-// The base values of the run into ARWBaseValues: a single-value base placed
-// on the steps (false when the samplers must make it), or effective rainfall
-// from the cache's table as its sampler lays it.
-bool MakeBase(State& s, int32_t baseIndex, double perDay)
+// Every step in turn: the base's reading placed (PlacedBase) or its value
+// read from the array, the target's reading placed, each by the samplers'
+// date-order walk; the stretches where both readings lie on the steps taken
+// in a loop of their own.
+template <bool Exponential, bool PlacedBase>
+[[gnu::noinline]] FusedOutcome WalkSteps(const FusedReadings& base, const FusedReadings& target,
+                                         const FusedArrays& a, const FusedPairing& pairing)
 {
-    ARWRunContext& run = s.Run;
-    if (s.Data.MinIndexCheck == EffectiveRainKind)
-        return ARWRun::SampleRainBase(s, baseIndex);
-    SingleValueReadings readings;
-    if (!ARWReadings::SingleValues(s.Data.MinIndexCheck, baseIndex, readings))
-        return false;
-    run.ARWBaseValues.resize(s.Slots());
-    BaseSink sink{run.ARWBaseValues.data()};
-    Presence present;
-    return PlaceReadings<true>(readings, s.Dates.data(), s.Slots(), perDay, sink, present) && present.Any() &&
-           present.Gapless();
+    StepWriter<Exponential, PlacedBase> w{a.Dates, a.Base,     a.Measured, a.Working,
+                                                       a.SampledX, a.SampledY, pairing, {}};
+    DateOrderCursor<ObservationPoint> baseWalk(base.Match, base.Points, base.Count);
+    DateOrderCursor<ObservationPoint> targetWalk(target.Match, target.Points, target.Count);
+    // The step dates laid as the walk goes, by the rule ARWSteps::Lay lays them.
+    ARWSteps::StepClock clock(a.First, a.Hourly);
+    size_t at = 0;
+    while (at < a.Steps) {
+        const double date = clock.Date();
+        if (targetWalk.TakesOnDate(date) && (!PlacedBase || baseWalk.TakesOnDate(date))) {
+            size_t limit = std::min(a.Steps - at, size_t(targetWalk.Left()));
+            if constexpr (PlacedBase)
+                limit = std::min(limit, size_t(baseWalk.Left()));
+            const size_t taken = TakeLinedSteps(w, clock, base, target, baseWalk.NextReading(),
+                                                targetWalk.NextReading(), at, limit);
+            // None when a reading's date is the step's by value only (-0 on
+            // day 0): the step below takes it.
+            if (taken > 0) {
+                const double last = a.Dates[at + taken - 1];
+                targetWalk.Took(int32_t(taken), last);
+                if constexpr (PlacedBase)
+                    baseWalk.Took(int32_t(taken), last);
+                at += taken;
+                continue;
+            }
+        }
+        const double x = PlacedBase ? base.ValueOf(baseWalk.Next(date)) : a.Base[at];
+        w.Put(at, date, x, target.ValueOf(targetWalk.Next(date)));
+        clock.Next();
+        ++at;
+    }
+    FusedOutcome outcome;
+    outcome.Pairs = w.Sums;
+    outcome.InOrder = (!PlacedBase || baseWalk.Finish()) & targetWalk.Finish();
+    return outcome;
 }
 
-template <bool Exponential>
-bool PlaceAndPair(State& s, const SingleValueReadings& target, double perDay, ARWRun::Sums& sums)
+// The whole run up to the fit: false when the samplers must make it.
+bool WalkAndFit(State& s, int32_t baseIndex, const SingleValueReadings& targetReadings)
 {
+    CDataARW& data = s.Data;
     ARWRunContext& run = s.Run;
     const size_t steps = s.Slots();
-    const double* dates = s.Dates.data();
+    const int16_t baseKind = data.MinIndexCheck;
+    const bool placedBase = ARWReadings::IsSingleValueKind(baseKind);
+    SingleValueReadings baseReadings;
+    if (placedBase) {
+        if (!ARWReadings::SingleValues(baseKind, baseIndex, baseReadings))
+            return false;
+        run.ARWBaseValues.resize(steps);
+    } else if (baseKind == EffectiveRainKind ? !ARWRun::SampleRainBase(s, baseIndex) : !ARWRun::SampleBase(s)) {
+        // The base of a tiltmeter or an extensometer (or its failure) is its
+        // sampler's, which reads no step date: the walk below lays them.
+        return false;
+    }
     for (auto* series : {&run.ARWMeasuredValues, &run.ARWTargetValues, &run.ARWSampledX, &run.ARWSampledY})
         series->resize(steps);
-    const ARWSteps::StepRange sampled =
-        ARWSteps::StepsWithin(dates, steps, s.Data.DateSamplingStart, s.Data.DateSamplingEnd);
-    PairingSink<Exponential> sink{run.ARWBaseValues.data(),
-                                  run.ARWMeasuredValues.data(),
-                                  run.ARWTargetValues.data(),
-                                  run.ARWSampledX.data(),
-                                  run.ARWSampledY.data(),
-                                  sampled.First,
-                                  sampled.Last - sampled.First,
-                                  s.Data.RuleOfKind(s.Data.MaxIndexCheck),
-                                  {}};
+    s.Dates.resize(steps);
+    FusedArrays arrays;
+    arrays.First = s.W0;
+    arrays.Hourly = s.Hourly;
+    arrays.Dates = s.Dates.data();
+    arrays.Steps = steps;
+    arrays.Base = run.ARWBaseValues.data();
+    arrays.Measured = run.ARWMeasuredValues.data();
+    arrays.Working = run.ARWTargetValues.data();
+    arrays.SampledX = run.ARWSampledX.data();
+    arrays.SampledY = run.ARWSampledY.data();
+    const FusedPairing pairing{data.DateSamplingStart, data.DateSamplingEnd, data.RuleOfKind(data.MaxIndexCheck)};
     // Filling the target's gaps is the samplers' work, so the run is theirs
     // when the target has gaps and they are to be filled.
-    const bool fillGaps = s.Data.AnalyzeSamplingTarget == 1;
-    Presence present;
-    const bool placed = fillGaps ? PlaceReadings<true>(target, dates, steps, perDay, sink, present)
-                                 : PlaceReadings<false>(target, dates, steps, perDay, sink, present);
-    if (!placed)
+    const bool fillGaps = data.AnalyzeSamplingTarget == 1;
+    const FusedReadings base(baseReadings), target(targetReadings);
+    const bool exponential = data.FormulaChoice == 1;
+    const FusedOutcome outcome =
+        placedBase ? (exponential ? WalkSteps<true, true>(base, target, arrays, pairing)
+                                  : WalkSteps<false, true>(base, target, arrays, pairing))
+                   : (exponential ? WalkSteps<true, false>(base, target, arrays, pairing)
+                                  : WalkSteps<false, false>(base, target, arrays, pairing));
+    // A base with gaps (or none) is the samplers' to fill (or to report).
+    if (!outcome.InOrder || (placedBase && !PresentWithoutGaps(arrays.Base, steps)) ||
+        (fillGaps && !PresentWithoutGaps(arrays.Measured, steps)))
         return false;
-    sums = sink.Pairs;
-    return !fillGaps || (present.Any() && present.Gapless());
-}
-
-// The whole run after the base: false when the samplers must make it.
-bool PlaceAndFit(State& s, const SingleValueReadings& target, double perDay)
-{
-    ARWRun::Sums sums;
-    const bool placed = s.Data.FormulaChoice == 1 ? PlaceAndPair<true>(s, target, perDay, sums)
-                                                  : PlaceAndPair<false>(s, target, perDay, sums);
-    return placed && ARWRun::FitSums(s, sums);
+    return ARWRun::FitSums(s, outcome.Pairs);
 }
 
 } // namespace
@@ -278,8 +319,10 @@ bool RunFusedSingleValues(State& s, int32_t baseIndex)
     CDataARW& data = s.Data;
     const int16_t baseKind = data.MinIndexCheck;
     const int16_t targetKind = data.MaxIndexCheck;
-    if (s.RainCorrelation || !(baseKind == EffectiveRainKind || ARWReadings::IsSingleValueKind(baseKind)) ||
-        !ARWReadings::IsSingleValueKind(targetKind) || s.Dates.empty() || s.Dates.front() == NoDate)
+    const bool sampledBase =
+        baseKind == EffectiveRainKind || baseKind == GroundTiltKind || baseKind == GroundExpandKind;
+    if (s.RainCorrelation || !(sampledBase || ARWReadings::IsSingleValueKind(baseKind)) ||
+        !ARWReadings::IsSingleValueKind(targetKind) || s.Dates.empty())
         return false;
     QString unused;
     int32_t targetIndex = -1;
@@ -287,11 +330,10 @@ bool RunFusedSingleValues(State& s, int32_t baseIndex)
     if (!ARWcalcModule::CheckInstrumentData(targetKind, data.AnalyzeSampling, unused, targetIndex) ||
         !ARWReadings::SingleValues(targetKind, targetIndex, target))
         return false;
-    const double perDay = s.Hourly ? 24.0 : 1.0;
     try {
         if (baseKind == WaterLevelKind && ARWcalcModule::WaterDelaySteps(data) != 0)
             return false;
-        if (!MakeBase(s, baseIndex, perDay) || !PlaceAndFit(s, target, perDay))
+        if (!WalkAndFit(s, baseIndex, target))
             return false;
     } catch (const CalcFault&) {
         // The samplers stop at the same step and report it.
@@ -299,12 +341,8 @@ bool RunFusedSingleValues(State& s, int32_t baseIndex)
     }
     std::swap(s.Run.ARWDates, s.Dates);
     s.Run.ARWAccumulatedValues.clear();
-    s.Run.ARWAnalysedValues.resize(s.Slots());
     // A fault from here on ends the run as it ends the samplers' run.
-    if (data.FormulaChoice == 1)
-        Analyse<true>(s, data.corExpB, data.corExpA);
-    else
-        Analyse<false>(s, data.CorB, data.CorA);
+    AnalyseSingleValues(s);
     return true;
 }
 

@@ -63,15 +63,25 @@ inline double DateOf(const Point& point)
         return point.date;
 }
 
-// Hands each ascending date its reading (take(i, c), c = -1 when none) in one
-// walk over the readings, which checks on the way that the dated readings are
-// in date order (undated ones passed over): every reading is looked at once,
-// by the walk or after its last date. False as soon as one is out of order;
-// what was handed then is to be handed again by the kind's own search.
-template <DateMatch M, class Point, class Take>
-bool WalkInDateOrder(const Point* points, int32_t count, const std::vector<double>& dates, Take&& take)
+// Where a walk over readings in date order stands after a date: the next
+// reading to look at, the reading found for the date (-1 none, -2 a reading
+// out of date order) and the date of the last reading passed.
+struct SeekResult {
+    int32_t Next;
+    int32_t Found;
+    double Previous;
+};
+
+// The walk's search from reading `c` for the date `wanted`, `previous` the
+// date of the last reading passed: every reading before the date is passed
+// (and checked to be in date order, undated ones passed over), and one that
+// matches it is found (and, on the calendar, passed too: the next date asked
+// lies an hour or a day later).
+template <DateMatch M, class Point>
+SeekResult SeekAs(const Point* points, int32_t count, int32_t c, double previous, double wanted)
 {
-    double previous = NoDate;
+    if (wanted == NoDate)
+        return {c, -1, previous};
     const auto inOrder = [&](double date) {
         if (date == NoDate)
             return true;
@@ -80,58 +90,133 @@ bool WalkInDateOrder(const Point* points, int32_t count, const std::vector<doubl
         previous = date;
         return true;
     };
-    int32_t c = 0;
-    for (size_t i = 0; i < dates.size(); ++i) {
-        const double wanted = dates[i];
-        if (wanted == NoDate) {
-            take(i, -1);
-            continue;
-        }
-        // The commonest case first: the next reading dated on the step itself.
-        if (c < count && wanted >= 0 && DateOf(points[c]) == wanted && wanted >= previous) {
-            previous = wanted;
-            take(i, c++);
-            continue;
-        }
-        int32_t found = -1;
-        while (c < count) {
-            const double date = DateOf(points[c]);
-            const int order = date == NoDate ? -1 : Compare<M>(date, wanted);
-            if (order > 0)
-                break;
-            if (order == 0) {
-                found = c;
-                // On the calendar the next date asked lies an hour or a day
-                // later, past this reading: it is passed now rather than
-                // compared again there.
-                if (wanted >= 0) {
-                    if (!inOrder(date))
-                        return false;
-                    ++c;
-                }
-                break;
+    int32_t found = -1;
+    while (c < count) {
+        const double date = DateOf(points[c]);
+        const int order = date == NoDate ? -1 : Compare<M>(date, wanted);
+        if (order > 0)
+            break;
+        if (order == 0) {
+            found = c;
+            if (wanted >= 0) {
+                if (!inOrder(date))
+                    return {c, -2, previous};
+                ++c;
             }
-            if (!inOrder(date))
-                return false;
-            ++c;
+            break;
         }
-        take(i, found);
+        if (!inOrder(date))
+            return {c, -2, previous};
+        ++c;
     }
-    for (; c < count; ++c)
-        if (!inOrder(DateOf(points[c])))
-            return false;
-    return true;
+    return {c, found, previous};
 }
 
+// Out of line: the walks mostly find the next reading on the date itself,
+// and the search's own registers would crowd their loops.
+template <class Point>
+[[gnu::noinline]] SeekResult Seek(DateMatch match, const Point* points, int32_t count, int32_t c, double previous,
+                                  double wanted)
+{
+    switch (match) {
+    case DateMatch::Near: return SeekAs<DateMatch::Near>(points, count, c, previous, wanted);
+    case DateMatch::Exact: return SeekAs<DateMatch::Exact>(points, count, c, previous, wanted);
+    default: return SeekAs<DateMatch::Second>(points, count, c, previous, wanted);
+    }
+}
+
+// One walk over an instrument's readings handing ascending dates their
+// readings, which checks on the way that the dated readings are in date order
+// (undated ones passed over). Next(date) is the reading of the next date asked
+// (-1 when none); once a reading is out of order Failed() holds and no more
+// are found. Finish() checks the readings after the last date asked and tells
+// whether every reading was in order. Used as a local, its state stays in
+// registers: only the search out of line sees it, by value.
+template <class Point>
+class DateOrderCursor {
+public:
+    DateOrderCursor(DateMatch match, const Point* points, int32_t count)
+        : points_(points), count_(count), match_(match)
+    {
+    }
+
+    [[gnu::always_inline]] int32_t Next(double wanted)
+    {
+        // The commonest case first: the next reading dated on the step itself.
+        if (TakesOnDate(wanted)) {
+            previous_ = wanted;
+            return c_++;
+        }
+        const SeekResult at = Seek(match_, points_, count_, c_, previous_, wanted);
+        c_ = at.Next;
+        previous_ = at.Previous;
+        if (at.Found == -2) [[unlikely]] {
+            failed_ = true;
+            // Nothing more is found: the walk's results are of no use.
+            c_ = count_;
+            return -1;
+        }
+        return at.Found;
+    }
+
+    bool Failed() const { return failed_; }
+
+    // For a walk that takes a stretch of steps itself: whether the next
+    // reading is taken on the date `wanted` by its own date, as Next takes it
+    // (the commonest case: the next reading dated on the step, in order);
+    // the next reading and how many are left; and the `taken` readings from
+    // the next on handed to the dates ascending to `last`, each dated on its
+    // own.
+    [[gnu::always_inline]] bool TakesOnDate(double wanted) const
+    {
+        return c_ < count_ && wanted >= 0 && DateOf(points_[c_]) == wanted && wanted >= previous_;
+    }
+    const Point* NextReading() const { return points_ + c_; }
+    int32_t Left() const { return count_ - c_; }
+    void Took(int32_t taken, double last)
+    {
+        c_ += taken;
+        previous_ = last;
+    }
+
+    bool Finish()
+    {
+        if (failed_)
+            return false;
+        for (; c_ < count_; ++c_) {
+            const double date = DateOf(points_[c_]);
+            if (date == NoDate)
+                continue;
+            if (date < previous_)
+                return false;
+            previous_ = date;
+        }
+        return true;
+    }
+
+private:
+    const Point* points_;
+    int32_t count_;
+    int32_t c_ = 0;
+    double previous_ = NoDate;
+    DateMatch match_;
+    bool failed_ = false;
+};
+
+// Hands each ascending date its reading (take(i, c), c = -1 when none) in one
+// walk over the readings (DateOrderCursor). False when one is out of order;
+// what was handed then (from that reading on, no reading) is to be handed
+// again by the kind's own search.
 template <class Point, class Take>
 bool WalkInDateOrder(DateMatch match, const Point* points, int32_t count, const std::vector<double>& dates,
                      Take&& take)
 {
-    switch (match) {
-    case DateMatch::Near: return WalkInDateOrder<DateMatch::Near>(points, count, dates, take);
-    case DateMatch::Exact: return WalkInDateOrder<DateMatch::Exact>(points, count, dates, take);
-    default: return WalkInDateOrder<DateMatch::Second>(points, count, dates, take);
-    }
+    DateOrderCursor<Point> cursor(match, points, count);
+    const size_t steps = dates.size();
+    const double* wanted = dates.data();
+    for (size_t i = 0; i < steps; ++i)
+        take(i, cursor.Next(wanted[i]));
+    return cursor.Finish();
 }
 
 // Present values of a series: gaps between the first and the last would be

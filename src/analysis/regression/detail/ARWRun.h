@@ -67,7 +67,11 @@ inline double Checked(double value)
 // W0, W1, N and the step dates from the object's periods; false with
 // "期間設定が正しくありません" for a period off the calendar, more steps than a
 // run lays, or (`rainBase`, daily) a window of days outside a step count.
-bool LayWorkingSteps(State& state, bool rainBase);
+// Without `layDates` the dates are left for the caller to lay (their room
+// made): the fused walk lays them as it goes.
+bool LayWorkingSteps(State& state, bool rainBase, bool layDates = true);
+// The step dates of the working steps laid into the state's dates.
+void LayStepDates(State& state);
 
 // Every array of the context emptied; the room they held is kept, so that a
 // run repeated on the same context lays its arrays without allocating.
@@ -144,28 +148,17 @@ struct Sums {
 bool FitSums(State& state, const Sums& sums);
 
 // The analysed values of a single-value target from the fitted formula over
-// the analysis period, and the direction set to rising.
+// the analysis period (every slot written, missing elsewhere), and the
+// direction set to rising.
 void AnalyseSingleValues(State& state);
-
-// What the fitted formula gives for a base value x, unchecked: the fused
-// walk's short names for RegressionFormula::FittedValue with a rising direction.
-inline double FormulaValue(double x, double slope, double intercept, bool exponential)
-{
-    return RegressionFormula::FittedValue(exponential, slope, intercept, 1, x);
-}
-
-// The same, or the run stops with a calculation fault.
-inline double AnalysedValue(double x, double slope, double intercept, bool exponential)
-{
-    return Checked(FormulaValue(x, slope, intercept, exponential));
-}
 
 // The commonest runs, a single-value base without delay or an effective-rain
 // base against a single-value target, the readings in date order without
-// gaps: each instrument placed on the steps in one pass over its readings,
-// the target's pass pairing and summing on the way. True when it made the
-// whole run; false leaves the run to the samplers above, the step dates
-// kept (what it wrote into the other arrays they empty first).
+// gaps: both instruments placed on the steps in one pass over the steps,
+// pairing and summing on the way. True when it made the
+// whole run, its step dates laid on the way; false leaves the run to the
+// samplers above, the step dates to be laid anew (what it wrote into the
+// other arrays they empty first).
 bool RunFusedSingleValues(State& state, int32_t baseIndex);
 
 // A working value after the negative-value rule relative to the direction
@@ -226,6 +219,23 @@ inline bool IsMissing(double v)
     sampledX = x;
     sampledY = exponential ? Checked(sign * std::exp(y)) : y;
     sums.Add(x, y);
+}
+
+// A step's pair as the samplers take it: `pairs` whether the step can pair
+// (ARWRun::TakePair's `inside`), y the working value through the rule and,
+// for the exponential formula, the logarithm. Every step's value goes through
+// the exponential formula's rule and logarithm, paired or not: one out of
+// range anywhere stops the run. On the straight line the rule cannot fail,
+// so only the steps that can pair take it. The formula's choice, the zero
+// rule and the direction known at compile time spare the loops their tests.
+template <bool Exponential, bool ZeroAgainst, bool Rising>
+[[gnu::always_inline]] inline void TakeStepPair(bool pairs, double x, double working, int16_t rule,
+                                                double& sampledX, double& sampledY, Sums& sums)
+{
+    constexpr int sign = Rising ? 1 : -1;
+    const double y =
+        Exponential || pairs ? RuledValue(working, rule, sign, Exponential, ZeroAgainst) : MissingValue;
+    TakePair(pairs, x, y, Exponential, sign, sampledX, sampledY, sums);
 }
 
 } // namespace ARWRun

@@ -63,27 +63,68 @@ inline double Add(double date, int64_t steps, bool hourly)
     return day >= 0 ? static_cast<double>(day) + time : static_cast<double>(day) - time;
 }
 
-// The dates of steps 0 to count - 1 after `date` into `out`, each the one
+// The steps from `date` on, one after another, each date the one
 // Add(date, i, hourly) gives, counted on by seconds rather than each taken
-// apart anew. The steps take the day's times in turn (24 hours, or the one
-// time of daily steps), so each time is divided out once.
+// apart anew: the steps take the day's times in turn (24 hours, or the one
+// time of daily steps), so each time is divided out once. The rule of every
+// walk that lays step dates: Lay, and a walk that lays them as it goes.
+struct StepClock {
+    // The times of day of the day's steps.
+    double Times[24];
+    int64_t Day = 0;
+    // The day as a date, and whether its times are added (1) or taken off
+    // (-1: before day 0, where the time of day counts the other way).
+    double Whole = 0;
+    double Sign = 1;
+    // The step the clock stands at among the day's steps, and how many.
+    int64_t Slot = 0;
+    int64_t PerDay = 1;
+
+    StepClock(double date, bool hourly)
+    {
+        const int64_t unit = hourly ? 3600 : 86400;
+        const int64_t at = Seconds(date);
+        Day = FloorDiv(at, 86400);
+        const int64_t second = at - Day * 86400;
+        PerDay = 86400 / unit;
+        for (int64_t slot = 0; slot < PerDay; ++slot)
+            Times[slot] = static_cast<double>(second % unit + slot * unit) / 86400.0;
+        Slot = second / unit;
+        StartDay();
+    }
+
+    // The date of the step the clock stands at: the day and its time, the
+    // time taken off before day 0 (adding it times -1 is taking it off, to
+    // the bit).
+    [[gnu::always_inline]] double Date() const { return Whole + Sign * Times[Slot]; }
+
+    [[gnu::always_inline]] void Next()
+    {
+        if (++Slot == PerDay) {
+            Slot = 0;
+            ++Day;
+            StartDay();
+        }
+    }
+
+    void StartDay()
+    {
+        Whole = static_cast<double>(Day);
+        Sign = Day >= 0 ? 1.0 : -1.0;
+    }
+};
+
+// The dates of steps 0 to count - 1 after `date` into `out`, as the clock
+// counts them, a day's steps at a time (the day's sign taken once).
 inline void Lay(double date, int64_t count, bool hourly, double* out)
 {
-    const int64_t unit = hourly ? 3600 : 86400;
-    const int64_t at = Seconds(date);
-    int64_t day = FloorDiv(at, 86400);
-    const int64_t second = at - day * 86400;
-    const int64_t perDay = 86400 / unit;
-    double times[24];
-    for (int64_t slot = 0; slot < perDay; ++slot)
-        times[slot] = static_cast<double>(second % unit + slot * unit) / 86400.0;
-    // A day's steps at a time, the day's sign taken once.
-    int64_t slot = second / unit;
-    for (int64_t i = 0; i < count; ++day, slot = 0) {
-        const int64_t run = std::min(perDay - slot, count - i);
+    const StepClock clock(date, hourly);
+    int64_t day = clock.Day;
+    for (int64_t i = 0, slot = clock.Slot; i < count; ++day, slot = 0) {
+        const int64_t run = std::min(clock.PerDay - slot, count - i);
         const double whole = static_cast<double>(day);
         double* to = out + i;
-        const double* time = times + slot;
+        const double* time = clock.Times + slot;
         if (day >= 0)
             for (int64_t j = 0; j < run; ++j)
                 to[j] = whole + time[j];

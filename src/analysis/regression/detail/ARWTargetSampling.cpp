@@ -10,8 +10,13 @@
 #include "common/Values.h"
 
 #include <cfloat>
+#include <cstddef>
 #include <cmath>
 #include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -52,11 +57,8 @@ public:
     [[gnu::always_inline]] void Take(double date, double x, double working, double measured, double& sampledX,
                                      double& sampledY, ARWRun::Sums& sums) const
     {
-        const bool pairs = Pairs(date, measured);
-        constexpr int sign = Rising ? 1 : -1;
-        const double y = Exponential || pairs ? ARWRun::RuledValue(working, rule_, sign, Exponential, ZeroAgainst)
-                                              : MissingValue;
-        ARWRun::TakePair(pairs, x, y, Exponential, sign, sampledX, sampledY, sums);
+        ARWRun::TakeStepPair<Exponential, ZeroAgainst, Rising>(Pairs(date, measured), x, working, rule_, sampledX,
+                                                               sampledY, sums);
     }
 
     bool Exponential() const { return exponential_; }
@@ -99,7 +101,8 @@ template <bool Exponential, bool ZeroAgainst, bool Rising>
 {
     ARWRun::Sums pairs;
     for (size_t at = 0; at < steps; ++at)
-        pairing.Take<Exponential, ZeroAgainst, Rising>(dates[at], base[at], working[at], measured[at], sampledX[at], sampledY[at], pairs);
+        pairing.Take<Exponential, ZeroAgainst, Rising>(dates[at], base[at], working[at], measured[at], sampledX[at],
+                                                       sampledY[at], pairs);
     return pairs;
 }
 
@@ -175,6 +178,44 @@ bool WalkSingleValue(State& s, int16_t kind, int32_t index, ARWRun::Sums& sums)
     return true;
 }
 
+// The straight line's analysed values of the steps [0, steps) as
+// AnalyseSingleValues lays them (MissingValue without x or outside the
+// analysis period, each step's own date tested); true when one is off the
+// scale. Two steps at a time where the machine has the lanes for it: the
+// same formula (the product of slope and x, then the intercept, as
+// RegressionFormula::FittedValue takes it) and the same tests, each
+// comparison taken as its negation is (unordered counts as not less).
+bool LayFittedLine(const double* base, const double* dates, double* analysed, size_t steps, double slope,
+                   double intercept, double from, double to)
+{
+    size_t at = 0;
+    bool offScale = false;
+#if defined(__SSE2__)
+    const __m128d missing = _mm_set1_pd(MissingValue), times = _mm_set1_pd(slope), plus = _mm_set1_pd(intercept);
+    const __m128d first = _mm_set1_pd(from), last = _mm_set1_pd(to), largest = _mm_set1_pd(DBL_MAX);
+    const __m128d signBit = _mm_set1_pd(-0.0);
+    __m128d off = _mm_setzero_pd();
+    for (; at + 2 <= steps; at += 2) {
+        const __m128d x = _mm_loadu_pd(base + at), date = _mm_loadu_pd(dates + at);
+        const __m128d v = _mm_add_pd(_mm_mul_pd(times, x), plus);
+        const __m128d taken = _mm_and_pd(_mm_cmpneq_pd(x, missing),
+                                         _mm_and_pd(_mm_cmpnlt_pd(date, first), _mm_cmpngt_pd(date, last)));
+        _mm_storeu_pd(analysed + at, _mm_or_pd(_mm_and_pd(taken, v), _mm_andnot_pd(taken, missing)));
+        off = _mm_or_pd(off, _mm_and_pd(taken, _mm_cmpnle_pd(_mm_andnot_pd(signBit, v), largest)));
+    }
+    offScale = _mm_movemask_pd(off) != 0;
+#endif
+    for (; at < steps; ++at) {
+        const double x = base[at];
+        const double date = dates[at];
+        const double v = RegressionFormula::FittedValue(false, slope, intercept, 1, x);
+        const bool taken = !(x == MissingValue || date < from || date > to);
+        analysed[at] = taken ? v : MissingValue;
+        offScale = offScale || (taken && !std::isfinite(v));
+    }
+    return offScale;
+}
+
 } // namespace
 
 namespace ARWRun {
@@ -223,15 +264,24 @@ void AnalyseSingleValues(State& s)
     const double intercept = exponential ? s.Data.corExpA : s.Data.CorA;
     const double analysisStart = s.Data.DateAnaStart;
     const double analysisEnd = s.Data.DateAnaEnd;
+    const size_t steps = s.Slots();
+    run.ARWAnalysedValues.resize(steps);
     const double* base = run.ARWBaseValues.data();
     const double* dates = run.ARWDates.data();
     double* analysed = run.ARWAnalysedValues.data();
-    for (size_t at = 0; at < s.Slots(); ++at) {
-        const double x = base[at];
-        const double date = dates[at];
-        if (x == MissingValue || date < analysisStart || date > analysisEnd)
-            continue;
-        analysed[at] = Checked(RegressionFormula::FittedValue(exponential, slope, intercept, 1, x));
+    // Every slot written, the steps without x or outside the analysis period
+    // missing; each step's own date tested, as hourly steps before day 0 do
+    // not ascend.
+    if (exponential) {
+        for (size_t at = 0; at < steps; ++at) {
+            const double x = base[at];
+            const double date = dates[at];
+            const bool taken = !(x == MissingValue || date < analysisStart || date > analysisEnd);
+            analysed[at] = taken ? Checked(RegressionFormula::FittedValue(true, slope, intercept, 1, x)) : MissingValue;
+        }
+    } else if (LayFittedLine(base, dates, analysed, steps, slope, intercept, analysisStart, analysisEnd)) {
+        // A value off the scale ends the run as a whole, wherever it lies.
+        StopWithCalcFault();
     }
     // The correlation of the recession scan keeps the direction it holds.
     if (!s.RainCorrelation)
