@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,7 +60,7 @@ public:
         grid.SetCol(1);
         grid.SetRow(1);
         grid.SetAction(SpreadActionActiveCell);
-        grid.SetReDraw(true);
+        // Drawn with the count, not at every cell (see ShowCount).
         form_.ProgressBarCalc->setValue(0);
         form_.ProgressBarCalc->setVisible(true);
         (void)total;
@@ -78,19 +79,59 @@ public:
     void PatternDone(int32_t row, int32_t column, double r, int64_t counter, int64_t total) override
     {
         form_.SpreadResults->SetText(column, row, r == MissingValue ? NoValueText : CorrelationText(r));
-        form_.LabelPatternCount->setText(QStringLiteral("走査中 %1 件 / %2 件").arg(counter).arg(total));
-        form_.ProgressBarCalc->setValue(int(std::floor(double(counter) / double(total) * 100.0)));
+        counter_ = counter;
+        total_ = total;
+        // The count, the bar and the grid are drawn at most every tenth of a
+        // second: a repaint for each pattern would cost more than its
+        // regression, and nobody reads faster.
+        if (!shown_.isValid() || shown_.elapsed() >= ShowIntervalMs)
+            ShowCount();
+    }
+
+    // The count and the bar at the last pattern.
+    void ShowCount()
+    {
+        if (total_ <= 0)
+            return;
+        form_.LabelPatternCount->setText(QStringLiteral("走査中 %1 件 / %2 件").arg(counter_).arg(total_));
+        form_.ProgressBarCalc->setValue(int(std::floor(double(counter_) / double(total_) * 100.0)));
+        form_.SpreadResults->SetReDraw(true);
+        shown_.start();
+    }
+
+    // The grid's drawing stays on once the scan is over.
+    void Finish()
+    {
+        ShowCount();
+        form_.SpreadResults->SetReDraw(true);
     }
 
     // `best` is the form's best object, which the scan has just written.
     void NewBest(const CDataARW&, int32_t, int32_t) override { form_.ShowBestResult(); }
 
-    void Yield() override { QApplication::processEvents(); }
+    // The scan offers a yield every third pattern; events run at the first
+    // and then once a frame's time has passed, since a round of the event
+    // loop costs more than a short pattern and the stop button needs no more.
+    void Yield() override
+    {
+        if (yielded_.isValid() && yielded_.elapsed() < YieldIntervalMs)
+            return;
+        QApplication::processEvents();
+        form_.SpreadResults->SetReDraw(false);
+        yielded_.start();
+    }
 
     bool StopRequested() override { return form_.stopRequested_; }
 
 private:
+    static constexpr qint64 ShowIntervalMs = 100;
+    static constexpr qint64 YieldIntervalMs = 20;
+
     CalcRecessionCoeffForm& form_;
+    QElapsedTimer shown_;
+    QElapsedTimer yielded_;
+    int64_t counter_ = 0;
+    int64_t total_ = 0;
 };
 
 void CalcRecessionCoeffForm::SetupResultColumns(SpreadGrid& grid, const std::vector<double>& delays)
@@ -349,6 +390,7 @@ void CalcRecessionCoeffForm::RunScan()
 {
     ScanView view(*this);
     const RecessionScanOutcome outcome = CalcRecessionCoeffScan::RunScan(*settingsData_, *bestData_, view);
+    view.Finish();
     if (!outcome.Ran)
         return;
     if (outcome.Stopped) {
