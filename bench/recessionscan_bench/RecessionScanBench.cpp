@@ -11,15 +11,10 @@
 #include "analysis/regression/scan/CalcRecessionCoeffForm.h"
 #include "analysis/regression/scan/CalcRecessionCoeffScan.h"
 
-#include "files/GenbaRecord.h"
-#include "files/KindRegistry.h"
-#include "files/LoadOnDemand.h"
-#include "instruments/water/WaterKinds.h"
-#include "instruments/water/WaterModule.h"
-#include "instruments/weather/WeatherKinds.h"
-#include "instruments/weather/WeatherModule.h"
 #include "support/AlternatingRounds.h"
 #include "support/BenchMain.h"
+#include "support/DailyRainWaterSite.h"
+#include "support/PeakMemory.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -30,31 +25,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <fstream>
 #include <random>
-#include <string>
 #include <vector>
 
 namespace {
 
-constexpr double FirstDay = 40179.0; // 2010-01-01
+using DailyRainWaterSite::FirstDay;
 constexpr int32_t Days = 3652;       // ten years
 const QString RainName = QStringLiteral("R");
 const QString WaterName = QStringLiteral("R"); // preselected by the dialog
-
-template <class Record>
-Record& Slot(std::vector<Record>& table, int kind, const QString& name)
-{
-    return table[size_t(KindRegistry::Find(kind)->New(name))];
-}
-
-std::vector<ObservationPoint> DailyPoints(const std::vector<double>& values)
-{
-    std::vector<ObservationPoint> points(values.size() + 1);
-    for (size_t d = 0; d < values.size(); ++d)
-        points[d] = {FirstDay + double(d), values[d], QString()};
-    return points;
-}
 
 void MakeSite()
 {
@@ -62,11 +41,6 @@ void MakeSite()
     if (made)
         return;
     made = true;
-    FileModule::LoadDynaActive = false;
-    KindRegistry::Reset();
-    WaterModule::RegisterWaterKinds();
-    RegisterWeatherKinds();
-    OpenGenba = GenbaRecord{};
     std::mt19937 random(75);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     std::vector<double> rain(static_cast<size_t>(Days)), level(static_cast<size_t>(Days));
@@ -76,14 +50,7 @@ void MakeSite()
         store = store * 0.85 + rain[size_t(d)];
         level[size_t(d)] = 3.0 + store / 40.0 + unit(random);
     }
-    WeatherGaugeRecord& gauge = Slot(WeatherModule::WeatherRecords, KindRain, RainName);
-    gauge.Points = DailyPoints(rain);
-    gauge.PointCount = Days;
-    gauge.Loaded = true;
-    WaterGaugeRecord& water = Slot(WaterModule::WaterRecords, KindWater, WaterName);
-    water.Points = DailyPoints(level);
-    water.PointCount = Days;
-    water.Loaded = true;
+    DailyRainWaterSite::Make(RainName, rain, WaterName, level);
 }
 
 RecessionScanChoices Choices()
@@ -98,21 +65,6 @@ RecessionScanChoices Choices()
     c.Alpha = {0.501, 1.0, 0.001}; // 500 values
     c.Days = {10, 30, 20};         // 2 values
     return c;
-}
-
-void ResetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-double PeakMb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    return 0;
 }
 
 // The baseline: the scan's 1,000 regressions called bare, in scan order.
@@ -147,9 +99,21 @@ void Enter(QDialog& form, const char* box, double value)
     QApplication::sendEvent(edit, &out);
 }
 
-void Report(benchmark::State& state, const BestTimes& best, double peak, double basePeak, bool ok)
+// One run of each side for its peak memory, then the alternating rounds;
+// `ok` is asked after them.
+template <class Scan, class Bare, class Ok>
+void Measure(benchmark::State& state, Scan scan, Bare bare, Ok ok)
 {
-    if (!ok)
+    PeakMemory::Reset();
+    scan();
+    const double peak = PeakMemory::PeakMb();
+    PeakMemory::Reset();
+    bare();
+    const double basePeak = PeakMemory::PeakMb();
+    BestTimes best;
+    for (auto _ : state)
+        best = BestOfAlternatingRounds(int(state.range(0)), scan, bare);
+    if (!ok())
         state.SkipWithError("a scan pattern failed or differed from the bare calls");
     state.counters["x_base"] = best.Ratio();
     state.counters["case_ms"] = best.subject * 1E3;
@@ -170,16 +134,7 @@ void ScanLoop(benchmark::State& state)
         return SecondsOf([&] { outcome = CalcRecessionCoeffScan::RunScan(settings, best, quiet); });
     };
     const auto bare = [&] { return SecondsOf([&] { benchmark::DoNotOptimize(BareCalls(prepared, succeeded)); }); };
-    ResetPeak();
-    scan();
-    const double peak = PeakMb();
-    ResetPeak();
-    bare();
-    const double basePeak = PeakMb();
-    BestTimes best;
-    for (auto _ : state)
-        best = BestOfAlternatingRounds(int(state.range(0)), scan, bare);
-    Report(state, best, peak, basePeak, outcome.Done == 1000 && succeeded == 1000 && outcome.BestRow > 0);
+    Measure(state, scan, bare, [&] { return outcome.Done == 1000 && succeeded == 1000 && outcome.BestRow > 0; });
 }
 
 void ScanDialog(benchmark::State& state)
@@ -202,17 +157,8 @@ void ScanDialog(benchmark::State& state)
     int64_t succeeded = 0;
     const auto scan = [&] { return SecondsOf([&] { start->click(); }); };
     const auto bare = [&] { return SecondsOf([&] { benchmark::DoNotOptimize(BareCalls(prepared, succeeded)); }); };
-    ResetPeak();
-    scan();
-    const double peak = PeakMb();
-    ResetPeak();
-    bare();
-    const double basePeak = PeakMb();
-    BestTimes best;
-    for (auto _ : state)
-        best = BestOfAlternatingRounds(int(state.range(0)), scan, bare);
     const auto* okButton = form.findChild<QPushButton*>(QStringLiteral("OKButton"));
-    Report(state, best, peak, basePeak, okButton->isEnabled() && succeeded == 1000 && form.ResultN > 0);
+    Measure(state, scan, bare, [&] { return okButton->isEnabled() && succeeded == 1000 && form.ResultN > 0; });
 }
 
 } // namespace
