@@ -150,6 +150,32 @@ TEST_F(CalcRecessionCoeffFormTest, NoGaugeChosenIsTheFirstRefusal)
     EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("孔内水位を選択して下さい。")});
 }
 
+// Up, Down and Enter walk the six range boxes; a refused entry warns with
+// the range and puts the old value back, an accepted one is rewritten.
+TEST_F(CalcRecessionCoeffFormTest, RangeBoxesWalkByKeysAndTakeOnlyValidValues)
+{
+    RecordedMessageBoxes boxes;
+    QLineEdit* begin = Box("AlphaBeginTextbox");
+    begin->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(begin, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), Box("AlphaEndTextbox"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), Box("NBeginTextbox"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), Box("AlphaIncTextbox"));
+
+    Type("AlphaBeginTextbox", QStringLiteral("2"));
+    EXPECT_EQ(Box("AlphaBeginTextbox")->text(), QStringLiteral("0.900"));
+    Type("NEndTextbox", QStringLiteral("100"));
+    // The box has the focus back, which drops the padding for typing.
+    EXPECT_EQ(Box("NEndTextbox")->text(), QStringLiteral("50"));
+    Type("AlphaBeginTextbox", QStringLiteral("0.5"));
+    EXPECT_EQ(Box("AlphaBeginTextbox")->text(), QStringLiteral("0.500"));
+    EXPECT_EQ(boxes.Texts(), (QStringList{QStringLiteral("値が有効範囲にありません。\r入力範囲(0.001～1)"),
+                                          QStringLiteral("値が有効範囲にありません。\r入力範囲(0～99)")}));
+}
+
 // The initial ranges make one row; OK hands its α and n back.
 TEST_F(CalcRecessionCoeffFormTest, InitialRangesScanOneRowAndOkHandsItBack)
 {
