@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -41,7 +42,7 @@ class CalcRecessionCoeffForm::ScanView : public IRecessionScanObserver {
 public:
     explicit ScanView(CalcRecessionCoeffForm& form) : form_(form) {}
 
-    void Started(int64_t total, int32_t rows, const std::vector<double>& delays) override
+    void Started(int64_t, int32_t rows, const std::vector<double>& delays) override
     {
         SpreadGrid& grid = *form_.SpreadResults;
         grid.SetReDraw(false);
@@ -60,10 +61,8 @@ public:
         grid.SetCol(1);
         grid.SetRow(1);
         grid.SetAction(SpreadActionActiveCell);
-        // Drawn with the count, not at every cell (see ShowCount).
         form_.ProgressBarCalc->setValue(0);
         form_.ProgressBarCalc->setVisible(true);
-        (void)total;
     }
 
     void RowStarted(int32_t row, const RecessionScanRow& s) override
