@@ -4,6 +4,7 @@
 // of the case (the peak is reset before it).
 
 #include "support/BenchMain.h"
+#include "support/PeakMemory.h"
 #include "support/RatioReporter.h"
 
 #include "analysis/correlation/SoukanAllColumns.h"
@@ -52,22 +53,6 @@ void MakeSite()
     }
 }
 
-// Resets the peak resident memory, so that the case's own peak is read after it.
-void ResetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-double PeakMb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    return 0;
-}
-
 SoukanProgressCaption QuietProgress()
 {
     auto clock = std::make_shared<QElapsedTimer>();
@@ -90,7 +75,7 @@ void BM_PaddedCellsBaseline(benchmark::State& state)
 {
     const QString path = TheSite().folder.filePath(QStringLiteral("baseline.csv"));
     for (auto _ : state) {
-        ResetPeak();
+        PeakMemory::Reset();
         std::vector<QByteArray> rows(Days);
         for (QByteArray& row : rows) {
             row = "2014/01/01,";
@@ -105,7 +90,7 @@ void BM_PaddedCellsBaseline(benchmark::State& state)
         });
         if (!written)
             state.SkipWithError("the baseline file could not be written");
-        state.counters["peak_MB"] = PeakMb();
+        state.counters["peak_MB"] = PeakMemory::PeakMb();
     }
 }
 BENCHMARK(BM_PaddedCellsBaseline)->Unit(benchmark::kMillisecond);
@@ -114,7 +99,7 @@ void BM_AllInstrumentTable(benchmark::State& state)
 {
     const QString path = TheSite().folder.filePath(QStringLiteral("table.csv"));
     for (auto _ : state) {
-        ResetPeak();
+        PeakMemory::Reset();
         SoukanProgressCaption progress = QuietProgress();
         SoukanAllModule::CollectedColumns collected = SoukanAllModule::CollectColumns(progress);
         for (SoukanColumnRecord& column : collected.SoukanColumns)
@@ -123,7 +108,7 @@ void BM_AllInstrumentTable(benchmark::State& state)
             collected.SoukanColumns, collected.PeriodStart, collected.PeriodEnd, progress);
         if (!SoukanAllModule::WriteTableFile(path, table, progress, nullptr))
             state.SkipWithError("the table could not be written");
-        state.counters["peak_MB"] = PeakMb();
+        state.counters["peak_MB"] = PeakMemory::PeakMb();
         state.counters["file_MB"] = double(QFile(path).size()) / 1e6;
     }
 }

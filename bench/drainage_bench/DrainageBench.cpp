@@ -18,6 +18,7 @@
 #include "instruments/weather/WeatherModule.h"
 #include "support/AlternatingRounds.h"
 #include "support/BenchMain.h"
+#include "support/DailyRainWaterSite.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,16 +31,8 @@
 
 namespace {
 
-constexpr double FirstDay = 40179.0; // 2010-01-01
+using DailyRainWaterSite::FirstDay;
 constexpr int32_t Days = 7305;       // twenty years
-
-std::vector<ObservationPoint> DailyValues(const std::vector<double>& values)
-{
-    std::vector<ObservationPoint> points(values.size() + 1);
-    for (size_t d = 0; d < values.size(); ++d)
-        points[d] = {FirstDay + double(d), values[d], QString()};
-    return points;
-}
 
 void MakeSite()
 {
@@ -47,11 +40,6 @@ void MakeSite()
     if (made)
         return;
     made = true;
-    FileModule::LoadDynaActive = false;
-    KindRegistry::Reset();
-    WaterModule::RegisterWaterKinds();
-    RegisterWeatherKinds();
-    OpenGenba = GenbaRecord{};
     std::mt19937 random(74);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     std::vector<double> rain(static_cast<size_t>(Days));
@@ -62,14 +50,7 @@ void MakeSite()
         depth = std::clamp(depth + 0.3 - 0.02 * rain[size_t(d)] + 0.2 * (unit(random) - 0.5), 0.5, 12.0);
         level[size_t(d)] = depth;
     }
-    WeatherGaugeRecord& gauge = WeatherModule::WeatherRecords[size_t(KindRegistry::Find(KindRain)->New("R"))];
-    gauge.Points = DailyValues(rain);
-    gauge.PointCount = Days;
-    gauge.Loaded = true;
-    WaterGaugeRecord& water = WaterModule::WaterRecords[size_t(KindRegistry::Find(KindWater)->New("W"))];
-    water.Points = DailyValues(level);
-    water.PointCount = Days;
-    water.Loaded = true;
+    DailyRainWaterSite::Make(QStringLiteral("R"), rain, QStringLiteral("W"), level);
     CDataHelper::SetGaugeReadings({[](int32_t i) -> std::span<const ObservationPoint> {
                                        const WeatherGaugeRecord& g = WeatherModule::WeatherRecords[size_t(i)];
                                        return std::span(g.Points).first(size_t(g.PointCount));
