@@ -80,38 +80,15 @@ protected:
     static void ClickRegression(std::function<void(SelectCorrelationForm&)> choice,
                                 std::function<void(TempWizardForm&)> settings = {})
     {
-        QAction* button = Frame().Menus().Toolbar1Button(RegressionButton);
-        ASSERT_NE(button, nullptr);
-        ASSERT_EQ(button->text(), QStringLiteral("回帰"));
-        ASSERT_TRUE(button->isEnabled());
-        bool chosen = false;
-        OnNextModal<SelectCorrelationForm>([&chosen, choice](SelectCorrelationForm& form) {
-            chosen = true;
-            choice(form);
-        });
-        bool settled = false;
-        if (settings) {
-            OnModalOnceShown<TempWizardForm>([&settled, settings](TempWizardForm& wizard) {
-                settled = true;
-                settings(wizard);
-            });
-        }
-        ClickButton(*Frame().Menus().Toolbar1(), button);
-        Settle();
-        EXPECT_TRUE(chosen) << "the template dialog did not open";
-        if (settings) {
-            EXPECT_TRUE(settled) << "the sheet settings did not open";
-        }
+        ClickChooserButton<SelectCorrelationForm>(RegressionButton, QStringLiteral("回帰"), std::move(choice),
+                                                  std::move(settings));
     }
 
     // Chooses the combination (0 to 5) and presses OK.
     static std::function<void(SelectCorrelationForm&)> Choose(int option)
     {
         return [option](SelectCorrelationForm& form) {
-            // On the caption, where its mark and text are.
-            auto* button = Child<QRadioButton>(form, QStringLiteral("OptionCorrelation_%1").arg(option));
-            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->height() / 2, button->height() / 2));
-            Press(form, QStringLiteral("ComOK"));
+            ChooseAndPress(form, QStringLiteral("OptionCorrelation_%1").arg(option), QStringLiteral("ComOK"));
         };
     }
 
@@ -139,15 +116,6 @@ protected:
             if (auto* figure = dynamic_cast<CFigCorrelation*>(sheet.LstFigure.Item(i)))
                 return figure;
         return nullptr;
-    }
-
-    void ExpectNothingMade() const
-    {
-        EXPECT_EQ(ProgramSheets::Current().count(), 0);
-        EXPECT_TRUE(GraphLeaves().isEmpty());
-        EXPECT_EQ(OpenGenba.Count(KindGraph), 0);
-        EXPECT_TRUE(Documents().isEmpty());
-        EXPECT_FALSE(OpenGenba.Changed);
     }
 
     QTemporaryDir workbooks;
@@ -219,9 +187,9 @@ TEST_F(RegressionRoadTest, TheChosenPairsTemplateOpensAsANewSheetThatOkAddsToThe
 TEST_F(RegressionRoadTest, CancelInEitherDialogLeavesTheSiteAsItWas)
 {
     ClickRegression([](SelectCorrelationForm& form) { Press(form, QStringLiteral("ComCancel")); });
-    ExpectNothingMade();
+    ExpectNoSheetMade();
     ClickRegression(Choose(1), [](TempWizardForm& settings) { Press(settings, QStringLiteral("Command4")); });
-    ExpectNothingMade();
+    ExpectNoSheetMade();
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
 }
 
@@ -258,7 +226,7 @@ TEST_F(RegressionRoadTest, ATemplateItCannotTrustIsRefused)
                                          "「グラフの新規登録」コマンドからグラフを作成してください。"}));
         ASSERT_FALSE(boxes.empty());
         EXPECT_EQ(boxes.back().title, QStringLiteral("回帰分析 - 新規登録"));
-        ExpectNothingMade();
+        ExpectNoSheetMade();
     }
 }
 

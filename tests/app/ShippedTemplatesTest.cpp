@@ -48,6 +48,39 @@ protected:
     }
 };
 
+// The shipped template `name` read as its command reads it: its description
+// into `description` and its sheet into `sheet`, which is A3 landscape with a
+// date scale, one `Figure` and a title row reading `title`, stacked from the
+// frame's origin inside the margins; `figure` is left null on a failure.
+template <class Figure>
+void LoadScaleFigureTitleTemplate(const QString& name, const QString& title, CDrawInfo& sheet,
+                                  QString& description, Figure*& figure)
+{
+    figure = nullptr;
+    const QString path = QDir(ShippedFolder).filePath(name);
+    ASSERT_EQ(GraphTemplateFiles::ReadDescription(path, description), GraphTemplateFiles::DescriptionResult::Read);
+    ASSERT_EQ(GraphTemplateFiles::LoadSheet(path, sheet, GraphTemplateFiles::VersionRule::Known),
+              GraphTemplateFiles::LoadResult::Loaded);
+    EXPECT_EQ(sheet.PaperInfo().Length_X(), 420.0);
+    EXPECT_EQ(sheet.PaperInfo().Length_Y(), 297.0);
+    ASSERT_EQ(sheet.LstFigure.count(), 3);
+    auto* scale = dynamic_cast<CFigSurveyDate*>(sheet.LstFigure.Item(1));
+    auto* row = dynamic_cast<Figure*>(sheet.LstFigure.Item(2));
+    auto* titleRow = dynamic_cast<CFigTitle*>(sheet.LstFigure.Item(3));
+    ASSERT_NE(scale, nullptr);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(titleRow, nullptr);
+    EXPECT_EQ(titleRow->Title, title);
+
+    const CGraphInfo& frame = sheet.GraphInfo();
+    EXPECT_EQ(scale->Bottom(), 0.0);
+    EXPECT_EQ(row->Bottom(), scale->Height());
+    EXPECT_EQ(titleRow->Bottom(), row->Bottom() + row->Height());
+    EXPECT_LE(frame.OrgY + titleRow->Bottom() + titleRow->Height(), 297.0 - sheet.PaperInfo().UpperSpace);
+    EXPECT_LE(frame.OrgX + frame.WidthTotal(), 420.0 - sheet.PaperInfo().RightSpace + 1e-9);
+    figure = row;
+}
+
 TEST_F(ShippedTemplatesTest, EveryShippedTemplateIsWhatItsMakerWrites)
 {
     QStringList made;
@@ -139,32 +172,12 @@ TEST_F(ShippedTemplatesTest, EachRegressionTemplateHoldsAFigureOfThePairItsNameS
         const auto& pair = pairs[id - 1];
         const QString name = SelectCorrelationForm::RegressionTemplateName(id) + QStringLiteral(".tpl");
         SCOPED_TRACE(name.toStdString());
-        const QString path = QDir(ShippedFolder).filePath(name);
-        QString description;
-        ASSERT_EQ(GraphTemplateFiles::ReadDescription(path, description), GraphTemplateFiles::DescriptionResult::Read);
-        EXPECT_TRUE(description.contains(QStringLiteral("回帰分析"))) << description.toStdString();
-
         CDrawInfo sheet;
-        ASSERT_EQ(GraphTemplateFiles::LoadSheet(path, sheet, GraphTemplateFiles::VersionRule::Known),
-                  GraphTemplateFiles::LoadResult::Loaded);
-        EXPECT_EQ(sheet.PaperInfo().Length_X(), 420.0);
-        EXPECT_EQ(sheet.PaperInfo().Length_Y(), 297.0);
-        ASSERT_EQ(sheet.LstFigure.count(), 3);
-        auto* scale = dynamic_cast<CFigSurveyDate*>(sheet.LstFigure.Item(1));
-        auto* figure = dynamic_cast<CFigCorrelation*>(sheet.LstFigure.Item(2));
-        auto* title = dynamic_cast<CFigTitle*>(sheet.LstFigure.Item(3));
-        ASSERT_NE(scale, nullptr);
+        QString description;
+        CFigCorrelation* figure = nullptr;
+        LoadScaleFigureTitleTemplate(name, QString::fromUtf8(pair.title), sheet, description, figure);
         ASSERT_NE(figure, nullptr);
-        ASSERT_NE(title, nullptr);
-        EXPECT_EQ(title->Title, QString::fromUtf8(pair.title));
-
-        // The rows stack from the frame's origin and stay inside the margins.
-        const CGraphInfo& frame = sheet.GraphInfo();
-        EXPECT_EQ(scale->Bottom(), 0.0);
-        EXPECT_EQ(figure->Bottom(), scale->Height());
-        EXPECT_EQ(title->Bottom(), figure->Bottom() + figure->Height());
-        EXPECT_LE(frame.OrgY + title->Bottom() + title->Height(), 297.0 - sheet.PaperInfo().UpperSpace);
-        EXPECT_LE(frame.OrgX + frame.WidthTotal(), 420.0 - sheet.PaperInfo().RightSpace + 1e-9);
+        EXPECT_TRUE(description.contains(QStringLiteral("回帰分析"))) << description.toStdString();
 
         const CDataARW& regression = figure->ARWSystemData;
         EXPECT_EQ(regression.MinIndexCheck, pair.base);
@@ -213,33 +226,13 @@ TEST_F(ShippedTemplatesTest, EachThresholdRainTemplateHoldsAFigureJudgingTheInst
         const QString name = SelectWaterExclusionClass::WaterExclusionTemplateName(index) + QStringLiteral(".tpl");
         SCOPED_TRACE(name.toStdString());
         EXPECT_EQ(name, QString::fromUtf8(analysis.fileName));
-        const QString path = QDir(ShippedFolder).filePath(name);
-        QString description;
-        ASSERT_EQ(GraphTemplateFiles::ReadDescription(path, description), GraphTemplateFiles::DescriptionResult::Read);
-        EXPECT_TRUE(description.contains(QStringLiteral("しきい実効雨量"))) << description.toStdString();
-
         CDrawInfo sheet;
-        ASSERT_EQ(GraphTemplateFiles::LoadSheet(path, sheet, GraphTemplateFiles::VersionRule::Known),
-                  GraphTemplateFiles::LoadResult::Loaded);
-        EXPECT_EQ(sheet.PaperInfo().Length_X(), 420.0);
-        EXPECT_EQ(sheet.PaperInfo().Length_Y(), 297.0);
-        ASSERT_EQ(sheet.LstFigure.count(), 3);
-        auto* scale = dynamic_cast<CFigSurveyDate*>(sheet.LstFigure.Item(1));
-        auto* figure = dynamic_cast<CFigWaterExclusion*>(sheet.LstFigure.Item(2));
-        auto* title = dynamic_cast<CFigTitle*>(sheet.LstFigure.Item(3));
-        ASSERT_NE(scale, nullptr);
+        QString description;
+        CFigWaterExclusion* figure = nullptr;
+        LoadScaleFigureTitleTemplate(name, QString::fromUtf8(analysis.title), sheet, description, figure);
         ASSERT_NE(figure, nullptr);
-        ASSERT_NE(title, nullptr);
+        EXPECT_TRUE(description.contains(QStringLiteral("しきい実効雨量"))) << description.toStdString();
         EXPECT_EQ(figure->FigType(), 25);
-        EXPECT_EQ(title->Title, QString::fromUtf8(analysis.title));
-
-        // The rows stack from the frame's origin and stay inside the margins.
-        const CGraphInfo& frame = sheet.GraphInfo();
-        EXPECT_EQ(scale->Bottom(), 0.0);
-        EXPECT_EQ(figure->Bottom(), scale->Height());
-        EXPECT_EQ(title->Bottom(), figure->Bottom() + figure->Height());
-        EXPECT_LE(frame.OrgY + title->Bottom() + title->Height(), 297.0 - sheet.PaperInfo().UpperSpace);
-        EXPECT_LE(frame.OrgX + frame.WidthTotal(), 420.0 - sheet.PaperInfo().RightSpace + 1e-9);
 
         // Apart from the instrument judged and the grid lines, the settings of
         // a new figure: no gauge, no period, no trial kept.

@@ -48,37 +48,15 @@ protected:
     static void ClickThreshold(std::function<void(SelectWaterExclusionClass&)> choice,
                                std::function<void(TempWizardForm&)> settings = {})
     {
-        QAction* button = Frame().Menus().Toolbar1Button(ThresholdButton);
-        ASSERT_NE(button, nullptr);
-        ASSERT_EQ(button->text(), QStringLiteral("しきい"));
-        ASSERT_TRUE(button->isEnabled());
-        bool chosen = false;
-        OnNextModal<SelectWaterExclusionClass>([&chosen, choice](SelectWaterExclusionClass& form) {
-            chosen = true;
-            choice(form);
-        });
-        bool settled = false;
-        if (settings) {
-            OnModalOnceShown<TempWizardForm>([&settled, settings](TempWizardForm& wizard) {
-                settled = true;
-                settings(wizard);
-            });
-        }
-        ClickButton(*Frame().Menus().Toolbar1(), button);
-        Settle();
-        EXPECT_TRUE(chosen) << "the chooser did not open";
-        if (settings) {
-            EXPECT_TRUE(settled) << "the sheet settings did not open";
-        }
+        ClickChooserButton<SelectWaterExclusionClass>(ThresholdButton, QStringLiteral("しきい"), std::move(choice),
+                                                      std::move(settings));
     }
 
     // Clicks the option (0 or 1) on its caption and presses OK.
     static std::function<void(SelectWaterExclusionClass&)> Choose(int option)
     {
         return [option](SelectWaterExclusionClass& form) {
-            auto* button = Child<QRadioButton>(form, QStringLiteral("optCalcClass_%1").arg(option));
-            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->height() / 2, button->height() / 2));
-            Press(form, QStringLiteral("cmdOk"));
+            ChooseAndPress(form, QStringLiteral("optCalcClass_%1").arg(option), QStringLiteral("cmdOk"));
         };
     }
 
@@ -105,15 +83,6 @@ protected:
             if (auto* title = dynamic_cast<CFigTitle*>(sheet.LstFigure.Item(i)))
                 return title->Title;
         return {};
-    }
-
-    void ExpectNothingMade() const
-    {
-        EXPECT_EQ(ProgramSheets::Current().count(), 0);
-        EXPECT_TRUE(GraphLeaves().isEmpty());
-        EXPECT_EQ(OpenGenba.Count(KindGraph), 0);
-        EXPECT_TRUE(Documents().isEmpty());
-        EXPECT_FALSE(OpenGenba.Changed);
     }
 };
 
@@ -188,9 +157,9 @@ TEST_F(ThresholdRainRoadTest, TheChosenAnalysisTemplateOpensAsANewSheetThatOkAdd
 TEST_F(ThresholdRainRoadTest, CancelInEitherDialogLeavesTheSiteAsItWas)
 {
     ClickThreshold([](SelectWaterExclusionClass& form) { Press(form, QStringLiteral("cmdCancel")); });
-    ExpectNothingMade();
+    ExpectNoSheetMade();
     ClickThreshold(Choose(1), [](TempWizardForm& settings) { Press(settings, QStringLiteral("Command4")); });
-    ExpectNothingMade();
+    ExpectNoSheetMade();
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
 }
 
@@ -237,7 +206,7 @@ TEST_F(ThresholdRainRoadTest, ATemplateItCannotReadWholeIsRefused)
                                          "「グラフの新規登録」コマンドからグラフを作成してください。"}));
         ASSERT_FALSE(boxes.empty());
         EXPECT_EQ(boxes.back().title, QStringLiteral("しきい実効雨量 - 新規登録"));
-        ExpectNothingMade();
+        ExpectNoSheetMade();
     }
 }
 
