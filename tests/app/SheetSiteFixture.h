@@ -133,9 +133,13 @@ protected:
     }
 
     // Clicks the item of the Data menu's import submenu, as the user does.
-    static void ClickDataImportItem(const QString& name)
+    static void ClickDataImportItem(const QString& name) { ClickSubmenuItem(QStringLiteral("mnuDataImport"), name); }
+
+    // Clicks the item `name` of the main menu's submenu `submenuName` in the
+    // popped-up submenu, as the user does.
+    static void ClickSubmenuItem(const QString& submenuName, const QString& name)
     {
-        QMenu* submenu = Frame().Menus().Item(QStringLiteral("mnuDataImport"))->menu();
+        QMenu* submenu = Frame().Menus().Item(submenuName)->menu();
         ASSERT_NE(submenu, nullptr);
         submenu->popup(Frame().mapToGlobal(QPoint(40, 40)));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(submenu));

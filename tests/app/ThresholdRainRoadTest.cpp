@@ -158,6 +158,15 @@ TEST_F(ThresholdRainRoadTest, CancelInEitherDialogLeavesTheSiteAsItWas)
 {
     ClickThreshold([](SelectWaterExclusionClass& form) { Press(form, QStringLiteral("cmdCancel")); });
     ExpectNoSheetMade();
+    // The menu item opens the same chooser.
+    bool chosen = false;
+    OnModalOnceShown<SelectWaterExclusionClass>([&chosen](SelectWaterExclusionClass& form) {
+        chosen = true;
+        Press(form, QStringLiteral("cmdCancel"));
+    });
+    ClickSubmenuItem(QStringLiteral("mnuDataNew"), QStringLiteral("mnuThresholdEffectRain"));
+    EXPECT_TRUE(chosen) << "しきい実効雨量(&E)... opens the chooser";
+    ExpectNoSheetMade();
     ClickThreshold(Choose(1), [](TempWizardForm& settings) { Press(settings, QStringLiteral("Command4")); });
     ExpectNoSheetMade();
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
