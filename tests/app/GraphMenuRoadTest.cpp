@@ -296,6 +296,7 @@ const ButtonRow ButtonRows[] = {
     {1, 10, {}, "WetPropertyForm"},
     {1, 11, {}, "SelectTempForm"},
     {1, 15, {}, "SelectCorrelationForm"},
+    {1, 17, {}, "SelectWaterExclusionClass"},
     // This site's template folder holds none of the analysis templates.
     {1, 18, {}, "", "refused without its template"},
     {1, 21, {KindWater, "W-1"}, "InstPropertyForm"},
@@ -315,9 +316,9 @@ const ButtonRow ButtonRows[] = {
     {2, 11, {KindGraph, "分布図"}, "", "collapsed to the folder"},
 };
 
-// Waiting for the plan view and cross section windows (12, 13) and the analysis
-// graphs from templates (16, 17).
-const int WaitingToolbar1Buttons[] = {12, 13, 16, 17};
+// Waiting for the plan view and cross section windows (12, 13) and the
+// failure-time prediction (16).
+const int WaitingToolbar1Buttons[] = {12, 13, 16};
 
 TEST_F(GraphMenuRoadTest, EveryToolbarButtonClickedRunsItsRow)
 {

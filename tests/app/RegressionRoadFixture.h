@@ -54,38 +54,15 @@ protected:
     static void ClickRegression(std::function<void(SelectCorrelationForm&)> choice,
                                 std::function<void(TempWizardForm&)> settings = {})
     {
-        QAction* button = Frame().Menus().Toolbar1Button(RegressionButton);
-        ASSERT_NE(button, nullptr);
-        ASSERT_EQ(button->text(), QStringLiteral("回帰"));
-        ASSERT_TRUE(button->isEnabled());
-        bool chosen = false;
-        OnNextModal<SelectCorrelationForm>([&chosen, choice](SelectCorrelationForm& form) {
-            chosen = true;
-            choice(form);
-        });
-        bool settled = false;
-        if (settings) {
-            OnModalOnceShown<TempWizardForm>([&settled, settings](TempWizardForm& wizard) {
-                settled = true;
-                settings(wizard);
-            });
-        }
-        ClickButton(*Frame().Menus().Toolbar1(), button);
-        Settle();
-        EXPECT_TRUE(chosen) << "the template dialog did not open";
-        if (settings) {
-            EXPECT_TRUE(settled) << "the sheet settings did not open";
-        }
+        ClickChooserButton<SelectCorrelationForm>(RegressionButton, QStringLiteral("回帰"), std::move(choice),
+                                                  std::move(settings));
     }
 
     // Chooses the combination (0 to 5) and presses OK.
     static std::function<void(SelectCorrelationForm&)> Choose(int option)
     {
         return [option](SelectCorrelationForm& form) {
-            // On the caption, where its mark and text are.
-            auto* button = Child<QRadioButton>(form, QStringLiteral("OptionCorrelation_%1").arg(option));
-            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->height() / 2, button->height() / 2));
-            Press(form, QStringLiteral("ComOK"));
+            ChooseAndPress(form, QStringLiteral("OptionCorrelation_%1").arg(option), QStringLiteral("ComOK"));
         };
     }
 

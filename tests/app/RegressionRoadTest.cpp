@@ -52,15 +52,6 @@ protected:
         return Child<QLineEdit>(settings, QStringLiteral("Text15"))->text();
     }
 
-    void ExpectNothingMade() const
-    {
-        EXPECT_EQ(ProgramSheets::Current().count(), 0);
-        EXPECT_TRUE(GraphLeaves().isEmpty());
-        EXPECT_EQ(OpenGenba.Count(KindGraph), 0);
-        EXPECT_TRUE(Documents().isEmpty());
-        EXPECT_FALSE(OpenGenba.Changed);
-    }
-
     QTemporaryDir workbooks;
 };
 
@@ -130,9 +121,9 @@ TEST_F(RegressionRoadTest, TheChosenPairsTemplateOpensAsANewSheetThatOkAddsToThe
 TEST_F(RegressionRoadTest, CancelInEitherDialogLeavesTheSiteAsItWas)
 {
     ClickRegression([](SelectCorrelationForm& form) { Press(form, QStringLiteral("ComCancel")); });
-    ExpectNothingMade();
+    ExpectNoSheetMade();
     ClickRegression(Choose(1), [](TempWizardForm& settings) { Press(settings, QStringLiteral("Command4")); });
-    ExpectNothingMade();
+    ExpectNoSheetMade();
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
 }
 
@@ -169,7 +160,7 @@ TEST_F(RegressionRoadTest, ATemplateItCannotTrustIsRefused)
                                          "「グラフの新規登録」コマンドからグラフを作成してください。"}));
         ASSERT_FALSE(boxes.empty());
         EXPECT_EQ(boxes.back().title, QStringLiteral("回帰分析 - 新規登録"));
-        ExpectNothingMade();
+        ExpectNoSheetMade();
     }
 }
 

@@ -28,6 +28,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -132,9 +133,13 @@ protected:
     }
 
     // Clicks the item of the Data menu's import submenu, as the user does.
-    static void ClickDataImportItem(const QString& name)
+    static void ClickDataImportItem(const QString& name) { ClickSubmenuItem(QStringLiteral("mnuDataImport"), name); }
+
+    // Clicks the item `name` of the main menu's submenu `submenuName` in the
+    // popped-up submenu, as the user does.
+    static void ClickSubmenuItem(const QString& submenuName, const QString& name)
     {
-        QMenu* submenu = Frame().Menus().Item(QStringLiteral("mnuDataImport"))->menu();
+        QMenu* submenu = Frame().Menus().Item(submenuName)->menu();
         ASSERT_NE(submenu, nullptr);
         submenu->popup(Frame().mapToGlobal(QPoint(40, 40)));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(submenu));
@@ -152,6 +157,58 @@ protected:
         QWidget* button = toolbar.widgetForAction(action);
         ASSERT_NE(button, nullptr) << action->text().toStdString();
         QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // Clicks the main toolbar's button `index`, captioned `caption`, of an
+    // analysis graph whose template is picked in the chooser `Chooser`:
+    // `choice` acts in the chooser and must close it, `settings` in the
+    // settings of the new sheet. Without `settings` those settings may not open.
+    template <class Chooser>
+    static void ClickChooserButton(int index, const QString& caption, std::function<void(Chooser&)> choice,
+                                   std::function<void(TempWizardForm&)> settings = {})
+    {
+        QAction* button = Frame().Menus().Toolbar1Button(index);
+        ASSERT_NE(button, nullptr);
+        ASSERT_EQ(button->text(), caption);
+        ASSERT_TRUE(button->isEnabled());
+        bool chosen = false;
+        OnNextModal<Chooser>([&chosen, choice](Chooser& form) {
+            chosen = true;
+            choice(form);
+        });
+        bool settled = false;
+        if (settings) {
+            OnModalOnceShown<TempWizardForm>([&settled, settings](TempWizardForm& wizard) {
+                settled = true;
+                settings(wizard);
+            });
+        }
+        ClickButton(*Frame().Menus().Toolbar1(), button);
+        Settle();
+        EXPECT_TRUE(chosen) << "the template chooser did not open";
+        if (settings) {
+            EXPECT_TRUE(settled) << "the sheet settings did not open";
+        }
+    }
+
+    // Clicks the chooser's option button `option` on its caption, where its
+    // mark and text are, then presses `ok`.
+    static void ChooseAndPress(QWidget& form, const QString& option, const QString& ok)
+    {
+        auto* button = Child<QRadioButton>(form, option);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->height() / 2, button->height() / 2));
+        Press(form, ok);
+    }
+
+    // A command that made no sheet left the site, its tree and the windows as they were.
+    static void ExpectNoSheetMade()
+    {
+        EXPECT_EQ(ProgramSheets::Current().count(), 0);
+        EXPECT_TRUE(GraphLeaves().isEmpty());
+        EXPECT_EQ(Tree().FolderNode(KindGraph), nullptr);
+        EXPECT_EQ(OpenGenba.Count(KindGraph), 0);
+        EXPECT_TRUE(Documents().isEmpty());
+        EXPECT_FALSE(OpenGenba.Changed);
     }
 
     // Runs the command of the main window's menu item, as its click does; the

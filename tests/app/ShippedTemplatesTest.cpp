@@ -7,6 +7,8 @@
 
 #include "templates/ShippedTemplates.h"
 
+#include "analysis/drainage/CFigWaterExclusion.h"
+#include "analysis/drainage/SelectWaterExclusionClass.h"
 #include "analysis/regression/figure/CFigCorrelation.h"
 #include "analysis/regression/figure/SelectCorrelationForm.h"
 #include "analysis/scatter/CFigScatterSpan.h"
@@ -45,6 +47,39 @@ protected:
         EmptySiteTest::TearDown();
     }
 };
+
+// The shipped template `name` read as its command reads it: its description
+// into `description` and its sheet into `sheet`, which is A3 landscape with a
+// date scale, one `Figure` and a title row reading `title`, stacked from the
+// frame's origin inside the margins; `figure` is left null on a failure.
+template <class Figure>
+void LoadScaleFigureTitleTemplate(const QString& name, const QString& title, CDrawInfo& sheet,
+                                  QString& description, Figure*& figure)
+{
+    figure = nullptr;
+    const QString path = QDir(ShippedFolder).filePath(name);
+    ASSERT_EQ(GraphTemplateFiles::ReadDescription(path, description), GraphTemplateFiles::DescriptionResult::Read);
+    ASSERT_EQ(GraphTemplateFiles::LoadSheet(path, sheet, GraphTemplateFiles::VersionRule::Known),
+              GraphTemplateFiles::LoadResult::Loaded);
+    EXPECT_EQ(sheet.PaperInfo().Length_X(), 420.0);
+    EXPECT_EQ(sheet.PaperInfo().Length_Y(), 297.0);
+    ASSERT_EQ(sheet.LstFigure.count(), 3);
+    auto* scale = dynamic_cast<CFigSurveyDate*>(sheet.LstFigure.Item(1));
+    auto* row = dynamic_cast<Figure*>(sheet.LstFigure.Item(2));
+    auto* titleRow = dynamic_cast<CFigTitle*>(sheet.LstFigure.Item(3));
+    ASSERT_NE(scale, nullptr);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(titleRow, nullptr);
+    EXPECT_EQ(titleRow->Title, title);
+
+    const CGraphInfo& frame = sheet.GraphInfo();
+    EXPECT_EQ(scale->Bottom(), 0.0);
+    EXPECT_EQ(row->Bottom(), scale->Height());
+    EXPECT_EQ(titleRow->Bottom(), row->Bottom() + row->Height());
+    EXPECT_LE(frame.OrgY + titleRow->Bottom() + titleRow->Height(), 297.0 - sheet.PaperInfo().UpperSpace);
+    EXPECT_LE(frame.OrgX + frame.WidthTotal(), 420.0 - sheet.PaperInfo().RightSpace + 1e-9);
+    figure = row;
+}
 
 TEST_F(ShippedTemplatesTest, EveryShippedTemplateIsWhatItsMakerWrites)
 {
@@ -137,32 +172,12 @@ TEST_F(ShippedTemplatesTest, EachRegressionTemplateHoldsAFigureOfThePairItsNameS
         const auto& pair = pairs[id - 1];
         const QString name = SelectCorrelationForm::RegressionTemplateName(id) + QStringLiteral(".tpl");
         SCOPED_TRACE(name.toStdString());
-        const QString path = QDir(ShippedFolder).filePath(name);
-        QString description;
-        ASSERT_EQ(GraphTemplateFiles::ReadDescription(path, description), GraphTemplateFiles::DescriptionResult::Read);
-        EXPECT_TRUE(description.contains(QStringLiteral("回帰分析"))) << description.toStdString();
-
         CDrawInfo sheet;
-        ASSERT_EQ(GraphTemplateFiles::LoadSheet(path, sheet, GraphTemplateFiles::VersionRule::Known),
-                  GraphTemplateFiles::LoadResult::Loaded);
-        EXPECT_EQ(sheet.PaperInfo().Length_X(), 420.0);
-        EXPECT_EQ(sheet.PaperInfo().Length_Y(), 297.0);
-        ASSERT_EQ(sheet.LstFigure.count(), 3);
-        auto* scale = dynamic_cast<CFigSurveyDate*>(sheet.LstFigure.Item(1));
-        auto* figure = dynamic_cast<CFigCorrelation*>(sheet.LstFigure.Item(2));
-        auto* title = dynamic_cast<CFigTitle*>(sheet.LstFigure.Item(3));
-        ASSERT_NE(scale, nullptr);
+        QString description;
+        CFigCorrelation* figure = nullptr;
+        LoadScaleFigureTitleTemplate(name, QString::fromUtf8(pair.title), sheet, description, figure);
         ASSERT_NE(figure, nullptr);
-        ASSERT_NE(title, nullptr);
-        EXPECT_EQ(title->Title, QString::fromUtf8(pair.title));
-
-        // The rows stack from the frame's origin and stay inside the margins.
-        const CGraphInfo& frame = sheet.GraphInfo();
-        EXPECT_EQ(scale->Bottom(), 0.0);
-        EXPECT_EQ(figure->Bottom(), scale->Height());
-        EXPECT_EQ(title->Bottom(), figure->Bottom() + figure->Height());
-        EXPECT_LE(frame.OrgY + title->Bottom() + title->Height(), 297.0 - sheet.PaperInfo().UpperSpace);
-        EXPECT_LE(frame.OrgX + frame.WidthTotal(), 420.0 - sheet.PaperInfo().RightSpace + 1e-9);
+        EXPECT_TRUE(description.contains(QStringLiteral("回帰分析"))) << description.toStdString();
 
         const CDataARW& regression = figure->ARWSystemData;
         EXPECT_EQ(regression.MinIndexCheck, pair.base);
@@ -188,6 +203,57 @@ TEST_F(ShippedTemplatesTest, EachRegressionTemplateHoldsAFigureOfThePairItsNameS
         RecordingSurface surface(420, 420);
         DrawSheetOnPage(sheet, surface);
         EXPECT_GT(surface.Count(QStringLiteral("LineTo")), 0);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    }
+}
+
+// Each threshold effective-rainfall template of the command しきい reads
+// back, as its chooser reads it, into a title row naming the analysis over one
+// threshold figure with a date scale under it: the instrument it judges set,
+// every other setting a new figure's, no gauge, period or trial yet.
+TEST_F(ShippedTemplatesTest, EachThresholdRainTemplateHoldsAFigureJudgingTheInstrumentItsNameSays)
+{
+    const struct {
+        const char* fileName;
+        int32_t judged;
+        const char* title;
+    } analyses[] = {
+        {"A3-しきい実効雨量(降水量-地盤変位しきい実効雨量).tpl", 1, "しきい実効雨量（降水量－地盤変位）"},
+        {"A3-しきい実効雨量(降水量-水位上昇しきい実効雨量).tpl", 0, "しきい実効雨量（降水量－水位上昇）"},
+    };
+    for (int32_t index = 0; index < SelectWaterExclusionClass::ClassCount; ++index) {
+        const auto& analysis = analyses[index];
+        const QString name = SelectWaterExclusionClass::WaterExclusionTemplateName(index) + QStringLiteral(".tpl");
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(name, QString::fromUtf8(analysis.fileName));
+        CDrawInfo sheet;
+        QString description;
+        CFigWaterExclusion* figure = nullptr;
+        LoadScaleFigureTitleTemplate(name, QString::fromUtf8(analysis.title), sheet, description, figure);
+        ASSERT_NE(figure, nullptr);
+        EXPECT_TRUE(description.contains(QStringLiteral("しきい実効雨量"))) << description.toStdString();
+        EXPECT_EQ(figure->FigType(), 25);
+
+        // Apart from the instrument judged and the grid lines, the settings of
+        // a new figure: no gauge, no period, no trial kept.
+        EXPECT_EQ(figure->FluctuationDataType, analysis.judged);
+        EXPECT_TRUE(figure->DrawMemoriLine);
+        CFigWaterExclusion fresh;
+        EXPECT_EQ(figure->Title, fresh.Title);
+        EXPECT_TRUE(figure->fileName.isEmpty());
+        EXPECT_TRUE(figure->RainDataName.isEmpty());
+        EXPECT_TRUE(figure->FluctuationDataName.isEmpty());
+        EXPECT_EQ(figure->BeginDateInBeforeExec, fresh.BeginDateInBeforeExec);
+        EXPECT_EQ(figure->EndDateInAfterExec, fresh.EndDateInAfterExec);
+        EXPECT_EQ(figure->AlphaTrialBegin, fresh.AlphaTrialBegin);
+        EXPECT_EQ(figure->NTrialEnd, fresh.NTrialEnd);
+        EXPECT_EQ(figure->FluctuationForJudge, fresh.FluctuationForJudge);
+        EXPECT_FALSE(figure->PBLNKeepTrialInfoFlg());
+        EXPECT_EQ(figure->lngBeforeExecRainFall, 0);
+        EXPECT_EQ(figure->lngAfterExecRainFall, 0);
+        EXPECT_EQ(figure->LPitchG2, 1);
+        EXPECT_EQ(figure->LstDateUndraw.count(), 0);
+        EXPECT_EQ(figure->FigShare(), nullptr);
         EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
     }
 }

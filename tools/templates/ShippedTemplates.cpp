@@ -1,5 +1,6 @@
 #include "templates/ShippedTemplates.h"
 
+#include "analysis/drainage/SelectWaterExclusionClass.h"
 #include "analysis/regression/figure/SelectCorrelationForm.h"
 #include "analysis/scatter/CFigScatterSpan.h"
 #include "document/ColFigure.h"
@@ -50,6 +51,9 @@ std::vector<Template> All()
     std::vector<Template> all = {{QStringLiteral("A3-散布図(排水ボーリング機能低下).tpl"), DrainageScatter()}};
     for (int32_t id = 1; id <= SelectCorrelationForm::CombinationCount; ++id)
         all.push_back({SelectCorrelationForm::RegressionTemplateName(id) + QStringLiteral(".tpl"), RegressionFigure(id)});
+    for (int32_t index = 0; index < SelectWaterExclusionClass::ClassCount; ++index)
+        all.push_back({SelectWaterExclusionClass::WaterExclusionTemplateName(index) + QStringLiteral(".tpl"),
+                       ThresholdRainFigure(index)});
     std::sort(all.begin(), all.end(), [](const Template& a, const Template& b) { return a.fileName < b.fileName; });
     return all;
 }

@@ -29,6 +29,13 @@ QByteArray DrainageScatter();
 // under it. The sixth leaves the pair to be chosen.
 QByteArray RegressionFigure(int32_t correlationId);
 
+// The threshold effective-rainfall template of the command しきい for the
+// chooser's analysis 0 (ground displacement) or 1 (water-level rise; another
+// throws std::out_of_range): an A3 landscape sheet with a title row naming the
+// analysis over one threshold effective-rainfall figure judging an
+// extensometer or a water-level gauge, and a date scale under it.
+QByteArray ThresholdRainFigure(int32_t index);
+
 // Every shipped template with its file name, in name order.
 std::vector<Template> All();
 

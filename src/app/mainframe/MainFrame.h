@@ -127,10 +127,12 @@ public:
     void mnuDataNewPlane_Click();
     void mnuDataNewCross_Click();
     // The analysis graphs from their templates: the period-split scatter
-    // diagram that judges the decline of drainage borings, and the regression
-    // figure of the pair chosen in its template dialog.
+    // diagram that judges the decline of drainage borings, the regression
+    // figure of the pair chosen in its template dialog, and the threshold
+    // effective-rainfall figure of the analysis chosen in its own.
     void mnuScatterSpan_Click();
     void mnuNewGraphCorrelation_Click();
+    void mnuThresholdEffectRain_Click();
     // The data-work copies of the selected leaf: with its own input interval,
     // with the interval given (0 day to 3 second), and with the other number
     // of decimals (mode 0 rounded, 1 cut, 2 raised); the combination dialog.

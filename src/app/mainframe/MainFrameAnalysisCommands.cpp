@@ -15,6 +15,7 @@ void MainFrame::ConnectAnalysisCommands()
     if (CDrawInfo::HasDialog(CDrawInfo::SheetDialog::Property)) {
         menus_->Connect(QStringLiteral("mnuScatterSpan"), [this] { mnuScatterSpan_Click(); });
         menus_->Connect(QStringLiteral("mnuNewGraphCorrelation"), [this] { mnuNewGraphCorrelation_Click(); });
+        menus_->Connect(QStringLiteral("mnuThresholdEffectRain"), [this] { mnuThresholdEffectRain_Click(); });
     }
 }
 

@@ -3,6 +3,7 @@
 // The kind's dialog stores the item; the command puts its leaf into the tree,
 // neither selecting it nor opening its window (but a new sheet's, in which it
 // is set up).
+#include "analysis/drainage/SelectWaterExclusionClass.h"
 #include "analysis/regression/figure/SelectCorrelationForm.h"
 #include "app/mainframe/MainFrame.h"
 #include "app/mainframe/MainMenus.h"
@@ -122,6 +123,20 @@ void MainFrame::mnuNewGraphCorrelation_Click()
         if (form.ReturnDialog)
             sheet = std::move(form.DrawInfo);
         form.DrawInfo.reset();
+    }
+    CompleteNewSheet(std::move(sheet));
+}
+
+void MainFrame::mnuThresholdEffectRain_Click()
+{
+    std::shared_ptr<CDrawInfo> sheet;
+    {
+        ClockPause paused(*Timer1_);
+        SelectWaterExclusionClass form(this);
+        form.exec();
+        if (form.BLNIsSelectedDialog)
+            sheet = std::move(form.CLSDrawInfo);
+        form.CLSDrawInfo.reset();
     }
     CompleteNewSheet(std::move(sheet));
 }
