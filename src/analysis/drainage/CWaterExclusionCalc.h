@@ -110,7 +110,9 @@ public:
     static void CalcCumulativeFrequency(int32_t topClass, TrialTally& tally);
     bool IsDisplacementDay(bool isBefore, double date) const { return Period(isBefore).Displaced.Contains(date); }
     bool HasDisplacementKey(bool isBefore, const QString& key) const { return Period(isBefore).Displaced.HasKey(key); }
-    void CopyPeriodDays(bool isBefore, const std::vector<double>& dates, const std::vector<double>& changes);
+    // Appends the days of the series dated within the period, in order, to
+    // its day table; false when stopped.
+    bool CopyPeriodDays(bool isBefore, const std::vector<double>& dates, const std::vector<double>& changes);
     void FlagExpandDisplacementDays(bool isBefore);
 
     const PeriodDayTable& DayTable(bool isBefore) const { return Period(isBefore).Days; }
