@@ -4,7 +4,8 @@
 // in alternating rounds in the same run (the best of each kept). Counters:
 // x_base is the judgement's time over the baseline's; case_ms, base_ms;
 // peak_mb the most memory the judgement held at once above what it started
-// with (tables kept and the one effective-rainfall table of the trial).
+// with (tables kept and the one effective-rainfall table of the trial), as
+// sampled during the run.
 
 #include "analysis/drainage/CWaterExclusionCalc.h"
 
@@ -129,6 +130,27 @@ size_t HeldBytes()
     return info.uordblks + info.hblkhd;
 }
 
+// Samples the memory held while the judgement runs, at each of its progress
+// steps and yields (the trial's effective-rainfall table is alive at the
+// yields), and once more at the end.
+class PeakSampler : public IWaterExclusionHost {
+public:
+    PeakSampler() : start_(HeldBytes()) {}
+    void SetProgress(float) override { Sample(); }
+    void Yield() override { Sample(); }
+    void Warn(const QString&, const QString&) override {}
+    void Sample()
+    {
+        const size_t held = HeldBytes();
+        peak_ = std::max(peak_, held > start_ ? held - start_ : 0);
+    }
+    size_t Peak() const { return peak_; }
+
+private:
+    size_t start_;
+    size_t peak_ = 0;
+};
+
 void RunJudgement(benchmark::State& state)
 {
     MakeSite();
@@ -151,10 +173,12 @@ void RunJudgement(benchmark::State& state)
     size_t peak = 0;
     const auto judgement = [&] {
         return SecondsOf([&] {
-            const size_t before = HeldBytes();
+            PeakSampler sampler;
             CWaterExclusionCalc calc;
+            calc.FSUBSetPatentForm(&sampler);
             ok = Judge(calc, settings) && ok;
-            peak = std::max(peak, HeldBytes() - before);
+            sampler.Sample();
+            peak = std::max(peak, sampler.Peak());
             benchmark::DoNotOptimize(calc.FLNGGetHitEffectRainCount(true));
         });
     };
