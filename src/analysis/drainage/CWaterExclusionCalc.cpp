@@ -4,6 +4,7 @@
 #include "instruments/weather/WeatherModule.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <new>
@@ -214,57 +215,82 @@ bool CWaterExclusionCalc::AllocateTrialTables(int32_t nCount, int32_t alphaCount
     return true;
 }
 
-void CWaterExclusionCalc::TallyTrial(const DayIndexedRain& rain, const std::vector<char>& displaced,
-                                     const PeriodDayTable& days, bool includeZeroClass, TrialTally& tally) const
+int32_t CWaterExclusionCalc::TallyTrial(const DayIndexedRain& rain, const std::vector<char>& displaced,
+                                        const PeriodDayTable& days, bool includeZeroClass, TrialTally& tally,
+                                        int32_t* wideCounts) const
 {
-    const int32_t top = int32_t(tally.Rows.size()) - 1;
-    // Counted apart from the rows first: a day touches two small arrays
-    // instead of a wide row.
-    std::vector<int32_t> counts(2 * tally.Rows.size(), 0);
+    // Counted to the wide top class in a small array first (other days at
+    // 2c, displacement days at 2c + 1): a day touches it instead of a row.
+    std::array<int32_t, 2 * (WideTopClass + 1)> counts{};
     for (size_t d = 0; d < days.Size(); ++d) {
         const double classValue = FDBLToRoundDown(rain.At(days.Dates[d]), 0);
-        const int32_t h = classValue >= top ? top : std::max(int32_t(classValue), 0);
+        const int32_t h = classValue >= WideTopClass ? WideTopClass : std::max(int32_t(classValue), 0);
         if (h == 0 && !includeZeroClass)
             continue;
         ++counts[2 * size_t(h) + (displaced[d] ? 1 : 0)];
+    }
+    const int32_t top = int32_t(tally.Rows.size()) - 1;
+    int32_t atNarrowTop = 0;
+    for (size_t c = NarrowTopClass; c <= WideTopClass; ++c)
+        atNarrowTop += counts[2 * c] + counts[2 * c + 1];
+    if (top == NarrowTopClass) {
+        // The narrow top row collects every day at or above it; the classes
+        // above it stay bare counts until a widening asks for their rows.
+        if (wideCounts)
+            std::copy(counts.begin() + 2 * (NarrowTopClass + 1), counts.end(), wideCounts);
+        for (size_t c = NarrowTopClass + 1; c <= WideTopClass; ++c) {
+            counts[2 * NarrowTopClass] += counts[2 * c];
+            counts[2 * NarrowTopClass + 1] += counts[2 * c + 1];
+        }
     }
     tally.DayCount = 0;
     tally.DisplacementDayCount = 0;
     for (size_t c = 0; c < tally.Rows.size(); ++c) {
         TrialTallyRow& row = tally.Rows[c];
-        row.OtherDayCount += counts[2 * c];
-        row.DisplacementDayCount += counts[2 * c + 1];
-        row.DayCount += counts[2 * c] + counts[2 * c + 1];
+        row.OtherDayCount = counts[2 * c];
+        row.DisplacementDayCount = counts[2 * c + 1];
+        row.DayCount = counts[2 * c] + counts[2 * c + 1];
         tally.DayCount += row.DayCount;
         tally.DisplacementDayCount += row.DisplacementDayCount;
     }
     tally.TopClass = top;
+    return atNarrowTop;
 }
 
 namespace {
 
-int32_t DaysAtOrAbove(const TrialTally& tally, int32_t fromClass)
-{
-    int32_t days = 0;
-    for (size_t c = size_t(fromClass); c < tally.Rows.size(); ++c)
-        days += tally.Rows[c].DayCount;
-    return days;
-}
+// The classes a widening adds above the narrow top class, each held as its
+// other-day and displacement-day count.
+constexpr size_t WideCountsPerTally =
+    2 * size_t(CWaterExclusionCalc::WideTopClass - CWaterExclusionCalc::NarrowTopClass);
 
-// Folds the classes above `top` into it, as a tally made with that top
-// class would have counted them.
-void NarrowTo(TrialTally& tally, int32_t top)
+// Gives a narrow tally the rows of the wide classes, with the days counted in
+// them (none without counts), as a tally made wide would have counted them.
+void Widen(TrialTally& tally, const int32_t* wideCounts)
 {
-    if (int32_t(tally.Rows.size()) <= top + 1)
+    constexpr int32_t narrow = CWaterExclusionCalc::NarrowTopClass;
+    constexpr int32_t wide = CWaterExclusionCalc::WideTopClass;
+    TrialTallyRow blank = tally.Rows[size_t(narrow)];
+    blank.DayCount = blank.DisplacementDayCount = blank.OtherDayCount = 0;
+    // Reserved first: growing by resize would double the rows held.
+    tally.Rows.reserve(size_t(wide) + 1);
+    tally.Rows.resize(size_t(wide) + 1, blank);
+    tally.TopClass = wide;
+    for (int32_t c = narrow + 1; c <= wide; ++c)
+        tally.Rows[size_t(c)].Class = c;
+    if (!wideCounts)
         return;
-    TrialTallyRow& last = tally.Rows[size_t(top)];
-    for (size_t c = size_t(top) + 1; c < tally.Rows.size(); ++c) {
-        last.DayCount += tally.Rows[c].DayCount;
-        last.DisplacementDayCount += tally.Rows[c].DisplacementDayCount;
-        last.OtherDayCount += tally.Rows[c].OtherDayCount;
+    TrialTallyRow& top = tally.Rows[size_t(narrow)];
+    for (int32_t c = narrow + 1; c <= wide; ++c) {
+        TrialTallyRow& row = tally.Rows[size_t(c)];
+        const int32_t* pair = wideCounts + 2 * size_t(c - narrow - 1);
+        row.OtherDayCount = pair[0];
+        row.DisplacementDayCount = pair[1];
+        row.DayCount = pair[0] + pair[1];
+        top.OtherDayCount -= row.OtherDayCount;
+        top.DisplacementDayCount -= row.DisplacementDayCount;
+        top.DayCount -= row.DayCount;
     }
-    tally.Rows.resize(size_t(top) + 1);
-    tally.TopClass = top;
 }
 
 } // namespace
@@ -277,12 +303,19 @@ bool CWaterExclusionCalc::TallyTrialTables(bool includeZeroClass)
     try {
         const int32_t rows = TrialRows();
         const int32_t columns = TrialColumns();
-        // Every tally is kept to the wide top class; the narrow tables are
-        // folded from them afterwards unless some tally needs the width. This
-        // gives the tallies of a narrow pass and, where it widens, a wide pass
-        // redone from the start, with one effective-rainfall table per trial.
-        if (!AllocateTrialTables(rows, columns, WideTopClass))
+        // Every tally is counted to the wide top class but kept narrow, the
+        // classes above held as bare counts. Once a tally needs the width,
+        // the tallies so far get their wide rows from the counts and the rest
+        // are made wide. This gives the tallies of a narrow pass and, where it
+        // widens, of a wide pass redone from the start, with one
+        // effective-rainfall table per trial.
+        if (!AllocateTrialTables(rows, columns, NarrowTopClass))
             return false;
+        const size_t trials = size_t(rows) * size_t(columns);
+        std::vector<int32_t> wideCounts(2 * trials * WideCountsPerTally);
+        const auto countsOf = [&](int p, size_t trial) {
+            return &wideCounts[(size_t(p) * trials + trial) * WideCountsPerTally];
+        };
         YieldNow();
         std::vector<char> displaced[2];
         for (int p = 0; p < 2; ++p) {
@@ -291,7 +324,7 @@ bool CWaterExclusionCalc::TallyTrialTables(bool includeZeroClass)
             for (size_t d = 0; d < period.Days.Size(); ++d)
                 displaced[p][d] = period.Displaced.Contains(period.Days.Dates[d]) ? 1 : 0;
         }
-        bool widen = false;
+        bool widened = false;
         int32_t sinceYield = 0;
         Progress(0);
         for (int32_t i = 0; i < rows; ++i) {
@@ -299,11 +332,23 @@ bool CWaterExclusionCalc::TallyTrialTables(bool includeZeroClass)
                 if (cancel_)
                     return false;
                 const DayIndexedRain rain = RainOfTrial(i, j);
+                const size_t trial = size_t(i) * size_t(columns) + size_t(j);
+                bool widen = false;
                 for (int p = 0; p < 2; ++p) {
                     TrialTally& tally = Period(p == 0).Trials[size_t(i)][size_t(j)];
-                    TallyTrial(rain, displaced[p], Period(p == 0).Days, includeZeroClass, tally);
-                    if (DaysAtOrAbove(tally, NarrowTopClass) > WideningDayCount)
-                        widen = true;
+                    if (widened)
+                        Widen(tally, nullptr);
+                    const int32_t atTop = TallyTrial(rain, displaced[p], Period(p == 0).Days, includeZeroClass,
+                                                     tally, widened ? nullptr : countsOf(p, trial));
+                    widen = widen || (!widened && atTop > WideningDayCount);
+                }
+                if (widen) {
+                    for (int p = 0; p < 2; ++p)
+                        for (size_t done = 0; done <= trial; ++done)
+                            Widen(Period(p == 0).Trials[done / size_t(columns)][done % size_t(columns)],
+                                  countsOf(p, done));
+                    std::vector<int32_t>().swap(wideCounts);
+                    widened = true;
                 }
                 if (++sinceYield > 50) {
                     sinceYield = 0;
@@ -313,11 +358,6 @@ bool CWaterExclusionCalc::TallyTrialTables(bool includeZeroClass)
             if (rows > 1)
                 Progress(float(std::trunc(double(i) / double(rows - 1) * 100.0)));
         }
-        if (!widen)
-            for (PeriodState* period : {&before_, &after_})
-                for (auto& row : period->Trials)
-                    for (TrialTally& tally : row)
-                        NarrowTo(tally, NarrowTopClass);
     } catch (const std::bad_alloc&) {
         Progress(0);
         return Fail(QStringLiteral("メモリが不足しているため計算できません。"));

@@ -46,7 +46,8 @@ struct PeriodDayTable {
 class CWaterExclusionCalc {
 public:
     // The most trials of one run: the kept tallies of both periods (two
-    // tables of up to 401 classes per trial) are held in memory whole.
+    // tables of 301 classes per trial, 401 when widened) are held in memory
+    // whole.
     static constexpr int32_t MaxTrialCount = 2000;
     // Classes of a tally unless the days above it are too many.
     static constexpr int32_t NarrowTopClass = 300;
@@ -135,8 +136,11 @@ private:
     int32_t TrialRows() const { return trialsByRain_ ? nCount_ : 1; }
     int32_t TrialColumns() const { return trialsByRain_ ? alphaCount_ : 1; }
     DayIndexedRain RainOfTrial(int32_t nIndex, int32_t alphaIndex) const;
-    void TallyTrial(const DayIndexedRain& rain, const std::vector<char>& displaced, const PeriodDayTable& days,
-                    bool includeZeroClass, TrialTally& tally) const;
+    // Tallies one trial of one period into its narrow rows and the counts of
+    // the wide classes above them; answers the days at or above the narrow
+    // top class.
+    int32_t TallyTrial(const DayIndexedRain& rain, const std::vector<char>& displaced, const PeriodDayTable& days,
+                       bool includeZeroClass, TrialTally& tally, int32_t* wideCounts) const;
     void ClearDays();
     bool Fail(const QString& text);
     void Progress(float percent) const;
