@@ -127,7 +127,7 @@ bool CWaterExclusionCalc::FSUBMekeEffectiveRainTable(int32_t prmrEffectRainCalcC
 {
     errorText_.clear();
     rainReady_ = false;
-    RainRptModule::ClearEffectiveRain(preparedSeries_);
+    preparedRain_ = DayIndexedRain();
     if (!settings_)
         return Fail(QStringLiteral("試行条件が設定されていません。"));
     if (cancel_)
@@ -146,13 +146,12 @@ bool CWaterExclusionCalc::FSUBMekeEffectiveRainTable(int32_t prmrEffectRainCalcC
         // as the effective rainfall of that reading's date.
         const WeatherGaugeRecord& record = WeatherModule::WeatherRecords[size_t(gauge)];
         const size_t count = std::min(size_t(std::max(record.PointCount, 0)), record.Points.size());
-        preparedSeries_.FirstIndex = 0;
-        preparedSeries_.Count = int32_t(count);
-        preparedSeries_.Rows.resize(count);
-        for (size_t k = 0; k < count; ++k) {
-            const ObservationPoint& reading = record.Points[k];
-            preparedSeries_.Rows[k] = {reading.date, reading.value, reading.value};
-        }
+        EffectiveRainTable series;
+        series.Count = int32_t(count);
+        series.Rows.reserve(count);
+        for (size_t k = 0; k < count; ++k)
+            series.Rows.push_back({record.Points[k].date, record.Points[k].value, record.Points[k].value});
+        preparedRain_ = DayIndexedRain(std::move(series), false);
     }
     // The trials' tables are computed one at a time while tallying, so that
     // no more than one whole-term table is held at once.
@@ -175,8 +174,6 @@ EffectiveRainRequest CWaterExclusionCalc::TrialRequest(int32_t nIndex, int32_t a
 
 DayIndexedRain CWaterExclusionCalc::RainOfTrial(int32_t nIndex, int32_t alphaIndex) const
 {
-    if (!trialsByRain_)
-        return DayIndexedRain(EffectiveRainTable(preparedSeries_), false);
     if (rainTermBegin_ == NoDate || rainTermEnd_ == NoDate)
         return {};
     const EffectiveRainRequest request = TrialRequest(nIndex, alphaIndex);
@@ -331,7 +328,8 @@ bool CWaterExclusionCalc::TallyTrialTables(bool includeZeroClass)
             for (int32_t j = 0; j < columns; ++j) {
                 if (cancel_)
                     return false;
-                const DayIndexedRain rain = RainOfTrial(i, j);
+                const DayIndexedRain trialRain = trialsByRain_ ? RainOfTrial(i, j) : DayIndexedRain();
+                const DayIndexedRain& rain = trialsByRain_ ? trialRain : preparedRain_;
                 const size_t trial = size_t(i) * size_t(columns) + size_t(j);
                 bool widen = false;
                 for (int p = 0; p < 2; ++p) {

@@ -135,6 +135,7 @@ private:
     const PeriodState& Period(bool isBefore) const { return isBefore ? before_ : after_; }
     int32_t TrialRows() const { return trialsByRain_ ? nCount_ : 1; }
     int32_t TrialColumns() const { return trialsByRain_ ? alphaCount_ : 1; }
+    // The effective rainfall of trial (i, j), computed over the rain term.
     DayIndexedRain RainOfTrial(int32_t nIndex, int32_t alphaIndex) const;
     // Tallies one trial of one period into its narrow rows and the counts of
     // the wide classes above them; answers the days at or above the narrow
@@ -160,7 +161,8 @@ private:
     bool trialsByRain_ = true;
     bool rainReady_ = false;
     double rainTermBegin_ = NoDate, rainTermEnd_ = NoDate;
-    EffectiveRainTable preparedSeries_;
+    // The prepared series, indexed once for every lookup of the run.
+    DayIndexedRain preparedRain_;
 
     PeriodState before_;
     PeriodState after_;
