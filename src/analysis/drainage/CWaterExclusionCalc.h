@@ -117,7 +117,6 @@ public:
     void FlagExpandDisplacementDays(bool isBefore);
 
     const PeriodDayTable& DayTable(bool isBefore) const { return Period(isBefore).Days; }
-    const DisplacementDaySet& DisplacementDays(bool isBefore) const { return Period(isBefore).Displaced; }
     // Why the last failed step failed; empty when it was stopped or none failed.
     const QString& ErrorText() const { return errorText_; }
 

@@ -14,7 +14,6 @@ public:
     bool Contains(double date) const { return HasKey(Key(date)); }
     bool HasKey(const QString& key) const { return !key.isEmpty() && keys_.contains(key); }
     void Clear() { keys_.clear(); }
-    qsizetype Size() const { return keys_.size(); }
 
 private:
     QSet<QString> keys_;
