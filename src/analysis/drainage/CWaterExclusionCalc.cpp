@@ -219,12 +219,17 @@ int32_t CWaterExclusionCalc::TallyTrial(const DayIndexedRain& rain, const std::v
     // Counted to the wide top class in a small array first (other days at
     // 2c, displacement days at 2c + 1): a day touches it instead of a row.
     std::array<int32_t, 2 * (WideTopClass + 1)> counts{};
-    for (size_t d = 0; d < days.Size(); ++d) {
-        const double classValue = FDBLToRoundDown(rain.At(days.Dates[d]), 0);
-        const int32_t h = classValue >= WideTopClass ? WideTopClass : std::max(int32_t(classValue), 0);
+    const double* dates = days.Dates.data();
+    const char* hits = displaced.data();
+    const size_t dayCount = days.Size();
+    for (size_t d = 0; d < dayCount; ++d) {
+        // The class is the rainfall truncated to whole mm; the rainfall is
+        // never negative, so a plain conversion truncates it.
+        const double rainfall = rain.At(dates[d]);
+        const int32_t h = rainfall < WideTopClass ? int32_t(rainfall) : WideTopClass;
         if (h == 0 && !includeZeroClass)
             continue;
-        ++counts[2 * size_t(h) + (displaced[d] ? 1 : 0)];
+        ++counts[2 * size_t(h) + (hits[d] ? 1 : 0)];
     }
     const int32_t top = int32_t(tally.Rows.size()) - 1;
     int32_t atNarrowTop = 0;

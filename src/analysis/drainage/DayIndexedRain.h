@@ -3,6 +3,7 @@
 #include "instruments/weather/RainRptModule.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -26,9 +27,10 @@ public:
             return AtMapped(date);
         const double offset = date - firstDate_;
         // Also false for a date that is not a number.
-        if (!(offset >= 0 && offset < double(rows_.size())))
+        if (!(offset >= 0 && offset < rowCount_))
             return 0.0;
-        const EffectiveRainRow& row = rows_[size_t(offset)];
+        // Below the row count, so the signed conversion truncates it.
+        const EffectiveRainRow& row = rows_[size_t(int64_t(offset))];
         if (row.RowDate != date)
             return 0.0;
         return row.EffectiveRain > 0.0 ? row.EffectiveRain : 0.0;
@@ -38,6 +40,8 @@ private:
     double AtMapped(double date) const;
 
     double firstDate_ = 0;
+    // The row count as a date offset, compared with every date looked up.
+    double rowCount_ = 0;
     std::vector<EffectiveRainRow> rows_;
     bool consecutive_ = true;
     std::unordered_map<double, size_t> firstRowOf_;
