@@ -172,12 +172,11 @@ EffectiveRainRequest CWaterExclusionCalc::TrialRequest(int32_t nIndex, int32_t a
     return request;
 }
 
-DayIndexedRain CWaterExclusionCalc::RainOfTrial(int32_t nIndex, int32_t alphaIndex) const
+DayIndexedRain CWaterExclusionCalc::RainOfTrial(int32_t nIndex, int32_t alphaIndex, EffectiveRainTable&& table) const
 {
     if (rainTermBegin_ == NoDate || rainTermEnd_ == NoDate)
         return {};
     const EffectiveRainRequest request = TrialRequest(nIndex, alphaIndex);
-    EffectiveRainTable table;
     RainRptModule::PrepareEffectiveRain(table, request);
     RainRptModule::ComputeEffectiveRain(table, request);
     return DayIndexedRain(std::move(table), true);
@@ -328,12 +327,14 @@ bool CWaterExclusionCalc::TallyTrialTables(bool includeZeroClass)
         }
         bool widened = false;
         int32_t sinceYield = 0;
+        // One trial's table at a time, each in the storage of the last.
+        EffectiveRainTable storage;
         Progress(0);
         for (int32_t i = 0; i < rows; ++i) {
             for (int32_t j = 0; j < columns; ++j) {
                 if (cancel_)
                     return false;
-                const DayIndexedRain trialRain = trialsByRain_ ? RainOfTrial(i, j) : DayIndexedRain();
+                DayIndexedRain trialRain = trialsByRain_ ? RainOfTrial(i, j, std::move(storage)) : DayIndexedRain();
                 const DayIndexedRain& rain = trialsByRain_ ? trialRain : preparedRain_;
                 const size_t trial = size_t(i) * size_t(columns) + size_t(j);
                 bool widen = false;
@@ -345,6 +346,7 @@ bool CWaterExclusionCalc::TallyTrialTables(bool includeZeroClass)
                                                      tally, widened ? nullptr : countsOf(p, trial));
                     widen = widen || (!widened && atTop > WideningDayCount);
                 }
+                storage = trialRain.Release();
                 if (widen) {
                     for (int p = 0; p < 2; ++p)
                         for (size_t done = 0; done <= trial; ++done)

@@ -134,8 +134,9 @@ private:
     const PeriodState& Period(bool isBefore) const { return isBefore ? before_ : after_; }
     int32_t TrialRows() const { return trialsByRain_ ? nCount_ : 1; }
     int32_t TrialColumns() const { return trialsByRain_ ? alphaCount_ : 1; }
-    // The effective rainfall of trial (i, j), computed over the rain term.
-    DayIndexedRain RainOfTrial(int32_t nIndex, int32_t alphaIndex) const;
+    // The effective rainfall of trial (i, j), computed over the rain term in
+    // the storage of `table`.
+    DayIndexedRain RainOfTrial(int32_t nIndex, int32_t alphaIndex, EffectiveRainTable&& table) const;
     // Tallies one trial of one period into its narrow rows and the counts of
     // the wide classes above them; answers the days at or above the narrow
     // top class.

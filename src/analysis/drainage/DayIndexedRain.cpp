@@ -29,3 +29,12 @@ double DayIndexedRain::AtMapped(double date) const
     const double value = rows_[found->second].EffectiveRain;
     return value > 0.0 ? value : 0.0;
 }
+
+EffectiveRainTable DayIndexedRain::Release()
+{
+    EffectiveRainTable table;
+    table.Rows = std::move(rows_);
+    table.Rows.clear();
+    *this = DayIndexedRain();
+    return table;
+}

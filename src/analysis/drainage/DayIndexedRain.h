@@ -19,6 +19,11 @@ public:
     // need not be walked to find that out.
     DayIndexedRain(EffectiveRainTable&& table, bool dailyRows);
 
+    // Hands the rows back as an empty table that keeps their storage, so
+    // that the next trial's table is computed without a new allocation; the
+    // index is empty afterwards.
+    EffectiveRainTable Release();
+
     // The first row dated exactly `date`: its effective rainfall when above
     // 0, else 0; 0 without such a row.
     double At(double date) const
