@@ -107,14 +107,16 @@ bool Judge(CWaterExclusionCalc& calc, const WaterExclusionSettings& settings)
 }
 
 // The floor: each trial's table computed and each day of both periods
-// looked up once by its offset.
+// looked up once by its offset. One table's storage serves every trial, so
+// that the floor pays for no allocation and its time does not depend on
+// whether the heap happens to give pages back between trials.
 double Floor(const CWaterExclusionCalc& shape, int32_t ns, int32_t alphas, const std::vector<double>& days)
 {
     double sum = 0;
+    EffectiveRainTable table;
     for (int32_t i = 0; i < ns; ++i)
         for (int32_t j = 0; j < alphas; ++j) {
             const EffectiveRainRequest request = shape.TrialRequest(i, j);
-            EffectiveRainTable table;
             RainRptModule::PrepareEffectiveRain(table, request);
             RainRptModule::ComputeEffectiveRain(table, request);
             const double first = table.Rows.front().RowDate;
