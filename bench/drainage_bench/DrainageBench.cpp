@@ -1,5 +1,6 @@
 // A drainage-works judgement over twenty daily years of rain and water level
-// with 96 and 2,000 trials, beside its floor: one effective-rainfall table per
+// with 96 and 2,000 trials (one set widened to 400 classes, one not), beside
+// its floor: one effective-rainfall table per
 // trial (RainRptModule) and one walk of both periods' days per trial. Timed
 // in alternating rounds in the same run (the best of each kept). Counters:
 // x_base is the judgement's time over the baseline's; case_ms, base_ms;
@@ -78,7 +79,11 @@ void MakeSite()
                                    {}});
 }
 
-WaterExclusionSettings Settings(int32_t trials)
+// 96 trials: α 0.50 .. 0.85 by 0.05 (8) × n 1 .. 34 by 3 (12); 2,000: α
+// 0.01 .. 1.00 by 0.01 (100) × n 1 .. 20 (20), whose long decays pass 300 mm
+// and widen every tally to 400; 2,000 that stay within 300 mm: α 0.01 .. 0.50
+// (50) × n 1 .. 40 (40).
+WaterExclusionSettings Settings(int32_t trials, bool narrow)
 {
     WaterExclusionSettings settings;
     settings.RainDataName = QStringLiteral("R");
@@ -88,14 +93,20 @@ WaterExclusionSettings Settings(int32_t trials)
     settings.EndDateInBeforeExec = FirstDay + 3652;
     settings.BeginDateInAfterExec = FirstDay + 3653;
     settings.EndDateInAfterExec = FirstDay + Days - 1;
-    // 96 trials: α 0.50 .. 0.95 by 0.05 (10) × n 1 .. 28 by 3 (10) less a
-    // row; 2,000: α 0.01 .. 1.00 by 0.01 (100) × n 1 .. 20 (20).
-    settings.AlphaTrialBegin = trials == 96 ? 0.5 : 0.01;
-    settings.AlphaTrialEnd = trials == 96 ? 0.85 : 1.0;
-    settings.AlphaTrialInc = trials == 96 ? 0.05 : 0.01;
     settings.NTrialBegin = 1;
-    settings.NTrialEnd = trials == 96 ? 34 : 20;
-    settings.NTrialInc = trials == 96 ? 3 : 1;
+    if (trials == 96) {
+        settings.AlphaTrialBegin = 0.5;
+        settings.AlphaTrialEnd = 0.85;
+        settings.AlphaTrialInc = 0.05;
+        settings.NTrialEnd = 34;
+        settings.NTrialInc = 3;
+    } else {
+        settings.AlphaTrialBegin = 0.01;
+        settings.AlphaTrialEnd = narrow ? 0.5 : 1.0;
+        settings.AlphaTrialInc = 0.01;
+        settings.NTrialEnd = narrow ? 40 : 20;
+        settings.NTrialInc = 1;
+    }
     return settings;
 }
 
@@ -157,7 +168,8 @@ void RunJudgement(benchmark::State& state)
 {
     MakeSite();
     const int32_t trials = int32_t(state.range(1));
-    const WaterExclusionSettings settings = Settings(trials);
+    const bool narrow = state.range(2) != 0;
+    const WaterExclusionSettings settings = Settings(trials, narrow);
     CWaterExclusionCalc shape;
     if (!Judge(shape, settings)) {
         state.SkipWithError(shape.ErrorText().toStdString().c_str());
@@ -165,8 +177,10 @@ void RunJudgement(benchmark::State& state)
     }
     int32_t ns = 0, alphas = 0;
     shape.GetTrialCount(ns, alphas);
-    if (ns * alphas != trials) {
-        state.SkipWithError("unexpected trial count");
+    TrialTally first;
+    if (ns * alphas != trials || !shape.GetTrialResult(0, 0, true, first)
+        || (first.TopClass == CWaterExclusionCalc::NarrowTopClass) != narrow) {
+        state.SkipWithError("unexpected trial count or width");
         return;
     }
     std::vector<double> days = shape.DayTable(true).Dates;
@@ -198,9 +212,10 @@ void RunJudgement(benchmark::State& state)
 
 } // namespace
 
-// The arguments: alternating rounds, trials.
-BENCHMARK(RunJudgement)->Args({5, 96})->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(RunJudgement)->Args({2, 2000})->Iterations(1)->Unit(benchmark::kMillisecond);
+// The arguments: alternating rounds, trials, whether the tallies stay narrow.
+BENCHMARK(RunJudgement)->Args({5, 96, 1})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(RunJudgement)->Args({2, 2000, 0})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(RunJudgement)->Args({2, 2000, 1})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
