@@ -185,12 +185,8 @@ DayIndexedRain CWaterExclusionCalc::RainOfTrial(int32_t nIndex, int32_t alphaInd
 bool CWaterExclusionCalc::AllocateTrialTables(int32_t nCount, int32_t alphaCount, int32_t topClass)
 {
     try {
-        const TrialTallyRow blank{0, 0, settings_ ? settings_->FluctuationForJudge : threshold_, 0, 0, 0, 0, 0};
         TrialTally fresh;
         fresh.TopClass = topClass;
-        fresh.Rows.assign(size_t(std::max(topClass, 0)) + 1, blank);
-        for (int32_t c = 0; c <= topClass; ++c)
-            fresh.Rows[size_t(c)].Class = c;
         TrialTallyTable table(size_t(std::max(nCount, 0)), std::vector<TrialTally>(size_t(std::max(alphaCount, 0))));
         for (int32_t i = 0; i < nCount; ++i) {
             double alpha = alphaBegin_;
@@ -209,6 +205,15 @@ bool CWaterExclusionCalc::AllocateTrialTables(int32_t nCount, int32_t alphaCount
         return Fail(QStringLiteral("メモリが不足しているため計算できません。"));
     }
     return true;
+}
+
+std::vector<TrialTallyRow> CWaterExclusionCalc::BlankRows(int32_t topClass) const
+{
+    const TrialTallyRow blank{0, 0, settings_ ? settings_->FluctuationForJudge : threshold_, 0, 0, 0, 0, 0};
+    std::vector<TrialTallyRow> rows(size_t(std::max(topClass, 0)) + 1, blank);
+    for (int32_t c = 0; c <= topClass; ++c)
+        rows[size_t(c)].Class = c;
+    return rows;
 }
 
 int32_t CWaterExclusionCalc::TallyTrial(const DayIndexedRain& rain, const std::vector<char>& displaced,
@@ -305,18 +310,21 @@ bool CWaterExclusionCalc::TallyTrialTables(bool includeZeroClass)
         const int32_t rows = TrialRows();
         const int32_t columns = TrialColumns();
         // Every tally is counted to the wide top class but kept narrow, the
-        // classes above held as bare counts. Once a tally needs the width,
-        // the tallies so far get their wide rows from the counts and the rest
-        // are made wide. This gives the tallies of a narrow pass and, where it
-        // widens, of a wide pass redone from the start, with one
-        // effective-rainfall table per trial.
+        // days of the classes above held as bare counts (only for a tally
+        // that has any). Once a tally needs the width, the tallies so far get
+        // their wide rows from the counts and the rest are laid wide. This
+        // gives the tallies of a narrow pass and, where it widens, of a wide
+        // pass redone from the start, with one effective-rainfall table per
+        // trial; rows are laid as each trial is tallied, never twice.
         if (!AllocateTrialTables(rows, columns, NarrowTopClass))
             return false;
+        const std::vector<TrialTallyRow> narrowRows = BlankRows(NarrowTopClass);
+        const std::vector<TrialTallyRow> wideRows = BlankRows(WideTopClass);
         const size_t trials = size_t(rows) * size_t(columns);
-        std::vector<int32_t> wideCounts(2 * trials * WideCountsPerTally);
-        const auto countsOf = [&](int p, size_t trial) {
-            return &wideCounts[(size_t(p) * trials + trial) * WideCountsPerTally];
-        };
+        std::array<int32_t, WideCountsPerTally> above{};
+        std::vector<int32_t> wideCounts;
+        // Where each tally's counts start in wideCounts; none: -1.
+        std::vector<int64_t> wideCountsAt(2 * trials, -1);
         YieldNow();
         std::vector<char> displaced[2];
         for (int p = 0; p < 2; ++p) {
@@ -327,8 +335,11 @@ bool CWaterExclusionCalc::TallyTrialTables(bool includeZeroClass)
         }
         bool widened = false;
         int32_t sinceYield = 0;
-        // One trial's table at a time, each in the storage of the last.
+        // One trial's table at a time, each in the storage of the last,
+        // laid first for the last n row, whose lead-in is the longest.
         EffectiveRainTable storage;
+        if (trialsByRain_ && rows > 0)
+            RainRptModule::PrepareEffectiveRain(storage, TrialRequest(rows - 1, 0));
         Progress(0);
         for (int32_t i = 0; i < rows; ++i) {
             for (int32_t j = 0; j < columns; ++j) {
@@ -340,18 +351,25 @@ bool CWaterExclusionCalc::TallyTrialTables(bool includeZeroClass)
                 bool widen = false;
                 for (int p = 0; p < 2; ++p) {
                     TrialTally& tally = Period(p == 0).Trials[size_t(i)][size_t(j)];
+                    tally.Rows = widened ? wideRows : narrowRows;
+                    const int32_t atTop =
+                        TallyTrial(rain, displaced[p], Period(p == 0).Days, includeZeroClass, tally, above.data());
                     if (widened)
-                        Widen(tally, nullptr);
-                    const int32_t atTop = TallyTrial(rain, displaced[p], Period(p == 0).Days, includeZeroClass,
-                                                     tally, widened ? nullptr : countsOf(p, trial));
-                    widen = widen || (!widened && atTop > WideningDayCount);
+                        continue;
+                    widen = widen || atTop > WideningDayCount;
+                    if (std::any_of(above.begin(), above.end(), [](int32_t days) { return days != 0; })) {
+                        wideCountsAt[size_t(p) * trials + trial] = int64_t(wideCounts.size());
+                        wideCounts.insert(wideCounts.end(), above.begin(), above.end());
+                    }
                 }
                 storage = trialRain.Release();
                 if (widen) {
                     for (int p = 0; p < 2; ++p)
-                        for (size_t done = 0; done <= trial; ++done)
+                        for (size_t done = 0; done <= trial; ++done) {
+                            const int64_t at = wideCountsAt[size_t(p) * trials + done];
                             Widen(Period(p == 0).Trials[done / size_t(columns)][done % size_t(columns)],
-                                  countsOf(p, done));
+                                  at < 0 ? nullptr : &wideCounts[size_t(at)]);
+                        }
                     std::vector<int32_t>().swap(wideCounts);
                     widened = true;
                 }

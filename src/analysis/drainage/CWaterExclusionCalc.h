@@ -106,7 +106,9 @@ public:
     void AfterTrialTable(const TrialTallyTable& table) { after_.Trials = table; }
     bool GetTrialResult(int32_t nIndex, int32_t alphaIndex, bool isBefore, TrialTally& result) const;
 
-    // Sizes and clears both tables: rows 0 .. topClass, each trial's α and n.
+    // Sizes and clears both tables: each trial's α, n and top class. The
+    // rows 0 .. top class are laid as each trial is tallied, at the width
+    // the tally then has, so that a widening does not lay them twice.
     bool AllocateTrialTables(int32_t nCount, int32_t alphaCount, int32_t topClass);
     static void CalcCumulativeFrequency(int32_t topClass, TrialTally& tally);
     bool IsDisplacementDay(bool isBefore, double date) const { return Period(isBefore).Displaced.Contains(date); }
@@ -134,6 +136,8 @@ private:
     const PeriodState& Period(bool isBefore) const { return isBefore ? before_ : after_; }
     int32_t TrialRows() const { return trialsByRain_ ? nCount_ : 1; }
     int32_t TrialColumns() const { return trialsByRain_ ? alphaCount_ : 1; }
+    // Rows 0 .. topClass, each with its class and the threshold, no days.
+    std::vector<TrialTallyRow> BlankRows(int32_t topClass) const;
     // The effective rainfall of trial (i, j), computed over the rain term in
     // the storage of `table`.
     DayIndexedRain RainOfTrial(int32_t nIndex, int32_t alphaIndex, EffectiveRainTable&& table) const;
