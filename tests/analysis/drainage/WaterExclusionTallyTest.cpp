@@ -8,7 +8,25 @@ namespace {
 
 using namespace DrainageSite;
 
-class WaterExclusionTallyTest : public DrainageFixture {};
+class WaterExclusionTallyTest : public DrainageFixture {
+protected:
+    // Trials α 0.5, 0.7, 0.9 × n 1, 5, 9 over the daily `rain` of gauge "R",
+    // with the gauge changes of PreparedSite.
+    WaterExclusionSettings TrialSite(const std::vector<double>& rain, const std::vector<double>& changes)
+    {
+        WaterExclusionSettings settings = PreparedSite(std::vector<double>(rain.size(), 0.0), changes);
+        AddWeather(KindRain, QStringLiteral("R"), IntervalDay, Daily(rain));
+        settings.CalcEffectRainClass = 1;
+        settings.RainDataName = QStringLiteral("R");
+        settings.AlphaTrialBegin = 0.5;
+        settings.AlphaTrialEnd = 0.9;
+        settings.AlphaTrialInc = 0.2;
+        settings.NTrialBegin = 1;
+        settings.NTrialEnd = 9;
+        settings.NTrialInc = 4;
+        return settings;
+    }
+};
 
 TEST_F(WaterExclusionTallyTest, ClassesTruncateAndTheTopClassCollectsTheRest)
 {
@@ -145,16 +163,7 @@ TEST_F(WaterExclusionTallyTest, TrialsTakeTheEffectiveRainfallOfEachAlphaAndN)
     std::vector<double> rain;
     for (int d = 0; d < 60; ++d)
         rain.push_back(d % 7 == 0 ? 80.0 : (d % 3 == 0 ? 15.0 : 0.0));
-    WaterExclusionSettings settings = PreparedSite(std::vector<double>(60, 0.0), std::vector<double>(60, 0.0));
-    AddWeather(KindRain, QStringLiteral("R"), IntervalDay, Daily(rain));
-    settings.CalcEffectRainClass = 1;
-    settings.RainDataName = QStringLiteral("R");
-    settings.AlphaTrialBegin = 0.5;
-    settings.AlphaTrialEnd = 0.9;
-    settings.AlphaTrialInc = 0.2;
-    settings.NTrialBegin = 1;
-    settings.NTrialEnd = 9;
-    settings.NTrialInc = 4;
+    WaterExclusionSettings settings = TrialSite(rain, std::vector<double>(60, 0.0));
     settings.BeginDateInBeforeExec = Day(20);
     settings.HasIncludedTodayData = true;
     CWaterExclusionCalc calc;
@@ -197,16 +206,7 @@ TEST_F(WaterExclusionTallyTest, AWideningInALaterTrialWidensTheTrialsTalliedBefo
     }
     rain[3] = 330;
     rain[33] = 340;
-    WaterExclusionSettings settings = PreparedSite(std::vector<double>(60, 0.0), changes);
-    AddWeather(KindRain, QStringLiteral("R"), IntervalDay, Daily(rain));
-    settings.CalcEffectRainClass = 1;
-    settings.RainDataName = QStringLiteral("R");
-    settings.AlphaTrialBegin = 0.5;
-    settings.AlphaTrialEnd = 0.9;
-    settings.AlphaTrialInc = 0.2;
-    settings.NTrialBegin = 1;
-    settings.NTrialEnd = 9;
-    settings.NTrialInc = 4;
+    const WaterExclusionSettings settings = TrialSite(rain, changes);
     CWaterExclusionCalc calc;
     ASSERT_TRUE(RunStratum(calc, settings));
     int widening = -1;
