@@ -30,12 +30,14 @@ public:
     {
         if (!consecutive_)
             return AtMapped(date);
+        // The nearest row: once the dates pass a power of two, a row's date
+        // less the first row's can fall a rounding step short of its whole
+        // number of days, and truncating would miss the row.
         const double offset = date - firstDate_;
         // Also false for a date that is not a number.
-        if (!(offset >= 0 && offset < rowCount_))
+        if (!(offset > -0.5 && offset < rowCount_ - 0.5))
             return 0.0;
-        // Below the row count, so the signed conversion truncates it.
-        const EffectiveRainRow& row = rows_[size_t(int64_t(offset))];
+        const EffectiveRainRow& row = rows_[size_t(int64_t(offset + 0.5))];
         if (row.RowDate != date)
             return 0.0;
         return row.EffectiveRain > 0.0 ? row.EffectiveRain : 0.0;
