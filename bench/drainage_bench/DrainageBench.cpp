@@ -1,10 +1,12 @@
 // A drainage-works judgement over twenty daily years of rain and water level
-// with 96 and 2,000 trials, beside its floor: one effective-rainfall table per
+// with 96 and 2,000 trials (one set widened to 400 classes, one not), beside
+// its floor: one effective-rainfall table per
 // trial (RainRptModule) and one walk of both periods' days per trial. Timed
 // in alternating rounds in the same run (the best of each kept). Counters:
 // x_base is the judgement's time over the baseline's; case_ms, base_ms;
 // peak_mb the most memory the judgement held at once above what it started
-// with (tables kept and the one effective-rainfall table of the trial).
+// with (tables kept and the one effective-rainfall table of the trial), as
+// sampled during the run.
 
 #include "analysis/drainage/CWaterExclusionCalc.h"
 
@@ -58,7 +60,11 @@ void MakeSite()
                                    {}});
 }
 
-WaterExclusionSettings Settings(int32_t trials)
+// 96 trials: α 0.50 .. 0.85 by 0.05 (8) × n 1 .. 34 by 3 (12); 2,000: α
+// 0.01 .. 1.00 by 0.01 (100) × n 1 .. 20 (20), whose long decays pass 300 mm
+// and widen every tally to 400; 2,000 that stay within 300 mm: α 0.01 .. 0.50
+// (50) × n 1 .. 40 (40).
+WaterExclusionSettings Settings(int32_t trials, bool narrow)
 {
     WaterExclusionSettings settings;
     settings.RainDataName = QStringLiteral("R");
@@ -68,14 +74,20 @@ WaterExclusionSettings Settings(int32_t trials)
     settings.EndDateInBeforeExec = FirstDay + 3652;
     settings.BeginDateInAfterExec = FirstDay + 3653;
     settings.EndDateInAfterExec = FirstDay + Days - 1;
-    // 96 trials: α 0.50 .. 0.95 by 0.05 (10) × n 1 .. 28 by 3 (10) less a
-    // row; 2,000: α 0.01 .. 1.00 by 0.01 (100) × n 1 .. 20 (20).
-    settings.AlphaTrialBegin = trials == 96 ? 0.5 : 0.01;
-    settings.AlphaTrialEnd = trials == 96 ? 0.85 : 1.0;
-    settings.AlphaTrialInc = trials == 96 ? 0.05 : 0.01;
     settings.NTrialBegin = 1;
-    settings.NTrialEnd = trials == 96 ? 34 : 20;
-    settings.NTrialInc = trials == 96 ? 3 : 1;
+    if (trials == 96) {
+        settings.AlphaTrialBegin = 0.5;
+        settings.AlphaTrialEnd = 0.85;
+        settings.AlphaTrialInc = 0.05;
+        settings.NTrialEnd = 34;
+        settings.NTrialInc = 3;
+    } else {
+        settings.AlphaTrialBegin = 0.01;
+        settings.AlphaTrialEnd = narrow ? 0.5 : 1.0;
+        settings.AlphaTrialInc = 0.01;
+        settings.NTrialEnd = narrow ? 40 : 20;
+        settings.NTrialInc = 1;
+    }
     return settings;
 }
 
@@ -87,14 +99,16 @@ bool Judge(CWaterExclusionCalc& calc, const WaterExclusionSettings& settings)
 }
 
 // The floor: each trial's table computed and each day of both periods
-// looked up once by its offset.
+// looked up once by its offset. One table's storage serves every trial, so
+// that the floor pays for no allocation and its time does not depend on
+// whether the heap happens to give pages back between trials.
 double Floor(const CWaterExclusionCalc& shape, int32_t ns, int32_t alphas, const std::vector<double>& days)
 {
     double sum = 0;
+    EffectiveRainTable table;
     for (int32_t i = 0; i < ns; ++i)
         for (int32_t j = 0; j < alphas; ++j) {
             const EffectiveRainRequest request = shape.TrialRequest(i, j);
-            EffectiveRainTable table;
             RainRptModule::PrepareEffectiveRain(table, request);
             RainRptModule::ComputeEffectiveRain(table, request);
             const double first = table.Rows.front().RowDate;
@@ -110,11 +124,33 @@ size_t HeldBytes()
     return info.uordblks + info.hblkhd;
 }
 
+// Samples the memory held while the judgement runs, at each of its progress
+// steps and yields (the trial's effective-rainfall table is alive at the
+// yields), and once more at the end.
+class PeakSampler : public IWaterExclusionHost {
+public:
+    PeakSampler() : start_(HeldBytes()) {}
+    void SetProgress(float) override { Sample(); }
+    void Yield() override { Sample(); }
+    void Warn(const QString&, const QString&) override {}
+    void Sample()
+    {
+        const size_t held = HeldBytes();
+        peak_ = std::max(peak_, held > start_ ? held - start_ : 0);
+    }
+    size_t Peak() const { return peak_; }
+
+private:
+    size_t start_;
+    size_t peak_ = 0;
+};
+
 void RunJudgement(benchmark::State& state)
 {
     MakeSite();
     const int32_t trials = int32_t(state.range(1));
-    const WaterExclusionSettings settings = Settings(trials);
+    const bool narrow = state.range(2) != 0;
+    const WaterExclusionSettings settings = Settings(trials, narrow);
     CWaterExclusionCalc shape;
     if (!Judge(shape, settings)) {
         state.SkipWithError(shape.ErrorText().toStdString().c_str());
@@ -122,8 +158,10 @@ void RunJudgement(benchmark::State& state)
     }
     int32_t ns = 0, alphas = 0;
     shape.GetTrialCount(ns, alphas);
-    if (ns * alphas != trials) {
-        state.SkipWithError("unexpected trial count");
+    TrialTally first;
+    if (ns * alphas != trials || !shape.GetTrialResult(0, 0, true, first)
+        || (first.TopClass == CWaterExclusionCalc::NarrowTopClass) != narrow) {
+        state.SkipWithError("unexpected trial count or width");
         return;
     }
     std::vector<double> days = shape.DayTable(true).Dates;
@@ -132,10 +170,12 @@ void RunJudgement(benchmark::State& state)
     size_t peak = 0;
     const auto judgement = [&] {
         return SecondsOf([&] {
-            const size_t before = HeldBytes();
+            PeakSampler sampler;
             CWaterExclusionCalc calc;
+            calc.FSUBSetPatentForm(&sampler);
             ok = Judge(calc, settings) && ok;
-            peak = std::max(peak, HeldBytes() - before);
+            sampler.Sample();
+            peak = std::max(peak, sampler.Peak());
             benchmark::DoNotOptimize(calc.FLNGGetHitEffectRainCount(true));
         });
     };
@@ -153,9 +193,10 @@ void RunJudgement(benchmark::State& state)
 
 } // namespace
 
-// The arguments: alternating rounds, trials.
-BENCHMARK(RunJudgement)->Args({5, 96})->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(RunJudgement)->Args({2, 2000})->Iterations(1)->Unit(benchmark::kMillisecond);
+// The arguments: alternating rounds, trials, whether the tallies stay narrow.
+BENCHMARK(RunJudgement)->Args({5, 96, 1})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(RunJudgement)->Args({2, 2000, 0})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(RunJudgement)->Args({2, 2000, 1})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -65,9 +65,14 @@ void CValueInfo::SetFormatedDblToEdit(QLineEdit& aTextbox, double aValueRef, con
                                                      aValueInfo.DecimalPos, aValueInfo.DecimalDigits));
 }
 
+QString CValueInfo::FormatedDate(double aValueRef, const CDateValueInfo& aValueInfo)
+{
+    return TypeModule::FormatDateOrBlank(aValueRef, aValueInfo.NullValue, aValueInfo.FormatType);
+}
+
 void CValueInfo::SetFormatedDateToLabel(QLabel& aTextbox, double aValueRef, const CDateValueInfo& aValueInfo) const
 {
-    aTextbox.setText(TypeModule::FormatDateOrBlank(aValueRef, aValueInfo.NullValue, aValueInfo.FormatType));
+    aTextbox.setText(FormatedDate(aValueRef, aValueInfo));
 }
 
 CDblValueInfo CValueInfo::NewDblValueInfo(double aMin, double aMax, int16_t aIntDights, int16_t aDecimalDigits,

@@ -36,6 +36,7 @@ public:
     // The value in the descriptor's column layout; empty for NullValue.
     void SetFormatedDblToEdit(QLineEdit& aTextbox, double aValueRef, const CDblValueInfo& aValueInfo) const;
     // The date in the descriptor's format kind; empty for its NullValue.
+    static QString FormatedDate(double aValueRef, const CDateValueInfo& aValueInfo);
     void SetFormatedDateToLabel(QLabel& aTextbox, double aValueRef, const CDateValueInfo& aValueInfo) const;
 
     static CDblValueInfo NewDblValueInfo(double aMin, double aMax, int16_t aIntDights, int16_t aDecimalDigits,

@@ -4,6 +4,7 @@
 #include "instruments/weather/WeatherModule.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <new>
@@ -126,7 +127,7 @@ bool CWaterExclusionCalc::FSUBMekeEffectiveRainTable(int32_t prmrEffectRainCalcC
 {
     errorText_.clear();
     rainReady_ = false;
-    RainRptModule::ClearEffectiveRain(preparedSeries_);
+    preparedRain_ = DayIndexedRain();
     if (!settings_)
         return Fail(QStringLiteral("試行条件が設定されていません。"));
     if (cancel_)
@@ -145,13 +146,12 @@ bool CWaterExclusionCalc::FSUBMekeEffectiveRainTable(int32_t prmrEffectRainCalcC
         // as the effective rainfall of that reading's date.
         const WeatherGaugeRecord& record = WeatherModule::WeatherRecords[size_t(gauge)];
         const size_t count = std::min(size_t(std::max(record.PointCount, 0)), record.Points.size());
-        preparedSeries_.FirstIndex = 0;
-        preparedSeries_.Count = int32_t(count);
-        preparedSeries_.Rows.resize(count);
-        for (size_t k = 0; k < count; ++k) {
-            const ObservationPoint& reading = record.Points[k];
-            preparedSeries_.Rows[k] = {reading.date, reading.value, reading.value};
-        }
+        EffectiveRainTable series;
+        series.Count = int32_t(count);
+        series.Rows.reserve(count);
+        for (size_t k = 0; k < count; ++k)
+            series.Rows.push_back({record.Points[k].date, record.Points[k].value, record.Points[k].value});
+        preparedRain_ = DayIndexedRain(std::move(series), false);
     }
     // The trials' tables are computed one at a time while tallying, so that
     // no more than one whole-term table is held at once.
@@ -172,14 +172,11 @@ EffectiveRainRequest CWaterExclusionCalc::TrialRequest(int32_t nIndex, int32_t a
     return request;
 }
 
-DayIndexedRain CWaterExclusionCalc::RainOfTrial(int32_t nIndex, int32_t alphaIndex) const
+DayIndexedRain CWaterExclusionCalc::RainOfTrial(int32_t nIndex, int32_t alphaIndex, EffectiveRainTable&& table) const
 {
-    if (!trialsByRain_)
-        return DayIndexedRain(EffectiveRainTable(preparedSeries_), false);
     if (rainTermBegin_ == NoDate || rainTermEnd_ == NoDate)
         return {};
     const EffectiveRainRequest request = TrialRequest(nIndex, alphaIndex);
-    EffectiveRainTable table;
     RainRptModule::PrepareEffectiveRain(table, request);
     RainRptModule::ComputeEffectiveRain(table, request);
     return DayIndexedRain(std::move(table), true);
@@ -188,12 +185,8 @@ DayIndexedRain CWaterExclusionCalc::RainOfTrial(int32_t nIndex, int32_t alphaInd
 bool CWaterExclusionCalc::AllocateTrialTables(int32_t nCount, int32_t alphaCount, int32_t topClass)
 {
     try {
-        const TrialTallyRow blank{0, 0, settings_ ? settings_->FluctuationForJudge : threshold_, 0, 0, 0, 0, 0};
         TrialTally fresh;
         fresh.TopClass = topClass;
-        fresh.Rows.assign(size_t(std::max(topClass, 0)) + 1, blank);
-        for (int32_t c = 0; c <= topClass; ++c)
-            fresh.Rows[size_t(c)].Class = c;
         TrialTallyTable table(size_t(std::max(nCount, 0)), std::vector<TrialTally>(size_t(std::max(alphaCount, 0))));
         for (int32_t i = 0; i < nCount; ++i) {
             double alpha = alphaBegin_;
@@ -214,57 +207,96 @@ bool CWaterExclusionCalc::AllocateTrialTables(int32_t nCount, int32_t alphaCount
     return true;
 }
 
-void CWaterExclusionCalc::TallyTrial(const DayIndexedRain& rain, const std::vector<char>& displaced,
-                                     const PeriodDayTable& days, bool includeZeroClass, TrialTally& tally) const
+std::vector<TrialTallyRow> CWaterExclusionCalc::BlankRows(int32_t topClass) const
 {
-    const int32_t top = int32_t(tally.Rows.size()) - 1;
-    // Counted apart from the rows first: a day touches two small arrays
-    // instead of a wide row.
-    std::vector<int32_t> counts(2 * tally.Rows.size(), 0);
-    for (size_t d = 0; d < days.Size(); ++d) {
-        const double classValue = FDBLToRoundDown(rain.At(days.Dates[d]), 0);
-        const int32_t h = classValue >= top ? top : std::max(int32_t(classValue), 0);
+    const TrialTallyRow blank{0, 0, settings_ ? settings_->FluctuationForJudge : threshold_, 0, 0, 0, 0, 0};
+    std::vector<TrialTallyRow> rows(size_t(std::max(topClass, 0)) + 1, blank);
+    for (int32_t c = 0; c <= topClass; ++c)
+        rows[size_t(c)].Class = c;
+    return rows;
+}
+
+int32_t CWaterExclusionCalc::TallyTrial(const DayIndexedRain& rain, const std::vector<char>& displaced,
+                                        const PeriodDayTable& days, bool includeZeroClass, TrialTally& tally,
+                                        int32_t* wideCounts) const
+{
+    // Counted to the wide top class in a small array first (other days at
+    // 2c, displacement days at 2c + 1): a day touches it instead of a row.
+    std::array<int32_t, 2 * (WideTopClass + 1)> counts{};
+    const double* dates = days.Dates.data();
+    const char* hits = displaced.data();
+    const size_t dayCount = days.Size();
+    for (size_t d = 0; d < dayCount; ++d) {
+        // The class is the rainfall truncated to whole mm; the rainfall is
+        // never negative, so a plain conversion truncates it.
+        const double rainfall = rain.At(dates[d]);
+        const int32_t h = rainfall < WideTopClass ? int32_t(rainfall) : WideTopClass;
         if (h == 0 && !includeZeroClass)
             continue;
-        ++counts[2 * size_t(h) + (displaced[d] ? 1 : 0)];
+        ++counts[2 * size_t(h) + (hits[d] ? 1 : 0)];
+    }
+    const int32_t top = int32_t(tally.Rows.size()) - 1;
+    int32_t atNarrowTop = 0;
+    for (size_t c = NarrowTopClass; c <= WideTopClass; ++c)
+        atNarrowTop += counts[2 * c] + counts[2 * c + 1];
+    if (top == NarrowTopClass) {
+        // The narrow top row collects every day at or above it; the classes
+        // above it stay bare counts until a widening asks for their rows.
+        if (wideCounts)
+            std::copy(counts.begin() + 2 * (NarrowTopClass + 1), counts.end(), wideCounts);
+        for (size_t c = NarrowTopClass + 1; c <= WideTopClass; ++c) {
+            counts[2 * NarrowTopClass] += counts[2 * c];
+            counts[2 * NarrowTopClass + 1] += counts[2 * c + 1];
+        }
     }
     tally.DayCount = 0;
     tally.DisplacementDayCount = 0;
     for (size_t c = 0; c < tally.Rows.size(); ++c) {
         TrialTallyRow& row = tally.Rows[c];
-        row.OtherDayCount += counts[2 * c];
-        row.DisplacementDayCount += counts[2 * c + 1];
-        row.DayCount += counts[2 * c] + counts[2 * c + 1];
+        row.OtherDayCount = counts[2 * c];
+        row.DisplacementDayCount = counts[2 * c + 1];
+        row.DayCount = counts[2 * c] + counts[2 * c + 1];
         tally.DayCount += row.DayCount;
         tally.DisplacementDayCount += row.DisplacementDayCount;
     }
     tally.TopClass = top;
+    return atNarrowTop;
 }
 
 namespace {
 
-int32_t DaysAtOrAbove(const TrialTally& tally, int32_t fromClass)
-{
-    int32_t days = 0;
-    for (size_t c = size_t(fromClass); c < tally.Rows.size(); ++c)
-        days += tally.Rows[c].DayCount;
-    return days;
-}
+// The classes a widening adds above the narrow top class, each held as its
+// other-day and displacement-day count.
+constexpr size_t WideCountsPerTally =
+    2 * size_t(CWaterExclusionCalc::WideTopClass - CWaterExclusionCalc::NarrowTopClass);
 
-// Folds the classes above `top` into it, as a tally made with that top
-// class would have counted them.
-void NarrowTo(TrialTally& tally, int32_t top)
+// Gives a narrow tally the rows of the wide classes, with the days counted in
+// them (none without counts), as a tally made wide would have counted them.
+void Widen(TrialTally& tally, const int32_t* wideCounts)
 {
-    if (int32_t(tally.Rows.size()) <= top + 1)
+    constexpr int32_t narrow = CWaterExclusionCalc::NarrowTopClass;
+    constexpr int32_t wide = CWaterExclusionCalc::WideTopClass;
+    TrialTallyRow blank = tally.Rows[size_t(narrow)];
+    blank.DayCount = blank.DisplacementDayCount = blank.OtherDayCount = 0;
+    // Reserved first: growing by resize would double the rows held.
+    tally.Rows.reserve(size_t(wide) + 1);
+    tally.Rows.resize(size_t(wide) + 1, blank);
+    tally.TopClass = wide;
+    for (int32_t c = narrow + 1; c <= wide; ++c)
+        tally.Rows[size_t(c)].Class = c;
+    if (!wideCounts)
         return;
-    TrialTallyRow& last = tally.Rows[size_t(top)];
-    for (size_t c = size_t(top) + 1; c < tally.Rows.size(); ++c) {
-        last.DayCount += tally.Rows[c].DayCount;
-        last.DisplacementDayCount += tally.Rows[c].DisplacementDayCount;
-        last.OtherDayCount += tally.Rows[c].OtherDayCount;
+    TrialTallyRow& top = tally.Rows[size_t(narrow)];
+    for (int32_t c = narrow + 1; c <= wide; ++c) {
+        TrialTallyRow& row = tally.Rows[size_t(c)];
+        const int32_t* pair = wideCounts + 2 * size_t(c - narrow - 1);
+        row.OtherDayCount = pair[0];
+        row.DisplacementDayCount = pair[1];
+        row.DayCount = pair[0] + pair[1];
+        top.OtherDayCount -= row.OtherDayCount;
+        top.DisplacementDayCount -= row.DisplacementDayCount;
+        top.DayCount -= row.DayCount;
     }
-    tally.Rows.resize(size_t(top) + 1);
-    tally.TopClass = top;
 }
 
 } // namespace
@@ -277,12 +309,22 @@ bool CWaterExclusionCalc::TallyTrialTables(bool includeZeroClass)
     try {
         const int32_t rows = TrialRows();
         const int32_t columns = TrialColumns();
-        // Every tally is kept to the wide top class; the narrow tables are
-        // folded from them afterwards unless some tally needs the width. This
-        // gives the tallies of a narrow pass and, where it widens, a wide pass
-        // redone from the start, with one effective-rainfall table per trial.
-        if (!AllocateTrialTables(rows, columns, WideTopClass))
+        // Every tally is counted to the wide top class but kept narrow, the
+        // days of the classes above held as bare counts (only for a tally
+        // that has any). Once a tally needs the width, the tallies so far get
+        // their wide rows from the counts and the rest are laid wide. This
+        // gives the tallies of a narrow pass and, where it widens, of a wide
+        // pass redone from the start, with one effective-rainfall table per
+        // trial; rows are laid as each trial is tallied, never twice.
+        if (!AllocateTrialTables(rows, columns, NarrowTopClass))
             return false;
+        const std::vector<TrialTallyRow> narrowRows = BlankRows(NarrowTopClass);
+        const std::vector<TrialTallyRow> wideRows = BlankRows(WideTopClass);
+        const size_t trials = size_t(rows) * size_t(columns);
+        std::array<int32_t, WideCountsPerTally> above{};
+        std::vector<int32_t> wideCounts;
+        // Where each tally's counts start in wideCounts; none: -1.
+        std::vector<int64_t> wideCountsAt(2 * trials, -1);
         YieldNow();
         std::vector<char> displaced[2];
         for (int p = 0; p < 2; ++p) {
@@ -291,19 +333,45 @@ bool CWaterExclusionCalc::TallyTrialTables(bool includeZeroClass)
             for (size_t d = 0; d < period.Days.Size(); ++d)
                 displaced[p][d] = period.Displaced.Contains(period.Days.Dates[d]) ? 1 : 0;
         }
-        bool widen = false;
+        bool widened = false;
         int32_t sinceYield = 0;
+        // One trial's table at a time, each in the storage of the last,
+        // laid first for the last n row, whose lead-in is the longest.
+        EffectiveRainTable storage;
+        if (trialsByRain_ && rows > 0)
+            RainRptModule::PrepareEffectiveRain(storage, TrialRequest(rows - 1, 0));
         Progress(0);
         for (int32_t i = 0; i < rows; ++i) {
             for (int32_t j = 0; j < columns; ++j) {
                 if (cancel_)
                     return false;
-                const DayIndexedRain rain = RainOfTrial(i, j);
+                DayIndexedRain trialRain = trialsByRain_ ? RainOfTrial(i, j, std::move(storage)) : DayIndexedRain();
+                const DayIndexedRain& rain = trialsByRain_ ? trialRain : preparedRain_;
+                const size_t trial = size_t(i) * size_t(columns) + size_t(j);
+                bool widen = false;
                 for (int p = 0; p < 2; ++p) {
                     TrialTally& tally = Period(p == 0).Trials[size_t(i)][size_t(j)];
-                    TallyTrial(rain, displaced[p], Period(p == 0).Days, includeZeroClass, tally);
-                    if (DaysAtOrAbove(tally, NarrowTopClass) > WideningDayCount)
-                        widen = true;
+                    tally.Rows = widened ? wideRows : narrowRows;
+                    const int32_t atTop =
+                        TallyTrial(rain, displaced[p], Period(p == 0).Days, includeZeroClass, tally, above.data());
+                    if (widened)
+                        continue;
+                    widen = widen || atTop > WideningDayCount;
+                    if (std::any_of(above.begin(), above.end(), [](int32_t days) { return days != 0; })) {
+                        wideCountsAt[size_t(p) * trials + trial] = int64_t(wideCounts.size());
+                        wideCounts.insert(wideCounts.end(), above.begin(), above.end());
+                    }
+                }
+                storage = trialRain.Release();
+                if (widen) {
+                    for (int p = 0; p < 2; ++p)
+                        for (size_t done = 0; done <= trial; ++done) {
+                            const int64_t at = wideCountsAt[size_t(p) * trials + done];
+                            Widen(Period(p == 0).Trials[done / size_t(columns)][done % size_t(columns)],
+                                  at < 0 ? nullptr : &wideCounts[size_t(at)]);
+                        }
+                    std::vector<int32_t>().swap(wideCounts);
+                    widened = true;
                 }
                 if (++sinceYield > 50) {
                     sinceYield = 0;
@@ -313,11 +381,6 @@ bool CWaterExclusionCalc::TallyTrialTables(bool includeZeroClass)
             if (rows > 1)
                 Progress(float(std::trunc(double(i) / double(rows - 1) * 100.0)));
         }
-        if (!widen)
-            for (PeriodState* period : {&before_, &after_})
-                for (auto& row : period->Trials)
-                    for (TrialTally& tally : row)
-                        NarrowTo(tally, NarrowTopClass);
     } catch (const std::bad_alloc&) {
         Progress(0);
         return Fail(QStringLiteral("メモリが不足しているため計算できません。"));

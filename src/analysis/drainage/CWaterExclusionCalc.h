@@ -46,7 +46,8 @@ struct PeriodDayTable {
 class CWaterExclusionCalc {
 public:
     // The most trials of one run: the kept tallies of both periods (two
-    // tables of up to 401 classes per trial) are held in memory whole.
+    // tables of 301 classes per trial, 401 when widened) are held in memory
+    // whole.
     static constexpr int32_t MaxTrialCount = 2000;
     // Classes of a tally unless the days above it are too many.
     static constexpr int32_t NarrowTopClass = 300;
@@ -105,16 +106,19 @@ public:
     void AfterTrialTable(const TrialTallyTable& table) { after_.Trials = table; }
     bool GetTrialResult(int32_t nIndex, int32_t alphaIndex, bool isBefore, TrialTally& result) const;
 
-    // Sizes and clears both tables: rows 0 .. topClass, each trial's α and n.
+    // Sizes and clears both tables: each trial's α, n and top class. The
+    // rows 0 .. top class are laid as each trial is tallied, at the width
+    // the tally then has, so that a widening does not lay them twice.
     bool AllocateTrialTables(int32_t nCount, int32_t alphaCount, int32_t topClass);
     static void CalcCumulativeFrequency(int32_t topClass, TrialTally& tally);
     bool IsDisplacementDay(bool isBefore, double date) const { return Period(isBefore).Displaced.Contains(date); }
     bool HasDisplacementKey(bool isBefore, const QString& key) const { return Period(isBefore).Displaced.HasKey(key); }
-    void CopyPeriodDays(bool isBefore, const std::vector<double>& dates, const std::vector<double>& changes);
+    // Appends the days of the series dated within the period, in order, to
+    // its day table; false when stopped.
+    bool CopyPeriodDays(bool isBefore, const std::vector<double>& dates, const std::vector<double>& changes);
     void FlagExpandDisplacementDays(bool isBefore);
 
     const PeriodDayTable& DayTable(bool isBefore) const { return Period(isBefore).Days; }
-    const DisplacementDaySet& DisplacementDays(bool isBefore) const { return Period(isBefore).Displaced; }
     // Why the last failed step failed; empty when it was stopped or none failed.
     const QString& ErrorText() const { return errorText_; }
 
@@ -132,9 +136,16 @@ private:
     const PeriodState& Period(bool isBefore) const { return isBefore ? before_ : after_; }
     int32_t TrialRows() const { return trialsByRain_ ? nCount_ : 1; }
     int32_t TrialColumns() const { return trialsByRain_ ? alphaCount_ : 1; }
-    DayIndexedRain RainOfTrial(int32_t nIndex, int32_t alphaIndex) const;
-    void TallyTrial(const DayIndexedRain& rain, const std::vector<char>& displaced, const PeriodDayTable& days,
-                    bool includeZeroClass, TrialTally& tally) const;
+    // Rows 0 .. topClass, each with its class and the threshold, no days.
+    std::vector<TrialTallyRow> BlankRows(int32_t topClass) const;
+    // The effective rainfall of trial (i, j), computed over the rain term in
+    // the storage of `table`.
+    DayIndexedRain RainOfTrial(int32_t nIndex, int32_t alphaIndex, EffectiveRainTable&& table) const;
+    // Tallies one trial of one period into its narrow rows and the counts of
+    // the wide classes above them; answers the days at or above the narrow
+    // top class.
+    int32_t TallyTrial(const DayIndexedRain& rain, const std::vector<char>& displaced, const PeriodDayTable& days,
+                       bool includeZeroClass, TrialTally& tally, int32_t* wideCounts) const;
     void ClearDays();
     bool Fail(const QString& text);
     void Progress(float percent) const;
@@ -154,7 +165,8 @@ private:
     bool trialsByRain_ = true;
     bool rainReady_ = false;
     double rainTermBegin_ = NoDate, rainTermEnd_ = NoDate;
-    EffectiveRainTable preparedSeries_;
+    // The prepared series, indexed once for every lookup of the run.
+    DayIndexedRain preparedRain_;
 
     PeriodState before_;
     PeriodState after_;

@@ -73,15 +73,20 @@ void CWaterExclusionCalc::ClearDays()
     }
 }
 
-void CWaterExclusionCalc::CopyPeriodDays(bool isBefore, const std::vector<double>& dates,
+bool CWaterExclusionCalc::CopyPeriodDays(bool isBefore, const std::vector<double>& dates,
                                          const std::vector<double>& changes)
 {
     const double begin = isBefore ? settings_->BeginDateInBeforeExec : settings_->BeginDateInAfterExec;
     const double end = isBefore ? settings_->EndDateInBeforeExec : settings_->EndDateInAfterExec;
     PeriodDayTable& days = Period(isBefore).Days;
-    for (size_t k = 0; k < dates.size() && k < changes.size(); ++k)
-        if (dates[k] >= begin && dates[k] <= end)
-            days.Append(dates[k], changes[k]);
+    for (size_t k = 0; k < dates.size() && k < changes.size(); ++k) {
+        if (dates[k] < begin || dates[k] > end)
+            continue;
+        days.Append(dates[k], changes[k]);
+        if (cancel_)
+            return false;
+    }
+    return true;
 }
 
 void CWaterExclusionCalc::FlagExpandDisplacementDays(bool isBefore)
@@ -176,21 +181,15 @@ bool CWaterExclusionCalc::FBLNCalcFluctuationPerDayInWaterData(int32_t prmvWater
         const int32_t diffJudgment = prmvWaterLvDiffJudgment;
         const double threshold = settings_->FluctuationForJudge;
         for (bool isBefore : {true, false}) {
-            const double begin = isBefore ? settings_->BeginDateInBeforeExec : settings_->BeginDateInAfterExec;
-            const double end = isBefore ? settings_->EndDateInBeforeExec : settings_->EndDateInAfterExec;
+            if (!CopyPeriodDays(isBefore, dates, levels))
+                return false;
             PeriodState& period = Period(isBefore);
+            const std::vector<double>& v = period.Days.Values;
             // Levels are depths below the ground, so -1 lies above every
             // level that is read.
             double highest = -1;
-            for (size_t d = 0; d < dates.size(); ++d) {
-                if (dates[d] < begin || dates[d] > end)
-                    continue;
-                period.Days.Append(dates[d], levels[d]);
-                highest = std::max(highest, levels[d]);
-                if (cancel_)
-                    return false;
-            }
-            const std::vector<double>& v = period.Days.Values;
+            for (double level : v)
+                highest = std::max(highest, level);
             // Levels are depths: a smaller value is a higher water table, so
             // a fall of the value from the previous day is a rise of the water.
             for (size_t d = 0; d < v.size(); ++d) {
@@ -231,8 +230,8 @@ bool CWaterExclusionCalc::FBLNCalcFluctuationPerDayInExpandData()
                 continue;
             series.Add(reading.date, HasValue(reading), reading.value);
         }
-        CopyPeriodDays(true, series.Dates, series.Changes);
-        CopyPeriodDays(false, series.Dates, series.Changes);
+        if (!CopyPeriodDays(true, series.Dates, series.Changes) || !CopyPeriodDays(false, series.Dates, series.Changes))
+            return false;
         FlagExpandDisplacementDays(true);
         FlagExpandDisplacementDays(false);
     } catch (const std::exception&) {
@@ -274,22 +273,14 @@ bool CWaterExclusionCalc::FBLNCalcFluctuationPerDayInStratumData()
             const double value = survey.Value[size_t(row)];
             series.Add(survey.SurveyDate, value != MissingValue && std::isfinite(value), value);
         }
-        const std::vector<double>& dates = series.Dates;
-        const std::vector<double>& changes = series.Changes;
         const double threshold = settings_->FluctuationForJudge;
         for (bool isBefore : {true, false}) {
-            const double begin = isBefore ? settings_->BeginDateInBeforeExec : settings_->BeginDateInAfterExec;
-            const double end = isBefore ? settings_->EndDateInBeforeExec : settings_->EndDateInAfterExec;
+            if (!CopyPeriodDays(isBefore, series.Dates, series.Changes))
+                return false;
             PeriodState& period = Period(isBefore);
-            for (size_t d = 0; d < dates.size(); ++d) {
-                if (dates[d] < begin || dates[d] > end)
-                    continue;
-                period.Days.Append(dates[d], changes[d]);
-                if (changes[d] + Allowance >= threshold)
-                    period.Displaced.Add(dates[d]);
-                if (cancel_)
-                    return false;
-            }
+            for (size_t d = 0; d < period.Days.Size(); ++d)
+                if (period.Days.Values[d] + Allowance >= threshold)
+                    period.Displaced.Add(period.Days.Dates[d]);
         }
     } catch (const std::exception&) {
         return Fail(QStringLiteral("計算中にエラーが発生しました。"));

@@ -21,7 +21,6 @@ public:
     void Draw(PlotPictureBox& aPBox) const;
 
     int32_t LastClass() const { return lastClass_; }
-    int32_t SelectedClass() const { return selectedClass_; }
 
 private:
     std::vector<double> allDays_;

@@ -14,6 +14,7 @@ DayIndexedRain::DayIndexedRain(EffectiveRainTable&& table, bool dailyRows)
         for (size_t k = 0; k < count && consecutive_; ++k)
             consecutive_ = rows_[k].RowDate == rows_[0].RowDate + double(k);
     firstDate_ = count > 0 ? rows_[0].RowDate : 0.0;
+    rowCount_ = double(count);
     if (!consecutive_)
         for (size_t k = count; k-- > 0;)
             if (std::isfinite(rows_[k].RowDate))
@@ -27,4 +28,13 @@ double DayIndexedRain::AtMapped(double date) const
         return 0.0;
     const double value = rows_[found->second].EffectiveRain;
     return value > 0.0 ? value : 0.0;
+}
+
+EffectiveRainTable DayIndexedRain::Release()
+{
+    EffectiveRainTable table;
+    table.Rows = std::move(rows_);
+    table.Rows.clear();
+    *this = DayIndexedRain();
+    return table;
 }

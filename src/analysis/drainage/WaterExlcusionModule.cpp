@@ -1,6 +1,5 @@
 #include "analysis/drainage/WaterExlcusionModule.h"
 
-#include "common/TypeModule.h"
 #include "document/CValueInfo.h"
 
 #include <QLabel>
@@ -25,7 +24,7 @@ void SetFormatedDateToLabel(QLabel& aLabel, double aValueRef, const CDateValueIn
 
 void SetFormatedDateToEdit(QLineEdit& aTextbox, double aValueRef, const CDateValueInfo& aValueInfo)
 {
-    aTextbox.setText(TypeModule::FormatDateOrBlank(aValueRef, aValueInfo.NullValue, aValueInfo.FormatType));
+    aTextbox.setText(CValueInfo::FormatedDate(aValueRef, aValueInfo));
 }
 
 } // namespace WaterExlcusionModule

@@ -37,4 +37,29 @@ TEST(DayIndexedRainTest, AgreesWithAScanOfTheRowsForDailyAndUnevenRows)
     EXPECT_EQ(DayIndexedRain().At(40000), 0.0);
 }
 
+TEST(DayIndexedRainTest, FindsEveryRowOfATableWhoseDatesPassAPowerOfTwo)
+{
+    // Daily rows at 08:00 from 1987 to 1993: past day 32768 (1989-09-18) a
+    // row's date less the first row's falls a rounding step short of its
+    // whole number of days.
+    EffectiveRainTable table;
+    const double first = 32000.0 + 1.0 / 3.0;
+    for (int k = 0; k < 2000; ++k)
+        table.Rows.push_back({first + k, 0, 1.0 + k});
+    table.Count = 2000;
+    for (bool daily : {true, false}) {
+        const DayIndexedRain indexed(EffectiveRainTable(table), daily);
+        int found = 0;
+        for (const EffectiveRainRow& row : table.Rows) {
+            ASSERT_EQ(indexed.At(row.RowDate), Scan(table, row.RowDate)) << row.RowDate;
+            found += indexed.At(row.RowDate) > 0 ? 1 : 0;
+        }
+        EXPECT_EQ(found, 2000);
+        // A reading taken at another time of day still matches no row.
+        EXPECT_EQ(indexed.At(32800.0), 0.0);
+        EXPECT_EQ(indexed.At(first - 1), 0.0);
+        EXPECT_EQ(indexed.At(first + 2000), 0.0);
+    }
+}
+
 } // namespace

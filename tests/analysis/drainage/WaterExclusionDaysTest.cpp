@@ -133,6 +133,9 @@ TEST_F(WaterExclusionDaysTest, CumulativeReadingsBecomeChangesAndOneDayMarkedMar
     EXPECT_NEAR(days.Values[4], 1.8, 1e-12);
     EXPECT_EQ(MarkedDays(calc, true), (std::vector<int>{1, 3}));
     EXPECT_TRUE(calc.HasDisplacementKey(true, QStringLiteral("20100104D")));
+    EXPECT_EQ(DisplacementDaySet::Key(Day(3) + 0.5), QStringLiteral("20100104D"));
+    for (const char* other : {"20100103D", "20100104", "20100104d", " 20100104D", "2010010４D", "", "D"})
+        EXPECT_FALSE(calc.HasDisplacementKey(true, QString::fromUtf8(other))) << other;
     // Both readings of day 3 fall on a marked day.
     EXPECT_TRUE(calc.IsDisplacementDay(true, days.Dates[3]));
 }

@@ -8,7 +8,25 @@ namespace {
 
 using namespace DrainageSite;
 
-class WaterExclusionTallyTest : public DrainageFixture {};
+class WaterExclusionTallyTest : public DrainageFixture {
+protected:
+    // Trials α 0.5, 0.7, 0.9 × n 1, 5, 9 over the daily `rain` of gauge "R",
+    // with the gauge changes of PreparedSite.
+    WaterExclusionSettings TrialSite(const std::vector<double>& rain, const std::vector<double>& changes)
+    {
+        WaterExclusionSettings settings = PreparedSite(std::vector<double>(rain.size(), 0.0), changes);
+        AddWeather(KindRain, QStringLiteral("R"), IntervalDay, Daily(rain));
+        settings.CalcEffectRainClass = 1;
+        settings.RainDataName = QStringLiteral("R");
+        settings.AlphaTrialBegin = 0.5;
+        settings.AlphaTrialEnd = 0.9;
+        settings.AlphaTrialInc = 0.2;
+        settings.NTrialBegin = 1;
+        settings.NTrialEnd = 9;
+        settings.NTrialInc = 4;
+        return settings;
+    }
+};
 
 TEST_F(WaterExclusionTallyTest, ClassesTruncateAndTheTopClassCollectsTheRest)
 {
@@ -145,16 +163,7 @@ TEST_F(WaterExclusionTallyTest, TrialsTakeTheEffectiveRainfallOfEachAlphaAndN)
     std::vector<double> rain;
     for (int d = 0; d < 60; ++d)
         rain.push_back(d % 7 == 0 ? 80.0 : (d % 3 == 0 ? 15.0 : 0.0));
-    WaterExclusionSettings settings = PreparedSite(std::vector<double>(60, 0.0), std::vector<double>(60, 0.0));
-    AddWeather(KindRain, QStringLiteral("R"), IntervalDay, Daily(rain));
-    settings.CalcEffectRainClass = 1;
-    settings.RainDataName = QStringLiteral("R");
-    settings.AlphaTrialBegin = 0.5;
-    settings.AlphaTrialEnd = 0.9;
-    settings.AlphaTrialInc = 0.2;
-    settings.NTrialBegin = 1;
-    settings.NTrialEnd = 9;
-    settings.NTrialInc = 4;
+    WaterExclusionSettings settings = TrialSite(rain, std::vector<double>(60, 0.0));
     settings.BeginDateInBeforeExec = Day(20);
     settings.HasIncludedTodayData = true;
     CWaterExclusionCalc calc;
@@ -184,6 +193,58 @@ TEST_F(WaterExclusionTallyTest, TrialsTakeTheEffectiveRainfallOfEachAlphaAndN)
     TrialTally none;
     EXPECT_FALSE(calc.GetTrialResult(3, 0, true, none));
     EXPECT_FALSE(calc.GetTrialResult(0, -1, false, none));
+}
+
+TEST_F(WaterExclusionTallyTest, AWideningInALaterTrialWidensTheTrialsTalliedBeforeIt)
+{
+    // Trials before n 5, α 0.9 hold a few days above 300 mm (kept as bare
+    // counts then); that trial holds twelve and widens all of them.
+    std::vector<double> rain, changes;
+    for (int d = 0; d < 60; ++d) {
+        rain.push_back(d % 6 == 0 ? 250.0 : (d % 6 == 1 ? 70.0 : 0.0));
+        changes.push_back(d % 4 == 0 ? 1.0 : 0.0);
+    }
+    rain[3] = 330;
+    rain[33] = 340;
+    const WaterExclusionSettings settings = TrialSite(rain, changes);
+    CWaterExclusionCalc calc;
+    ASSERT_TRUE(RunStratum(calc, settings));
+    int widening = -1;
+    for (int32_t i = 0; i < 3; ++i)
+        for (int32_t j = 0; j < 3; ++j) {
+            const EffectiveRainRequest request = calc.TrialRequest(i, j);
+            EffectiveRainTable table;
+            RainRptModule::PrepareEffectiveRain(table, request);
+            RainRptModule::ComputeEffectiveRain(table, request);
+            std::vector<int32_t> days(401, 0), hits(401, 0);
+            for (const EffectiveRainRow& row : table.Rows) {
+                const int d = int(row.RowDate - Day(0));
+                if (d < 0 || d >= 60)
+                    continue;
+                const size_t c = size_t(std::min(400.0, std::trunc(std::max(row.EffectiveRain, 0.0))));
+                ++days[c];
+                hits[c] += changes[size_t(d)] >= 1.0 ? 1 : 0;
+            }
+            int32_t atTop = 0;
+            for (size_t c = 300; c <= 400; ++c)
+                atTop += days[c];
+            if (widening < 0 && atTop > 10)
+                widening = i * 3 + j;
+            for (bool before : {true, false}) {
+                const TrialTally tally = Result(calc, before, i, j);
+                EXPECT_EQ(tally.TopClass, 400);
+                ASSERT_EQ(tally.Rows.size(), 401u);
+                for (size_t c = 0; c <= 400; ++c) {
+                    ASSERT_EQ(tally.Rows[c].Class, int32_t(c));
+                    ASSERT_EQ(tally.Rows[c].DayCount, days[c]) << i << ' ' << j << " class " << c;
+                    ASSERT_EQ(tally.Rows[c].DisplacementDayCount, hits[c]) << i << ' ' << j << " class " << c;
+                    ASSERT_EQ(tally.Rows[c].OtherDayCount, days[c] - hits[c]);
+                    ASSERT_EQ(tally.Rows[c].Threshold, 1.0);
+                }
+                EXPECT_EQ(tally.DayCount, 60);
+            }
+        }
+    EXPECT_EQ(widening, 5); // n 5, α 0.9: the trials before it were tallied narrow
 }
 
 TEST_F(WaterExclusionTallyTest, AMissingRainGaugeFailsTheRun)
