@@ -46,49 +46,35 @@ void CFigCollapse::CalcMemori(int16_t Course, bool MustCalc)
     if (!bRecalcNeed && !MustCalc)
         return;
 
+    // A collection's range, both ends `none` when it holds no valid value.
+    auto rangeOf = [this](int16_t series, double none, double& lo, double& hi) {
+        lo = hi = none;
+        if (!IsCollectionExist(series))
+            return false;
+        GetRangeData(series, lo, hi);
+        return lo != none;
+    };
+
     // Displacement: all readings and the predicted curve; the picked readings lie within them.
     double displacementMin = MissingValue;
     double displacementMax = MissingValue;
-    for (const int16_t series : {int16_t(CollapseSeriesAllReadings), int16_t(CollapseSeriesCurve)}) {
-        if (!IsCollectionExist(series))
-            continue;
-        double lo = MissingValue;
-        double hi = MissingValue;
-        GetRangeData(series, lo, hi);
-        if (lo == MissingValue)
-            continue;
-        if (displacementMin == MissingValue) {
-            displacementMin = lo;
-            displacementMax = hi;
-        } else {
-            displacementMin = MathModule::MinValue(displacementMin, lo);
-            displacementMax = MathModule::MaxValue(displacementMax, hi);
-        }
+    double lo = MissingValue;
+    double hi = MissingValue;
+    if (rangeOf(CollapseSeriesAllReadings, MissingValue, lo, hi)) {
+        displacementMin = lo;
+        displacementMax = hi;
     }
-
+    if (rangeOf(CollapseSeriesCurve, MissingValue, lo, hi)) {
+        const bool first = displacementMin == MissingValue;
+        displacementMin = first ? lo : MathModule::MinValue(displacementMin, lo);
+        displacementMax = first ? hi : MathModule::MaxValue(displacementMax, hi);
+    }
     double correlationMin = MissingValue;
     double correlationMax = MissingValue;
-    if (IsCollectionExist(CollapseSeriesTrials)) {
-        double lo = MissingValue;
-        double hi = MissingValue;
-        GetRangeData(CollapseSeriesTrials, lo, hi);
-        if (lo != MissingValue) {
-            correlationMin = lo;
-            correlationMax = hi;
-        }
-    }
-
+    rangeOf(CollapseSeriesTrials, MissingValue, correlationMin, correlationMax);
     double timeMin = NoDate;
     double timeMax = NoDate;
-    if (IsCollectionExist(CollapseSeriesFailureTimes)) {
-        double lo = NoDate;
-        double hi = NoDate;
-        GetRangeData(CollapseSeriesFailureTimes, lo, hi);
-        if (lo != NoDate) {
-            timeMin = lo;
-            timeMax = hi;
-        }
-    }
+    rangeOf(CollapseSeriesFailureTimes, NoDate, timeMin, timeMax);
 
     if (Course == CollapseAxisDisplacement || Course == -1)
         CalcMemoriValue(CollapseAxisDisplacement, displacementMin, displacementMax);
