@@ -159,7 +159,11 @@ void CFigCollapse::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, co
     read.LineKessokuType =
         LoadVersion >= QLatin1String(LineJoinVersion) ? fn.ReadInt16() : ProgramSettings.DefaultLineKessokuType;
 
+    // The points are taken over, not copied: a sheet may hold a million.
+    std::array<ColElementScatter, SeriesCount> points = std::move(read.series_);
+    read.series_ = {};
     CopyFrom(read);
+    series_ = std::move(points);
     // A loaded figure is always recalculated before it is drawn.
     bRecalcNeed = true;
 }
