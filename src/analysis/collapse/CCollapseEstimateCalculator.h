@@ -36,6 +36,7 @@ public:
     double corr(int32_t index) const;
     std::vector<double> Ln(int32_t index) const;
     int32_t ResultCount() const { return int32_t(trials_.size()); }
+    const std::vector<CollapseTrialResult>& TrialResults() const { return trials_; }
 
     int16_t DataType() const { return dataType_; }
     void SetDataType(int16_t v) { dataType_ = v; }
