@@ -7,13 +7,14 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <utility>
 
 namespace {
 
-template <class T>
-bool InRange(const std::vector<T>& list, int32_t index)
+template <class List>
+bool InRange(const List& list, int32_t index)
 {
-    return index >= 0 && size_t(index) < list.size();
+    return index >= 0 && size_t(index) < size_t(list.size());
 }
 
 // The readings a record really holds: its count, never more than its points.
@@ -48,48 +49,48 @@ std::vector<double> CCollapseEstimateCalculator::Ln(int32_t index) const
     if (!InRange(trials_, index) || trials_[size_t(index)].Done != 1)
         return logs;
     const double tr = trials_[size_t(index)].Tr;
-    logs.reserve(calcReadings_.size());
-    for (const ObservationPoint& p : calcReadings_)
+    logs.reserve(size_t(calcReadings_.size()));
+    for (const CollapsePickedReading& p : std::as_const(calcReadings_))
         logs.push_back(std::log(tr - p.date));
     return logs;
 }
 
 double CCollapseEstimateCalculator::SurveyValue(int32_t index) const
 {
-    return InRange(picked_, index) ? picked_[size_t(index)].value : MissingValue;
+    return InRange(picked_, index) ? picked_.at(index).value : MissingValue;
 }
 
 double CCollapseEstimateCalculator::SurveyData(int32_t index) const
 {
-    return InRange(picked_, index) ? picked_[size_t(index)].date : NoDate;
+    return InRange(picked_, index) ? picked_.at(index).date : NoDate;
 }
 
 void CCollapseEstimateCalculator::SetSurveyData(int32_t index, double date)
 {
     if (InRange(picked_, index))
-        picked_[size_t(index)].date = date;
+        picked_[index].date = date;
 }
 
 double CCollapseEstimateCalculator::SurveyDate2(int32_t index) const
 {
-    return InRange(calcReadings_, index) ? calcReadings_[size_t(index)].date : NoDate;
+    return InRange(calcReadings_, index) ? calcReadings_.at(index).date : NoDate;
 }
 
 void CCollapseEstimateCalculator::SetSurveyDate2(int32_t index, double date)
 {
     if (InRange(calcReadings_, index))
-        calcReadings_[size_t(index)].date = date;
+        calcReadings_[index].date = date;
 }
 
 double CCollapseEstimateCalculator::SurveyValue2(int32_t index) const
 {
-    return InRange(calcReadings_, index) ? calcReadings_[size_t(index)].value : MissingValue;
+    return InRange(calcReadings_, index) ? calcReadings_.at(index).value : MissingValue;
 }
 
 void CCollapseEstimateCalculator::SetSurveyValue2(int32_t index, double value)
 {
     if (InRange(calcReadings_, index))
-        calcReadings_[size_t(index)].value = value;
+        calcReadings_[index].value = value;
 }
 
 CCollapseEstimateCalculator& CCollapseEstimateCalculator::CopyTo(CCollapseEstimateCalculator& target) const
@@ -146,11 +147,11 @@ bool CCollapseEstimateCalculator::GetPickDataFull()
     }
     if (count == 0)
         return false;
-    picked_.reserve(size_t(count));
+    picked_.reserve(count);
     for (int32_t i = 0; i < count; ++i) {
         const ObservationPoint& p = (*points)[size_t(i)];
         const double value = scaled && p.value != MissingValue ? p.value * coef : p.value;
-        picked_.push_back({p.date, value, {}});
+        picked_.push_back({p.date, value});
     }
     return true;
 }
@@ -187,7 +188,7 @@ bool CCollapseEstimateCalculator::CalcForOther(bool pickOnly)
 bool CCollapseEstimateCalculator::PickFrom(const std::vector<ObservationPoint>& points, int32_t count,
                                            double standard, double coef, bool pickOnly)
 {
-    std::vector<ObservationPoint> picked;
+    QList<CollapsePickedReading> picked;
     for (int32_t i = 0; i < count; ++i) {
         const ObservationPoint& p = points[size_t(i)];
         if (p.date == NoDate || p.date < beginCreep_)
@@ -195,7 +196,7 @@ bool CCollapseEstimateCalculator::PickFrom(const std::vector<ObservationPoint>& 
         if (!pickOnly && p.value == MissingValue)
             continue;
         const double value = p.value == MissingValue ? MissingValue : (p.value - standard) * coef;
-        picked.push_back({p.date, value, {}});
+        picked.push_back({p.date, value});
     }
     if (picked.empty())
         return false;
@@ -213,11 +214,11 @@ bool CCollapseEstimateCalculator::Calc()
     calcReadings_ = picked_;
     LineSums base;
     base.n = int32_t(calcReadings_.size());
-    for (const ObservationPoint& p : calcReadings_) {
+    for (const CollapsePickedReading& p : std::as_const(calcReadings_)) {
         base.sx += p.value;
         base.sxx += p.value * p.value;
     }
-    const double tLast = calcReadings_.back().date;
+    const double tLast = calcReadings_.constLast().date;
 
     trials_.assign(size_t(maxCalcCount_), CollapseTrialResult{});
     double best = MissingValue;
@@ -228,7 +229,7 @@ bool CCollapseEstimateCalculator::Calc()
         trial.Tr = Date(tLast + double(k + 1) * interval_);
         // The logarithms are summed as they are made and then forgotten.
         LineSums sums = base;
-        for (const ObservationPoint& p : calcReadings_) {
+        for (const CollapsePickedReading& p : std::as_const(calcReadings_)) {
             const double y = Log(trial.Tr - p.date);
             sums.sy += y;
             sums.sxy += p.value * y;

@@ -3,6 +3,7 @@
 #include "common/ObservationPoint.h"
 #include "common/Values.h"
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -17,6 +18,13 @@ struct CollapseTrialResult {
     double Corr = 0;  // |r|; MissingValue with fewer than three readings
     double LineA = 0; // ln(Tr - t) = LineA + LineB·u
     double LineB = 0;
+};
+
+// A picked reading: its date and value (relative to the reference value for an
+// extensometer, times the coefficient for an other series).
+struct CollapsePickedReading {
+    double date = NoDate;
+    double value = MissingValue;
 };
 
 // Saito's tertiary-creep prediction over the readings of one ground
@@ -123,7 +131,8 @@ private:
     double lineB_ = 0;
     double standardValue_ = 0;
 
-    std::vector<ObservationPoint> picked_;
-    std::vector<ObservationPoint> calcReadings_;
+    // Implicitly shared: the scan's copy costs no memory until one of them is changed.
+    QList<CollapsePickedReading> picked_;
+    QList<CollapsePickedReading> calcReadings_;
     std::vector<CollapseTrialResult> trials_;
 };
