@@ -17,16 +17,17 @@
 // of random accelerating extensometers from their raw readings.
 namespace {
 
-QString Number(double v)
+QString FullDigits(double v)
 {
     return QString::number(v, 'g', 17);
 }
 
-::testing::AssertionResult Close(double ours, double theirs, double relative, double absolute = 0)
+::testing::AssertionResult CloseToNumpy(double ours, double theirs, double relative, double absolute = 0)
 {
     if (std::fabs(ours - theirs) <= std::max(relative * std::fabs(theirs), absolute))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << Number(ours).toStdString() << " vs numpy " << Number(theirs).toStdString();
+    return ::testing::AssertionFailure() << FullDigits(ours).toStdString() << " vs numpy "
+                                         << FullDigits(theirs).toStdString();
 }
 
 struct RandomGauge {
@@ -60,9 +61,9 @@ RandomGauge MakeGauge(std::mt19937& random)
     return gauge;
 }
 
-constexpr int Trials = 40;
+constexpr int NumpyTrials = 40;
 
-const char* const Script = R"(
+const char* const NumpyScript = R"(
 import sys, numpy as np
 M = -1e308
 trials = int(sys.argv[2])
@@ -117,9 +118,9 @@ TEST_F(CollapseSiteTest, NumpyAgreesOnTheTrialsAndTheInverseVelocityLines)
     for (int s = 0; s < 40; ++s) {
         gauges.push_back(MakeGauge(random));
         const RandomGauge& g = gauges.back();
-        text += Number(g.creepStart) + u' ' + Number(g.interval);
+        text += FullDigits(g.creepStart) + u' ' + FullDigits(g.interval);
         for (const CollapseReading& r : g.readings)
-            text += u' ' + Number(r.date) + u':' + Number(r.value);
+            text += u' ' + FullDigits(r.date) + u':' + FullDigits(r.value);
         text += u'\n';
         AddExpand(QStringLiteral("E%1").arg(s), g.readings);
     }
@@ -129,7 +130,8 @@ TEST_F(CollapseSiteTest, NumpyAgreesOnTheTrialsAndTheInverseVelocityLines)
     file.write(text.toUtf8());
     file.close();
 
-    const auto run = IndependentReaders::RunPython(QString::fromUtf8(Script), {path, QString::number(Trials)});
+    const auto run =
+        IndependentReaders::RunPython(QString::fromUtf8(NumpyScript), {path, QString::number(NumpyTrials)});
     ASSERT_TRUE(run.ok) << run.failure.toStdString();
     const QStringList lines = QString::fromUtf8(run.output).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), qsizetype(2 * gauges.size()));
@@ -143,16 +145,19 @@ TEST_F(CollapseSiteTest, NumpyAgreesOnTheTrialsAndTheInverseVelocityLines)
         calc.SetDataName(name);
         calc.SetBeginCreepDataTime(gauges[s].creepStart);
         calc.SetCalcIntervalDateTime(gauges[s].interval);
-        calc.SetMaxCalcCount(Trials);
+        calc.SetMaxCalcCount(NumpyTrials);
         ASSERT_TRUE(calc.CalcCollapseTime()) << name.toStdString();
-        ASSERT_EQ(tertiary.size(), 2 + 3 * Trials);
+        ASSERT_EQ(tertiary.size(), 2 + 3 * NumpyTrials);
         EXPECT_EQ(calc.IndexAtMaxR(), tertiary[1].toInt()) << name.toStdString();
-        ASSERT_EQ(calc.TrialResults().size(), size_t(Trials));
-        for (int k = 0; k < Trials; ++k) {
+        ASSERT_EQ(calc.TrialResults().size(), size_t(NumpyTrials));
+        for (int k = 0; k < NumpyTrials; ++k) {
             const CollapseTrialResult& trial = calc.TrialResults()[size_t(k)];
-            EXPECT_TRUE(Close(trial.Corr, tertiary[2 + 3 * k].toDouble(), 1E-9)) << name.toStdString() << ' ' << k;
-            EXPECT_TRUE(Close(trial.LineA, tertiary[3 + 3 * k].toDouble(), 1E-9)) << name.toStdString() << ' ' << k;
-            EXPECT_TRUE(Close(trial.LineB, tertiary[4 + 3 * k].toDouble(), 1E-9)) << name.toStdString() << ' ' << k;
+            EXPECT_TRUE(CloseToNumpy(trial.Corr, tertiary[2 + 3 * k].toDouble(), 1E-9))
+                << name.toStdString() << ' ' << k;
+            EXPECT_TRUE(CloseToNumpy(trial.LineA, tertiary[3 + 3 * k].toDouble(), 1E-9))
+                << name.toStdString() << ' ' << k;
+            EXPECT_TRUE(CloseToNumpy(trial.LineB, tertiary[4 + 3 * k].toDouble(), 1E-9))
+                << name.toStdString() << ' ' << k;
         }
         const int best = calc.IndexAtMaxR();
         EXPECT_EQ(calc.CoefLineA(), calc.TrialResults()[size_t(best)].LineA);
@@ -178,7 +183,7 @@ TEST_F(CollapseSiteTest, NumpyAgreesOnTheTrialsAndTheInverseVelocityLines)
             }
             // Our x0 is read back from a day number, good to about 1E-8 minute.
             const double x0 = (p.DataX - p.PlotDate) * 1440;
-            EXPECT_TRUE(Close(x0, inverse[qsizetype(i + 2)].toDouble(), 1E-9, 1E-6))
+            EXPECT_TRUE(CloseToNumpy(x0, inverse[qsizetype(i + 2)].toDouble(), 1E-9, 1E-6))
                 << name.toStdString() << " triple " << i;
         }
     }

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double Second = 1.0 / 86400.0;
+constexpr double OneSecondDay = 1.0 / 86400.0;
 
 class PredictionTest : public CollapseSiteTest {
 protected:
@@ -66,7 +66,7 @@ TEST_F(PredictionTest, SecondaryCreepFromTwoReadings)
     ASSERT_EQ(curve.size(), 45u);
     for (size_t i = 0; i < 44; ++i)
         EXPECT_NEAR((curve[i].PlotDate - Base) * 1440, 20.0 + 10.0 * double(i), 1E-6) << i;
-    EXPECT_DOUBLE_EQ(curve.back().PlotDate, out.AnswerTime - Second);
+    EXPECT_DOUBLE_EQ(curve.back().PlotDate, out.AnswerTime - OneSecondDay);
     EXPECT_NEAR(out.AnswerCollapse, 100 + 765.739, 5E-4);
     EXPECT_EQ(curve.back().DataX, out.AnswerCollapse);
     EXPECT_EQ(curve.back().DataY, MissingValue);
@@ -102,7 +102,7 @@ TEST_F(PredictionTest, InverseVelocityFromThreeReadings)
     // From the third reading at 20 minutes in 10-minute steps: 30 minutes, then a second before 35.
     ASSERT_EQ(out.Series[3].size(), 2u);
     EXPECT_NEAR((out.Series[3][0].PlotDate - Base) * 1440, 30.0, 1E-6);
-    EXPECT_DOUBLE_EQ(out.Series[3][1].PlotDate, out.AnswerTime - Second);
+    EXPECT_DOUBLE_EQ(out.Series[3][1].PlotDate, out.AnswerTime - OneSecondDay);
 }
 
 TEST_F(PredictionTest, AGrowingInverseVelocityFailsTheAdoptionTest)
@@ -158,7 +158,7 @@ TEST_F(PredictionTest, TertiaryCreepFillsTheTrialsAndTheCurve)
     // The anchor is the last reading with a value, day 2: the curve needs one point more, a second before day 3.
     ASSERT_EQ(out.Series[3].size(), 1u);
     const double a = 1.0817863, b = -0.3633973;
-    EXPECT_NEAR(out.AnswerCollapse, (std::log(Second) - a) / b + 10.0, 1E-3);
+    EXPECT_NEAR(out.AnswerCollapse, (std::log(OneSecondDay) - a) / b + 10.0, 1E-3);
 }
 
 TEST_F(PredictionTest, TertiaryCreepWithTwoReadingsHasATimeButNoCurve)
