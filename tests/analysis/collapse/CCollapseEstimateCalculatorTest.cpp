@@ -175,11 +175,20 @@ struct FaultCase {
 TEST_F(CalculatorTest, NumericFaultsStopTheScan)
 {
     const std::vector<CollapseReading> rising = {{Base, 0.0}, {Base + 1, 1.0}, {Base + 2, 3.0}};
+    const double up1 = std::nextafter(1E4, 2E4);
+    const double up2 = std::nextafter(up1, 2E4);
     const FaultCase cases[] = {
         {"equal displacements", {{Base, 2.0}, {Base + 1, 2.0}, {Base + 2, 2.0}}, 1.0, 3,
          CollapseFaultKind::ZeroDenominator},
-        {"nearly equal displacements",
-         {{Base, 1E6}, {Base + 1, 1E6 + 1E-10}, {Base + 2, 1E6}, {Base + 3, 1E6 + 1E-10}},
+        // Values one or two units of the last place apart: the raw variance term
+        // comes out as rounding noise, positive in the first case, negative in the second.
+        {"variance of rounding noise",
+         {{Base, up2}, {Base + 1, 1E4}, {Base + 2, 1E4}, {Base + 3, 1E4}},
+         1.0,
+         3,
+         CollapseFaultKind::ZeroDenominator},
+        {"variance rounded negative",
+         {{Base, up1}, {Base + 1, up2}, {Base + 2, up1}, {Base + 3, up2}},
          1.0,
          3,
          CollapseFaultKind::ZeroDenominator},
