@@ -1,0 +1,298 @@
+#include "analysis/collapse/CCollapseEstimateCalculator.h"
+
+#include "analysis/collapse/CollapseFault.h"
+#include "instruments/timeseries/ExpandModule.h"
+#include "instruments/timeseries/OtherModule.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+template <class List>
+bool InRange(const List& list, int32_t index)
+{
+    return index >= 0 && size_t(index) < size_t(list.size());
+}
+
+// The readings a record really holds: its count, never more than its points.
+template <class Record>
+int32_t HeldReadings(const Record& record)
+{
+    return std::clamp(record.PointCount, 0, int32_t(record.Points.size()));
+}
+
+// A variance term n·Σx² − (Σx)² within the rounding of its parts counts as zero:
+// nearly constant data would otherwise give a correlation of pure noise.
+bool IsRoundingZero(double term, double scale, int32_t n)
+{
+    return std::fabs(term) <= 8.0 * double(n) * DBL_EPSILON * std::fabs(scale);
+}
+
+} // namespace
+
+double CCollapseEstimateCalculator::Tr(int32_t index) const
+{
+    return InRange(trials_, index) ? trials_[size_t(index)].Tr : NoDate;
+}
+
+double CCollapseEstimateCalculator::corr(int32_t index) const
+{
+    return InRange(trials_, index) ? trials_[size_t(index)].Corr : MissingValue;
+}
+
+std::vector<double> CCollapseEstimateCalculator::Ln(int32_t index) const
+{
+    std::vector<double> logs;
+    if (!InRange(trials_, index) || trials_[size_t(index)].Done != 1)
+        return logs;
+    const double tr = trials_[size_t(index)].Tr;
+    logs.reserve(size_t(calcReadings_.size()));
+    for (const CollapsePickedReading& p : std::as_const(calcReadings_))
+        logs.push_back(std::log(tr - p.date));
+    return logs;
+}
+
+double CCollapseEstimateCalculator::SurveyValue(int32_t index) const
+{
+    return InRange(picked_, index) ? picked_.at(index).value : MissingValue;
+}
+
+double CCollapseEstimateCalculator::SurveyData(int32_t index) const
+{
+    return InRange(picked_, index) ? picked_.at(index).date : NoDate;
+}
+
+void CCollapseEstimateCalculator::SetSurveyData(int32_t index, double date)
+{
+    if (InRange(picked_, index))
+        picked_[index].date = date;
+}
+
+double CCollapseEstimateCalculator::SurveyDate2(int32_t index) const
+{
+    return InRange(calcReadings_, index) ? calcReadings_.at(index).date : NoDate;
+}
+
+void CCollapseEstimateCalculator::SetSurveyDate2(int32_t index, double date)
+{
+    if (InRange(calcReadings_, index))
+        calcReadings_[index].date = date;
+}
+
+double CCollapseEstimateCalculator::SurveyValue2(int32_t index) const
+{
+    return InRange(calcReadings_, index) ? calcReadings_.at(index).value : MissingValue;
+}
+
+void CCollapseEstimateCalculator::SetSurveyValue2(int32_t index, double value)
+{
+    if (InRange(calcReadings_, index))
+        calcReadings_[index].value = value;
+}
+
+CCollapseEstimateCalculator& CCollapseEstimateCalculator::CopyTo(CCollapseEstimateCalculator& target) const
+{
+    target.dataType_ = dataType_;
+    target.dataName_ = dataName_;
+    target.beginCreep_ = beginCreep_;
+    target.interval_ = interval_;
+    target.intervalType_ = intervalType_;
+    target.maxCalcCount_ = maxCalcCount_;
+    target.estimate_ = estimate_;
+    target.coefficient_ = coefficient_;
+    return target;
+}
+
+CCollapseEstimateCalculator CCollapseEstimateCalculator::GetClone() const
+{
+    CCollapseEstimateCalculator clone;
+    CopyTo(clone);
+    return clone;
+}
+
+bool CCollapseEstimateCalculator::CalcCollapseTime()
+{
+    return dataType_ == ExpandKind ? CalcForExpand(false) : CalcForOther(false);
+}
+
+bool CCollapseEstimateCalculator::GetPickData()
+{
+    return dataType_ == ExpandKind ? CalcForExpand(true) : CalcForOther(true);
+}
+
+bool CCollapseEstimateCalculator::GetPickDataFull()
+{
+    picked_.clear();
+    const std::vector<ObservationPoint>* points = nullptr;
+    int32_t count = 0;
+    double coef = 1.0;
+    bool scaled = false;
+    if (dataType_ == ExpandKind) {
+        const int32_t index = ExpandModule::FindExpandGauge(dataName_, true);
+        if (index < 0)
+            return false;
+        points = &ExpandGauges[size_t(index)].Points;
+        count = HeldReadings(ExpandGauges[size_t(index)]);
+    } else {
+        const int32_t index = OtherModule::FindOtherGauge(dataName_, true);
+        if (index < 0)
+            return false;
+        points = &OtherGauges[size_t(index)].Points;
+        count = HeldReadings(OtherGauges[size_t(index)]);
+        coef = OtherGauges[size_t(index)].Coef;
+        scaled = true;
+    }
+    if (count == 0)
+        return false;
+    picked_.reserve(count);
+    for (int32_t i = 0; i < count; ++i) {
+        const ObservationPoint& p = (*points)[size_t(i)];
+        const double value = scaled && p.value != MissingValue ? p.value * coef : p.value;
+        picked_.push_back({p.date, value});
+    }
+    return true;
+}
+
+bool CCollapseEstimateCalculator::CalcForExpand(bool pickOnly)
+{
+    const int32_t index = ExpandModule::FindExpandGauge(dataName_, true);
+    if (index < 0)
+        return false;
+    const ExpandGaugeRecord& gauge = ExpandGauges[size_t(index)];
+    const int32_t count = HeldReadings(gauge);
+    if (count == 0)
+        return false;
+    const int32_t k = ExpandModule::FindExpandPointAtDate(beginCreep_, index);
+    standardValue_ = 0;
+    if (k >= 0 && k < count && gauge.Points[size_t(k)].value != MissingValue)
+        standardValue_ = gauge.Points[size_t(k)].value;
+    return PickFrom(gauge.Points, count, standardValue_, 1.0, pickOnly);
+}
+
+bool CCollapseEstimateCalculator::CalcForOther(bool pickOnly)
+{
+    const int32_t index = OtherModule::FindOtherGauge(dataName_, true);
+    if (index < 0)
+        return false;
+    const OtherGaugeRecord& gauge = OtherGauges[size_t(index)];
+    const int32_t count = HeldReadings(gauge);
+    if (count == 0)
+        return false;
+    standardValue_ = 0;
+    return PickFrom(gauge.Points, count, 0.0, gauge.Coef, pickOnly);
+}
+
+bool CCollapseEstimateCalculator::PickFrom(const std::vector<ObservationPoint>& points, int32_t count,
+                                           double standard, double coef, bool pickOnly)
+{
+    QList<CollapsePickedReading> picked;
+    for (int32_t i = 0; i < count; ++i) {
+        const ObservationPoint& p = points[size_t(i)];
+        if (p.date == NoDate || p.date < beginCreep_)
+            continue;
+        if (!pickOnly && p.value == MissingValue)
+            continue;
+        const double value = p.value == MissingValue ? MissingValue : (p.value - standard) * coef;
+        picked.push_back({p.date, value});
+    }
+    if (picked.empty())
+        return false;
+    picked_ = std::move(picked);
+    return pickOnly ? true : Calc();
+}
+
+bool CCollapseEstimateCalculator::Calc()
+{
+    using namespace CollapseChecked;
+    if (maxCalcCount_ < 1)
+        throw CollapseFault(CollapseFaultKind::NoTrials);
+    if (picked_.empty())
+        return false;
+    calcReadings_ = picked_;
+    LineSums base;
+    base.n = int32_t(calcReadings_.size());
+    for (const CollapsePickedReading& p : std::as_const(calcReadings_)) {
+        base.sx += p.value;
+        base.sxx += p.value * p.value;
+    }
+    const double tLast = calcReadings_.constLast().date;
+
+    trials_.assign(size_t(maxCalcCount_), CollapseTrialResult{});
+    double best = MissingValue;
+    int32_t bestIndex = 0;
+    for (int32_t k = 0; k < maxCalcCount_; ++k) {
+        CollapseTrialResult& trial = trials_[size_t(k)];
+        trial.Done = 1;
+        trial.Tr = Date(tLast + double(k + 1) * interval_);
+        // The logarithms are summed as they are made and then forgotten.
+        LineSums sums = base;
+        for (const CollapsePickedReading& p : std::as_const(calcReadings_)) {
+            const double y = Log(trial.Tr - p.date);
+            sums.sy += y;
+            sums.sxy += p.value * y;
+            sums.syy += y * y;
+        }
+        trial.Corr = FitLogTimeLine(sums, trial.LineA, trial.LineB);
+        if (trial.Corr > best) {
+            best = trial.Corr;
+            bestIndex = k;
+        }
+    }
+    const CollapseTrialResult& adopted = trials_[size_t(bestIndex)];
+    estimate_ = adopted.Tr;
+    coefficient_ = adopted.Corr;
+    lineA_ = adopted.LineA;
+    lineB_ = adopted.LineB;
+    indexAtMaxR_ = bestIndex;
+    answerIndex_ = bestIndex;
+    return true;
+}
+
+double CCollapseEstimateCalculator::SignedCorrelation(const LineSums& s)
+{
+    const double n = double(s.n);
+    const double varX = n * s.sxx - s.sx * s.sx;
+    const double varY = n * s.syy - s.sy * s.sy;
+    if (IsRoundingZero(varX, n * s.sxx, s.n) || IsRoundingZero(varY, n * s.syy, s.n))
+        throw CollapseFault(CollapseFaultKind::ZeroDenominator);
+    const double num = n * s.sxy - s.sx * s.sy;
+    return CollapseChecked::Divide(num, CollapseChecked::Root(varY * varX));
+}
+
+double CCollapseEstimateCalculator::FitLogTimeLine(const LineSums& s, double& a, double& b)
+{
+    if (s.n <= 2)
+        return MissingValue;
+    const double r = SignedCorrelation(s);
+    const double n = double(s.n);
+    b = CollapseChecked::Divide(n * s.sxy - s.sx * s.sy, n * s.sxx - s.sx * s.sx);
+    a = CollapseChecked::Finite((s.sy - s.sx * b) / n);
+    return std::fabs(r);
+}
+
+double CCollapseEstimateCalculator::Correl(const std::vector<double>& x, const std::vector<double>& y, int32_t n)
+{
+    if (n <= 2)
+        return MissingValue;
+    LineSums s;
+    s.n = std::min({n, int32_t(x.size()), int32_t(y.size())});
+    if (s.n <= 2)
+        return MissingValue;
+    for (int32_t j = 0; j < s.n; ++j) {
+        s.sx += x[size_t(j)];
+        s.sxx += x[size_t(j)] * x[size_t(j)];
+        s.sy += y[size_t(j)];
+        s.syy += y[size_t(j)] * y[size_t(j)];
+        s.sxy += x[size_t(j)] * y[size_t(j)];
+    }
+    return std::fabs(SignedCorrelation(s));
+}
+
+double CCollapseEstimateCalculator::Rsq(const std::vector<double>& x, const std::vector<double>& y, int32_t n)
+{
+    const double r = Correl(x, y, n);
+    return r == MissingValue ? MissingValue : r * r;
+}

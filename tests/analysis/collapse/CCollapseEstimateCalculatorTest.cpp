@@ -1,0 +1,262 @@
+#include "CollapseSite.h"
+
+#include "analysis/collapse/CCollapseEstimateCalculator.h"
+#include "analysis/collapse/CollapseFault.h"
+#include "analysis/collapse/CollapseEstimateModule.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+class CalculatorTest : public CollapseSiteTest {
+protected:
+    static CCollapseEstimateCalculator Calculator(int16_t kind, const QString& name, double creepStart, double interval,
+                                                  int16_t trials)
+    {
+        CCollapseEstimateCalculator calc;
+        calc.SetDataType(kind);
+        calc.SetDataName(name);
+        calc.SetBeginCreepDataTime(creepStart);
+        calc.SetCalcIntervalDateTime(interval);
+        calc.SetMaxCalcCount(trials);
+        return calc;
+    }
+};
+
+TEST_F(CalculatorTest, ScansTheCandidatesAndAdoptsTheLargestCorrelation)
+{
+    AddExpand("E1", {{Base, 0.0}, {Base + 1, 1.0}, {Base + 2, 3.0}});
+    CCollapseEstimateCalculator calc = Calculator(5, "E1", Base, 1.0, 3);
+    ASSERT_TRUE(calc.CalcCollapseTime());
+
+    ASSERT_EQ(calc.ResultCount(), 3);
+    const double expected[] = {0.99920, 0.99574, 0.99313};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_DOUBLE_EQ(calc.Tr(k), Base + 3 + k);
+        EXPECT_NEAR(calc.corr(k), expected[k], 5E-6) << k;
+        const std::vector<double> logs = calc.Ln(k);
+        ASSERT_EQ(logs.size(), 3u);
+        for (int j = 0; j < 3; ++j)
+            EXPECT_NEAR(logs[size_t(j)], std::log(3.0 + k - j), 1E-9) << k << ' ' << j;
+    }
+    EXPECT_DOUBLE_EQ(calc.EstimateDateTime(), Base + 3);
+    EXPECT_NEAR(calc.Coefficient(), 0.99920, 5E-6);
+    EXPECT_NEAR(calc.CoefLineA(), 1.08179, 5E-6);
+    EXPECT_NEAR(calc.CoefLineB(), -0.36340, 5E-6);
+    EXPECT_EQ(calc.IndexAtMaxR(), 0);
+    EXPECT_EQ(calc.AnswerIndex(), 0.0);
+    EXPECT_EQ(calc.SurveyDataCount2(), 3);
+    EXPECT_EQ(calc.SurveyValue2(2), 3.0);
+    // Outside the lists the getters answer the markers.
+    EXPECT_EQ(calc.Tr(3), NoDate);
+    EXPECT_EQ(calc.corr(-1), MissingValue);
+    EXPECT_TRUE(calc.Ln(3).empty());
+    EXPECT_EQ(calc.SurveyValue(7), MissingValue);
+}
+
+TEST_F(CalculatorTest, OneOrTwoReadingsGiveTheFirstCandidateWithoutALine)
+{
+    for (int count : {1, 2}) {
+        ClearInstrumentTables();
+        OpenGenba = GenbaRecord{};
+        std::vector<CollapseReading> readings;
+        for (int i = 0; i < count; ++i)
+            readings.push_back({Base + i, double(i)});
+        AddExpand("E1", readings);
+        CCollapseEstimateCalculator calc = Calculator(5, "E1", NoDate, 0.5, 4);
+        ASSERT_TRUE(calc.CalcCollapseTime()) << count;
+        EXPECT_EQ(calc.ResultCount(), 4);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(calc.corr(k), MissingValue);
+        EXPECT_DOUBLE_EQ(calc.EstimateDateTime(), Base + count - 1 + 0.5);
+        EXPECT_EQ(calc.Coefficient(), MissingValue);
+        EXPECT_EQ(calc.CoefLineA(), 0.0);
+        EXPECT_EQ(calc.CoefLineB(), 0.0);
+        EXPECT_EQ(calc.IndexAtMaxR(), 0);
+    }
+}
+
+TEST_F(CalculatorTest, ExtensometerReadingsAreTakenFromTheReadingAtTheCreepStart)
+{
+    AddExpand("E1", {{Base, 3.0}, {Base + 1, 12.5}, {Base + 2, 14.0}, {Base + 3, MissingValue}});
+    AddExpand("E2", {{Base, 3.0}, {Base + 1, MissingValue}, {Base + 2, 14.0}});
+
+    CCollapseEstimateCalculator calc = Calculator(5, "E1", Base + 1, 1.0, 3);
+    ASSERT_TRUE(calc.GetPickData());
+    EXPECT_EQ(calc.StandardValue(), 12.5);
+    ASSERT_EQ(calc.datacount(), 3);
+    EXPECT_EQ(calc.SurveyData(0), Base + 1);
+    EXPECT_EQ(calc.SurveyValue(0), 0.0);
+    EXPECT_EQ(calc.SurveyValue(1), 1.5);
+    EXPECT_EQ(calc.SurveyValue(2), MissingValue);
+
+    CCollapseEstimateCalculator raw = Calculator(5, "E2", Base + 1, 1.0, 3);
+    ASSERT_TRUE(raw.GetPickData());
+    EXPECT_EQ(raw.StandardValue(), 0.0);
+    ASSERT_EQ(raw.datacount(), 2);
+    EXPECT_EQ(raw.SurveyValue(0), MissingValue);
+    EXPECT_EQ(raw.SurveyValue(1), 14.0);
+
+    // No reading carries the undated creep start, so nothing is subtracted.
+    CCollapseEstimateCalculator all = Calculator(5, "E1", NoDate, 1.0, 3);
+    ASSERT_TRUE(all.GetPickData());
+    EXPECT_EQ(all.StandardValue(), 0.0);
+    EXPECT_EQ(all.datacount(), 4);
+}
+
+TEST_F(CalculatorTest, OtherSeriesValuesAreScaledByTheCoefficient)
+{
+    AddOther("O1", 2.0, {{Base, 1.5}, {Base + 1, MissingValue}});
+    CCollapseEstimateCalculator calc = Calculator(6, "O1", Base, 1.0, 3);
+    ASSERT_TRUE(calc.GetPickData());
+    ASSERT_EQ(calc.datacount(), 2);
+    EXPECT_EQ(calc.SurveyValue(0), 3.0);
+    EXPECT_EQ(calc.SurveyValue(1), MissingValue);
+    EXPECT_EQ(calc.StandardValue(), 0.0);
+
+    ASSERT_TRUE(calc.CalcCollapseTime());
+    ASSERT_EQ(calc.SurveyDataCount2(), 1);
+    EXPECT_EQ(calc.SurveyValue2(0), 3.0);
+}
+
+TEST_F(CalculatorTest, PicksThatFindNothingRunNoScan)
+{
+    AddExpand("E1", {{Base, 0.0}, {Base + 1, 1.0}, {Base + 2, 3.0}});
+    ExpandGaugeRecord& empty = AddExpand("E0", {});
+    empty.PointCount = 5; // a count the points do not hold is not trusted
+
+    CCollapseEstimateCalculator calc = Calculator(5, "E1", Base, 1.0, 3);
+    ASSERT_TRUE(calc.CalcCollapseTime());
+    calc.SetBeginCreepDataTime(Base + 10);
+    EXPECT_FALSE(calc.CalcCollapseTime());
+    EXPECT_FALSE(calc.GetPickData());
+    // The earlier results stay.
+    EXPECT_EQ(calc.datacount(), 3);
+    EXPECT_DOUBLE_EQ(calc.EstimateDateTime(), Base + 3);
+
+    for (const char* name : {"E0", "missing"}) {
+        CCollapseEstimateCalculator none = Calculator(5, name, NoDate, 1.0, 3);
+        EXPECT_FALSE(none.CalcCollapseTime()) << name;
+        EXPECT_FALSE(none.GetPickDataFull()) << name;
+        EXPECT_EQ(none.datacount(), 0) << name;
+    }
+}
+
+TEST_F(CalculatorTest, TheFullPickCopiesBlankRowsAndRawValues)
+{
+    AddExpand("E1", {{Base, 4.0}, {NoDate, MissingValue}, {Base + 1, 5.0}});
+    AddOther("O1", 10.0, {{NoDate, MissingValue}, {Base, 0.25}});
+
+    CCollapseEstimateCalculator calc = Calculator(5, "E1", Base, 1.0, 3);
+    ASSERT_TRUE(calc.GetPickDataFull());
+    ASSERT_EQ(calc.datacount(), 3);
+    EXPECT_EQ(calc.SurveyData(1), NoDate);
+    EXPECT_EQ(calc.SurveyValue(1), MissingValue);
+    EXPECT_EQ(calc.SurveyValue(2), 5.0);
+
+    CCollapseEstimateCalculator other = Calculator(6, "O1", Base, 1.0, 3);
+    ASSERT_TRUE(other.GetPickDataFull());
+    ASSERT_EQ(other.datacount(), 2);
+    EXPECT_EQ(other.SurveyValue(0), MissingValue);
+    EXPECT_EQ(other.SurveyValue(1), 2.5);
+}
+
+struct FaultCase {
+    const char* name;
+    std::vector<CollapseReading> readings;
+    double interval;
+    int16_t trials;
+    CollapseFaultKind kind;
+};
+
+// The faults the scan would otherwise turn into an infinity or NaN.
+TEST_F(CalculatorTest, NumericFaultsStopTheScan)
+{
+    const std::vector<CollapseReading> rising = {{Base, 0.0}, {Base + 1, 1.0}, {Base + 2, 3.0}};
+    const double up1 = std::nextafter(1E4, 2E4);
+    const double up2 = std::nextafter(up1, 2E4);
+    const FaultCase cases[] = {
+        {"equal displacements", {{Base, 2.0}, {Base + 1, 2.0}, {Base + 2, 2.0}}, 1.0, 3,
+         CollapseFaultKind::ZeroDenominator},
+        // Values one or two units of the last place apart: the raw variance term
+        // comes out as rounding noise, positive in the first case, negative in the second.
+        {"variance of rounding noise",
+         {{Base, up2}, {Base + 1, 1E4}, {Base + 2, 1E4}, {Base + 3, 1E4}},
+         1.0,
+         3,
+         CollapseFaultKind::ZeroDenominator},
+        {"variance rounded negative",
+         {{Base, up1}, {Base + 1, up2}, {Base + 2, up1}, {Base + 3, up2}},
+         1.0,
+         3,
+         CollapseFaultKind::ZeroDenominator},
+        {"interval 0", rising, 0.0, 3, CollapseFaultKind::LogOfNonPositive},
+        {"negative interval", rising, -1.0, 3, CollapseFaultKind::LogOfNonPositive},
+        {"no trials", rising, 1.0, 0, CollapseFaultKind::NoTrials},
+        {"negative trials", rising, 1.0, -4, CollapseFaultKind::NoTrials},
+        {"candidate past 9999", {{Base, 0.0}, {Base + 1, 1.0}}, 30000.0, 250, CollapseFaultKind::DateOutOfRange},
+    };
+    for (const FaultCase& c : cases) {
+        ClearInstrumentTables();
+        OpenGenba = GenbaRecord{};
+        AddOther("O1", 1.0, c.readings);
+        CCollapseEstimateCalculator calc = Calculator(6, "O1", Base, c.interval, c.trials);
+        try {
+            calc.CalcCollapseTime();
+            ADD_FAILURE() << c.name << ": no fault";
+        } catch (const CollapseFault& fault) {
+            EXPECT_EQ(fault.Kind, c.kind) << c.name;
+        }
+    }
+}
+
+TEST(CollapseCorrelation, CorrelAndRsqOfTheFirstPairs)
+{
+    const std::vector<double> x = {1, 2, 3, 4, 100};
+    const std::vector<double> y = {2, 4, 6, 8, -7};
+    EXPECT_NEAR(CCollapseEstimateCalculator::Correl(x, y, 4), 1.0, 1E-12);
+    EXPECT_NEAR(CCollapseEstimateCalculator::Rsq(x, {2, 3, 2, 3, 0}, 4), 0.2, 1E-12);
+    EXPECT_EQ(CCollapseEstimateCalculator::Correl(x, y, 2), MissingValue);
+    EXPECT_EQ(CCollapseEstimateCalculator::Rsq(x, y, 9), CCollapseEstimateCalculator::Rsq(x, y, 5));
+    EXPECT_THROW(CCollapseEstimateCalculator::Correl({1, 1, 1}, {1, 2, 3}, 3), CollapseFault);
+}
+
+TEST_F(CalculatorTest, CopiesCarryTheInputsAndTheEstimateOnly)
+{
+    AddExpand("E1", {{Base, 0.0}, {Base + 1, 1.0}, {Base + 2, 3.0}});
+    CCollapseEstimateCalculator calc = Calculator(5, "E1", Base, 1.0, 3);
+    calc.SetCalcIntervalDateTimeType(0);
+    ASSERT_TRUE(calc.CalcCollapseTime());
+
+    const CCollapseEstimateCalculator clone = calc.GetClone();
+    EXPECT_EQ(clone.DataType(), 5);
+    EXPECT_EQ(clone.DataName(), "E1");
+    EXPECT_EQ(clone.BeginCreepDataTime(), Base);
+    EXPECT_EQ(clone.CalcIntervalDateTime(), 1.0);
+    EXPECT_EQ(clone.CalcIntervalDateTimeType(), 0);
+    EXPECT_EQ(clone.MaxCalcCount(), 3);
+    EXPECT_EQ(clone.EstimateDateTime(), calc.EstimateDateTime());
+    EXPECT_EQ(clone.Coefficient(), calc.Coefficient());
+    EXPECT_EQ(clone.ResultCount(), 0);
+    EXPECT_EQ(clone.datacount(), 0);
+    EXPECT_EQ(clone.CoefLineB(), 0.0);
+    EXPECT_EQ(clone.StandardValue(), 0.0);
+}
+
+TEST(CollapseEstimateModule, TheDefaultCalculatorHasTheStartUpSettings)
+{
+    CollapseEstimateModule::InitDefaultCollapseCalculator();
+    const CCollapseEstimateCalculator* calc = CollapseEstimateModule::DefaultCollapseCalculator();
+    ASSERT_NE(calc, nullptr);
+    EXPECT_EQ(calc->DataType(), -1);
+    EXPECT_TRUE(calc->DataName().isEmpty());
+    EXPECT_EQ(calc->CalcIntervalDateTimeType(), 2);
+    EXPECT_DOUBLE_EQ(calc->CalcIntervalDateTime(), 10.0 / 1440.0);
+    EXPECT_EQ(calc->MaxCalcCount(), 250);
+    EXPECT_EQ(calc->BeginCreepDataTime(), NoDate);
+    EXPECT_EQ(calc->EstimateDateTime(), NoDate);
+}
+
+} // namespace
