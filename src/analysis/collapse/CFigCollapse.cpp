@@ -1,5 +1,7 @@
 #include "analysis/collapse/CFigCollapse.h"
 
+#include "analysis/collapse/CollapsePrediction.h"
+
 #include "common/MathModule.h"
 #include "common/NotYetAvailable.h"
 #include "common/TypeModule.h"
@@ -370,13 +372,24 @@ double CFigCollapse::GetAltitude() const
     return header ? header->Position.Elevation : MissingValue;
 }
 
-void CFigCollapse::PickData(bool MustCalc)
+bool CFigCollapse::PickData(bool MustCalc)
 {
     if (!bRecalcNeed && !MustCalc)
-        return;
-    // The method run joins here; every run ends by renewing the automatic scales.
+        return false;
+    CollapseOutcome outcome = CollapsePrediction::Run(
+        {CalcType, DataType, fileName, CalcStartTime, double(CalcStep), CalcStepType, CalcCount, KuiSpan});
+    for (int16_t series = 0; series < int16_t(outcome.Series.size()); ++series)
+        SetCollapseDataArray(series, std::move(outcome.Series[size_t(series)]));
+    AnswerTime = outcome.AnswerTime;
+    AnswerKaiki = outcome.AnswerKaiki;
+    AnswerCollapse = outcome.AnswerCollapse;
+    AnswerTimeIndex = outcome.AnswerTimeIndex;
+    if (outcome.StandardValue)
+        StandardValue = *outcome.StandardValue;
+    // Every run, a failed one too, ends by renewing the automatic scales.
     CalcMemori(-1, MustCalc);
     bRecalcNeed = false;
+    return outcome.Ok;
 }
 
 bool CFigCollapse::WriteWaku(int16_t index) const

@@ -154,10 +154,11 @@ public:
     QString GetBlockName() const;
     double GetAltitude() const;
 
-    // The recalculation: the data pick and the method run. Joined to the
-    // calculator later; until then it only clears the flag after renewing the
-    // scales, as every run ends.
-    void PickData(bool MustCalc);
+    // The recalculation: the data pick and the method run through a fresh
+    // calculator, then the automatic scales. Nothing, and false, while neither
+    // bRecalcNeed nor MustCalc is set; otherwise false only when a numeric
+    // fault stopped the run (its answers then reset).
+    bool PickData(bool MustCalc);
 
     // The automatic scales (CFigCollapseScale.cpp). Course -1 all, 0 to 2 one
     // axis, any other none; nothing while neither bRecalcNeed nor MustCalc.

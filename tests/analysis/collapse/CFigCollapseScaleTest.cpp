@@ -144,11 +144,12 @@ TEST(CFigCollapseScaleTest, OnlyAPendingOrForcedRunOfAKnownCourseComputes)
     figure.CalcMemori(-1, false);
     EXPECT_EQ(figure.MemoriValue(Displacement, CollapseScaleMax), 55.0);
 
-    // The recalculation renews the scales and clears the flag.
-    figure.SetCollapseDataArray(CollapseSeriesAllReadings, Values({0.0, 152.0}));
+    // The recalculation renews the scales and clears the flag; without an
+    // instrument it picks nothing, and the scales keep their stored ends.
     figure.PickData(false);
     EXPECT_FALSE(figure.bRecalcNeed);
-    EXPECT_EQ(figure.MemoriValue(Displacement, CollapseScaleMax), 160.0);
+    EXPECT_TRUE(figure.CollapseDataArray(CollapseSeriesAllReadings).empty());
+    EXPECT_EQ(figure.MemoriValue(Displacement, CollapseScaleMax), 55.0);
 }
 
 TEST(CFigCollapseScaleTest, FailureTimeSubPitchesFollowThePitch)

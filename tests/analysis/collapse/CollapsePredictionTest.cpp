@@ -1,5 +1,6 @@
 #include "CollapseSite.h"
 
+#include "analysis/collapse/CFigCollapse.h"
 #include "analysis/collapse/CollapsePrediction.h"
 
 #include <gtest/gtest.h>
@@ -241,6 +242,41 @@ TEST_F(PredictionTest, FaultsFailTheRunAndResetTheAnswers)
         EXPECT_FALSE(out.Series[4].empty()) << c.name;
         ExpectAllFinite(out);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The figure's recalculation takes what the prediction gives, clears its flag
+// and runs only while it is marked or forced.
+TEST_F(PredictionTest, TheFigureTakesTheRunsOutcome)
+{
+    AddExpand("E1", {{Base - 1, 50.0}, {Base, 100.0}, {Base + 10 * Minute, 101.0}});
+    CFigCollapse figure;
+    figure.CalcType = 1;
+    figure.DataType = 5;
+    figure.fileName = QStringLiteral("E1");
+    figure.CalcStartTime = Base;
+    figure.CalcStep = 10;
+    figure.CalcStepType = 2;
+    figure.bRecalcNeed = true;
+    const CollapseOutcome expected = CollapsePrediction::Run(Inputs(1, 5, "E1", Base));
+
+    EXPECT_TRUE(figure.PickData(false));
+    EXPECT_FALSE(figure.bRecalcNeed);
+    EXPECT_EQ(figure.AnswerTime, expected.AnswerTime);
+    EXPECT_EQ(figure.AnswerCollapse, expected.AnswerCollapse);
+    EXPECT_EQ(figure.AnswerTimeIndex, expected.AnswerTimeIndex);
+    EXPECT_EQ(figure.StandardValue, 100.0);
+    for (int16_t s = 0; s < 5; ++s)
+        EXPECT_EQ(figure.CollapseDataArray(s).size(), expected.Series[size_t(s)].size()) << s;
+
+    EXPECT_FALSE(figure.PickData(false)) << "not marked: nothing runs";
+    figure.CalcStep = -10;
+    EXPECT_FALSE(figure.PickData(true)) << "a bad step fails the forced run";
+    EXPECT_EQ(figure.AnswerTime, NoDate);
+    EXPECT_FALSE(figure.bRecalcNeed);
 }
 
 } // namespace
