@@ -27,7 +27,7 @@ QLabel* Named(const char* name, const QString& text = QString())
     return label;
 }
 
-QGroupBox* Frame(const QString& caption, const char* name)
+QGroupBox* CaptionedGroup(const QString& caption, const char* name)
 {
     auto* frame = new QGroupBox(caption);
     frame->setObjectName(QString::fromLatin1(name));
@@ -69,7 +69,7 @@ void AddOptions(std::array<QRadioButton*, N>& options, const char* prefix, const
 
 QGroupBox* CalcRecessionCoeffForm::BuildRainFrame()
 {
-    FrameRain = Frame(QStringLiteral("降雨データ"), "FrameRainData");
+    FrameRain = CaptionedGroup(QStringLiteral("降雨データ"), "FrameRainData");
     auto* grid = new QGridLayout(FrameRain);
     RainDataNameLabel = Named("RainDataNameLabel");
     RainDataAnalysisTermLabel = Named("RainDataAnalysisTermLabel");
@@ -83,7 +83,7 @@ QGroupBox* CalcRecessionCoeffForm::BuildRainFrame()
 
 QGroupBox* CalcRecessionCoeffForm::BuildWaterFrame()
 {
-    FrameWater = Frame(QStringLiteral("孔内水位データ"), "FrameWaterData");
+    FrameWater = CaptionedGroup(QStringLiteral("孔内水位データ"), "FrameWaterData");
     auto* grid = new QGridLayout(FrameWater);
     WaterDataNameComboBox = new QComboBox;
     WaterDataNameComboBox->setObjectName(QStringLiteral("WaterDataNameComboBox"));
@@ -117,7 +117,7 @@ QGroupBox* CalcRecessionCoeffForm::BuildWaterFrame()
 
 QGroupBox* CalcRecessionCoeffForm::BuildSamplingFrame()
 {
-    FrameWaterSampling = Frame(QStringLiteral("孔内水位 データサンプリング設定"), "FrameWaterSampling");
+    FrameWaterSampling = CaptionedGroup(QStringLiteral("孔内水位 データサンプリング設定"), "FrameWaterSampling");
     auto* column = new QVBoxLayout(FrameWaterSampling);
     column->addWidget(new QLabel(QStringLiteral("■負値の取り扱い")));
     AddOptions<4>(OptionWaterSampling, "OptionWaterSampling",
@@ -129,7 +129,7 @@ QGroupBox* CalcRecessionCoeffForm::BuildSamplingFrame()
 
 QGroupBox* CalcRecessionCoeffForm::BuildFormulaFrame()
 {
-    FrameFormulaChoice = Frame(QStringLiteral("回帰式"), "FrameFormulaChoice");
+    FrameFormulaChoice = CaptionedGroup(QStringLiteral("回帰式"), "FrameFormulaChoice");
     auto* column = new QVBoxLayout(FrameFormulaChoice);
     AddOptions<3>(OptionFormulaChoice, "OptionFormulaChoice", {u"直線回帰分析", u"指数回帰分析", u"両方"}, column,
                   this);
@@ -139,7 +139,7 @@ QGroupBox* CalcRecessionCoeffForm::BuildFormulaFrame()
 
 QGroupBox* CalcRecessionCoeffForm::BuildRangeFrame()
 {
-    FrameJikkoSetting = Frame(QStringLiteral("実効雨量パラメータ　トライアル範囲"), "FrameJikkoSetting");
+    FrameJikkoSetting = CaptionedGroup(QStringLiteral("実効雨量パラメータ　トライアル範囲"), "FrameJikkoSetting");
     auto* grid = new QGridLayout(FrameJikkoSetting);
     AlphaBeginTextbox = RangeBox("AlphaBeginTextbox");
     AlphaEndTextbox = RangeBox("AlphaEndTextbox");
@@ -164,7 +164,7 @@ QGroupBox* CalcRecessionCoeffForm::BuildRangeFrame()
 
 QGroupBox* CalcRecessionCoeffForm::BuildCalcFrame()
 {
-    auto* frame = Frame(QStringLiteral("計算"), "FrameCalc");
+    auto* frame = CaptionedGroup(QStringLiteral("計算"), "FrameCalc");
     auto* column = new QVBoxLayout(frame);
     StartButton = FormModule::NamedButton(this, QStringLiteral("走査開始"), "StartButton");
     StopButton = FormModule::NamedButton(this, QStringLiteral("走査中断"), "StopButton");
@@ -176,7 +176,7 @@ QGroupBox* CalcRecessionCoeffForm::BuildCalcFrame()
 
 QGroupBox* CalcRecessionCoeffForm::BuildBestFrame()
 {
-    auto* frame = Frame(QStringLiteral("最も相関の強い　逓減係数 と 累積日数"), "FrameCorrelationMAX");
+    auto* frame = CaptionedGroup(QStringLiteral("最も相関の強い　逓減係数 と 累積日数"), "FrameCorrelationMAX");
     auto* grid = new QGridLayout(frame);
     LabelMaxCorrelation = Named("LabelMaxCorrelation");
     AlphaAtMaxCorrelationLabel = Named("AlphaAtMaxCorrelationLabel");
