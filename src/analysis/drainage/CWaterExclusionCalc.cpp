@@ -1,5 +1,6 @@
 #include "analysis/drainage/CWaterExclusionCalc.h"
 
+#include "analysis/drainage/WaterExclusionRainSeries.h"
 #include "document/CDataHelper.h"
 #include "instruments/weather/WeatherModule.h"
 
@@ -144,13 +145,8 @@ bool CWaterExclusionCalc::FSUBMekeEffectiveRainTable(int32_t prmrEffectRainCalcC
     if (!trialsByRain_) {
         // The prepared series as stored: one row per reading, its value taken
         // as the effective rainfall of that reading's date.
-        const WeatherGaugeRecord& record = WeatherModule::WeatherRecords[size_t(gauge)];
-        const size_t count = std::min(size_t(std::max(record.PointCount, 0)), record.Points.size());
         EffectiveRainTable series;
-        series.Count = int32_t(count);
-        series.Rows.reserve(count);
-        for (size_t k = 0; k < count; ++k)
-            series.Rows.push_back({record.Points[k].date, record.Points[k].value, record.Points[k].value});
+        WaterExclusionRainSeries::FillFromPreparedGauge(series, WeatherModule::WeatherRecords[size_t(gauge)]);
         preparedRain_ = DayIndexedRain(std::move(series), false);
     }
     // The trials' tables are computed one at a time while tallying, so that

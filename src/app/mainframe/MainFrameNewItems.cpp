@@ -19,6 +19,7 @@
 #include "site/SiteDialogs.h"
 #include "site/OpenSite.h"
 
+#include <QDialog>
 #include <QTimer>
 
 #include <memory>
@@ -41,6 +42,21 @@ private:
     QTimer& clock_;
     bool wasRunning_;
 };
+
+// Shows a template dialog modally with the auto-save clock paused; its sheet
+// when `made` (the dialog's outcome flag), the dialog's own reference to it
+// cleared in any case.
+std::shared_ptr<CDrawInfo> TakeChosenSheet(QTimer& clock, QDialog& form, const bool& made,
+                                           std::shared_ptr<CDrawInfo>& formSheet)
+{
+    ClockPause paused(clock);
+    form.exec();
+    std::shared_ptr<CDrawInfo> sheet;
+    if (made)
+        sheet = std::move(formSheet);
+    formSheet.reset();
+    return sheet;
+}
 
 } // namespace
 
@@ -103,12 +119,8 @@ void MainFrame::mnuDataNewGraph_Click()
 {
     std::shared_ptr<CDrawInfo> sheet;
     {
-        ClockPause paused(*Timer1_);
         SelectTempForm form(this);
-        form.exec();
-        if (form.ret)
-            sheet = std::move(form.DrawInfo);
-        form.DrawInfo.reset();
+        sheet = TakeChosenSheet(*Timer1_, form, form.ret, form.DrawInfo);
     }
     CompleteNewSheet(std::move(sheet));
 }
@@ -117,12 +129,8 @@ void MainFrame::mnuNewGraphCorrelation_Click()
 {
     std::shared_ptr<CDrawInfo> sheet;
     {
-        ClockPause paused(*Timer1_);
         SelectCorrelationForm form(this);
-        form.exec();
-        if (form.ReturnDialog)
-            sheet = std::move(form.DrawInfo);
-        form.DrawInfo.reset();
+        sheet = TakeChosenSheet(*Timer1_, form, form.ReturnDialog, form.DrawInfo);
     }
     CompleteNewSheet(std::move(sheet));
 }
@@ -131,12 +139,8 @@ void MainFrame::mnuThresholdEffectRain_Click()
 {
     std::shared_ptr<CDrawInfo> sheet;
     {
-        ClockPause paused(*Timer1_);
         SelectWaterExclusionClass form(this);
-        form.exec();
-        if (form.BLNIsSelectedDialog)
-            sheet = std::move(form.CLSDrawInfo);
-        form.CLSDrawInfo.reset();
+        sheet = TakeChosenSheet(*Timer1_, form, form.BLNIsSelectedDialog, form.CLSDrawInfo);
     }
     CompleteNewSheet(std::move(sheet));
 }
