@@ -9,6 +9,7 @@
 #include "analysis/drainage/WaterExclusionForm.h"
 #include "analysis/drainage/WaterExlcusionModule.h"
 #include "analysis/regression/PlotPictureBox.h"
+#include "common/HelpTopics.h"
 #include "common/ResourceFolder.h"
 
 #include <QApplication>
@@ -381,6 +382,8 @@ TEST_F(WaterExclusionFormTest, KindsOfDisplacementData)
         {1, "optThresholdRainCalcOption1", "ExpandFluctuationFrame"},
         {2, nullptr, "InclinoFluctuationFrame"},
     };
+    // An hourly extensometer is not offered: the judgement counts days.
+    AddExpand(QStringLiteral("伸縮時間"), {{At(2008, 1, 1), 0.0}}).InpType = 1;
     for (const Case& c : cases) {
         CFigWaterExclusion figure;
         figure.FluctuationDataType = c.kind;
@@ -396,6 +399,7 @@ TEST_F(WaterExclusionFormTest, KindsOfDisplacementData)
         for (const char* group : {"ExpandFluctuationFrame", "StratumFluctuationFrame"})
             EXPECT_EQ(Find<QGroupBox>(form, group)->isVisible(), QByteArray(group) == c.visibleGroup) << c.kind;
         if (c.kind == 1) {
+            EXPECT_EQ(Find<QComboBox>(form, "cmbGroundFluctuationDataName")->count(), 1);
             EXPECT_EQ(Find<QComboBox>(form, "cmbGroundFluctuationDataName")->currentText(), QStringLiteral("伸縮X"));
             EXPECT_TRUE(Find<QRadioButton>(form, "optExpandCalcClass1")->isChecked());
             EXPECT_EQ(Find<QLabel>(form, "GroundFluctuationDataTermLabel")->text(),
