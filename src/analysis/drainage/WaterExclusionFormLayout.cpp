@@ -4,6 +4,7 @@
 #include "analysis/drainage/WaterExclusionForm.h"
 
 #include "common/forms/NamedButton.h"
+#include "common/forms/NamedControls.h"
 #include "document/dates/MonthLineOption.h"
 #include "drawing/StylePicker.h"
 
@@ -31,20 +32,6 @@ constexpr int Px(int twips)
     return twips / 15;
 }
 
-QGroupBox* Frame(const QString& caption, const char* name)
-{
-    auto* frame = new QGroupBox(caption);
-    frame->setObjectName(QString::fromLatin1(name));
-    return frame;
-}
-
-QLabel* Named(const char* name, const QString& text = QString())
-{
-    auto* label = new QLabel(text);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
 QLineEdit* ValueBox(const char* name, const QString& sample, const QString& tip = QString())
 {
     auto* box = new QLineEdit;
@@ -63,19 +50,6 @@ QComboBox* List(const char* name, const QString& tip = QString())
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list->setMinimumContentsLength(12);
     return list;
-}
-
-template <size_t N>
-void AddOptions(std::array<QRadioButton*, N>& options, const char* prefix, const std::array<const char16_t*, N>& captions,
-                QBoxLayout* layout, QObject* owner)
-{
-    auto* group = new QButtonGroup(owner);
-    for (size_t i = 0; i < N; ++i) {
-        options[i] = new QRadioButton(QString::fromUtf16(captions[i]));
-        options[i]->setObjectName(QString::fromLatin1(prefix) + QString::number(i));
-        group->addButton(options[i], int(i));
-        layout->addWidget(options[i]);
-    }
 }
 
 // One row of a threshold group: caption, box and unit.
@@ -155,24 +129,19 @@ QWidget* WaterExclusionForm::BuildDataPage()
 
 QGroupBox* WaterExclusionForm::BuildThresholdCalcClassFrame()
 {
-    fraThresholdCalcClass = Frame(QStringLiteral("しきい実効雨量の計算方法"), "fraThresholdCalcClass");
+    fraThresholdCalcClass = FormModule::NamedFrame(QStringLiteral("しきい実効雨量の計算方法"), "fraThresholdCalcClass");
     auto* grid = new QGridLayout(fraThresholdCalcClass);
     grid->addWidget(new QLabel(QStringLiteral("水位上昇")), 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("地盤変位")), 1, 0);
-    auto* kinds = new QButtonGroup(this);
-    const std::array<const char16_t*, 3> captions{u"孔内水位計", u"地盤伸縮計", u"多層移動量計"};
-    for (size_t i = 0; i < captions.size(); ++i) {
-        optThresholdRainCalcOption[i] = new QRadioButton(QString::fromUtf16(captions[i]));
-        optThresholdRainCalcOption[i]->setObjectName(QStringLiteral("optThresholdRainCalcOption%1").arg(i));
-        kinds->addButton(optThresholdRainCalcOption[i], int(i));
-    }
+    FormModule::AddNamedOptions(optThresholdRainCalcOption, "optThresholdRainCalcOption",
+                                {u"孔内水位計", u"地盤伸縮計", u"多層移動量計"}, nullptr, this);
     grid->addWidget(optThresholdRainCalcOption[0], 0, 1);
     grid->addWidget(optThresholdRainCalcOption[1], 1, 1);
     grid->addWidget(optThresholdRainCalcOption[2], 1, 2);
     fraCalcDisplacementClass =
-        Frame(QStringLiteral("変位の判定方法(水位上昇のみ)"), "fraCalcDisplacementClass");
+        FormModule::NamedFrame(QStringLiteral("変位の判定方法(水位上昇のみ)"), "fraCalcDisplacementClass");
     auto* diff = new QHBoxLayout(fraCalcDisplacementClass);
-    AddOptions(optCalcWaterDiffClass, "optCalcWaterDiffClass", {u"前日からの差", u"期間内最高水位からの差"}, diff,
+    FormModule::AddNamedOptions(optCalcWaterDiffClass, "optCalcWaterDiffClass", {u"前日からの差", u"期間内最高水位からの差"}, diff,
                this);
     grid->addWidget(fraCalcDisplacementClass, 2, 0, 1, 3);
     return fraThresholdCalcClass;
@@ -180,16 +149,16 @@ QGroupBox* WaterExclusionForm::BuildThresholdCalcClassFrame()
 
 QGroupBox* WaterExclusionForm::BuildWaterFluctuationFrame()
 {
-    fraWaterFluctuationFrame = Frame(QStringLiteral("水位上昇データ （孔内水位）"), "fraWaterFluctuationFrame");
+    fraWaterFluctuationFrame = FormModule::NamedFrame(QStringLiteral("水位上昇データ （孔内水位）"), "fraWaterFluctuationFrame");
     auto* column = new QVBoxLayout(fraWaterFluctuationFrame);
     auto* name = new QHBoxLayout;
     name->addWidget(new QLabel(QStringLiteral("孔内水位")));
     cmbWaterDataName = List("cmbWaterDataName");
     name->addWidget(cmbWaterDataName, 1);
     column->addLayout(name);
-    WaterDataTermLabel = Named("WaterDataTermLabel");
+    WaterDataTermLabel = FormModule::NamedLabel("WaterDataTermLabel");
     column->addWidget(WaterDataTermLabel);
-    auto* threshold = Frame(QStringLiteral("変位あり判定しきい値"), "WaterFluctuationThresholdFrame");
+    auto* threshold = FormModule::NamedFrame(QStringLiteral("変位あり判定しきい値"), "WaterFluctuationThresholdFrame");
     txtWaterFluctuation = ValueBox("txtWaterFluctuation", QStringLiteral("00.0"), QStringLiteral("変動ありと判定される値です"));
     auto* rows = new QVBoxLayout(threshold);
     rows->addLayout(ThresholdRow(QStringLiteral("変動量"), txtWaterFluctuation, QStringLiteral("m/日")));
@@ -199,15 +168,15 @@ QGroupBox* WaterExclusionForm::BuildWaterFluctuationFrame()
 
 QGroupBox* WaterExclusionForm::BuildGroundFluctuationFrame()
 {
-    fraGroundFluctuationFrame = Frame(QStringLiteral("地盤変位データ （多層移動量）"), "fraGroundFluctuationFrame");
+    fraGroundFluctuationFrame = FormModule::NamedFrame(QStringLiteral("地盤変位データ （多層移動量）"), "fraGroundFluctuationFrame");
     auto* column = new QVBoxLayout(fraGroundFluctuationFrame);
     auto* name = new QHBoxLayout;
-    GroundFluctuationDataNameLabel = Named("GroundFluctuationDataNameLabel");
+    GroundFluctuationDataNameLabel = FormModule::NamedLabel("GroundFluctuationDataNameLabel");
     name->addWidget(GroundFluctuationDataNameLabel);
     cmbGroundFluctuationDataName = List("cmbGroundFluctuationDataName");
     name->addWidget(cmbGroundFluctuationDataName, 1);
     column->addLayout(name);
-    GroundFluctuationDataTermLabel = Named("GroundFluctuationDataTermLabel");
+    GroundFluctuationDataTermLabel = FormModule::NamedLabel("GroundFluctuationDataTermLabel");
     column->addWidget(GroundFluctuationDataTermLabel);
 
     // Three threshold groups at one place; the extensometer and multi-layer
@@ -216,7 +185,7 @@ QGroupBox* WaterExclusionForm::BuildGroundFluctuationFrame()
     auto* stack = new QStackedLayout(groundThresholdStack_);
     stack->setStackingMode(QStackedLayout::StackAll);
 
-    InclinoFluctuationFrame = Frame(QStringLiteral("変位あり判定しきい値"), "InclinoFluctuationFrame");
+    InclinoFluctuationFrame = FormModule::NamedFrame(QStringLiteral("変位あり判定しきい値"), "InclinoFluctuationFrame");
     {
         auto* rows = new QVBoxLayout(InclinoFluctuationFrame);
         rows->addWidget(new QLabel(QStringLiteral("孔内傾斜計")));
@@ -230,19 +199,19 @@ QGroupBox* WaterExclusionForm::BuildGroundFluctuationFrame()
         txtInclinoFluctuation = ValueBox("txtInclinoFluctuation", QStringLiteral("00.0"));
         rows->addLayout(ThresholdRow(QStringLiteral("合成変位量"), txtInclinoFluctuation, QStringLiteral("mm/日")));
     }
-    ExpandFluctuationFrame = Frame(QStringLiteral("変位あり判定しきい値"), "ExpandFluctuationFrame");
+    ExpandFluctuationFrame = FormModule::NamedFrame(QStringLiteral("変位あり判定しきい値"), "ExpandFluctuationFrame");
     {
         auto* rows = new QVBoxLayout(ExpandFluctuationFrame);
         auto* options = new QHBoxLayout;
         options->addWidget(new QLabel(QStringLiteral("地盤伸縮計")));
-        AddOptions(optExpandCalcClass, "optExpandCalcClass", {u"前回差＋", u"前回差－"}, options, this);
+        FormModule::AddNamedOptions(optExpandCalcClass, "optExpandCalcClass", {u"前回差＋", u"前回差－"}, options, this);
         options->addStretch(1);
         rows->addLayout(options);
         txtExpandFluctuation =
             ValueBox("txtExpandFluctuation", QStringLiteral("00.0"), QStringLiteral("変動ありと判定される値です"));
         rows->addLayout(ThresholdRow(QStringLiteral("変動量"), txtExpandFluctuation, QStringLiteral("mm/日")));
     }
-    StratumFluctuationFrame = Frame(QStringLiteral("変位あり判定しきい値"), "StratumFluctuationFrame");
+    StratumFluctuationFrame = FormModule::NamedFrame(QStringLiteral("変位あり判定しきい値"), "StratumFluctuationFrame");
     {
         auto* rows = new QVBoxLayout(StratumFluctuationFrame);
         rows->addWidget(new QLabel(QStringLiteral("多層移動量計")));
@@ -270,16 +239,11 @@ QGroupBox* WaterExclusionForm::BuildGroundFluctuationFrame()
 
 QGroupBox* WaterExclusionForm::BuildEffectRainFrame()
 {
-    fraEffectRain = Frame(QStringLiteral("実効雨量データ"), "fraEffectRain");
+    fraEffectRain = FormModule::NamedFrame(QStringLiteral("実効雨量データ"), "fraEffectRain");
     auto* column = new QVBoxLayout(fraEffectRain);
-    auto* sources = new QButtonGroup(this);
-    const std::array<const char16_t*, 2> captions{u"実効雨量をトライアルで求めつつ計算する",
-                                                  u"作成済の実効雨量データを指定する"};
-    for (size_t i = 0; i < captions.size(); ++i) {
-        optEffectRainCalcClass[i] = new QRadioButton(QString::fromUtf16(captions[i]));
-        optEffectRainCalcClass[i]->setObjectName(QStringLiteral("optEffectRainCalcClass%1").arg(i));
-        sources->addButton(optEffectRainCalcClass[i], int(i));
-    }
+    FormModule::AddNamedOptions(optEffectRainCalcClass, "optEffectRainCalcClass",
+                                {u"実効雨量をトライアルで求めつつ計算する", u"作成済の実効雨量データを指定する"},
+                                nullptr, this);
     column->addWidget(new QLabel(QStringLiteral("しきい実効降雨量解析には実効雨量データが必要です。")));
     column->addWidget(optEffectRainCalcClass[0]);
 
@@ -294,9 +258,9 @@ QGroupBox* WaterExclusionForm::BuildEffectRainFrame()
         cmbRainDataName = List("cmbRainDataName", rainTip);
         name->addWidget(cmbRainDataName, 1);
         rows->addLayout(name);
-        RainDataTermLabel = Named("RainDataTermLabel");
+        RainDataTermLabel = FormModule::NamedLabel("RainDataTermLabel");
         rows->addWidget(RainDataTermLabel);
-        auto* range = Frame(QStringLiteral("トライアル範囲"), "TrialRangeFrame");
+        auto* range = FormModule::NamedFrame(QStringLiteral("トライアル範囲"), "TrialRangeFrame");
         auto* grid = new QGridLayout(range);
         const QString alphaSample = QStringLiteral("0.000");
         const QString daysSample = QStringLiteral("0000");
@@ -335,7 +299,7 @@ QGroupBox* WaterExclusionForm::BuildEffectRainFrame()
         cmbEffectRainDataName = List("cmbEffectRainDataName", rainTip);
         name->addWidget(cmbEffectRainDataName, 1);
         rows->addLayout(name);
-        EffectRainDataTermLabel = Named("EffectRainDataTermLabel");
+        EffectRainDataTermLabel = FormModule::NamedLabel("EffectRainDataTermLabel");
         rows->addWidget(EffectRainDataTermLabel);
     }
     column->addWidget(picUseEffectRainData);
@@ -385,7 +349,7 @@ QWidget* WaterExclusionForm::BuildAnalysisPanes()
         stack->addWidget(analysisPanes_[i]);
     }
 
-    auto* periods = Frame(QStringLiteral("解析期間"), "AnalysisPeriodFrame");
+    auto* periods = FormModule::NamedFrame(QStringLiteral("解析期間"), "AnalysisPeriodFrame");
     auto* grid = new QGridLayout(periods);
     txtBeginDateInBeforeExec = ValueBox("txtBeginDateInBeforeExec", QStringLiteral("0000/00/00"));
     txtEndDateInBeforeExec = ValueBox("txtEndDateInBeforeExec", QStringLiteral("0000/00/00"));
@@ -402,7 +366,7 @@ QWidget* WaterExclusionForm::BuildAnalysisPanes()
     grid->setColumnStretch(4, 1);
     auto* timeColumn = static_cast<QVBoxLayout*>(picAnalysisTime->layout());
     timeColumn->addWidget(periods);
-    picTermGraph = Named("picTermGraph");
+    picTermGraph = FormModule::NamedLabel("picTermGraph");
     picTermGraph->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     timeColumn->addWidget(picTermGraph);
     timeColumn->addStretch(1);
@@ -427,7 +391,7 @@ QWidget* WaterExclusionForm::BuildCalcButtonPane()
     pbrJobState->setRange(0, 100);
     pbrJobState->setValue(0);
     row->addWidget(pbrJobState, 1);
-    lblJobState = Named("lblJobState");
+    lblJobState = FormModule::NamedLabel("lblJobState");
     row->addWidget(lblJobState, 1);
     return picCalcButton;
 }
@@ -438,7 +402,7 @@ QWidget* WaterExclusionForm::BuildGraphPage()
 {
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
-    auto* lines = Frame(QStringLiteral("線種"), "LineStyleFrame");
+    auto* lines = FormModule::NamedFrame(QStringLiteral("線種"), "LineStyleFrame");
     auto* grid = new QGridLayout(lines);
     struct Group {
         const char16_t* caption;
