@@ -170,25 +170,12 @@ void WaterExclusionForm::cmdOKButton_Click()
 {
     if (IsBusy || running_)
         return;
-    CFigWaterExclusion& work = Work();
-    struct LineGroup {
-        QComboBox* colour;
-        QComboBox* lineType;
-        int16_t& colourField;
-        int16_t& thickField;
-        int16_t& patternField;
-    };
-    const LineGroup groups[] = {
-        {icmbEffectiveRainColor, icmbEffectiveRainLineType, work.LColorJK, work.LThickJK, work.LStyleJK},
-        {icmbThresholdRainColor, icmbThresholdRainLineType, work.LColorSJK, work.LThickSJK, work.LStyleSJK},
-        {icmbScaleLineColor, icmbScaleLineType, work.LColorMeLine, work.LThickMeLine, work.LStyleMeLine},
-        {icmbMonthLineColor, icmbMonthLineType, work.LColorMonthLine, work.LThickMonthLine, work.LStyleMonthLine},
-    };
-    for (const LineGroup& group : groups) {
-        group.colourField = ImageComboModule::GetComboIndex(*group.colour);
-        DrawDefine::LineStyleToPenParts(ImageComboModule::GetComboIndex(*group.lineType), group.thickField,
-                                        group.patternField);
+    for (const LineStyleGroup& group : LineStyleGroups()) {
+        *group.colourField = ImageComboModule::GetComboIndex(*group.colour);
+        DrawDefine::LineStyleToPenParts(ImageComboModule::GetComboIndex(*group.lineType), *group.thickField,
+                                        *group.patternField);
     }
+    CFigWaterExclusion& work = Work();
     work.LPitchG2 = MonthLineOption1->GetMonthLineUnit();
     work.LStartG2 = MonthLineOption1->GetMonthLineStart();
     figure_->CopyFrom(work);

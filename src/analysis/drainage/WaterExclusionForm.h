@@ -126,6 +126,16 @@ private:
 
     // The graph page's line styles and month lines, read back by OK.
     void LoadLineStyles();
+    // Each line group's colour and line-type lists with the working copy's
+    // fields behind them.
+    struct LineStyleGroup {
+        QComboBox* colour;
+        QComboBox* lineType;
+        int16_t* colourField;
+        int16_t* thickField;
+        int16_t* patternField;
+    };
+    std::array<LineStyleGroup, 4> LineStyleGroups();
 
     // Data selection and the input-state refresh (WaterExclusionFormData.cpp).
     void RunGroup(int32_t group);

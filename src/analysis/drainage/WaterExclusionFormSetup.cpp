@@ -142,26 +142,23 @@ QvTextboxDecorator* WaterExclusionForm::RegisterInputBox(QLineEdit* box)
     return decorator;
 }
 
+std::array<WaterExclusionForm::LineStyleGroup, 4> WaterExclusionForm::LineStyleGroups()
+{
+    CFigWaterExclusion& work = Work();
+    return {{
+        {icmbEffectiveRainColor, icmbEffectiveRainLineType, &work.LColorJK, &work.LThickJK, &work.LStyleJK},
+        {icmbThresholdRainColor, icmbThresholdRainLineType, &work.LColorSJK, &work.LThickSJK, &work.LStyleSJK},
+        {icmbScaleLineColor, icmbScaleLineType, &work.LColorMeLine, &work.LThickMeLine, &work.LStyleMeLine},
+        {icmbMonthLineColor, icmbMonthLineType, &work.LColorMonthLine, &work.LThickMonthLine, &work.LStyleMonthLine},
+    }};
+}
+
 void WaterExclusionForm::LoadLineStyles()
 {
-    const CFigWaterExclusion& work = Work();
-    struct LineGroup {
-        QComboBox* colour;
-        QComboBox* lineType;
-        int16_t colourCode;
-        int16_t thick;
-        int16_t pattern;
-    };
-    const LineGroup groups[] = {
-        {icmbEffectiveRainColor, icmbEffectiveRainLineType, work.LColorJK, work.LThickJK, work.LStyleJK},
-        {icmbThresholdRainColor, icmbThresholdRainLineType, work.LColorSJK, work.LThickSJK, work.LStyleSJK},
-        {icmbScaleLineColor, icmbScaleLineType, work.LColorMeLine, work.LThickMeLine, work.LStyleMeLine},
-        {icmbMonthLineColor, icmbMonthLineType, work.LColorMonthLine, work.LThickMonthLine, work.LStyleMonthLine},
-    };
-    for (const LineGroup& group : groups) {
-        ImageComboModule::FillStyleCombo(ImageComboModule::ColorCombo, *group.colour, group.colourCode);
+    for (const LineStyleGroup& group : LineStyleGroups()) {
+        ImageComboModule::FillStyleCombo(ImageComboModule::ColorCombo, *group.colour, *group.colourField);
         ImageComboModule::FillStyleCombo(ImageComboModule::LineStyleCombo, *group.lineType,
-                                         DrawDefine::PenPartsToLineStyle(group.thick, group.pattern));
+                                         DrawDefine::PenPartsToLineStyle(*group.thickField, *group.patternField));
     }
-    MonthLineOption1->SetMonthLineUnit(work.LPitchG2, work.LStartG2);
+    MonthLineOption1->SetMonthLineUnit(Work().LPitchG2, Work().LStartG2);
 }
