@@ -79,6 +79,9 @@ public:
     void ApplyEffectRainSource(int32_t source);
 
     const CFigWaterExclusion& WorkFigure() const;
+    // The calculation holding the trial results; null before a run or a
+    // figure's kept results.
+    const CWaterExclusionCalc* Calculation() const { return calc_.get(); }
     bool IsBusy = false;
     bool BeforeGraphEmpty = true;
     bool AfterGraphEmpty = true;

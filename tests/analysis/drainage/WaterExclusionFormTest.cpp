@@ -433,6 +433,41 @@ TEST_F(WaterExclusionFormTest, ThePreparedSeriesSourceSwitchesThePanes)
     EXPECT_EQ(figure.EffectRainDataName, QStringLiteral("実効E"));
 }
 
+TEST_F(WaterExclusionFormTest, KeptTrialResultsComeBackIntoTheDialogsCalculation)
+{
+    CFigWaterExclusion figure;
+    Representable(figure);
+    {
+        WaterExclusionForm form;
+        form.Load(figure);
+        EXPECT_EQ(form.Calculation(), nullptr);
+    }
+    WaterExclusionFigureFixture::Keep(figure, 2, 3);
+    WaterExclusionForm form;
+    form.Load(figure);
+    ASSERT_NE(form.Calculation(), nullptr);
+    TrialTally kept;
+    ASSERT_TRUE(form.Calculation()->GetTrialResult(2, 3, false, kept));
+    ASSERT_EQ(kept.Rows.size(), figure.AfterTrialTable()[2][3].Rows.size());
+    EXPECT_EQ(kept.Rows[5].CumulativeAll, figure.AfterTrialTable()[2][3].Rows[5].CumulativeAll);
+    EXPECT_EQ(kept.LargestDifferenceClass, figure.AfterTrialTable()[2][3].LargestDifferenceClass);
+    EXPECT_TRUE(form.Calculation()->GetTrialResult(0, 0, true, kept));
+    EXPECT_EQ(kept.N, figure.BeforeTrialTable()[0][0].N);
+    EXPECT_EQ(form.AdoptedTrialRow, -1);
+}
+
+TEST_F(WaterExclusionFormTest, HelpOpensTheJudgementTopic)
+{
+    std::vector<int32_t> topics;
+    HelpTopics::ShowTopic = [&topics](int32_t topic) { topics.push_back(topic); };
+    CFigWaterExclusion figure;
+    WaterExclusionForm form;
+    form.Load(figure);
+    QTest::mouseClick(Find<QPushButton>(form, "cmdHELPButton"), Qt::LeftButton);
+    HelpTopics::ShowTopic = nullptr;
+    EXPECT_EQ(topics, std::vector<int32_t>{90400});
+}
+
 TEST_F(WaterExclusionFormTest, TheExplanationPageShowsItsFileOrStaysBlank)
 {
     QTemporaryDir folder;
