@@ -3,6 +3,7 @@
 #include "analysis/regression/scan/CalcRecessionCoeffForm.h"
 
 #include "common/forms/NamedButton.h"
+#include "common/forms/NamedControls.h"
 #include "common/forms/QvEventHandlers.h"
 #include "platform/grid/SpreadGrid.h"
 
@@ -20,20 +21,6 @@
 
 namespace {
 
-QLabel* Named(const char* name, const QString& text = QString())
-{
-    auto* label = new QLabel(text);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
-QGroupBox* CaptionedGroup(const QString& caption, const char* name)
-{
-    auto* frame = new QGroupBox(caption);
-    frame->setObjectName(QString::fromLatin1(name));
-    return frame;
-}
-
 QLineEdit* RangeBox(const char* name)
 {
     auto* box = new QLineEdit;
@@ -46,33 +33,20 @@ QLineEdit* RangeBox(const char* name)
 // A label that shows a date, wide enough for the longest date form.
 QLabel* DateLabel(const char* name)
 {
-    QLabel* label = Named(name);
+    QLabel* label = FormModule::NamedLabel(name);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("0000/00/00")) + 12);
     return label;
-}
-
-template <size_t N>
-void AddOptions(std::array<QRadioButton*, N>& options, const char* prefix, const std::array<const char16_t*, N>& captions,
-                QBoxLayout* layout, QObject* owner)
-{
-    auto* group = new QButtonGroup(owner);
-    for (size_t i = 0; i < N; ++i) {
-        options[i] = new QRadioButton(QString::fromUtf16(captions[i]));
-        options[i]->setObjectName(QString::fromLatin1(prefix) + QString::number(i));
-        group->addButton(options[i], int(i));
-        layout->addWidget(options[i]);
-    }
 }
 
 } // namespace
 
 QGroupBox* CalcRecessionCoeffForm::BuildRainFrame()
 {
-    FrameRain = CaptionedGroup(QStringLiteral("降雨データ"), "FrameRainData");
+    FrameRain = FormModule::NamedFrame(QStringLiteral("降雨データ"), "FrameRainData");
     auto* grid = new QGridLayout(FrameRain);
-    RainDataNameLabel = Named("RainDataNameLabel");
-    RainDataAnalysisTermLabel = Named("RainDataAnalysisTermLabel");
+    RainDataNameLabel = FormModule::NamedLabel("RainDataNameLabel");
+    RainDataAnalysisTermLabel = FormModule::NamedLabel("RainDataAnalysisTermLabel");
     grid->addWidget(new QLabel(QStringLiteral("データ名")), 0, 0);
     grid->addWidget(RainDataNameLabel, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("観測期間")), 1, 0);
@@ -83,12 +57,12 @@ QGroupBox* CalcRecessionCoeffForm::BuildRainFrame()
 
 QGroupBox* CalcRecessionCoeffForm::BuildWaterFrame()
 {
-    FrameWater = CaptionedGroup(QStringLiteral("孔内水位データ"), "FrameWaterData");
+    FrameWater = FormModule::NamedFrame(QStringLiteral("孔内水位データ"), "FrameWaterData");
     auto* grid = new QGridLayout(FrameWater);
     WaterDataNameComboBox = new QComboBox;
     WaterDataNameComboBox->setObjectName(QStringLiteral("WaterDataNameComboBox"));
     WaterDataNameComboBox->setMinimumWidth(160);
-    WaterDataTermLabel = Named("WaterDataTermLabel");
+    WaterDataTermLabel = FormModule::NamedLabel("WaterDataTermLabel");
     WaterAnalysisBeginDateLabel = DateLabel("WaterAnalysisBeginDateLabel");
     WaterAnalysisEndDateLabel = DateLabel("WaterAnalysisEndDateLabel");
     WaterAnalysisBeginDateButton = FormModule::NamedButton(this, QStringLiteral("…"), "WaterAnalysisBeginDateButton");
@@ -117,10 +91,10 @@ QGroupBox* CalcRecessionCoeffForm::BuildWaterFrame()
 
 QGroupBox* CalcRecessionCoeffForm::BuildSamplingFrame()
 {
-    FrameWaterSampling = CaptionedGroup(QStringLiteral("孔内水位 データサンプリング設定"), "FrameWaterSampling");
+    FrameWaterSampling = FormModule::NamedFrame(QStringLiteral("孔内水位 データサンプリング設定"), "FrameWaterSampling");
     auto* column = new QVBoxLayout(FrameWaterSampling);
     column->addWidget(new QLabel(QStringLiteral("■負値の取り扱い")));
-    AddOptions<4>(OptionWaterSampling, "OptionWaterSampling",
+    FormModule::AddNamedOptions(OptionWaterSampling, "OptionWaterSampling",
                   {u"対象から除外する", u"絶対値に変換する", u"指数回帰なら除外、直線回帰なら採用",
                    u"上記すべての組み合わせで行う"},
                   column, this);
@@ -129,9 +103,9 @@ QGroupBox* CalcRecessionCoeffForm::BuildSamplingFrame()
 
 QGroupBox* CalcRecessionCoeffForm::BuildFormulaFrame()
 {
-    FrameFormulaChoice = CaptionedGroup(QStringLiteral("回帰式"), "FrameFormulaChoice");
+    FrameFormulaChoice = FormModule::NamedFrame(QStringLiteral("回帰式"), "FrameFormulaChoice");
     auto* column = new QVBoxLayout(FrameFormulaChoice);
-    AddOptions<3>(OptionFormulaChoice, "OptionFormulaChoice", {u"直線回帰分析", u"指数回帰分析", u"両方"}, column,
+    FormModule::AddNamedOptions(OptionFormulaChoice, "OptionFormulaChoice", {u"直線回帰分析", u"指数回帰分析", u"両方"}, column,
                   this);
     column->addStretch(1);
     return FrameFormulaChoice;
@@ -139,7 +113,7 @@ QGroupBox* CalcRecessionCoeffForm::BuildFormulaFrame()
 
 QGroupBox* CalcRecessionCoeffForm::BuildRangeFrame()
 {
-    FrameJikkoSetting = CaptionedGroup(QStringLiteral("実効雨量パラメータ　トライアル範囲"), "FrameJikkoSetting");
+    FrameJikkoSetting = FormModule::NamedFrame(QStringLiteral("実効雨量パラメータ　トライアル範囲"), "FrameJikkoSetting");
     auto* grid = new QGridLayout(FrameJikkoSetting);
     AlphaBeginTextbox = RangeBox("AlphaBeginTextbox");
     AlphaEndTextbox = RangeBox("AlphaEndTextbox");
@@ -164,7 +138,7 @@ QGroupBox* CalcRecessionCoeffForm::BuildRangeFrame()
 
 QGroupBox* CalcRecessionCoeffForm::BuildCalcFrame()
 {
-    auto* frame = CaptionedGroup(QStringLiteral("計算"), "FrameCalc");
+    auto* frame = FormModule::NamedFrame(QStringLiteral("計算"), "FrameCalc");
     auto* column = new QVBoxLayout(frame);
     StartButton = FormModule::NamedButton(this, QStringLiteral("走査開始"), "StartButton");
     StopButton = FormModule::NamedButton(this, QStringLiteral("走査中断"), "StopButton");
@@ -176,12 +150,12 @@ QGroupBox* CalcRecessionCoeffForm::BuildCalcFrame()
 
 QGroupBox* CalcRecessionCoeffForm::BuildBestFrame()
 {
-    auto* frame = CaptionedGroup(QStringLiteral("最も相関の強い　逓減係数 と 累積日数"), "FrameCorrelationMAX");
+    auto* frame = FormModule::NamedFrame(QStringLiteral("最も相関の強い　逓減係数 と 累積日数"), "FrameCorrelationMAX");
     auto* grid = new QGridLayout(frame);
-    LabelMaxCorrelation = Named("LabelMaxCorrelation");
-    AlphaAtMaxCorrelationLabel = Named("AlphaAtMaxCorrelationLabel");
-    NAtMaxCorrelationLabel = Named("NAtMaxCorrelationLabel");
-    LabelPatternCount = Named("LabelPatternCount");
+    LabelMaxCorrelation = FormModule::NamedLabel("LabelMaxCorrelation");
+    AlphaAtMaxCorrelationLabel = FormModule::NamedLabel("AlphaAtMaxCorrelationLabel");
+    NAtMaxCorrelationLabel = FormModule::NamedLabel("NAtMaxCorrelationLabel");
+    LabelPatternCount = FormModule::NamedLabel("LabelPatternCount");
     grid->addWidget(new QLabel(QStringLiteral("相関係数の最大値 = ")), 0, 0);
     grid->addWidget(LabelMaxCorrelation, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("逓減係数α = ")), 1, 0);

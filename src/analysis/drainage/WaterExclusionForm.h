@@ -1,0 +1,285 @@
+#pragma once
+
+#include "analysis/drainage/CInclinoTermGraphDrawer.h"
+#include "analysis/drainage/CWaterExclusionGraphDrawer.h"
+#include "analysis/drainage/WaterExclusionSettings.h"
+#include "common/forms/QvFocusManager.h"
+#include "common/forms/QvTextboxDecorator.h"
+#include "document/CDateValueInfo.h"
+#include "document/CDblValueInfo.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CFigWaterExclusion;
+class CWaterExclusionCalc;
+class MonthLineOption;
+class PlotPictureBox;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTabBar;
+class QTextBrowser;
+class QvEventHandler;
+class QvKeyDownEventHandler;
+
+// The groups in which the dialog writes its working figure into its controls.
+enum DialogGroup : int32_t {
+    GroupAll = 0,
+    GroupRainData = 1,
+    GroupEffectRainData = 2,
+    GroupAlphaTrial = 4,
+    GroupNTrial = 5,
+    GroupEffectRainSource = 6,
+    GroupWaterData = 7,
+    GroupExpandData = 8,
+    GroupStratumData = 10,
+    GroupAnalysisPeriods = 11,
+    GroupFluctuationKind = 12,
+};
+
+// "しきい実効雨量グラフの詳細設定": the settings dialog of the threshold
+// effective-rainfall figure. Every control edits a working copy of the
+// figure; only OK writes it back, so Cancel or the close box leave the
+// figure as it was. The pages are built one area to a file.
+class WaterExclusionForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit WaterExclusionForm(QWidget* parent = nullptr);
+    ~WaterExclusionForm() override;
+
+    // Opens the dialog modally on the figure; true when it was closed with
+    // OK (the figure then holds the edited settings). Once per instance.
+    bool ShowInDirect(CFigWaterExclusion& FigOrg);
+    // ShowInDirect's opening alone, without showing the dialog.
+    void Load(CFigWaterExclusion& FigOrg);
+
+    // Idle or a calculation running: while running only the stop button acts
+    // and the dialog cannot be closed.
+    void SetRunningState(bool running);
+    bool IsRunning() const { return running_; }
+    // Shows analysis pane 0..3 and hides the others.
+    void ShowAnalyzeStage(int32_t index);
+
+    // Writes one group of the working copy (all for GroupAll) into the
+    // controls; while the dialog is busy only a forced refresh runs.
+    void RefreshInputState(int32_t group, bool force);
+    // Enables the pane of the effective-rainfall source (1 trials, 0 prepared).
+    void ApplyEffectRainSource(int32_t source);
+
+    const CFigWaterExclusion& WorkFigure() const;
+    // The calculation holding the trial results; null before a run or a
+    // figure's kept results.
+    const CWaterExclusionCalc* Calculation() const { return calc_.get(); }
+    bool IsBusy = false;
+    bool BeforeGraphEmpty = true;
+    bool AfterGraphEmpty = true;
+    int32_t AdoptedTrialRow = -1;
+
+    // The remembered periods of the period bar, in the order the bar takes them.
+    enum TermIndex { RainBegin, RainEnd, DeltaBegin, DeltaEnd, BeforeBegin, BeforeEnd, AfterBegin, AfterEnd };
+    double Term(TermIndex index) const { return terms_[index]; }
+    const CInclinoTermGraphDrawer& TermDrawer() const { return termDrawer_; }
+    const PlotPictureBox& TermGraph() const { return *termGraph_; }
+
+    // The input rule of a value or date box by its object name.
+    const CDblValueInfo& DblRule(const QString& name) const;
+    const CDateValueInfo& DateRule(const QString& name) const;
+    const QvFocusManager& FocusOrder() const { return *focusManager_; }
+
+    void done(int result) override;
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    CFigWaterExclusion& Work();
+
+    // The pages and their controls (WaterExclusionFormLayout.cpp).
+    void BuildLayout();
+    QWidget* BuildDataPage();
+    QGroupBox* BuildThresholdCalcClassFrame();
+    QGroupBox* BuildWaterFluctuationFrame();
+    QGroupBox* BuildGroundFluctuationFrame();
+    QGroupBox* BuildEffectRainFrame();
+    QWidget* BuildAnalysisPanes();
+    QWidget* BuildCalcButtonPane();
+    QWidget* BuildGraphPage();
+    QWidget* BuildExplanationPage();
+    void WireEvents();
+
+    // Control set-up and input rules (WaterExclusionFormSetup.cpp).
+    void InitInputRules();
+    void BuildDialogControls();
+    QvTextboxDecorator* RegisterInputBox(QLineEdit* box);
+    void FillDailyRainList(QComboBox& list);
+
+    // The graph page's line styles and month lines, read back by OK.
+    void LoadLineStyles();
+    // Each line group's colour and line-type lists with the working copy's
+    // fields behind them.
+    struct LineStyleGroup {
+        QComboBox* colour;
+        QComboBox* lineType;
+        int16_t* colourField;
+        int16_t* thickField;
+        int16_t* patternField;
+    };
+    std::array<LineStyleGroup, 4> LineStyleGroups();
+
+    // Data selection and the input-state refresh (WaterExclusionFormData.cpp).
+    void RunGroup(int32_t group);
+    void RefreshEffectRainSource();
+    void RefreshRainData(bool prepared);
+    void RefreshTrialRange(bool alpha);
+    void RefreshFluctuationKind();
+    void RefreshWaterData();
+    void RefreshExpandData();
+    void RefreshStratumData();
+    void RefreshAnalysisPeriods();
+    void ShowDataTerm(QLabel& label, double first, double last) const;
+    // Keeps a data set's period when its source gives dates.
+    void RememberTerm(TermIndex begin, double first, double last);
+    void DrawTermGraph();
+
+    // The frame's handlers (WaterExclusionForm.cpp).
+    void tabDataState_Click(int position);
+    void tabAnalyzeStage_Click(int position);
+    void cmdOKButton_Click();
+    void cmdCANCELButton_Click();
+    void cmdHELPButton_Click();
+    void mTextBoxGotFocusEventHandler_NotifyEvent(QWidget* sender);
+    void mTextBoxKeyDownEventHander_NotifyKeyPress(QWidget* sender, int keyCode, Qt::KeyboardModifiers shift);
+
+    // The data handlers (WaterExclusionFormData.cpp).
+    void optEffectRainCalcClass_Click(int index);
+    void cmbRainDataName_Click();
+    void cmbEffectRainDataName_Click();
+    void HasIncudedTodayCheckbox_Click();
+    void cmbWaterDataName_Click();
+    void cmbGroundFluctuationDataName_Click();
+    void cmbStratumDepth_Click();
+    void cmbInclinoDepth_Click();
+
+    CFigWaterExclusion* figure_ = nullptr;
+    std::unique_ptr<CFigWaterExclusion> work_;
+    // A kept result's calculation and the settings it reads from.
+    std::unique_ptr<CWaterExclusionCalc> calc_;
+    WaterExclusionSettings calcSettings_;
+    bool dialogResult_ = false;
+    bool running_ = false;
+
+    std::array<double, 8> terms_{};
+    QHash<QString, CDblValueInfo> dblRules_;
+    QHash<QString, CDateValueInfo> dateRules_;
+    CInclinoTermGraphDrawer termDrawer_;
+    CWaterExclusionGraphDrawer beforeGraphDrawer_;
+    CWaterExclusionGraphDrawer afterGraphDrawer_;
+    std::unique_ptr<PlotPictureBox> termGraph_;
+    std::unique_ptr<PlotPictureBox> graphAreaBefore_;
+    std::unique_ptr<PlotPictureBox> graphAreaAfter_;
+
+    std::unique_ptr<QvFocusManager> focusManager_;
+    std::shared_ptr<QvEventHandler> mTextBoxGotFocusEventHandler;
+    std::shared_ptr<QvKeyDownEventHandler> mTextBoxKeyDownEventHander;
+    std::vector<QvTextboxDecorator*> decorators_;
+
+    // Frame.
+    QTabBar* tabDataState = nullptr;
+    std::array<QWidget*, 3> TabItemPictureBox{};
+    QTabBar* tabAnalyzeStage = nullptr;
+    std::array<QWidget*, 4> analysisPanes_{};
+    QWidget* picAnalysisTime = nullptr;
+    QWidget* picTrialResult = nullptr;
+    QWidget* picDisplacementFrequencyTable = nullptr;
+    QWidget* picKsTestResultTable = nullptr;
+    QPushButton* cmdOKButton = nullptr;
+    QPushButton* cmdCANCELButton = nullptr;
+    QPushButton* cmdHELPButton = nullptr;
+
+    // Threshold calculation method and displacement kind.
+    QGroupBox* fraThresholdCalcClass = nullptr;
+    std::array<QRadioButton*, 3> optThresholdRainCalcOption{};
+    QGroupBox* fraCalcDisplacementClass = nullptr;
+    std::array<QRadioButton*, 2> optCalcWaterDiffClass{};
+
+    // Water-level data.
+    QGroupBox* fraWaterFluctuationFrame = nullptr;
+    QComboBox* cmbWaterDataName = nullptr;
+    QLabel* WaterDataTermLabel = nullptr;
+    QLineEdit* txtWaterFluctuation = nullptr;
+
+    // Ground data: extensometer, multi-layer and inclinometer threshold groups.
+    QGroupBox* fraGroundFluctuationFrame = nullptr;
+    QLabel* GroundFluctuationDataNameLabel = nullptr;
+    QComboBox* cmbGroundFluctuationDataName = nullptr;
+    QLabel* GroundFluctuationDataTermLabel = nullptr;
+    QWidget* groundThresholdStack_ = nullptr;
+    QGroupBox* ExpandFluctuationFrame = nullptr;
+    std::array<QRadioButton*, 2> optExpandCalcClass{};
+    QLineEdit* txtExpandFluctuation = nullptr;
+    QGroupBox* StratumFluctuationFrame = nullptr;
+    QComboBox* cmbStratumDepth = nullptr;
+    QLineEdit* txtStratumFluctuation = nullptr;
+    QGroupBox* InclinoFluctuationFrame = nullptr;
+    QComboBox* cmbInclinoDepth = nullptr;
+    QLineEdit* txtInclinoFluctuation = nullptr;
+
+    // Effective rainfall.
+    QGroupBox* fraEffectRain = nullptr;
+    std::array<QRadioButton*, 2> optEffectRainCalcClass{};
+    QWidget* picTrialEffectRainData = nullptr;
+    QComboBox* cmbRainDataName = nullptr;
+    QLabel* RainDataTermLabel = nullptr;
+    QLineEdit* txtAlphaBegin = nullptr;
+    QLineEdit* txtAlphaEnd = nullptr;
+    QLineEdit* txtAlphaInc = nullptr;
+    QLineEdit* txtNBegin = nullptr;
+    QLineEdit* txtNEnd = nullptr;
+    QLineEdit* txtNInc = nullptr;
+    QCheckBox* HasIncudedTodayCheckbox = nullptr;
+    QWidget* picUseEffectRainData = nullptr;
+    QComboBox* cmbEffectRainDataName = nullptr;
+    QLabel* EffectRainDataTermLabel = nullptr;
+
+    // Analysis periods pane: the period boxes and the period bar.
+    QLineEdit* txtBeginDateInBeforeExec = nullptr;
+    QLineEdit* txtEndDateInBeforeExec = nullptr;
+    QLineEdit* txtBeginDateInAfterExec = nullptr;
+    QLineEdit* txtEndDateInAfterExec = nullptr;
+    QLabel* picTermGraph = nullptr;
+
+    // Calculation buttons below the data page.
+    QWidget* picCalcButton = nullptr;
+    QPushButton* cmdCalcStart = nullptr;
+    QPushButton* cmdCalcStop = nullptr;
+    QProgressBar* pbrJobState = nullptr;
+    QLabel* lblJobState = nullptr;
+
+    // Graph settings page: the line groups and month lines that OK reads.
+    QComboBox* icmbEffectiveRainColor = nullptr;
+    QComboBox* icmbEffectiveRainLineType = nullptr;
+    QComboBox* icmbThresholdRainColor = nullptr;
+    QComboBox* icmbThresholdRainLineType = nullptr;
+    QComboBox* icmbScaleLineColor = nullptr;
+    QComboBox* icmbScaleLineType = nullptr;
+    QComboBox* icmbMonthLineColor = nullptr;
+    QComboBox* icmbMonthLineType = nullptr;
+    MonthLineOption* MonthLineOption1 = nullptr;
+
+    // Explanation page.
+    QTextBrowser* wbrDetailInfo = nullptr;
+};
