@@ -161,13 +161,7 @@ CalcRecessionCoeffForm::CalcRecessionCoeffForm(QWidget* parent) : QDialog(parent
     BuildLayout();
 }
 
-// The decorators go before the boxes they watch: a box that loses the focus
-// while it is destroyed must not reach them half torn down.
-CalcRecessionCoeffForm::~CalcRecessionCoeffForm()
-{
-    for (QvTextboxDecorator* decorator : decorators_)
-        delete decorator;
-}
+CalcRecessionCoeffForm::~CalcRecessionCoeffForm() = default;
 
 bool CalcRecessionCoeffForm::ShowForm(const QString& rainName, double rainBegin, double rainEnd, bool withoutTodayRain)
 {
