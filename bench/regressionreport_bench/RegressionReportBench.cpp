@@ -9,13 +9,12 @@
 #include "platform/printdoc/PrintDocumentOutput.h"
 #include "support/AlternatingRounds.h"
 #include "support/BenchMain.h"
+#include "support/PeakMemory.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -112,13 +111,6 @@ void WriteBare(const PrintDocument& drawn)
         std::abort();
 }
 
-double PeakRssMb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
-
 void BM_RegressionReport10000PatternsToPdf(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -140,7 +132,7 @@ void BM_RegressionReport10000PatternsToPdf(benchmark::State& state)
     state.counters["bare_ms"] = best.baseline * 1e3;
     state.counters["pages"] = fixture->report.PageCount();
     state.counters["doc_mb"] = double(fixture->report.MemoryBytes()) / (1024.0 * 1024.0);
-    state.counters["peak_rss_mb"] = PeakRssMb();
+    state.counters["peak_rss_mb"] = PeakMemory::PeakMb();
 }
 BENCHMARK(BM_RegressionReport10000PatternsToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 

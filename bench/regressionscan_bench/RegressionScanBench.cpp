@@ -13,6 +13,7 @@
 #include "analysis/regression/scan/ARWScanForm.h"
 #include "support/BenchMain.h"
 #include "support/HourlyRegressionSite.h"
+#include "support/PeakMemory.h"
 #include "support/RatioReporter.h"
 
 #include <QApplication>
@@ -22,9 +23,6 @@
 #include <QRadioButton>
 
 #include <benchmark/benchmark.h>
-
-#include <malloc.h>
-#include <sys/resource.h>
 
 #include <random>
 
@@ -64,13 +62,6 @@ CDataARW Regression()
     return data;
 }
 
-double PeakRssMb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
-
 // Types the value into the box and moves on, which stores it.
 void Enter(QLineEdit* box, QLineEdit* next, double value)
 {
@@ -83,6 +74,7 @@ void Enter(QLineEdit* box, QLineEdit* next, double value)
 void Scan(benchmark::State& state, const ScanCase& c)
 {
     MakeSite();
+    PeakMemory::Reset();
     CDataARW data = Regression();
     int64_t patterns = 0;
     double patternBytes = 0;
@@ -108,13 +100,14 @@ void Scan(benchmark::State& state, const ScanCase& c)
     }
     if (patterns != 1000)
         state.SkipWithError("the scan did not make 1,000 patterns");
-    state.counters["peak_rss_mb"] = PeakRssMb();
+    state.counters["peak_rss_mb"] = PeakMemory::PeakMb();
     state.counters["patterns_mb"] = patternBytes / (1 << 20);
 }
 
 void Baseline(benchmark::State& state, const ScanCase& c)
 {
     MakeSite();
+    PeakMemory::Reset();
     const int16_t last = c.bothSamplings ? 1 : 0;
     for (auto _ : state) {
         EffectiveRainCache::Clear();
@@ -134,7 +127,7 @@ void Baseline(benchmark::State& state, const ScanCase& c)
         }
         benchmark::DoNotOptimize(fitted);
     }
-    state.counters["peak_rss_mb"] = PeakRssMb();
+    state.counters["peak_rss_mb"] = PeakMemory::PeakMb();
 }
 
 void BM_AlphaOnlyBaseline(benchmark::State& state)

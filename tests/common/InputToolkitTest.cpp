@@ -249,6 +249,33 @@ TEST(QvTextboxDecorator, ForwardsEventsToTheHandlersSet)
     EXPECT_EQ(log, (std::vector<std::string>{"lost", "got", "message 数値を入力"}));
 }
 
+TEST(QvTextboxDecorator, LeavesABoxAloneWhileItIsDestroyed)
+{
+    QWidget form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* box = new QLineEdit(&form);
+    layout->addWidget(box);
+    layout->addWidget(new QLineEdit(&form));
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+    // The decorator outlives its box, as one owned by the form does.
+    QvTextboxDecorator decorator;
+    auto lostFocus = std::make_shared<QvEventHandler>();
+    int notified = 0;
+    QObject::connect(lostFocus.get(), &QvEventHandler::notifyEvent, [&](QWidget*) { ++notified; });
+    decorator.SetLostFocusEventHandler(lostFocus);
+    decorator.Init(box, QString());
+    box->setFocus();
+    ASSERT_TRUE(box->hasFocus());
+
+    // The focused box loses the focus inside its own destructor: a handler
+    // would validate (and rewrite) a box that is half gone.
+    delete box;
+    EXPECT_EQ(notified, 0);
+}
+
 TEST(QvValidate, AcceptsEverythingAndNamesTheField)
 {
     QvValidate v;

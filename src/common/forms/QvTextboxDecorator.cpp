@@ -72,7 +72,10 @@ void QvTextboxDecorator::SetInputMessageEventHandler(std::shared_ptr<IqvInputMes
 
 bool QvTextboxDecorator::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != textBox_ || resending_)
+    // A box being destroyed still sends itself a focus-out once its own part
+    // is gone: the cast fails then, and no handler may reach such a box.
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (!box || resending_ || box != textBox_)
         return false;
     // Handlers may drop the decorator's own hold on a handler; keep each alive for its call.
     switch (event->type()) {

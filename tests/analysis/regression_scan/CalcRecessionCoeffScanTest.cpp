@@ -1,5 +1,7 @@
 #include "CalcRecessionCoeffSite.h"
 
+#include "analysis/regression/scan/ARWScanEngine.h"
+
 #include <gtest/gtest.h>
 
 namespace CalcRecessionCoeffScanTests {
@@ -91,7 +93,7 @@ TEST_F(CalcRecessionCoeffScanTest, RowsComeFormulaRuleAlphaDaysInOrder)
     ASSERT_EQ(seen.rowSettings.size(), 12u);
     QStringList labels;
     for (const RecessionScanRow& r : seen.rowSettings)
-        labels << CalcRecessionCoeffScan::FormulaLabel(r.Formula) + CalcRecessionCoeffScan::RuleLabel(r.Rule, r.Formula) +
+        labels << CalcRecessionCoeffScan::FormulaLabel(r.Formula) + ARWScanEngine::NegativeRuleText(r.Formula, r.Rule) +
                       CalcRecessionCoeffScan::DaysLabel(r.Days);
     EXPECT_EQ(labels.join(u','), QStringLiteral("直線除外 10,直線除外 20,直線変換 10,直線変換 20,直線採用 10,直線採用 20,"
                                                "指数除外 10,指数除外 20,指数変換 10,指数変換 20,指数除外 10,指数除外 20"));

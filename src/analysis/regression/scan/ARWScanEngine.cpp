@@ -329,7 +329,7 @@ void ARWScanEngine::WriteRowLabels(const std::vector<Column>& fixed, const CData
         case Column::Sampling:
             text = working.AnalyzeSamplingTarget == 0 ? QStringLiteral("実測") : QStringLiteral("毎日");
             break;
-        case Column::Formula: text = working.FormulaChoice == 0 ? QStringLiteral("直線") : QStringLiteral("指数"); break;
+        case Column::Formula: text = working.CorrelationText(); break;
         case Column::Component:
             text = working.TiltAnaTarget >= 0 && working.TiltAnaTarget <= 2 ? components[working.TiltAnaTarget]
                                                                              : QString();

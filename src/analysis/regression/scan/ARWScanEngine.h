@@ -24,13 +24,10 @@ class CDataARW;
 // grid row under way.
 class ARWScanEngine {
 public:
-    // More patterns than this are refused before anything starts: each keeps
-    // a regression object for the report.
-    static constexpr int64_t MaxPatterns = 100000;
+    static constexpr int64_t MaxPatterns = ScanRangeValues::MaxPatterns;
     // The memory the effective-rain tables of one scan may hold at once.
     static constexpr size_t RainTableBytes = size_t(64) << 20;
 
-    static inline const QColor HeaderColour{200, 255, 160};
     static inline const QColor BestColour{255, 255, 0};
     static inline const QColor PlainColour{255, 255, 255};
     static inline const QString StopMessage = QStringLiteral("条件走査は中断されました。");

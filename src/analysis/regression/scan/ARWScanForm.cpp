@@ -147,7 +147,7 @@ void ARWScanForm::FormLoad()
     CommandStop->setVisible(false);
     CommandScanningStart->setVisible(true);
     state_.StopRequested = false;
-    SpreadResults->SetShadowColor(ARWScanEngine::HeaderColour);
+    SpreadResults->SetShadowColor(RegressionDialogParts::HeadingColour);
     {
         const QSignalBlocker block(ComboTiltTarget);
         ComboTiltTarget->clear();
@@ -297,7 +297,7 @@ void ARWScanForm::ScanningStartClicked()
     QApplication::processEvents();
 
     ARWScanEngine engine(state_, *this);
-    yieldClock_.invalidate();
+    events_.Restart();
     const ARWScanEngine::Outcome outcome = engine.RunScan();
 
     EnableSettings(true);
@@ -350,10 +350,7 @@ void ARWScanForm::ReportClicked()
 
 void ARWScanForm::CorrelationReportInFormModule(PrintDocument& vs, int16_t& scleft, int16_t& sctop)
 {
-    // Without a scan the state holds default objects: no report of them.
-    if (state_.LastScanningSetData.ScanningPatterns < 1 || state_.ScanningPatternData.empty() ||
-        state_.MaxCorrelationData.CorrelationValue() == MissingValue)
-        return;
+    // The report prints nothing without a completed scan behind it.
     ARWScanReport::CorrelationReportInFormModule(state_, vs, scleft, sctop, [this](int percent) {
         ProgressBarCalc->setValue(std::clamp(percent, 0, 100));
         QApplication::processEvents();
@@ -475,11 +472,5 @@ void ARWScanForm::ShowCalcFault(const QString& text)
 
 void ARWScanForm::LetEventsRun()
 {
-    // A pattern takes a few milliseconds: repainting the dialog after each
-    // would cost as much as the scan. The stop button and the repaints are
-    // served a few dozen times a second instead.
-    if (yieldClock_.isValid() && yieldClock_.elapsed() < YieldIntervalMs)
-        return;
-    QApplication::processEvents();
-    yieldClock_.start();
+    events_.Pump();
 }

@@ -3,8 +3,9 @@
 #include "analysis/regression/scan/ARWScanState.h"
 #include "analysis/regression/scan/ARWScanView.h"
 
+#include "common/forms/EventPump.h"
+
 #include <QDialog>
-#include <QElapsedTimer>
 
 #include <array>
 #include <cstdint>
@@ -150,7 +151,8 @@ private:
     int32_t paintedRow_ = 0;
     // A scan or the report runs: only the stop button acts.
     bool busy_ = false;
-    // When the scan last let window events run.
-    static constexpr qint64 YieldIntervalMs = 30;
-    QElapsedTimer yieldClock_;
+    // A pattern takes a few milliseconds: repainting the dialog after each
+    // would cost as much as the scan. The stop button and the repaints are
+    // served a few dozen times a second instead.
+    EventPump events_{30};
 };

@@ -1,8 +1,10 @@
 #include "analysis/regression/scan/CalcRecessionCoeffForm.h"
 
 #include "analysis/drainage/WaterExlcusionModule.h"
+#include "analysis/regression/scan/ARWScanEngine.h"
 #include "common/FormModule.h"
 #include "common/TypeModule.h"
+#include "common/forms/EventPump.h"
 #include "common/forms/QvEventHandlers.h"
 #include "document/CValueInfo.h"
 #include "document/ValuInfoModule.h"
@@ -11,7 +13,6 @@
 #include "platform/MessageBoxes.h"
 #include "platform/grid/SpreadGrid.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -70,7 +71,7 @@ public:
         SpreadGrid& grid = *form_.SpreadResults;
         grid.SetText(1, row, QStringLiteral("実測"));
         grid.SetText(2, row, CalcRecessionCoeffScan::FormulaLabel(s.Formula));
-        grid.SetText(3, row, CalcRecessionCoeffScan::RuleLabel(s.Rule, s.Formula));
+        grid.SetText(3, row, ARWScanEngine::NegativeRuleText(s.Formula, s.Rule));
         grid.SetText(4, row, CalcRecessionCoeffScan::AlphaLabel(s.Alpha));
         grid.SetText(5, row, CalcRecessionCoeffScan::DaysLabel(s.Days));
     }
@@ -113,22 +114,18 @@ public:
     // loop costs more than a short pattern and the stop button needs no more.
     void Yield() override
     {
-        if (yielded_.isValid() && yielded_.elapsed() < YieldIntervalMs)
-            return;
-        QApplication::processEvents();
-        form_.SpreadResults->SetReDraw(false);
-        yielded_.start();
+        if (events_.Pump())
+            form_.SpreadResults->SetReDraw(false);
     }
 
     bool StopRequested() override { return form_.stopRequested_; }
 
 private:
     static constexpr qint64 ShowIntervalMs = 100;
-    static constexpr qint64 YieldIntervalMs = 20;
 
     CalcRecessionCoeffForm& form_;
     QElapsedTimer shown_;
-    QElapsedTimer yielded_;
+    EventPump events_{20};
     int64_t counter_ = 0;
     int64_t total_ = 0;
 };
@@ -161,13 +158,7 @@ CalcRecessionCoeffForm::CalcRecessionCoeffForm(QWidget* parent) : QDialog(parent
     BuildLayout();
 }
 
-// The decorators go before the boxes they watch: a box that loses the focus
-// while it is destroyed must not reach them half torn down.
-CalcRecessionCoeffForm::~CalcRecessionCoeffForm()
-{
-    for (QvTextboxDecorator* decorator : decorators_)
-        delete decorator;
-}
+CalcRecessionCoeffForm::~CalcRecessionCoeffForm() = default;
 
 bool CalcRecessionCoeffForm::ShowForm(const QString& rainName, double rainBegin, double rainEnd, bool withoutTodayRain)
 {
@@ -407,7 +398,7 @@ void CalcRecessionCoeffForm::RunScan()
     if (outcome.BestRow >= 0) {
         SpreadResults->SetCol(outcome.BestColumn);
         SpreadResults->SetRow(outcome.BestRow);
-        SpreadResults->SetBackColor(BestColour);
+        SpreadResults->SetBackColor(ARWScanEngine::BestColour);
         SpreadResults->SetAction(SpreadActionActiveCell);
     }
 }

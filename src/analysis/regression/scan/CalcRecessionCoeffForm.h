@@ -60,8 +60,6 @@ protected:
 
 private:
     // The result grid's colours.
-    static inline const QColor HeaderColour{200, 255, 160};
-    static inline const QColor BestColour{255, 255, 0};
     static inline const QColor StartColour{128, 255, 128};
     static inline const QColor StopColour{255, 128, 128};
 

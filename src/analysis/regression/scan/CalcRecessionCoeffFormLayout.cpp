@@ -2,6 +2,7 @@
 // reactions are wired at the end.
 #include "analysis/regression/scan/CalcRecessionCoeffForm.h"
 
+#include "analysis/regression/RegressionDialogParts.h"
 #include "common/forms/NamedButton.h"
 #include "common/forms/NamedControls.h"
 #include "common/forms/QvEventHandlers.h"
@@ -188,7 +189,7 @@ void CalcRecessionCoeffForm::BuildLayout()
     SpreadResults = new SpreadGrid;
     SpreadResults->setObjectName(QStringLiteral("SpreadResults"));
     SpreadResults->SetOperationMode(SpreadOperationMode::ReadOnly);
-    SpreadResults->SetShadowColor(HeaderColour);
+    SpreadResults->SetShadowColor(RegressionDialogParts::HeadingColour);
     SpreadResults->SetAutoClipboard(false);
     SpreadResults->SetMaxCols(CalcRecessionCoeffScan::LabelColumns + 1);
     SpreadResults->SetMaxRows(0);

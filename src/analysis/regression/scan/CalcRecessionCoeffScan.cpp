@@ -144,20 +144,6 @@ QString FormulaLabel(int16_t formula)
     return formula == 0 ? QStringLiteral("直線") : QStringLiteral("指数");
 }
 
-QString RuleLabel(int16_t rule, int16_t formula)
-{
-    switch (rule) {
-    case ExcludeNegative:
-        return QStringLiteral("除外");
-    case AbsoluteOfNegative:
-        return QStringLiteral("変換");
-    case NegativeLinearOnly:
-        return formula == 0 ? QStringLiteral("採用") : QStringLiteral("除外");
-    default:
-        return QString();
-    }
-}
-
 QString AlphaLabel(double alpha)
 {
     return TypeModule::FormatNumberOrBlank(alpha, MissingValue, 0, 3, 3);

@@ -76,9 +76,7 @@ struct RecessionScanOutcome {
 // of a water level on effective rainfall, one per (formula, rule, α, n).
 namespace CalcRecessionCoeffScan {
 
-// More patterns than this are refused before a scan starts: each costs one
-// whole regression over the sampling period.
-inline constexpr int64_t MaxPatterns = 100000;
+using ScanRangeValues::MaxPatterns;
 // Result columns before the first delay column: データ, 回帰式, 負水位, α, n.
 inline constexpr int32_t LabelColumns = 5;
 
@@ -95,7 +93,6 @@ int64_t CountScanPatterns(const CDataARW& settings);
 
 // The texts of a result row's label columns.
 QString FormulaLabel(int16_t formula);
-QString RuleLabel(int16_t rule, int16_t formula);
 QString AlphaLabel(double alpha);
 QString DaysLabel(double days);
 

@@ -20,6 +20,11 @@ namespace ScanRangeValues {
 inline constexpr double AlphaScale = 1000.0;
 inline constexpr double DaysScale = 100.0;
 
+// More patterns than this are refused before a scan starts: each costs one
+// whole regression, and the condition scan keeps a regression object of each
+// for its report.
+inline constexpr int64_t MaxPatterns = 100000;
+
 // 1 when from equals to; 0 when from differs from to and the scaled step is
 // not positive (no list exists: the dialogs refuse such a range first).
 int64_t Count(const ScanRange& range, double scale);
