@@ -7,8 +7,8 @@
 
 #include <QString>
 
+#include <bit>
 #include <cmath>
-
 #include <cstdint>
 #include <vector>
 
@@ -72,6 +72,19 @@ struct SeekResult {
     double Previous;
 };
 
+// Whether a reading dated `date` keeps the date order after `previous`, the
+// date of the last dated reading passed, which it then becomes; an undated
+// one is passed over.
+inline bool KeepsDateOrder(double date, double& previous)
+{
+    if (date == NoDate)
+        return true;
+    if (date < previous)
+        return false;
+    previous = date;
+    return true;
+}
+
 // The walk's search from reading `c` for the date `wanted`, `previous` the
 // date of the last reading passed: every reading before the date is passed
 // (and checked to be in date order, undated ones passed over), and one that
@@ -82,14 +95,7 @@ SeekResult SeekAs(const Point* points, int32_t count, int32_t c, double previous
 {
     if (wanted == NoDate)
         return {c, -1, previous};
-    const auto inOrder = [&](double date) {
-        if (date == NoDate)
-            return true;
-        if (date < previous)
-            return false;
-        previous = date;
-        return true;
-    };
+    const auto inOrder = [&](double date) { return KeepsDateOrder(date, previous); };
     int32_t found = -1;
     while (c < count) {
         const double date = DateOf(points[c]);
@@ -183,14 +189,9 @@ public:
     {
         if (failed_)
             return false;
-        for (; c_ < count_; ++c_) {
-            const double date = DateOf(points_[c_]);
-            if (date == NoDate)
-                continue;
-            if (date < previous_)
+        for (; c_ < count_; ++c_)
+            if (!KeepsDateOrder(DateOf(points_[c_]), previous_))
                 return false;
-            previous_ = date;
-        }
         return true;
     }
 
@@ -315,13 +316,37 @@ struct SingleValueReadings {
     AdjustKind Adjust = None;
     double By = 0;
 
-    // A stored value `v` read with the adjustment `A` by `by`.
+    // An adjustment as a product and a sum, so that one rule reads every
+    // kind: a level offset is 1 times the value plus the offset, a
+    // coefficient the value times it plus -0 (which leaves every product as
+    // it is, -0 included); none is 1 times plus -0.
+    struct Linear {
+        double Times = 1.0;
+        double Plus = -0.0;
+    };
+    static constexpr Linear LinearOf(AdjustKind adjust, double by)
+    {
+        return adjust == AddOffset ? Linear{1.0, by} : adjust == Scale ? Linear{by, -0.0} : Linear{};
+    }
+
+    // A stored value `v` read with the adjustment `linear`; the missing
+    // marker, told by its bits (neither 0 nor a NaN), stays as it is.
+    [[gnu::always_inline]] static double Adjusted(double v, Linear linear)
+    {
+        if (std::bit_cast<uint64_t>(v) == std::bit_cast<uint64_t>(MissingValue))
+            return v;
+        return v * linear.Times + linear.Plus;
+    }
+
+    // A stored value `v` read with the adjustment `A` by `by`: the same rule,
+    // the product by 1 and the sum of -0 left out as they change nothing.
     template <AdjustKind A>
     static double Adjusted(double v, double by)
     {
-        if (v == MissingValue || A == None)
+        if constexpr (A == None)
             return v;
-        return A == AddOffset ? v + by : v * by;
+        else
+            return Adjusted(v, LinearOf(A, by));
     }
 
     double ValueAt(int32_t c) const
