@@ -45,19 +45,20 @@ using ARWRun::State;
 
 // One instrument's readings for the pass: the value of a reading read by
 // SingleValueReadings' own rule, its adjustment as a product and a sum, so
-// that one loop serves every kind; a value without adjustment is taken as it
-// is.
+// that one loop serves every kind.
 struct FusedReadings {
     const ObservationPoint* Points = nullptr;
     int32_t Count = 0;
     DateMatch Match = DateMatch::Exact;
     bool Plain = true;
-    SingleValueReadings::Linear Adjustment;
+    double Times = 1.0;
+    double Plus = -0.0;
 
     explicit FusedReadings(const SingleValueReadings& readings)
         : Points(readings.Points), Count(readings.Count), Match(readings.Match),
           Plain(readings.Adjust == SingleValueReadings::None),
-          Adjustment(SingleValueReadings::LinearOf(readings.Adjust, readings.By))
+          Times(SingleValueReadings::TimesOf(readings.Adjust, readings.By)),
+          Plus(SingleValueReadings::PlusOf(readings.Adjust, readings.By))
     {
     }
 
@@ -65,10 +66,7 @@ struct FusedReadings {
     [[gnu::always_inline]] double ValueOf(int32_t c) const { return c < 0 ? MissingValue : Read(Points[c].value); }
 
     // A stored value as read.
-    [[gnu::always_inline]] double Read(double v) const
-    {
-        return Plain ? v : SingleValueReadings::Adjusted(v, Adjustment);
-    }
+    [[gnu::always_inline]] double Read(double v) const { return SingleValueReadings::Adjusted(v, Plain, Times, Plus); }
 };
 
 // The arrays the pass writes, one slot a step, and the first step's date.
@@ -172,7 +170,7 @@ struct StepWriter {
 // the one test left. Out of line and over copies, so that the loop keeps the
 // pointers, the clock and the sums in registers.
 template <bool Exponential, bool PlacedBase>
-[[gnu::noinline, STRETCH_WITHOUT_PAIRED_LANES]] size_t
+[[gnu::noinline, gnu::optimize("no-tree-slp-vectorize")]] size_t
 TakeLinedSteps(StepWriter<Exponential, PlacedBase>& into, ARWSteps::StepClock& stepClock,
                const FusedReadings& baseReadings, const FusedReadings& targetReadings, const ObservationPoint* base,
                const ObservationPoint* target, size_t at, size_t limit)

@@ -316,37 +316,27 @@ struct SingleValueReadings {
     AdjustKind Adjust = None;
     double By = 0;
 
-    // An adjustment as a product and a sum, so that one rule reads every
-    // kind: a level offset is 1 times the value plus the offset, a
-    // coefficient the value times it plus -0 (which leaves every product as
-    // it is, -0 included); none is 1 times plus -0.
-    struct Linear {
-        double Times = 1.0;
-        double Plus = -0.0;
-    };
-    static constexpr Linear LinearOf(AdjustKind adjust, double by)
+    // A stored value `v` read with an adjustment as a product and a sum, so
+    // that one rule reads every kind: a level offset is 1 times the value
+    // plus the offset, a coefficient the value times it plus -0 (which leaves
+    // every product as it is, -0 included); `plain` (no adjustment) and the
+    // missing marker, told by its bits (neither 0 nor a NaN), leave it as it
+    // is.
+    [[gnu::always_inline]] static double Adjusted(double v, bool plain, double times, double plus)
     {
-        return adjust == AddOffset ? Linear{1.0, by} : adjust == Scale ? Linear{by, -0.0} : Linear{};
+        return plain || std::bit_cast<uint64_t>(v) == std::bit_cast<uint64_t>(MissingValue) ? v : v * times + plus;
     }
 
-    // A stored value `v` read with the adjustment `linear`; the missing
-    // marker, told by its bits (neither 0 nor a NaN), stays as it is.
-    [[gnu::always_inline]] static double Adjusted(double v, Linear linear)
-    {
-        if (std::bit_cast<uint64_t>(v) == std::bit_cast<uint64_t>(MissingValue))
-            return v;
-        return v * linear.Times + linear.Plus;
-    }
+    // The product and the sum of an adjustment `A` by `by`.
+    static constexpr double TimesOf(AdjustKind adjust, double by) { return adjust == Scale ? by : 1.0; }
+    static constexpr double PlusOf(AdjustKind adjust, double by) { return adjust == AddOffset ? by : -0.0; }
 
     // A stored value `v` read with the adjustment `A` by `by`: the same rule,
     // the product by 1 and the sum of -0 left out as they change nothing.
     template <AdjustKind A>
     static double Adjusted(double v, double by)
     {
-        if constexpr (A == None)
-            return v;
-        else
-            return Adjusted(v, LinearOf(A, by));
+        return Adjusted(v, A == None, TimesOf(A, by), PlusOf(A, by));
     }
 
     double ValueAt(int32_t c) const
