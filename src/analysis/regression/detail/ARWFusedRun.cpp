@@ -170,7 +170,7 @@ struct StepWriter {
 // the one test left. Out of line and over copies, so that the loop keeps the
 // pointers, the clock and the sums in registers.
 template <bool Exponential, bool PlacedBase>
-[[gnu::noinline, gnu::optimize("no-tree-slp-vectorize")]] size_t
+[[gnu::noinline, STRETCH_WITHOUT_PAIRED_LANES]] size_t
 TakeLinedSteps(StepWriter<Exponential, PlacedBase>& into, ARWSteps::StepClock& stepClock,
                const FusedReadings& baseReadings, const FusedReadings& targetReadings, const ObservationPoint* base,
                const ObservationPoint* target, size_t at, size_t limit)
