@@ -545,4 +545,39 @@ TEST_F(ARWFusedRunTest, LaysTheAnalysedLineAsTheFormulaDoes)
     EXPECT_EQ(cases, 8);
 }
 
+// A target reading that its coefficient takes off the scale (1E308 times 2),
+// on a step of a stretch on the steps or after a gap: the walk stops as the
+// samplers stop, the exponential formula's logarithm ending the run with a
+// calculation fault, the straight line without a result either.
+TEST_F(ARWFusedRunTest, EndsATargetReadingOffTheScaleAsTheSamplersDo)
+{
+    const int steps = 12;
+    for (const int fault : {4, 5, 9}) {
+        for (const bool gapBefore : {false, true}) {
+            std::vector<double> base, target;
+            for (int i = 0; i < steps; ++i) {
+                base.push_back(1.0 + i);
+                target.push_back(i == fault ? 1E308 : 0.5 + 2.0 * i + (i % 2 ? 0.01 : -0.01));
+            }
+            std::vector<Reading> targetReadings = Daily(target);
+            if (gapBefore)
+                targetReadings.erase(targetReadings.begin() + (fault - 1));
+            const QString tag = QStringLiteral("OS%1-%2").arg(fault).arg(gapBefore);
+            AddWater(QStringLiteral("B") + tag, Daily(base));
+            AddOfKind(OtherSeriesKind, QStringLiteral("T") + tag, IntervalDay, targetReadings);
+            for (const int16_t formula : {0, 1}) {
+                CDataARW data = Regression(WaterLevelKind, QStringLiteral("B") + tag, OtherSeriesKind,
+                                           QStringLiteral("T") + tag, steps - 1);
+                data.FormulaChoice = formula;
+                ExpectSameRun(data, tag + QStringLiteral(" %1").arg(formula));
+                // Neither formula makes a result of it.
+                ARWRunContext run;
+                EXPECT_FALSE(ARWcalcModule::SetBaseTarget(data, run)) << tag.toStdString();
+                if (formula == 1)
+                    EXPECT_EQ(data.CorrelationErrorText(), ARWcalcModule::CalcErrorText) << tag.toStdString();
+            }
+        }
+    }
+}
+
 } // namespace ARWFusedRunTests
