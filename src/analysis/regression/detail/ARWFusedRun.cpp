@@ -261,7 +261,7 @@ template <bool Exponential, bool PlacedBase>
     }
     FusedOutcome outcome;
     outcome.Pairs = w.Sums;
-    outcome.InOrder = (!PlacedBase || baseWalk.Finish()) & targetWalk.Finish();
+    outcome.InOrder = (!PlacedBase || baseWalk.Finish()) && targetWalk.Finish();
     return outcome;
 }
 
