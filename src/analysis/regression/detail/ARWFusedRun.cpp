@@ -43,9 +43,11 @@ using ARWReadings::SingleValueReadings;
 using ARWRun::IsMissing;
 using ARWRun::State;
 
-// One instrument's readings for the pass: the value of a reading read by
-// SingleValueReadings' own rule, its adjustment as a product and a sum, so
-// that one loop serves every kind.
+// One instrument's readings for the pass: the value of a reading read as
+// SingleValueReadings::Adjusted reads it, an adjustment turned into a
+// product and a sum (a level offset times 1 plus the offset, a coefficient
+// times it plus -0, which leaves every product as it is), so that one loop
+// serves every kind; a value without adjustment is taken as it is.
 struct FusedReadings {
     const ObservationPoint* Points = nullptr;
     int32_t Count = 0;
@@ -56,17 +58,19 @@ struct FusedReadings {
 
     explicit FusedReadings(const SingleValueReadings& readings)
         : Points(readings.Points), Count(readings.Count), Match(readings.Match),
-          Plain(readings.Adjust == SingleValueReadings::None),
-          Times(SingleValueReadings::TimesOf(readings.Adjust, readings.By)),
-          Plus(SingleValueReadings::PlusOf(readings.Adjust, readings.By))
+          Plain(readings.Adjust == SingleValueReadings::None)
     {
+        if (readings.Adjust == SingleValueReadings::AddOffset)
+            Plus = readings.By;
+        else if (readings.Adjust == SingleValueReadings::Scale)
+            Times = readings.By;
     }
 
     // The value of reading c; MissingValue for none (c < 0).
     [[gnu::always_inline]] double ValueOf(int32_t c) const { return c < 0 ? MissingValue : Read(Points[c].value); }
 
     // A stored value as read.
-    [[gnu::always_inline]] double Read(double v) const { return SingleValueReadings::Adjusted(v, Plain, Times, Plus); }
+    [[gnu::always_inline]] double Read(double v) const { return Plain || IsMissing(v) ? v : v * Times + Plus; }
 };
 
 // The arrays the pass writes, one slot a step, and the first step's date.

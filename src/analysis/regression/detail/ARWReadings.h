@@ -7,8 +7,8 @@
 
 #include <QString>
 
-#include <bit>
 #include <cmath>
+
 #include <cstdint>
 #include <vector>
 
@@ -316,27 +316,13 @@ struct SingleValueReadings {
     AdjustKind Adjust = None;
     double By = 0;
 
-    // A stored value `v` read with an adjustment as a product and a sum, so
-    // that one rule reads every kind: a level offset is 1 times the value
-    // plus the offset, a coefficient the value times it plus -0 (which leaves
-    // every product as it is, -0 included); `plain` (no adjustment) and the
-    // missing marker, told by its bits (neither 0 nor a NaN), leave it as it
-    // is.
-    [[gnu::always_inline]] static double Adjusted(double v, bool plain, double times, double plus)
-    {
-        return plain || std::bit_cast<uint64_t>(v) == std::bit_cast<uint64_t>(MissingValue) ? v : v * times + plus;
-    }
-
-    // The product and the sum of an adjustment `A` by `by`.
-    static constexpr double TimesOf(AdjustKind adjust, double by) { return adjust == Scale ? by : 1.0; }
-    static constexpr double PlusOf(AdjustKind adjust, double by) { return adjust == AddOffset ? by : -0.0; }
-
-    // A stored value `v` read with the adjustment `A` by `by`: the same rule,
-    // the product by 1 and the sum of -0 left out as they change nothing.
+    // A stored value `v` read with the adjustment `A` by `by`.
     template <AdjustKind A>
     static double Adjusted(double v, double by)
     {
-        return Adjusted(v, A == None, TimesOf(A, by), PlusOf(A, by));
+        if (v == MissingValue || A == None)
+            return v;
+        return A == AddOffset ? v + by : v * by;
     }
 
     double ValueAt(int32_t c) const
