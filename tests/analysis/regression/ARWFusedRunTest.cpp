@@ -1,5 +1,6 @@
 #include "RegressionSite.h"
 
+#include "analysis/regression/RegressionFormula.h"
 #include "analysis/regression/detail/ARWRun.h"
 #include "analysis/regression/detail/ARWSteps.h"
 
@@ -491,6 +492,92 @@ TEST_F(ARWFusedRunTest, LeavesADelayedWaterBaseToTheSamplers)
     data.WaterDelayDays = 0;
     EXPECT_TRUE(WalkMakesRun(data));
     ExpectSameRun(data, QStringLiteral("no delay"));
+}
+
+// The analysed values of the straight line, laid two steps at a time where
+// the machine has the lanes for it, are the fitted formula's own on every
+// step to the bit, whether the step count is odd or even: each step of the
+// analysis period with an x its formula's value, every other step missing.
+// Also before 1899-12-30, where an hourly day's dates run downwards and the
+// analysis period starts inside such a day, and with x values of -0 and 0.
+TEST_F(ARWFusedRunTest, LaysTheAnalysedLineAsTheFormulaDoes)
+{
+    int cases = 0;
+    for (const bool hourly : {false, true}) {
+        // Before day 0: an hourly run from 20:00 of day -1 on into day 0.
+        for (const double first : {Day(0), hourly ? -1.0 - 20.0 / 24 : -40.0 - 5.0 / 24}) {
+            for (const int steps : {9, 10}) {
+                const auto stepDate = [&](int i) { return ARWSteps::Add(first, i, hourly); };
+                // The base from the second step on, so that the first has no x.
+                std::vector<Reading> base, target;
+                for (int i = 0; i < steps; ++i) {
+                    const double x = i == 3 ? -0.0 : i == 4 ? 0.0 : 1.0 + i * 0.37;
+                    if (i > 0)
+                        base.push_back({stepDate(i), x});
+                    target.push_back({stepDate(i), 0.3 + 1.7 * x + (i % 2 ? 0.05 : -0.05)});
+                }
+                const QString tag = QStringLiteral("LA%1-%2-%3").arg(hourly).arg(first).arg(steps);
+                AddAnchor(QStringLiteral("B") + tag, base);
+                AddAnchor(QStringLiteral("T") + tag, target);
+                CDataARW data = Regression(AnchorLoadKind, QStringLiteral("B") + tag, AnchorLoadKind,
+                                           QStringLiteral("T") + tag, 0);
+                data.dateSpan = hourly ? 1 : 0;
+                data.DateSamplingStart = stepDate(0);
+                data.DateSamplingEnd = stepDate(steps - 1);
+                data.DateAnaStart = stepDate(2);
+                data.DateAnaEnd = stepDate(steps - 2);
+                ExpectSameRun(data, tag);
+                ARWRunContext run;
+                ASSERT_TRUE(ARWcalcModule::SetBaseTarget(data, run)) << tag.toStdString();
+                ASSERT_EQ(run.ARWAnalysedValues.size(), run.ARWDates.size());
+                std::vector<double> expected;
+                for (size_t i = 0; i < run.ARWDates.size(); ++i) {
+                    const double x = run.ARWBaseValues[i], date = run.ARWDates[i];
+                    const bool analysed = x != M && date >= data.DateAnaStart && date <= data.DateAnaEnd;
+                    expected.push_back(analysed ? RegressionFormula::FittedValue(false, data.CorB, data.CorA, 1, x)
+                                                : M);
+                }
+                EXPECT_EQ(Bits(run.ARWAnalysedValues), Bits(expected)) << tag.toStdString();
+                ++cases;
+            }
+        }
+    }
+    EXPECT_EQ(cases, 8);
+}
+
+// A target reading that its coefficient takes off the scale (1E308 times 2),
+// on a step of a stretch on the steps or after a gap: the walk stops as the
+// samplers stop, the exponential formula's logarithm ending the run with a
+// calculation fault, the straight line without a result either.
+TEST_F(ARWFusedRunTest, EndsATargetReadingOffTheScaleAsTheSamplersDo)
+{
+    const int steps = 12;
+    for (const int fault : {4, 5, 9}) {
+        for (const bool gapBefore : {false, true}) {
+            std::vector<double> base, target;
+            for (int i = 0; i < steps; ++i) {
+                base.push_back(1.0 + i);
+                target.push_back(i == fault ? 1E308 : 0.5 + 2.0 * i + (i % 2 ? 0.01 : -0.01));
+            }
+            std::vector<Reading> targetReadings = Daily(target);
+            if (gapBefore)
+                targetReadings.erase(targetReadings.begin() + (fault - 1));
+            const QString tag = QStringLiteral("OS%1-%2").arg(fault).arg(gapBefore);
+            AddWater(QStringLiteral("B") + tag, Daily(base));
+            AddOfKind(OtherSeriesKind, QStringLiteral("T") + tag, IntervalDay, targetReadings);
+            for (const int16_t formula : {0, 1}) {
+                CDataARW data = Regression(WaterLevelKind, QStringLiteral("B") + tag, OtherSeriesKind,
+                                           QStringLiteral("T") + tag, steps - 1);
+                data.FormulaChoice = formula;
+                ExpectSameRun(data, tag + QStringLiteral(" %1").arg(formula));
+                // Neither formula makes a result of it.
+                ARWRunContext run;
+                EXPECT_FALSE(ARWcalcModule::SetBaseTarget(data, run)) << tag.toStdString();
+                if (formula == 1)
+                    EXPECT_EQ(data.CorrelationErrorText(), ARWcalcModule::CalcErrorText) << tag.toStdString();
+            }
+        }
+    }
 }
 
 } // namespace ARWFusedRunTests

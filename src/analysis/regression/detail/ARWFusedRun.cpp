@@ -26,6 +26,15 @@
 #include <emmintrin.h>
 #endif
 
+// GCC would pair the stretch's sums into vector lanes, whose shuffles cost
+// more than they save; other compilers know no such option and take the loop
+// as it is written.
+#if defined(__GNUC__) && !defined(__clang__)
+#define STRETCH_WITHOUT_PAIRED_LANES gnu::optimize("no-tree-slp-vectorize")
+#else
+#define STRETCH_WITHOUT_PAIRED_LANES
+#endif
+
 namespace {
 
 using ARWReadings::DateMatch;
@@ -163,10 +172,9 @@ struct StepWriter {
 // (DateOrderCursor::TakesOnDate), held for the first step by the caller; the
 // steps from one on or after day 0 ascend, so the next reading in order is
 // the one test left. Out of line and over copies, so that the loop keeps the
-// pointers, the clock and the sums in registers; without the pairing of the
-// sums into vector lanes, whose shuffles cost more than they save.
+// pointers, the clock and the sums in registers.
 template <bool Exponential, bool PlacedBase>
-[[gnu::noinline, gnu::optimize("no-tree-slp-vectorize")]] size_t
+[[gnu::noinline, STRETCH_WITHOUT_PAIRED_LANES]] size_t
 TakeLinedSteps(StepWriter<Exponential, PlacedBase>& into, ARWSteps::StepClock& stepClock,
                const FusedReadings& baseReadings, const FusedReadings& targetReadings, const ObservationPoint* base,
                const ObservationPoint* target, size_t at, size_t limit)
@@ -257,7 +265,7 @@ template <bool Exponential, bool PlacedBase>
     }
     FusedOutcome outcome;
     outcome.Pairs = w.Sums;
-    outcome.InOrder = (!PlacedBase || baseWalk.Finish()) & targetWalk.Finish();
+    outcome.InOrder = (!PlacedBase || baseWalk.Finish()) && targetWalk.Finish();
     return outcome;
 }
 

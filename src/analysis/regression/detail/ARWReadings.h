@@ -72,6 +72,19 @@ struct SeekResult {
     double Previous;
 };
 
+// Whether a reading dated `date` keeps the date order after `previous`, the
+// date of the last dated reading passed, which it then becomes; an undated
+// one is passed over.
+inline bool KeepsDateOrder(double date, double& previous)
+{
+    if (date == NoDate)
+        return true;
+    if (date < previous)
+        return false;
+    previous = date;
+    return true;
+}
+
 // The walk's search from reading `c` for the date `wanted`, `previous` the
 // date of the last reading passed: every reading before the date is passed
 // (and checked to be in date order, undated ones passed over), and one that
@@ -82,14 +95,7 @@ SeekResult SeekAs(const Point* points, int32_t count, int32_t c, double previous
 {
     if (wanted == NoDate)
         return {c, -1, previous};
-    const auto inOrder = [&](double date) {
-        if (date == NoDate)
-            return true;
-        if (date < previous)
-            return false;
-        previous = date;
-        return true;
-    };
+    const auto inOrder = [&](double date) { return KeepsDateOrder(date, previous); };
     int32_t found = -1;
     while (c < count) {
         const double date = DateOf(points[c]);
@@ -183,14 +189,9 @@ public:
     {
         if (failed_)
             return false;
-        for (; c_ < count_; ++c_) {
-            const double date = DateOf(points_[c_]);
-            if (date == NoDate)
-                continue;
-            if (date < previous_)
+        for (; c_ < count_; ++c_)
+            if (!KeepsDateOrder(DateOf(points_[c_]), previous_))
                 return false;
-            previous_ = date;
-        }
         return true;
     }
 
