@@ -207,6 +207,10 @@ TEST(ARWScanEngineTest, AStopEndsTheScanAfterTheCurrentRow)
     ASSERT_EQ(state.ScanningPatternData.size(), 15u);
     EXPECT_EQ(state.ScanningPatternData[5].JiAlpha, 0.6);
     EXPECT_EQ(state.ScanningPatternData[6], CDataARW());
+    EXPECT_FALSE(state.ScanCompleted) << "a stopped scan is no result to report";
+    state.StopRequested = false;
+    ASSERT_EQ(engine.RunScan(), ARWScanEngine::Outcome::Completed);
+    EXPECT_TRUE(state.ScanCompleted);
 }
 
 TEST(ARWScanEngineTest, HourlyScansOnlyAlphaInOneColumn)

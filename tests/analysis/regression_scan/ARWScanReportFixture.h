@@ -71,6 +71,7 @@ inline ARWScanState Scan(CDataARW best, int rows, int delays, const RowMaker& ma
                          const CellValue& cell = {})
 {
     ARWScanState state;
+    state.ScanCompleted = true;
     best.ScanningPatterns = rows * delays;
     state.MaxCorrelationData = best;
     state.LastScanningSetData = best;

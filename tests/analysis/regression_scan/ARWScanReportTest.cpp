@@ -69,8 +69,12 @@ TEST(ARWScanReport, NothingIsPrintedWithoutACompletedScan)
 
     // A scan whose patterns are fewer than its count (a stopped one), or whose
     // every pattern failed, is no result either.
+    ARWScanState shortened = Scan(Best(WaterLevelKind, AnchorLoadKind), 4, 1);
+    shortened.ScanningPatternData.resize(2);
+    EXPECT_TRUE(Printed(shortened).document.Elements(1).empty());
+    // A stopped scan keeps every pattern slot, the unreached ones as defaults.
     ARWScanState stopped = Scan(Best(WaterLevelKind, AnchorLoadKind), 4, 1);
-    stopped.ScanningPatternData.resize(2);
+    stopped.ScanCompleted = false;
     EXPECT_TRUE(Printed(stopped).document.Elements(1).empty());
     ARWScanState fruitless = Scan(Best(WaterLevelKind, AnchorLoadKind), 4, 1);
     fruitless.MaxCorrelationData.InitData();

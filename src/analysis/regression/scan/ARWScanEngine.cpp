@@ -210,6 +210,7 @@ ARWScanEngine::Outcome ARWScanEngine::Drive(const Shape& shape)
     working_->CopyData(scan);
     state_.LastScanningSetData.CopyData(scan);
     state_.MaxCorrelationData.InitData();
+    state_.ScanCompleted = false;
     AllocPatternResults(cursor.total);
     cursor.bestR = MissingValue;
 
@@ -385,6 +386,7 @@ bool ARWScanEngine::CheckScanStop(const Cursor& cursor)
 
 void ARWScanEngine::FinishScan(const Cursor& cursor)
 {
+    state_.ScanCompleted = true;
     view_.SetProgress(0, false);
     view_.SetPatternLabel(QStringLiteral("全 %1 件の走査完了").arg(cursor.total));
     if (cursor.bestRow >= 0) {

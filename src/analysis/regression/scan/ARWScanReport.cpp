@@ -24,7 +24,7 @@ int32_t ScanPatternCount(const ARWScanState& state)
 bool HasCompletedScan(const ARWScanState& state)
 {
     const int32_t patterns = ScanPatternCount(state);
-    return patterns > 0 && state.ScanningPatternData.size() >= size_t(patterns) &&
+    return state.ScanCompleted && patterns > 0 && state.ScanningPatternData.size() >= size_t(patterns) &&
            state.MaxCorrelationData.CorrelationValue() != MissingValue;
 }
 

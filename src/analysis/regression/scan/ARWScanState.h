@@ -26,4 +26,7 @@ struct ARWScanState {
     ScanRange DelayRange;
     ScanRange WaterDelayRange;
     bool StopRequested = false;
+    // Set when the last scan ran through every pattern; a stopped scan keeps
+    // its unreached patterns as defaults, which are no result to report.
+    bool ScanCompleted = false;
 };
