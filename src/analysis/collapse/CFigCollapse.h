@@ -2,6 +2,7 @@
 
 #include "analysis/correlation/CElementScatter.h"
 #include "common/Values.h"
+#include "document/CDrawCache.h"
 #include "document/CFigure.h"
 #include "document/CLineProperty.h"
 #include "drawing/CFontParam.h"
@@ -181,6 +182,9 @@ public:
     bool ShowProperty() override;
     void GetDataTerm(double& StartDate, double& EndDate) const override;
 
+    // Drops the screen recording of the series.
+    void CacheClear();
+
 private:
     struct Graph {
         CLineProperty line;
@@ -204,4 +208,6 @@ private:
     std::array<Graph, GraphCount> graphs_;
     std::array<std::array<ScaleValue, ItemCount>, AxisCount> scales_;
     std::array<ColElementScatter, SeriesCount> series_;
+    // The screen recording of the series; never copied with the figure.
+    CDrawCache cache_;
 };
