@@ -256,6 +256,37 @@ TEST_F(CFigCollapseDrawTest, AMarkedFigureIsRecalculatedBeforeItsAxesAreDrawn)
     EXPECT_EQ(Slanted().size(), 4) << "the readings on the renewed scale";
 }
 
+TEST_F(CFigCollapseDrawTest, InverseVelocityShowsFailureTimesAsMarksOnADateAxis)
+{
+    auto figure = Figure();
+    figure->CalcType = CollapseInverseVelocity;
+    figure->MemoriTimeStart = Day0;
+    figure->MemoriTimeEnd = Day0 + 10.0;
+    figure->MemoriTimePitch = 5.0;
+    figure->MemoriTimeSubPitch = 0.0;
+    figure->LineData(CollapseGraphFailureTimes).LMark = 1;
+    figure->SetMarkSize(CollapseGraphFailureTimes, 2.0);
+    ColElementScatter times;
+    times.emplace_back(Day0 + 10.0, Day0 + 5.0, MissingValue);
+    times.emplace_back(Day0 + 20.0, NoDate, MissingValue);
+    figure->SetCollapseDataArray(CollapseSeriesFailureTimes, times);
+    DrawFigure(*figure);
+    std::vector<const SurfaceCall*> marks;
+    for (const SurfaceCall& call : surface.Calls())
+        if (call.name == QLatin1String("Ellipse") && call.args[2] < 800) // the legend's sample mark is beyond
+            marks.push_back(&call);
+    ASSERT_EQ(marks.size(), 1u) << "a failure time of NoDate gets no mark";
+    EXPECT_NEAR((marks[0]->args[0] + marks[0]->args[2]) / 2.0, 300.0, 1.0);
+    EXPECT_NEAR((marks[0]->args[1] + marks[0]->args[3]) / 2.0, 500.0, 1.0) << "day 5 of 0..10 at mid height";
+    EXPECT_TRUE(Texts().contains(QStringLiteral("00:00"))) << "dates with times on the inner axis";
+    EXPECT_TRUE(TextAt(QStringLiteral("予測時間")).found) << "the legend's third entry";
+    EXPECT_FALSE(TextAt(QStringLiteral("相関図")).found);
+
+    figure->LineData(CollapseGraphFailureTimes).LMark = 0;
+    DrawFigure(*figure);
+    EXPECT_EQ(surface.Count(QStringLiteral("Ellipse")), 0) << "neither in the plot nor in the legend";
+}
+
 struct CacheCase {
     const char* what;
     std::function<void(CFigCollapse&, CGraphInfo&)> change;
