@@ -230,6 +230,12 @@ private:
     void DrawSeries(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, double x0, double x1, int16_t list,
                     int16_t graph, int16_t axis, int32_t revision);
     void DrawPredictedTimes(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, double x0, double x1, int32_t revision);
+    SeriesPlace PlaceFor(const CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, double x0, double x1,
+                         int16_t list, int16_t graph) const;
+    // The screen recording of the graph replayed while it holds, else the
+    // list painted (and recorded on a screen that keeps recordings).
+    void PaintOrReplay(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const SeriesPlace& place,
+                       int16_t list, int16_t axis, int32_t revision);
     // Marks and lines of one list through `place`, recorded when `recording`.
     void PaintSeries(CViewInfo& vinfo, double rate, const SeriesPlace& place, CDrawCache* recording);
     bool DrawAnswer(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, double x0);

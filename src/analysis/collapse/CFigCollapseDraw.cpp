@@ -19,6 +19,7 @@
 #include "instruments/timeseries/ExpandModule.h"
 #include "instruments/timeseries/OtherModule.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -326,13 +327,9 @@ std::vector<double> CFigCollapse::DrawnFrom(const CGraphInfo& ginfo, int16_t lis
     return from;
 }
 
-void CFigCollapse::DrawSeries(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, double x0, double x1, int16_t list,
-                              int16_t graph, int16_t axis, int32_t revision)
+CFigCollapse::SeriesPlace CFigCollapse::PlaceFor(const CViewInfo& vinfo, const CGraphInfo& ginfo, double rate,
+                                                 double x0, double x1, int16_t list, int16_t graph) const
 {
-    if (graph < 0)
-        graph = list;
-    if (axis < 0)
-        axis = list;
     SeriesPlace place;
     place.points = &CollapseDataArray(list);
     place.graph = graph;
@@ -342,11 +339,22 @@ void CFigCollapse::DrawSeries(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, 
     place.top = Top();
     place.ds = ginfo.DateStart;
     place.de = ginfo.DateEnd;
-    place.vMax = MemoriValue(axis, CollapseScaleMax);
-    place.vMin = MemoriValue(axis, CollapseScaleMin);
     place.yv1 = vinfo.Top;
     place.yv0 = vinfo.Top - rate * vinfo.Height;
     place.labels = !(ginfo.WidthLegend() > 0.0);
+    return place;
+}
+
+void CFigCollapse::DrawSeries(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, double x0, double x1, int16_t list,
+                              int16_t graph, int16_t axis, int32_t revision)
+{
+    if (graph < 0)
+        graph = list;
+    if (axis < 0)
+        axis = list;
+    SeriesPlace place = PlaceFor(vinfo, ginfo, rate, x0, x1, list, graph);
+    place.vMax = MemoriValue(axis, CollapseScaleMax);
+    place.vMin = MemoriValue(axis, CollapseScaleMin);
     if (list == CollapseSeriesCurve) {
         place.fromConnection = true;
         place.connection = GetConnectionPoint();
@@ -358,64 +366,43 @@ void CFigCollapse::DrawSeries(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, 
         place.label = name + QStringLiteral("予測変動量");
     else
         place.label = QStringLiteral("相関図");
-    if (place.vMax == place.vMin || place.ds == place.de || !UsableRange(place.vMax, place.vMin)
-        || !Finite({place.ds, place.de}) || !(place.de > place.ds))
+    if (place.vMax == place.vMin || !UsableRange(place.vMax, place.vMin))
         return;
-
-    CDrawCache& cache = caches_[size_t(graph)];
-    if (!CacheModule::IsUseCache(vinfo)) {
-        PaintSeries(vinfo, rate, place, nullptr);
-        return;
-    }
-    const std::vector<double> from = DrawnFrom(ginfo, list, graph, axis);
-    cache.CacheCheck(revision, from);
-    if (cache.IsCache()) {
-        cache.DrawCache(vinfo, rate, x0, x1, MarkSize(graph));
-        return;
-    }
-    cache.CacheStart(CacheModule::CacheSize3PerPoint(int32_t(std::min<size_t>(place.points->size(), INT32_MAX))),
-                     revision, from);
-    PaintSeries(vinfo, rate, place, &cache);
-    cache.CacheEnd();
+    PaintOrReplay(vinfo, ginfo, rate, place, list, axis, revision);
 }
 
 void CFigCollapse::DrawPredictedTimes(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, double x0, double x1,
                                       int32_t revision)
 {
-    SeriesPlace place;
-    place.points = &CollapseDataArray(CollapseSeriesFailureTimes);
-    place.graph = CollapseGraphFailureTimes;
+    SeriesPlace place = PlaceFor(vinfo, ginfo, rate, x0, x1, CollapseSeriesFailureTimes, CollapseGraphFailureTimes);
     place.lines = false;
     place.label = QStringLiteral("予測時間");
-    place.x0 = x0;
-    place.x1 = x1;
-    place.bottom = Bottom();
-    place.top = Top();
-    place.ds = ginfo.DateStart;
-    place.de = ginfo.DateEnd;
     place.vMax = MemoriTimeEnd;
     place.vMin = MemoriTimeStart;
-    place.yv1 = vinfo.Top;
-    place.yv0 = vinfo.Top - rate * vinfo.Height;
-    place.labels = !(ginfo.WidthLegend() > 0.0);
-    if (MemoriTimeStart == MemoriTimeEnd || place.ds == place.de || MemoriTimeStart == NoDate
-        || MemoriTimeEnd == NoDate || !Finite({MemoriTimeStart, MemoriTimeEnd, place.ds, place.de})
-        || !(place.de > place.ds))
+    if (MemoriTimeStart == MemoriTimeEnd || MemoriTimeStart == NoDate || MemoriTimeEnd == NoDate
+        || !Finite({MemoriTimeStart, MemoriTimeEnd}))
         return;
-    CDrawCache& cache = caches_[CollapseGraphFailureTimes];
+    PaintOrReplay(vinfo, ginfo, rate, place, CollapseSeriesFailureTimes, CollapseAxisFailureTime, revision);
+}
+
+void CFigCollapse::PaintOrReplay(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const SeriesPlace& place,
+                                 int16_t list, int16_t axis, int32_t revision)
+{
+    if (place.ds == place.de || !Finite({place.ds, place.de}) || !(place.de > place.ds))
+        return;
     if (!CacheModule::IsUseCache(vinfo)) {
         PaintSeries(vinfo, rate, place, nullptr);
         return;
     }
-    const std::vector<double> from =
-        DrawnFrom(ginfo, CollapseSeriesFailureTimes, CollapseGraphFailureTimes, CollapseAxisFailureTime);
+    CDrawCache& cache = caches_[size_t(place.graph)];
+    const std::vector<double> from = DrawnFrom(ginfo, list, place.graph, axis);
     cache.CacheCheck(revision, from);
     if (cache.IsCache()) {
-        cache.DrawCache(vinfo, rate, x0, x1, MarkSize(CollapseGraphFailureTimes));
+        cache.DrawCache(vinfo, rate, place.x0, place.x1, MarkSize(place.graph));
         return;
     }
-    cache.CacheStart(CacheModule::CacheSize2PerPoint(int32_t(std::min<size_t>(place.points->size(), INT32_MAX))),
-                     revision, from);
+    const int32_t count = int32_t(std::min<size_t>(place.points->size(), INT32_MAX));
+    cache.CacheStart(CacheModule::CacheSize3PerPoint(count), revision, from);
     PaintSeries(vinfo, rate, place, &cache);
     cache.CacheEnd();
 }
