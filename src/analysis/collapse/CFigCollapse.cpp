@@ -410,8 +410,6 @@ std::unique_ptr<CFigure> CFigCollapse::Copy() const
     return copy;
 }
 
-void CFigCollapse::Draw(CViewInfo& /*vinfo*/, CGraphInfo& /*ginfo*/, double /*rate*/) {}
-
 void CFigCollapse::Move(double dx, double dy)
 {
     CFigure::Move(dx, dy);

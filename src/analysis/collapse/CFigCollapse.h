@@ -2,6 +2,7 @@
 
 #include "analysis/correlation/CElementScatter.h"
 #include "common/Values.h"
+#include "document/CDrawCache.h"
 #include "document/CFigure.h"
 #include "document/CLineProperty.h"
 #include "drawing/CFontParam.h"
@@ -181,6 +182,18 @@ public:
     bool ShowProperty() override;
     void GetDataTerm(double& StartDate, double& EndDate) const override;
 
+    // Drops the screen recordings of the series.
+    void CacheClear();
+    // The screen recording of a graph's series (CollapseGraphIndex).
+    const CDrawCache& Cache(int16_t graph) const { return caches_[IsGraph(graph) ? size_t(graph) : 0]; }
+    // Frame, axis titles, the two axes, grid, zero and month lines
+    // (CFigCollapseDraw.cpp). A file index below 0 leaves out the ticks and
+    // labels, the grid and the zero line.
+    void DrawWaku(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, int32_t fileIndex);
+    // The two lines of the result text before they are drawn in full-width
+    // characters; none without a predicted failure time and displacement.
+    std::optional<std::array<QString, 2>> AnswerTexts() const;
+
 private:
     struct Graph {
         CLineProperty line;
@@ -204,4 +217,33 @@ private:
     std::array<Graph, GraphCount> graphs_;
     std::array<std::array<ScaleValue, ItemCount>, AxisCount> scales_;
     std::array<ColElementScatter, SeriesCount> series_;
+    // The drawing pass (CFigCollapseDraw.cpp).
+    struct SeriesPlace;
+    // The instrument's index for a paint: found without reading any file; an
+    // instrument kept on demand whose readings are not at hand counts as missing.
+    int32_t FileIndexAtHand() const;
+    QString UnitAt(int32_t fileIndex) const;
+    int32_t RevisionAt(int32_t fileIndex) const;
+    void DrawAxisTitle(CViewInfo& vinfo, double rate, const CGraphInfo& ginfo, int16_t graph, double hl, double hr,
+                       const QString& unit);
+    void DrawMonthLines(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, double top, double bottom);
+    void DrawSeries(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, double x0, double x1, int16_t list,
+                    int16_t graph, int16_t axis, int32_t revision);
+    void DrawPredictedTimes(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, double x0, double x1, int32_t revision);
+    SeriesPlace PlaceFor(const CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, double x0, double x1,
+                         int16_t list, int16_t graph) const;
+    // The screen recording of the graph replayed while it holds, else the
+    // list painted (and recorded on a screen that keeps recordings).
+    void PaintOrReplay(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const SeriesPlace& place,
+                       int16_t list, int16_t axis, int32_t revision);
+    // Marks and lines of one list through `place`, recorded when `recording`.
+    void PaintSeries(CViewInfo& vinfo, double rate, const SeriesPlace& place, CDrawCache* recording);
+    bool DrawAnswer(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, double x0);
+    void DrawLegend(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, double x0, double x1);
+    // What a graph's recording is drawn from besides the instrument's revision.
+    std::vector<double> DrawnFrom(const CGraphInfo& ginfo, int16_t list, int16_t graph, int16_t axis) const;
+
+    // The screen recordings of the four graphs (each has its own mark size);
+    // never copied with the figure.
+    std::array<CDrawCache, GraphCount> caches_;
 };

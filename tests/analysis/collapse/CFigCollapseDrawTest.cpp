@@ -1,0 +1,336 @@
+// What the failure-prediction figure draws on a recording screen view: the
+// result text, month lines, a vertical axis title, a box too low to draw, lines
+// across a missing reading, the zero line, a missing instrument, the
+// recalculation before the frame, and when the screen recording is replayed.
+#include "analysis/collapse/CFigCollapse.h"
+
+#include "ChartRecordingView.h"
+#include "CollapseFigureFixture.h"
+
+#include "common/OleDate.h"
+#include "document/CacheModule.h"
+#include "files/GenbaRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace collapse_draw {
+namespace {
+
+using namespace CollapseFigureFixture;
+
+class CFigCollapseDrawTest : public SiteTest, protected ChartRecordingView {
+protected:
+    void SetUp() override
+    {
+        SiteTest::SetUp();
+        SetUpView();
+    }
+    void TearDown() override
+    {
+        TearDownView();
+        SiteTest::TearDown();
+    }
+
+    // A figure filling the view on the extensometer "S", displacement scale
+    // 0 to 10 (10 px a unit), no marks, nothing pending.
+    std::unique_ptr<CFigCollapse> Figure()
+    {
+        if (ExpandModule::FindExpandGauge(QStringLiteral("S"), false) < 0)
+            AddExpand(QStringLiteral("S"), {{Day0, 0.0}, {Day0 + 1.0, 1.0}});
+        auto figure = std::make_unique<CFigCollapse>();
+        PlaceInView(*figure);
+        figure->fileName = QStringLiteral("S");
+        figure->SetMemoriValue(CollapseAxisDisplacement, CollapseScaleMax, 10.0);
+        figure->SetMemoriValue(CollapseAxisDisplacement, CollapseScaleMin, 0.0);
+        figure->SetMemoriValue(CollapseAxisDisplacement, CollapseScalePitch, 5.0);
+        figure->SetMemoriValue(CollapseAxisDisplacement, CollapseScaleSubPitch, 1.0);
+        for (int16_t g = 0; g < CFigCollapse::GraphCount; ++g)
+            figure->LineData(g).LMark = 0;
+        return figure;
+    }
+    void DrawFigure(CFigCollapse& figure)
+    {
+        DrawDC::DashPhase = {};
+        surface.Clear();
+        figure.Draw(view, graph, 1.0);
+    }
+    // Strokes inside the plot that are neither horizontal nor vertical: the series'.
+    QStringList Slanted() const
+    {
+        QStringList slanted;
+        for (const QString& stroke : Strokes()) {
+            const QStringList p = stroke.split(' ');
+            if (p[0] != p[2] && p[1] != p[3])
+                slanted << stroke;
+        }
+        return slanted;
+    }
+    // Vertical strokes across the whole box inside the plot: the month lines.
+    std::vector<int> MonthLineXs() const
+    {
+        std::vector<int> xs;
+        for (const QString& stroke : Strokes()) {
+            const QStringList p = stroke.split(' ');
+            if (p[0] == p[2] && std::min(p[1].toInt(), p[3].toInt()) == 0
+                && std::max(p[1].toInt(), p[3].toInt()) == 1000 && p[0].toInt() > 200 && p[0].toInt() < 800)
+                xs.push_back(p[0].toInt());
+        }
+        return xs;
+    }
+    int HorizontalsAt(int y) const
+    {
+        int count = 0;
+        for (const QString& stroke : Strokes()) {
+            const QStringList p = stroke.split(' ');
+            const int x1 = std::min(p[0].toInt(), p[2].toInt());
+            const int x2 = std::max(p[0].toInt(), p[2].toInt());
+            count += p[1] == p[3] && p[1].toInt() == y && x1 >= 200 && x2 <= 800 && x2 - x1 > 30;
+        }
+        return count;
+    }
+    static ColElementScatter Readings(const std::vector<double>& values)
+    {
+        ColElementScatter points;
+        for (size_t i = 0; i < values.size(); ++i)
+            points.emplace_back(Day0 + 10.0 * double(i + 1), values[i], MissingValue);
+        return points;
+    }
+};
+
+TEST_F(CFigCollapseDrawTest, TheResultTextReadsTheFailureTimeAndTheDisplacementAtFailure)
+{
+    OpenGenba.DateFormat = 1;
+    auto figure = Figure();
+    figure->AnswerTime = double(OleDate::DayNumber(2008, 6, 1)) + 12.5 / 24.0;
+    figure->AnswerCollapse = 35.12;
+    const auto texts = figure->AnswerTexts();
+    ASSERT_TRUE(texts);
+    EXPECT_EQ((*texts)[0], QStringLiteral("崩壊予測時間 2008/06/01 12:30"));
+    EXPECT_EQ((*texts)[1], QStringLiteral("崩壊時予測変動量 35.120(mm)"));
+    DrawFigure(*figure);
+    EXPECT_TRUE(TextAt(QStringLiteral("崩壊予測時間")).found);
+
+    figure->AnswerCollapse = MissingValue;
+    EXPECT_FALSE(figure->AnswerTexts());
+    DrawFigure(*figure);
+    EXPECT_FALSE(TextAt(QStringLiteral("崩壊予測時間")).found) << "no displacement, no result text at all";
+}
+
+TEST_F(CFigCollapseDrawTest, MonthLinesStandOnTheMonthsStrictlyInsideThePeriod)
+{
+    auto figure = Figure();
+    figure->bMonthFlag = true;
+    graph.DateStart = double(OleDate::DayNumber(2008, 1, 15));
+    graph.DateEnd = double(OleDate::DayNumber(2008, 5, 1));
+    const double span = graph.DateEnd - graph.DateStart;
+    std::vector<int> expected;
+    for (const int month : {2, 3, 4}) {
+        const double d = double(OleDate::DayNumber(2008, month, 1));
+        expected.push_back(int(std::lround((20.0 + (d - graph.DateStart) * 60.0 / span) * 10.0)));
+    }
+    DrawFigure(*figure);
+    const std::vector<int> xs = MonthLineXs();
+    ASSERT_EQ(xs.size(), expected.size());
+    for (size_t i = 0; i < xs.size(); ++i)
+        EXPECT_NEAR(xs[i], expected[i], 1);
+
+    // A pitch of 0 from a damaged record draws none and divides by nothing.
+    figure->LPitchG2 = 0;
+    DrawFigure(*figure);
+    EXPECT_TRUE(MonthLineXs().empty());
+}
+
+TEST_F(CFigCollapseDrawTest, AVerticalTitleOfFourCharactersIn60MillimetresTakesSteps12Apart)
+{
+    auto figure = Figure();
+    figure->SetHeight(60.0); // T = -40
+    figure->SetTitle(CollapseGraphMeasured, QStringLiteral("変位総量"));
+    figure->FontData(CollapseGraphMeasured).Direction = 0;
+    figure->FontData(CollapseGraphMeasured).Size = 5.0;
+    DrawFigure(*figure);
+    const double top = figure->Top();
+    const QString title = QStringLiteral("変位総量");
+    for (int k = 0; k < 4; ++k) {
+        const TextBox cell = TextAt(title.mid(k, 1));
+        ASSERT_TRUE(cell.found) << k;
+        EXPECT_NEAR(cell.y, top - 6.0 - 12.0 * k, 0.11) << k;
+    }
+    const TextBox unit = TextAt(QStringLiteral("（ｍｍ）"));
+    ASSERT_TRUE(unit.found);
+    EXPECT_NEAR(unit.y, top - 54.0, 0.11);
+}
+
+TEST_F(CFigCollapseDrawTest, AFigureBelowOneMillimetreDrawsNothingAndKeepsItsWidth)
+{
+    auto figure = Figure();
+    figure->SetHeight(0.5);
+    figure->SetWidth(42.0);
+    DrawFigure(*figure);
+    EXPECT_EQ(surface.Calls().size(), 0u);
+    EXPECT_DOUBLE_EQ(figure->Width(), 42.0);
+}
+
+TEST_F(CFigCollapseDrawTest, AMissingReadingIsBridgedOrBreaksTheLineByTheJoinRule)
+{
+    for (const int16_t rule : {int16_t(0), int16_t(1)}) {
+        SCOPED_TRACE(rule);
+        auto figure = Figure();
+        figure->LineKessokuType = rule;
+        figure->SetCollapseDataArray(CollapseSeriesAllReadings, Readings({1.0, 2.0, MissingValue, 4.0}));
+        DrawFigure(*figure);
+        const QStringList expected = rule == 0 ? QStringList{"300 900 400 800", "400 800 600 600"}
+                                               : QStringList{"300 900 400 800"};
+        EXPECT_EQ(Slanted(), expected);
+    }
+}
+
+TEST_F(CFigCollapseDrawTest, AReadingOutsideThePlotDropsBothItsSegmentsWhole)
+{
+    auto figure = Figure();
+    figure->SetCollapseDataArray(CollapseSeriesAllReadings, Readings({1.0, 20.0, 3.0, 4.0}));
+    DrawFigure(*figure);
+    EXPECT_EQ(Slanted(), QStringList{"500 700 600 600"});
+}
+
+TEST_F(CFigCollapseDrawTest, TheZeroLineRunsAtMidHeightOnlyWhenZeroIsInsideTheScale)
+{
+    auto figure = Figure();
+    figure->bZeroFlag = true;
+    figure->bMemoriFlag = true;
+    figure->SetMemoriValue(CollapseAxisDisplacement, CollapseScaleMin, -5.0);
+    figure->SetMemoriValue(CollapseAxisDisplacement, CollapseScaleMax, 5.0);
+    DrawFigure(*figure);
+    EXPECT_EQ(HorizontalsAt(500), 1) << "the zero line, and the grid leaves its own out";
+
+    figure->bMemoriFlag = false;
+    figure->SetMemoriValue(CollapseAxisDisplacement, CollapseScaleMin, 0.0);
+    DrawFigure(*figure);
+    EXPECT_EQ(HorizontalsAt(1000), 0);
+    EXPECT_EQ(HorizontalsAt(500), 0);
+}
+
+TEST_F(CFigCollapseDrawTest, AMissingInstrumentDrawsOnlyTheFrameTitlesUnitAndMonthLines)
+{
+    OpenGenba.DateFormat = 1;
+    auto figure = Figure();
+    figure->fileName = QStringLiteral("無い");
+    figure->bMonthFlag = true;
+    figure->bZeroFlag = figure->bMemoriFlag = true;
+    figure->SetMemoriValue(CollapseAxisDisplacement, CollapseScaleMin, -5.0);
+    figure->SetCollapseDataArray(CollapseSeriesAllReadings, Readings({1.0, 2.0, 3.0}));
+    figure->AnswerTime = Day0 + 5.0;
+    figure->AnswerCollapse = 1.0;
+    figure->bRecalcNeed = true;
+    DrawFigure(*figure);
+    EXPECT_TRUE(Slanted().isEmpty());
+    EXPECT_EQ(HorizontalsAt(500), 0) << "no grid or zero line";
+    EXPECT_FALSE(MonthLineXs().empty());
+    EXPECT_TRUE(TextAt(QStringLiteral("変動量")).found);
+    EXPECT_TRUE(TextAt(QStringLiteral("（ｍｍ）")).found);
+    EXPECT_FALSE(TextAt(QStringLiteral("崩壊予測時間")).found);
+    EXPECT_FALSE(Texts().contains(QLatin1Char('5'))) << "no axis labels";
+    EXPECT_TRUE(figure->bRecalcNeed) << "no recalculation without the instrument";
+}
+
+TEST_F(CFigCollapseDrawTest, AMarkedFigureIsRecalculatedBeforeItsAxesAreDrawn)
+{
+    auto figure = Figure();
+    ExpandGaugeRecord& gauge = ExpandGauges[size_t(ExpandModule::FindExpandGauge(QStringLiteral("S"), false))];
+    gauge.Points.clear();
+    for (int i = 0; i < 5; ++i)
+        gauge.Points.push_back({Day0 + 5.0 + 10.0 * i, 1.0 + i, QString()});
+    gauge.PointCount = 5;
+    // A stale automatic scale: the pass must draw the renewed one only.
+    figure->SetMemoriValue(CollapseAxisDisplacement, CollapseScaleMax, 7777.0);
+    figure->SetMemoriValue(CollapseAxisDisplacement, CollapseScaleMin, 0.0);
+    figure->SetMemoriValue(CollapseAxisDisplacement, CollapseScalePitch, 1111.0);
+    figure->SetMemoriValue(CollapseAxisDisplacement, CollapseScaleSubPitch, 0.0);
+    figure->bRecalcNeed = true;
+    DrawFigure(*figure);
+    EXPECT_FALSE(figure->bRecalcNeed);
+    EXPECT_NE(figure->MemoriValue(CollapseAxisDisplacement, CollapseScaleMax), 7777.0);
+    EXPECT_FALSE(Texts().contains(QStringLiteral("7777"))) << "the axes were drawn on the old scale";
+    EXPECT_FALSE(Texts().contains(QStringLiteral("1111")));
+    EXPECT_EQ(Slanted().size(), 4) << "the readings on the renewed scale";
+}
+
+TEST_F(CFigCollapseDrawTest, InverseVelocityShowsFailureTimesAsMarksOnADateAxis)
+{
+    auto figure = Figure();
+    figure->CalcType = CollapseInverseVelocity;
+    figure->MemoriTimeStart = Day0;
+    figure->MemoriTimeEnd = Day0 + 10.0;
+    figure->MemoriTimePitch = 5.0;
+    figure->MemoriTimeSubPitch = 0.0;
+    figure->LineData(CollapseGraphFailureTimes).LMark = 1;
+    figure->SetMarkSize(CollapseGraphFailureTimes, 2.0);
+    ColElementScatter times;
+    times.emplace_back(Day0 + 10.0, Day0 + 5.0, MissingValue);
+    times.emplace_back(Day0 + 20.0, NoDate, MissingValue);
+    figure->SetCollapseDataArray(CollapseSeriesFailureTimes, times);
+    DrawFigure(*figure);
+    std::vector<const SurfaceCall*> marks;
+    for (const SurfaceCall& call : surface.Calls())
+        if (call.name == QLatin1String("Ellipse") && call.args[2] < 800) // the legend's sample mark is beyond
+            marks.push_back(&call);
+    ASSERT_EQ(marks.size(), 1u) << "a failure time of NoDate gets no mark";
+    EXPECT_NEAR((marks[0]->args[0] + marks[0]->args[2]) / 2.0, 300.0, 1.0);
+    EXPECT_NEAR((marks[0]->args[1] + marks[0]->args[3]) / 2.0, 500.0, 1.0) << "day 5 of 0..10 at mid height";
+    EXPECT_TRUE(Texts().contains(QStringLiteral("00:00"))) << "dates with times on the inner axis";
+    EXPECT_TRUE(TextAt(QStringLiteral("予測時間")).found) << "the legend's third entry";
+    EXPECT_FALSE(TextAt(QStringLiteral("相関図")).found);
+
+    figure->LineData(CollapseGraphFailureTimes).LMark = 0;
+    DrawFigure(*figure);
+    EXPECT_EQ(surface.Count(QStringLiteral("Ellipse")), 0) << "neither in the plot nor in the legend";
+}
+
+struct CacheCase {
+    const char* what;
+    std::function<void(CFigCollapse&, CGraphInfo&)> change;
+};
+
+TEST_F(CFigCollapseDrawTest, TheScreenRecordingIsReplayedOnlyWhileEverythingItWasDrawnFromHolds)
+{
+    const std::vector<CacheCase> cases{
+        {"a reading changed in place",
+         [](CFigCollapse& f, CGraphInfo&) { f.CollapseDataArray(CollapseSeriesAllReadings)[1].DataX = 3.0; }},
+        {"the scale", [](CFigCollapse& f, CGraphInfo&) { f.SetMemoriValue(CollapseAxisDisplacement, 0, 20.0); }},
+        {"the join rule", [](CFigCollapse& f, CGraphInfo&) { f.LineKessokuType = 1; }},
+        {"the line colour", [](CFigCollapse& f, CGraphInfo&) { f.LineData(CollapseGraphMeasured).lColor = 4; }},
+        {"the box", [](CFigCollapse& f, CGraphInfo&) { f.SetBottom(-90.0); }},
+        {"the period", [](CFigCollapse&, CGraphInfo& g) { g.DateEnd += 30.0; }},
+    };
+    for (const CacheCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        graph.DateEnd = Day0 + 60.0;
+        UseDrawingCache = true;
+        auto figure = Figure();
+        figure->SetCollapseDataArray(CollapseSeriesAllReadings, Readings({1.0, 2.0, MissingValue, 4.0}));
+        DrawFigure(*figure);
+        ASSERT_TRUE(figure->Cache(CollapseGraphMeasured).IsCache());
+        const QStringList first = Strokes();
+        DrawFigure(*figure);
+        EXPECT_EQ(Strokes(), first) << "an unchanged figure replays what it drew";
+
+        c.change(*figure, graph);
+        DrawFigure(*figure);
+        const QStringList replayed = Strokes();
+        UseDrawingCache = false;
+        DrawFigure(*figure);
+        EXPECT_EQ(replayed, Strokes()) << "a stale recording was replayed";
+    }
+    UseDrawingCache = true;
+    auto figure = Figure();
+    figure->SetCollapseDataArray(CollapseSeriesAllReadings, Readings({1.0, 2.0}));
+    ExpandGauges[0].Revision = 7;
+    DrawFigure(*figure);
+    EXPECT_EQ(figure->Cache(CollapseGraphMeasured).CacheNo(), 7) << "the recording belongs to the readings' revision";
+    figure->CacheClear();
+    EXPECT_FALSE(figure->Cache(CollapseGraphMeasured).IsCache());
+}
+
+} // namespace
+} // namespace collapse_draw
