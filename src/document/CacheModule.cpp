@@ -19,7 +19,7 @@ std::map<int16_t, CacheModule::CacheClearer>& CacheClearers()
 
 bool IsCachedFigureType(int16_t code)
 {
-    return (code >= 0 && code <= 6) || (code >= 8 && code <= 15) || (code >= 19 && code <= 22) || code == 25 || code == 26
+    return (code >= 0 && code <= 6) || (code >= 8 && code <= 15) || (code >= 19 && code <= 22) || code == 24 || code == 25 || code == 26
         || code == 27 || (code >= 30 && code <= 37);
 }
 

@@ -1,5 +1,6 @@
 #include "HookScan.h"
 
+#include "analysis/correlation/SoukanAllModule2ndRecalcMarks.h"
 #include "analysis/regression/ARWcalcModuleReport.h"
 #include "analysis/regression/RegressionWorkbookWriter.h"
 #include "analysis/regression/figure/ARWCtlFormHooks.h"
@@ -194,9 +195,9 @@ void WalkPropertyAccess()
 // The figure types whose classes exist; awaiting the others. Of them the
 // time-series charts keep a drawing cache.
 constexpr int16_t FilledFigureTypes[] = {0,  1,  2,  3,  4,  5,  6,  8,  9,  10, 11,  12,  13,  14,  15,  16,  17,  18,  19, 20,
-                                         21, 22, 23, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 150, 151, 153, 154, 155};
+                                         21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 150, 151, 153, 154, 155};
 constexpr int16_t CachedFigureTypes[] = {0,  1,  2,  3,  4,  5,  6,  8,  9,  10, 11, 12, 13, 14,
-                                         15, 19, 20, 21, 22, 25, 26, 27, 30, 31, 32, 33, 34, 35, 36, 37};
+                                         15, 19, 20, 21, 22, 24, 25, 26, 27, 30, 31, 32, 33, 34, 35, 36, 37};
 
 void WalkFigureTables(bool factory)
 {
@@ -216,6 +217,17 @@ void WalkFigureTables(bool factory)
                                 != std::end(CachedFigureTypes);
             EXPECT_EQ(CacheModule::HasCacheClear(code), cached) << "figure type " << code;
         }
+    }
+}
+
+// The figure types that a change of an instrument's data marks for a new
+// sampling: the scatter figures and the failure prediction.
+void WalkRecalcMarkTable()
+{
+    constexpr int16_t marked[] = {23, 24, 28, 29};
+    for (int16_t code = 0; code < 200; ++code) {
+        const bool expected = std::find(std::begin(marked), std::end(marked), code) != std::end(marked);
+        EXPECT_EQ(SoukanAllModule2nd::RecalcTraitsOf(code) != nullptr, expected) << "figure type " << code;
     }
 }
 
@@ -482,4 +494,12 @@ TEST(HookWalkTest, CompositionFillsEveryHookWhoseTargetIsBuilt)
     ProgramComposition::Compose();
     for (const HookExpectation& e : Expectations())
         e.check(e.key);
+}
+
+// The marks of a change of an instrument's data reach every correlation
+// figure type, also the one whose class stands above their folder.
+TEST(HookWalkTest, CompositionGivesTheRecalculationMarksEveryCorrelationFigureType)
+{
+    ProgramComposition::Compose();
+    WalkRecalcMarkTable();
 }

@@ -392,6 +392,17 @@ bool CFigCollapse::PickData(bool MustCalc)
     return outcome.Ok;
 }
 
+void CFigCollapse::RecalcIfNeeded()
+{
+    PickData(false);
+}
+
+void CFigCollapse::RenewAutoScalesAfterSettings()
+{
+    if (!bRecalcNeed)
+        CalcMemori(-1, true);
+}
+
 bool CFigCollapse::WriteWaku(int16_t index) const
 {
     return index >= 0 && index < 4 && writeWaku_[size_t(index)];
@@ -446,3 +457,4 @@ void CFigCollapse::GetDataTerm(double& StartDate, double& EndDate) const
     if (StartDate != NoDate && TypeModule::IsSameDate(EndDate, StartDate, 0))
         EndDate = StartDate + 1.0;
 }
+

@@ -160,6 +160,12 @@ public:
     // bRecalcNeed nor MustCalc is set; otherwise false only when a numeric
     // fault stopped the run (its answers then reset).
     bool PickData(bool MustCalc);
+    // The sheet's recalculation pass: a figure marked for it computes now,
+    // before the sheet is drawn.
+    void RecalcIfNeeded() override;
+    // After the sheet's settings: the automatic scales from the points held,
+    // unless a recalculation, which renews them, is pending.
+    void RenewAutoScalesAfterSettings() override;
 
     // The automatic scales (CFigCollapseScale.cpp). Course -1 all, 0 to 2 one
     // axis, any other none; nothing while neither bRecalcNeed nor MustCalc.

@@ -11,12 +11,12 @@
 #include <algorithm>
 #include <array>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 namespace SoukanAllModule2nd {
 
 namespace {
-
-constexpr int16_t CollapseType = 24;
 
 // The kinds of a borehole instrument, which -2 stands for.
 constexpr std::array<int32_t, 4> BoreholeKinds{0, 1, 2, 3};
@@ -25,9 +25,9 @@ constexpr std::array<int32_t, 4> BoreholeKinds{0, 1, 2, 3};
 // test, at a fraction of the cost over thousands of figures.
 template <class Figure>
 const RecalcFigureTraits ScatterTraitsOf{
-    [](CFigure& figure) -> int16_t* {
-        return typeid(figure) == typeid(Figure) ? &static_cast<Figure&>(figure).bRecalcNeed : nullptr;
-    },
+    [](const CFigure& figure) { return typeid(figure) == typeid(Figure); },
+    [](const CFigure& figure) { return static_cast<const Figure&>(figure).bRecalcNeed != FileFalse; },
+    [](CFigure& figure) { static_cast<Figure&>(figure).bRecalcNeed = FileTrue; },
     [](const CFigure& figure, std::span<const int32_t> kinds, const QString& name) {
         return static_cast<const Figure&>(figure).IsExistKeikiName(kinds, name);
     },
@@ -35,16 +35,31 @@ const RecalcFigureTraits ScatterTraitsOf{
 
 // The matrix asks each kind over its 32 series, in use or not.
 const RecalcFigureTraits ScatterMatrixTraits{
-    [](CFigure& figure) -> int16_t* {
-        return typeid(figure) == typeid(CFigScatterMatrix) ? &static_cast<CFigScatterMatrix&>(figure).bRecalcNeed
-                                                           : nullptr;
-    },
+    [](const CFigure& figure) { return typeid(figure) == typeid(CFigScatterMatrix); },
+    [](const CFigure& figure) { return static_cast<const CFigScatterMatrix&>(figure).bRecalcNeed != FileFalse; },
+    [](CFigure& figure) { static_cast<CFigScatterMatrix&>(figure).bRecalcNeed = FileTrue; },
     [](const CFigure& figure, std::span<const int32_t> kinds, const QString& name) {
         const auto& matrix = static_cast<const CFigScatterMatrix&>(figure);
         return std::any_of(kinds.begin(), kinds.end(),
                            [&](int32_t kind) { return matrix.IsExistKeikiNameEx(kind, name); });
     },
 };
+
+// The types registered from above; a handful at most, so a short list
+// searched in order costs the walk less than a map.
+std::vector<std::pair<int16_t, RecalcFigureTraits>>& RegisteredTraits()
+{
+    static std::vector<std::pair<int16_t, RecalcFigureTraits>> table;
+    return table;
+}
+
+const RecalcFigureTraits* FindRegistered(int16_t figureType)
+{
+    for (const auto& [type, traits] : RegisteredTraits())
+        if (type == figureType)
+            return &traits;
+    return nullptr;
+}
 
 // Every figure of the sheets' figure lists and every shared partner, in list
 // order.
@@ -66,22 +81,20 @@ void ForEachFigure(const ColDrawInfo& sheets, Visit visit)
 
 // Marks one figure of a correlation type for the search: every figure for
 // -1, else one that plots the name under one of the kinds tested (the four
-// borehole kinds for -2, except for the failure prediction, whose instrument
-// never is one, so -2 marks all of them). One already marked is not tested.
-inline void MarkIfUsed(CFigure& figure, const RecalcFigureTraits& traits, bool collapse, int32_t kind,
-                       const QString& name)
+// borehole kinds for -2, except for a type whose instrument never is one, for
+// which -2 marks all). One already marked is not tested.
+inline void MarkIfUsed(CFigure& figure, const RecalcFigureTraits& traits, int32_t kind, const QString& name)
 {
-    int16_t* flag = traits.RecalcNeed(figure);
-    if (!flag)
+    if (!traits.IsOfClass(figure))
         return;
     int32_t tested = kind;
-    if (collapse && kind == RecalcBoreholeInstrument)
+    if (traits.BoreholeMarksEvery && kind == RecalcBoreholeInstrument)
         tested = RecalcEveryFigure;
     if (tested == RecalcEveryFigure) {
-        *flag = FileTrue;
+        traits.Mark(figure);
         return;
     }
-    if (*flag != FileFalse)
+    if (traits.IsMarked(figure))
         return;
     // Testing the kinds one after the other until one answers marks the same
     // figures as testing them together, which is one pass over its series.
@@ -89,7 +102,7 @@ inline void MarkIfUsed(CFigure& figure, const RecalcFigureTraits& traits, bool c
                                                ? std::span<const int32_t>(BoreholeKinds)
                                                : std::span<const int32_t>(&tested, 1);
     if (traits.UsesInstrument(figure, kinds, name))
-        *flag = FileTrue;
+        traits.Mark(figure);
 }
 
 } // namespace
@@ -104,9 +117,26 @@ const RecalcFigureTraits* RecalcTraitsOf(int16_t figureType)
     case CFigScatterMatrix::TypeCode:
         return &ScatterMatrixTraits;
     default:
-        // The failure-prediction figure has no class in this program yet.
-        return nullptr;
+        return FindRegistered(figureType);
     }
+}
+
+bool RegisterRecalcTraits(int16_t figureType, const RecalcFigureTraits& traits)
+{
+    const bool known = figureType == CFigScatter::TypeCode || figureType == CFigScatterSpan::TypeCode
+                    || figureType == CFigScatterMatrix::TypeCode;
+    if (known || !traits.IsOfClass || !traits.IsMarked || !traits.Mark || !traits.UsesInstrument)
+        return false;
+    UnregisterRecalcTraits(figureType);
+    RegisteredTraits().emplace_back(figureType, traits);
+    return true;
+}
+
+void UnregisterRecalcTraits(int16_t figureType)
+{
+    auto& table = RegisteredTraits();
+    table.erase(std::remove_if(table.begin(), table.end(), [&](const auto& entry) { return entry.first == figureType; }),
+                table.end());
 }
 
 void SetRecalcNeedByKeiki(const ColDrawInfo& sheets, int32_t kind, const QString& name)
@@ -115,18 +145,20 @@ void SetRecalcNeedByKeiki(const ColDrawInfo& sheets, int32_t kind, const QString
     // type's search, so visiting the figures once marks what four walks would,
     // at the cost of one over sites with thousands of figures.
     ForEachFigure(sheets, [&](CFigure& figure) {
-        switch (figure.FigType()) {
+        const int16_t type = figure.FigType();
+        switch (type) {
         case CFigScatter::TypeCode:
-            MarkIfUsed(figure, ScatterTraitsOf<CFigScatter>, false, kind, name);
+            MarkIfUsed(figure, ScatterTraitsOf<CFigScatter>, kind, name);
             break;
         case CFigScatterSpan::TypeCode:
-            MarkIfUsed(figure, ScatterTraitsOf<CFigScatterSpan>, false, kind, name);
+            MarkIfUsed(figure, ScatterTraitsOf<CFigScatterSpan>, kind, name);
             break;
         case CFigScatterMatrix::TypeCode:
-            MarkIfUsed(figure, ScatterMatrixTraits, false, kind, name);
+            MarkIfUsed(figure, ScatterMatrixTraits, kind, name);
             break;
         default:
-            // The failure-prediction figure has no class in this program yet.
+            if (const RecalcFigureTraits* traits = FindRegistered(type))
+                MarkIfUsed(figure, *traits, kind, name);
             break;
         }
     });

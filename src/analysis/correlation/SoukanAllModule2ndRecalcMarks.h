@@ -17,17 +17,28 @@ namespace SoukanAllModule2nd {
 inline constexpr int32_t RecalcEveryFigure = -1;       // every correlation figure, whatever it plots
 inline constexpr int32_t RecalcBoreholeInstrument = -2; // kinds 0 to 3 of the name
 
-// What the searches need of one type of correlation figure: its flag (none
-// for a figure not of the type's class), and whether it plots the instrument
-// of a name under a kind (asked only of a figure that has the flag). Types whose
-// figure this program does not hold yet have none: their searches pass over.
+// What the searches need of one type of correlation figure: whether a figure
+// of the type's code is of its class (others are passed over), its flag, and
+// whether it plots the instrument of a name under a kind (asked only of an
+// unmarked figure of the class). Types whose class stands above this folder
+// (the failure prediction) are registered by the program at start-up.
 struct RecalcFigureTraits {
-    int16_t* (*RecalcNeed)(CFigure& figure);
+    bool (*IsOfClass)(const CFigure& figure);
+    bool (*IsMarked)(const CFigure& figure);
+    void (*Mark)(CFigure& figure);
     // True when it plots the name under any of the kinds.
     bool (*UsesInstrument)(const CFigure& figure, std::span<const int32_t> kinds, const QString& name);
+    // A figure whose instrument never is a borehole one: -2 marks every
+    // figure of the type, and a kind is tested alone.
+    bool BoreholeMarksEvery = false;
 };
 // The traits of a FigureTypeCode, or none.
 const RecalcFigureTraits* RecalcTraitsOf(int16_t figureType);
+// Adds the traits of a type the searches do not know (replacing one added
+// before); false, and nothing changed, for a type they know or traits
+// without their functions.
+bool RegisterRecalcTraits(int16_t figureType, const RecalcFigureTraits& traits);
+void UnregisterRecalcTraits(int16_t figureType);
 
 // Marks every correlation figure of the sheets (shared partners included)
 // that uses the instrument of `kind` and `name`: the scatter figures, the

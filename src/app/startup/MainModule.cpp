@@ -1,4 +1,5 @@
 #include "app/startup/MainModule.h"
+#include "analysis/collapse/CollapseEstimateModule.h"
 
 #include "app/startup/DlgSplash.h"
 #include "app/startup/ProgramComposition.h"
@@ -100,7 +101,7 @@ StartOutcome Main()
     GenbaModule::InitGenba();
     GenbaModule::InitEditFormSlots();
     FileModule::ResetDrawSignature();
-    // The program-wide failure-time calculator is set up here once it is built.
+    CollapseEstimateModule::InitDefaultCollapseCalculator();
 
     AutoSaveOpenFlg = false;
     FileModule::RecoveryDeclinedName.clear();

@@ -1,5 +1,7 @@
 #include "app/startup/ProgramComposition.h"
 
+#include "analysis/collapse/CFigCollapse.h"
+#include "analysis/collapse/CollapseRecalcMarks.h"
 #include "analysis/correlation/SoukanAllModule2ndRecalcMarks.h"
 #include "analysis/drainage/CFigWaterExclusion.h"
 #include "analysis/matrix/CFigScatterMatrix.h"
@@ -388,6 +390,12 @@ void ComposeCorrelationFigures()
     FigureFactory::Register(CFigWaterExclusion::TypeCode, [] { return std::make_unique<CFigWaterExclusion>(); });
     CacheModule::RegisterCacheClear(CFigWaterExclusion::TypeCode,
                                     [](CFigure& figure) { static_cast<CFigWaterExclusion&>(figure).CacheClear(); });
+    // The failure prediction recalculates when its instrument's readings
+    // change, and keeps a recording of its series between paints.
+    FigureFactory::Register(CFigCollapse::TypeCode, [] { return std::make_unique<CFigCollapse>(); });
+    CacheModule::RegisterCacheClear(CFigCollapse::TypeCode,
+                                    [](CFigure& figure) { static_cast<CFigCollapse&>(figure).CacheClear(); });
+    CollapseRecalcMarks::Register();
 }
 
 void ComposeSite()
