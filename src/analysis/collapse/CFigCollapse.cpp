@@ -457,4 +457,3 @@ void CFigCollapse::GetDataTerm(double& StartDate, double& EndDate) const
     if (StartDate != NoDate && TypeModule::IsSameDate(EndDate, StartDate, 0))
         EndDate = StartDate + 1.0;
 }
-
