@@ -478,27 +478,10 @@ TEST_F(WaterExclusionFormKsTestTest, ScipyAgreesWithThePageOnRandomRuns)
         }
         AddWeather(KindRain, rainName, IntervalDay, rain);
         AddWater(waterName, water);
-        WaterExclusionSettings settings;
-        settings.RainDataName = rainName;
-        settings.FluctuationDataName = waterName;
-        settings.FluctuationForJudge = 0.2 + 0.2 * run;
-        settings.AlphaTrialBegin = 0.5;
-        settings.AlphaTrialEnd = 0.95;
-        settings.AlphaTrialInc = 0.2;
-        settings.NTrialBegin = 1;
-        settings.NTrialEnd = 20;
-        settings.NTrialInc = 6;
-        settings.BeginDateInBeforeExec = water.front().date + 3;
-        settings.EndDateInBeforeExec = Day(170);
-        settings.BeginDateInAfterExec = Day(200);
-        settings.EndDateInAfterExec = water.back().date;
+        const WaterExclusionSettings settings = RandomWaterTrials(rainName, waterName, 0.2 + 0.2 * run, water);
         CWaterExclusionCalc calc;
-        ASSERT_TRUE(calc.SetTrialInfo(settings));
-        ASSERT_TRUE(calc.FSUBMekeEffectiveRainTable(1));
-        ASSERT_TRUE(calc.FBLNCalcFluctuationPerDayInWaterData(0));
-        ASSERT_TRUE(calc.TallyTrialTables(run != 1));
-        ASSERT_TRUE(calc.FBLNMakeDisplacementList(true));
-        ASSERT_TRUE(calc.FBLNMakeDisplacementList(false));
+        // One run leaves the 0-mm class out of the counted days.
+        ASSERT_TRUE(RunWater(calc, settings, run != 1));
 
         for (int pick = 0; pick < 4; ++pick) {
             const int32_t nIndex = int32_t(unit(random) * 4), alphaIndex = int32_t(unit(random) * 3);
