@@ -104,6 +104,8 @@ void WaterExclusionForm::Load(CFigWaterExclusion& FigOrg)
         calc_->SetTrialInfo(calcSettings_);
         calc_->BeforeTrialTable(work_->BeforeTrialTable());
         calc_->AfterTrialTable(work_->AfterTrialTable());
+        // KS test.
+        RestoreKsTestResult();
     }
 }
 

@@ -32,6 +32,8 @@ class QRadioButton;
 class QTabBar;
 class QTextBrowser;
 class QvEventHandler;
+class SpreadGrid;
+struct TrialTally;
 class QvKeyDownEventHandler;
 
 // The groups in which the dialog writes its working figure into its controls.
@@ -97,6 +99,12 @@ public:
     const CDblValueInfo& DblRule(const QString& name) const;
     const CDateValueInfo& DateRule(const QString& name) const;
     const QvFocusManager& FocusOrder() const { return *focusManager_; }
+
+    // KS test of the adopted case: the page for the chosen level and the
+    // working figure's adopted case; the run empties it.
+    void ShowKsTestResult();
+    void ShowKsTestResult(int16_t levelIndex, int32_t alphaIndex, int32_t nIndex);
+    void ClearKsTestResult();
 
     void done(int result) override;
     void reject() override;
@@ -173,6 +181,18 @@ private:
     void cmbGroundFluctuationDataName_Click();
     void cmbStratumDepth_Click();
     void cmbInclinoDepth_Click();
+
+    // KS test of the adopted case (WaterExclusionFormKsTest.cpp).
+    void BuildKsTestPane();
+    void WireKsTestEvents();
+    // Opening on kept results: the figure's level, then the page.
+    void RestoreKsTestResult();
+    // Fills the period's row of the result table and answers its text;
+    // `significant` when D passes the critical value of the level.
+    QString EvaluateKsPeriod(bool isBefore, const TrialTally& list, int16_t levelIndex, bool& significant);
+    void cmbSignificanceLevel_Click();
+    void cmdShowKsApproveHelp_Click();
+    void cmdShowSignificanceLevelHelp_Click();
 
     CFigWaterExclusion* figure_ = nullptr;
     std::unique_ptr<CFigWaterExclusion> work_;
@@ -282,4 +302,20 @@ private:
 
     // Explanation page.
     QTextBrowser* wbrDetailInfo = nullptr;
+
+    // KS test pane.
+    QLabel* lblKsFrameTitle = nullptr;
+    QLabel* lblKsFrameHelp = nullptr;
+    QGroupBox* fraSignificanceLevel = nullptr;
+    QLabel* Label17 = nullptr;
+    QComboBox* cmbSignificanceLevel = nullptr;
+    QPushButton* cmdShowSignificanceLevelHelp = nullptr;
+    QPushButton* cmdShowKsApproveHelp = nullptr;
+    SpreadGrid* sprKsTestResultHeader = nullptr;
+    SpreadGrid* sprKsTestResult = nullptr;
+    std::array<QLabel*, 2> lblKsClassTitle{};
+    QLabel* lblKsTestResultBefore = nullptr;
+    QLabel* lblKsTestResultAfter = nullptr;
+    QLabel* lblKsResultBeforeStat = nullptr;
+    QLabel* lblKsResultAfterStat = nullptr;
 };

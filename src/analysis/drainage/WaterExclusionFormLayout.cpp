@@ -370,6 +370,8 @@ QWidget* WaterExclusionForm::BuildAnalysisPanes()
     picTermGraph->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     timeColumn->addWidget(picTermGraph);
     timeColumn->addStretch(1);
+    // KS test.
+    BuildKsTestPane();
     column->addWidget(panes, 1);
     return area;
 }
@@ -471,4 +473,6 @@ void WaterExclusionForm::WireEvents()
             &WaterExclusionForm::cmbGroundFluctuationDataName_Click);
     connect(cmbStratumDepth, &QComboBox::activated, this, &WaterExclusionForm::cmbStratumDepth_Click);
     connect(cmbInclinoDepth, &QComboBox::activated, this, &WaterExclusionForm::cmbInclinoDepth_Click);
+    // KS test.
+    WireKsTestEvents();
 }
