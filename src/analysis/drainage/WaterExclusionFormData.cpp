@@ -395,6 +395,7 @@ void WaterExclusionForm::cmbRainDataName_Click()
     if (WeatherModule::FindWeatherGauge(KindRain, name, true) < 0)
         return;
     Work().RainDataName = name;
+    ApplyRainDataChoice(1);
     RefreshInputState(GroupRainData, false);
 }
 
@@ -406,6 +407,7 @@ void WaterExclusionForm::cmbEffectRainDataName_Click()
     if (WeatherModule::FindWeatherGauge(KindRain, name, true) < 0)
         return;
     Work().EffectRainDataName = name;
+    ApplyRainDataChoice(2);
     RefreshInputState(GroupEffectRainData, false);
 }
 
