@@ -5,6 +5,7 @@
 #include "analysis/drainage/WaterExclusionForm.h"
 
 #include "analysis/drainage/CFigWaterExclusion.h"
+#include "analysis/drainage/OptionChoice.h"
 #include "common/FormModule.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
@@ -21,7 +22,6 @@
 #include "instruments/weather/WeatherModule.h"
 #include "platform/MessageBoxes.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -60,20 +60,6 @@ QString PlainBound(double value)
     if (text.endsWith(QLatin1Char('.')))
         text.chop(1);
     return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
-}
-
-// Selects option `index`, or none for an index outside the group.
-template <size_t N>
-void CheckOptionAt(const std::array<QRadioButton*, N>& options, int index)
-{
-    QButtonGroup* group = options[0]->group();
-    const bool exclusive = group && group->exclusive();
-    if (group)
-        group->setExclusive(false);
-    for (size_t i = 0; i < N; ++i)
-        options[i]->setChecked(int(i) == index);
-    if (group)
-        group->setExclusive(exclusive);
 }
 
 QGroupBox* OptionFrame(const QString& caption, const char* name)
@@ -312,9 +298,9 @@ void WaterExclusionForm::LoadGraphStyle(int32_t group, bool force)
             box->setChecked(on);
             AutoScaleCheck_Click(box);
         }
-        CheckOptionAt(optScale, work.MeStyle);
-        CheckOptionAt(optSupportScale, work.MeSubStyle);
-        CheckOptionAt(optScaleNumber, work.MeFontPos);
+        WaterExclusionOptions::SelectOption(optScale, work.MeStyle);
+        WaterExclusionOptions::SelectOption(optSupportScale, work.MeSubStyle);
+        WaterExclusionOptions::SelectOption(optScaleNumber, work.MeFontPos);
     }
     if (all || group == GroupThresholdRainLine)
         LoadLineGroup(1);

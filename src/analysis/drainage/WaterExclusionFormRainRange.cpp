@@ -46,13 +46,12 @@ void WaterExclusionForm::ApplyRainDataChoice(int32_t listFlag)
         work.fileName_EffectRain = list.currentText();
     }
     // A gauge without readings answers a range with its top below its bottom
-    // (-1 and 99999), one of missing readings alone a missing top: nothing to
-    // scale by, so the figure keeps its range and the scale stays out of reach
-    // until a gauge with readings is chosen.
+    // (-1 and 99999): nothing to scale by, so the figure keeps its range and
+    // the scale stays out of reach until a gauge with readings is chosen.
     double largest = -1.0;
     double smallest = 99999.0;
     CDataHelper::Instance().GetRainSurveyMaxMinData(int16_t(index), largest, smallest);
-    rainRangeKnown_ = index >= 0 && largest >= smallest && largest != MissingValue;
+    rainRangeKnown_ = index >= 0 && largest >= smallest;
     if (!rainRangeKnown_) {
         EnableScaleGroup(false);
         RefreshAutoScale();
