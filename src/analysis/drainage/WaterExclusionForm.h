@@ -49,6 +49,12 @@ enum DialogGroup : int32_t {
     GroupStratumData = 10,
     GroupAnalysisPeriods = 11,
     GroupFluctuationKind = 12,
+    // Graph style.
+    GroupGraphTitle = 13,
+    GroupEffectRainLine = 14,
+    GroupThresholdRainLine = 15,
+    GroupMonthLines = 16,
+    GroupScaleLines = 17,
 };
 
 // "しきい実効雨量グラフの詳細設定": the settings dialog of the threshold
@@ -109,6 +115,14 @@ public:
     void done(int result) override;
     void reject() override;
 
+    // Rain data choice and graph style: a (re)chosen rain list (1 the trials'
+    // rain, any other the prepared series) stores its gauge and value range;
+    // the style controls load from the working copy (GroupAll or 13 to 17);
+    // the automatic scale follows the range and the automatic flags.
+    void ApplyRainDataChoice(int32_t listFlag);
+    void LoadGraphStyle(int32_t group, bool force);
+    void RefreshAutoScale();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -135,8 +149,6 @@ private:
     QvTextboxDecorator* RegisterInputBox(QLineEdit* box);
     void FillDailyRainList(QComboBox& list);
 
-    // The graph page's line styles and month lines, read back by OK.
-    void LoadLineStyles();
     // Each line group's colour and line-type lists with the working copy's
     // fields behind them.
     struct LineStyleGroup {
@@ -318,4 +330,47 @@ private:
     QLabel* lblKsTestResultAfter = nullptr;
     QLabel* lblKsResultBeforeStat = nullptr;
     QLabel* lblKsResultAfterStat = nullptr;
+    // Rain data choice and graph style (WaterExclusionFormRainRange.cpp,
+    // WaterExclusionFormGraph.cpp).
+    int32_t LoadRainValueRange(const QComboBox& list);
+    void EnableScaleGroup(bool enable);
+    void LoadLineGroup(size_t index);
+    void WireGraphStyleEvents();
+    void ShowScaleBoxes();
+    void ScaleBox_LostFocus(QWidget* sender);
+    void chkScaleLine_Click();
+    void chkMonthLine_Click();
+    void AutoScaleCheck_Click(QCheckBox* box);
+    // True once the chosen rain gauge's readings gave a value range.
+    bool rainRangeKnown_ = false;
+    QLineEdit* txtGraphTitle = nullptr;
+    QPushButton* cmdTitleFormat = nullptr;
+    QGroupBox* fraThresholdRain = nullptr;
+    QGroupBox* fraEffectiveRain = nullptr;
+    QGroupBox* FrameCalcMemori = nullptr;
+    QCheckBox* chkMaxValue = nullptr;
+    QCheckBox* chkMinValue = nullptr;
+    QCheckBox* chkScaleDistance = nullptr;
+    QCheckBox* chkSupportScaleDistance = nullptr;
+    QLineEdit* txtMaxValue = nullptr;
+    QLineEdit* txtMinValue = nullptr;
+    QLineEdit* txtScaleInterval = nullptr;
+    QLineEdit* txtSupportScaleInterval = nullptr;
+    QLabel* lblMaxValueUnit = nullptr;
+    QLabel* lblMinValueUnit = nullptr;
+    QLabel* lblScaleIntervalUnit = nullptr;
+    QLabel* lblSupportScaleIntervalUnit = nullptr;
+    QPushButton* cmdScaleNumberFormat = nullptr;
+    std::array<QRadioButton*, 4> optScale{};
+    std::array<QRadioButton*, 4> optSupportScale{};
+    std::array<QRadioButton*, 3> optScaleNumber{};
+    QCheckBox* chkScaleLine = nullptr;
+    QLabel* lblScaleLineColorTitle = nullptr;
+    QLabel* lblScaleLineTypeTitle = nullptr;
+    QCheckBox* chkMonthLine = nullptr;
+    QLabel* lblMonthLineColorTitle = nullptr;
+    QLabel* lblMonthLineTypeTitle = nullptr;
+    // The scale boxes' lost-focus watchers; they go before the boxes.
+    std::shared_ptr<QvEventHandler> scaleBoxLostFocus_;
+    std::vector<std::unique_ptr<QvTextboxDecorator>> scaleBoxDecorators_;
 };

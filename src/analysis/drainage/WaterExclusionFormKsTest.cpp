@@ -7,9 +7,7 @@
 
 #include "analysis/drainage/CFigWaterExclusion.h"
 #include "analysis/drainage/CWaterExclusionCalc.h"
-#if __has_include("analysis/drainage/frmHelpWaterExclusion.h")
 #include "analysis/drainage/frmHelpWaterExclusion.h"
-#endif
 #include "common/forms/NamedButton.h"
 #include "common/forms/NamedControls.h"
 #include "common/forms/WaitCursor.h"
@@ -357,14 +355,10 @@ void WaterExclusionForm::cmbSignificanceLevel_Click()
 // A new explanation window for each click, owned by the dialog.
 void WaterExclusionForm::cmdShowKsApproveHelp_Click()
 {
-#if __has_include("analysis/drainage/frmHelpWaterExclusion.h")
     frmHelpWaterExclusion(this).FSUBShowHelp(KsApproveHelpClass, this);
-#endif
 }
 
 void WaterExclusionForm::cmdShowSignificanceLevelHelp_Click()
 {
-#if __has_include("analysis/drainage/frmHelpWaterExclusion.h")
     frmHelpWaterExclusion(this).FSUBShowHelp(SignificanceLevelHelpClass, this);
-#endif
 }

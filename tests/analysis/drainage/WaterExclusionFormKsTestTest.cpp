@@ -381,7 +381,6 @@ TEST_F(WaterExclusionFormKsTestTest, TheHeaderStripNamesTheColumns)
               QStringLiteral("参考：有意水準について"));
 }
 
-#if __has_include("analysis/drainage/frmHelpWaterExclusion.h")
 TEST_F(WaterExclusionFormKsTestTest, TheHelpButtonsOpenTheirPages)
 {
     QTemporaryDir folder;
@@ -410,7 +409,6 @@ TEST_F(WaterExclusionFormKsTestTest, TheHelpButtonsOpenTheirPages)
     EXPECT_EQ(captions.size(), 1);
     ResourceFolder::SetPath(QString());
 }
-#endif
 
 // On random rain and water levels the judgement runs; for random adopted
 // cases and levels, scipy's ks_2samp of the case's all-day and
