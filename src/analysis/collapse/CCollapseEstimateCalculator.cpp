@@ -259,7 +259,9 @@ double CCollapseEstimateCalculator::SignedCorrelation(const LineSums& s)
     if (IsRoundingZero(varX, n * s.sxx, s.n) || IsRoundingZero(varY, n * s.syy, s.n))
         throw CollapseFault(CollapseFaultKind::ZeroDenominator);
     const double num = n * s.sxy - s.sx * s.sy;
-    return CollapseChecked::Divide(num, CollapseChecked::Root(varY * varX));
+    // Points on a line round to a step or two past 1; no correlation lies there,
+    // and trials that all round to 1 tie, so the first of them is adopted.
+    return std::clamp(CollapseChecked::Divide(num, CollapseChecked::Root(varY * varX)), -1.0, 1.0);
 }
 
 double CCollapseEstimateCalculator::FitLogTimeLine(const LineSums& s, double& a, double& b)

@@ -111,7 +111,7 @@ private:
     };
     // |r| of the line y = A + B·x, with A and B; MissingValue (A and B untouched) for n up to 2.
     static double FitLogTimeLine(const LineSums& sums, double& a, double& b);
-    // r of the sums; throws on a zero, rounding-zero or negative variance.
+    // r of the sums, within -1 to 1; throws on a zero, rounding-zero or negative variance.
     static double SignedCorrelation(const LineSums& sums);
     bool PickFrom(const std::vector<ObservationPoint>& points, int32_t count, double standard, double coef,
                   bool pickOnly);
