@@ -781,6 +781,15 @@ TEST_F(AllChartsSheetTest, TheDepthChartsOpenPrintAndDrawToCad)
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
 }
 
+// The most vertices of one entity: a line drawn as one polyline has them all.
+int LongestPolyline(const QList<IndependentReaders::DxfEntity>& entities)
+{
+    int longest = 0;
+    for (const IndependentReaders::DxfEntity& e : entities)
+        longest = std::max(longest, e.vertices);
+    return longest;
+}
+
 // The kind of geometry GDAL makes of an entity of each DXF kind.
 QString GdalGeometryOf(const QString& dxfKind)
 {
@@ -1280,10 +1289,8 @@ TEST_F(AllChartsSheetTest, TheThresholdRainFigureOpensPrintsAndDrawsToCad)
     if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
         GTEST_SKIP() << "python3 with ezdxf is not available";
     const QList<IndependentReaders::DxfEntity> entities = AuditedDxfEntities(path);
-    int longest = 0;
-    for (const IndependentReaders::DxfEntity& e : entities)
-        longest = std::max(longest, e.vertices);
-    EXPECT_GT(longest, 300) << "the curve over the year's days is one polyline " << ListedEntities(entities);
+    EXPECT_GT(LongestPolyline(entities), 300)
+        << "the curve over the year's days is one polyline " << ListedEntities(entities);
     const QString texts = JoinedTexts(entities);
     for (const char* expected : {"し", "施", "増", "８０", "125mm"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
@@ -1351,10 +1358,8 @@ TEST_F(AllChartsSheetTest, TheFailurePredictionFigureOpensPrintsAndDrawsToCad)
     if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
         GTEST_SKIP() << "python3 with ezdxf is not available";
     const QList<IndependentReaders::DxfEntity> entities = AuditedDxfEntities(path);
-    int longest = 0;
-    for (const IndependentReaders::DxfEntity& e : entities)
-        longest = std::max(longest, e.vertices);
-    EXPECT_GE(longest, int(creep.size())) << "the readings are one polyline " << ListedEntities(entities);
+    EXPECT_GE(LongestPolyline(entities), int(creep.size()))
+        << "the readings are one polyline " << ListedEntities(entities);
     const QString texts = JoinedTexts(entities);
     for (const char* expected : {"崩", "予", "変"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
