@@ -20,6 +20,13 @@ constexpr qsizetype MaxCount = std::numeric_limits<int16_t>::max();
 // The bytes a writer with a sink gathers before it sends them.
 constexpr qsizetype SinkPiece = qsizetype(1) << 20;
 
+// Room a reserve adds for the fields that follow the body it was asked for, so
+// that a large body is not copied into a larger buffer for their few bytes.
+qsizetype ReserveSlack(qsizetype bytes)
+{
+    return std::clamp<qsizetype>(bytes / 16, 256, qsizetype(64) << 10);
+}
+
 } // namespace
 
 bool BinaryWriter::Finish()
@@ -43,7 +50,7 @@ void BinaryWriter::Reserve(qsizetype bytes)
         return;
     if (bytes > 0 && data_.capacity() - size_ < bytes) {
         Trim();
-        data_.reserve(size_ + bytes);
+        data_.reserve(size_ + bytes + ReserveSlack(bytes));
     }
 }
 

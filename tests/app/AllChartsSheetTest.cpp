@@ -4,10 +4,11 @@
 // (AllChartsSheet.png in the build folder), printed to PDF (AllChartsSheet.pdf
 // beside it), written as DXF for readers we did not write, and in every CAD
 // format for the CAD control's own readers. The depth charts, the direction
-// figures, the direction diagrams with the angular-velocity bars, and the
-// scatter figure, for which the A3 sheet has no room, stand on sheets of
-// their own; the period-split scatter figure and the scatter matrix on theirs
-// in files of their own beside this one.
+// figures, the direction diagrams with the angular-velocity bars, the scatter
+// figure and the regression, threshold and failure-prediction figures, for
+// which the A3 sheet has no room, stand on sheets of their own; the
+// period-split scatter figure and the scatter matrix on theirs in files of
+// their own beside this one.
 #include "ChartRecordingView.h"
 #include "EmptySiteTest.h"
 #include "IndependentReaders.h"
@@ -17,6 +18,7 @@
 #include "WeatherChartReadings.h"
 #include "WindowDriving.h"
 
+#include "analysis/collapse/CFigCollapse.h"
 #include "analysis/drainage/CFigWaterExclusion.h"
 #include "analysis/regression/figure/CFigCorrelation.h"
 #include "analysis/scatter/CFigScatter.h"
@@ -113,6 +115,14 @@ void UseGothicFonts(Chart& chart)
 {
     for (CFontParam* font : {&chart.TiFont, &chart.DeFont, &chart.MeFont})
         font->name = QStringLiteral("IPAPGothic");
+}
+
+void UseGothicFonts(CFigCollapse& figure)
+{
+    for (CFontParam* font : {&figure.AnswerFont, &figure.DeFont, &figure.MeFont})
+        font->name = QStringLiteral("IPAPGothic");
+    for (int16_t graph = 0; graph < CFigCollapse::GraphCount; ++graph)
+        figure.FontData(graph).name = QStringLiteral("IPAPGothic");
 }
 
 // A year of daily weather from the sheet's first day (1 April), each gauge
@@ -771,6 +781,15 @@ TEST_F(AllChartsSheetTest, TheDepthChartsOpenPrintAndDrawToCad)
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
 }
 
+// The most vertices of one entity: a line drawn as one polyline has them all.
+int LongestPolyline(const QList<IndependentReaders::DxfEntity>& entities)
+{
+    int longest = 0;
+    for (const IndependentReaders::DxfEntity& e : entities)
+        longest = std::max(longest, e.vertices);
+    return longest;
+}
+
 // The kind of geometry GDAL makes of an entity of each DXF kind.
 QString GdalGeometryOf(const QString& dxfKind)
 {
@@ -1270,12 +1289,79 @@ TEST_F(AllChartsSheetTest, TheThresholdRainFigureOpensPrintsAndDrawsToCad)
     if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
         GTEST_SKIP() << "python3 with ezdxf is not available";
     const QList<IndependentReaders::DxfEntity> entities = AuditedDxfEntities(path);
-    int longest = 0;
-    for (const IndependentReaders::DxfEntity& e : entities)
-        longest = std::max(longest, e.vertices);
-    EXPECT_GT(longest, 300) << "the curve over the year's days is one polyline " << ListedEntities(entities);
+    EXPECT_GT(LongestPolyline(entities), 300)
+        << "the curve over the year's days is one polyline " << ListedEntities(entities);
     const QString texts = JoinedTexts(entities);
     for (const char* expected : {"し", "施", "増", "８０", "125mm"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
+}
+
+// The failure-prediction figure of an extensometer creeping faster towards a
+// failure on day 330, on a sheet of its own: every save format from 4.00.000
+// opens it again with its instrument and creep start, a blank row in its place
+// before; the printed PDF renders in poppler with the readings in their red
+// and the predicted curve in its blue; the DXF audits clean in ezdxf with the
+// readings as one polyline and the result among its texts.
+TEST_F(AllChartsSheetTest, TheFailurePredictionFigureOpensPrintsAndDrawsToCad)
+{
+    std::vector<std::pair<double, double>> creep;
+    for (int day = 0; day <= 300; day += 3)
+        creep.emplace_back(day, -10.0 * std::log(1.0 - day / 330.0));
+    AddExpand(QStringLiteral("E-1"), creep);
+    CDrawInfo figures;
+    figures.Caption = QStringLiteral("北山地区 崩壊予測");
+    CGraphInfo& frame = UprightA3OverTheYear(figures);
+    auto prediction = std::make_unique<CFigCollapse>();
+    prediction->SetHeight(120.0);
+    prediction->DataType = CFigCollapse::ExtensometerKind;
+    prediction->fileName = QStringLiteral("E-1");
+    prediction->CalcStartTime = Day0;
+    prediction->CalcStepType = 0;
+    prediction->CalcStep = 1;
+    prediction->bRecalcNeed = true;
+    prediction->LineData(CollapseGraphMeasured).lColor = 12;
+    prediction->LineData(CollapseGraphMeasured).LThick = 3;
+    prediction->LineData(CollapseGraphPredicted).lColor = 9;
+    prediction->LineData(CollapseGraphPredicted).LThick = 3;
+    UseGothicFonts(*prediction);
+    figures.LstFigure.Add(std::move(prediction));
+    figures.LstFigure.SetGraphWidth(frame.WidthTotal());
+    figures.LstFigure.SetGraphsHeight();
+
+    ExpectEveryFormatOpensAgain(figures, {{CFigCollapse::TypeCode, "4.00.000"}}, 1,
+                                [](const CDrawInfo& opened, const QString& version) {
+                                    if (version < QLatin1String("4.00.000"))
+                                        return;
+                                    const auto* kept = dynamic_cast<const CFigCollapse*>(opened.LstFigure.Item(1));
+                                    ASSERT_NE(kept, nullptr);
+                                    EXPECT_EQ(kept->fileName, QStringLiteral("E-1"));
+                                    EXPECT_EQ(kept->CalcStartTime, Day0);
+                                });
+
+    const QString pdf = dir.filePath(QStringLiteral("collapse.pdf"));
+    ASSERT_TRUE(PrintedToPdf(figures, QPageSize::A3, QPageLayout::Portrait, pdf));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    auto& drawn = static_cast<CFigCollapse&>(*figures.LstFigure.Item(1));
+    EXPECT_FALSE(drawn.bRecalcNeed) << "the sheet computed the prediction before printing";
+    EXPECT_GT(drawn.AnswerTime, Day0 + 300.0) << "failure predicted after the last reading";
+    EXPECT_GT(drawn.MemoriValue(CollapseAxisDisplacement, CollapseScaleMax),
+              drawn.MemoriValue(CollapseAxisDisplacement, CollapseScaleMin))
+        << "the scale was set from the readings";
+    const QImage page = KeptAndRendered(pdf, QStringLiteral("FailurePredictionFigureSheet"));
+    if (page.isNull())
+        GTEST_SKIP() << "pdftoppm is not available";
+    EXPECT_GT(CountPixels(page, NearInk(PaletteInk(12))), 300) << "the readings";
+    EXPECT_GT(CountPixels(page, NearInk(PaletteInk(9))), 100) << "the predicted curve";
+
+    const QString path = dir.filePath(QStringLiteral("崩壊予測.dxf"));
+    ASSERT_EQ(figures.SaveAsDXF(path), SheetOutputResult::Done) << messages.join('\n').toStdString();
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
+        GTEST_SKIP() << "python3 with ezdxf is not available";
+    const QList<IndependentReaders::DxfEntity> entities = AuditedDxfEntities(path);
+    EXPECT_GE(LongestPolyline(entities), int(creep.size()))
+        << "the readings are one polyline " << ListedEntities(entities);
+    const QString texts = JoinedTexts(entities);
+    for (const char* expected : {"崩", "予", "変"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
 }
 

@@ -35,20 +35,42 @@ bool IsRoundingZero(double term, double scale, int32_t n)
 
 double CCollapseEstimateCalculator::Tr(int32_t index) const
 {
-    return InRange(trials_, index) ? trials_[size_t(index)].Tr : NoDate;
+    if (!InRange(corrs_, index))
+        return NoDate;
+    // A trial a fault left undone keeps the time of a fresh entry.
+    return IsTrialDone(index) ? TrialTime(index) : 0.0;
 }
 
 double CCollapseEstimateCalculator::corr(int32_t index) const
 {
-    return InRange(trials_, index) ? trials_[size_t(index)].Corr : MissingValue;
+    return InRange(corrs_, index) ? corrs_[size_t(index)] : MissingValue;
+}
+
+CollapseTrialResult CCollapseEstimateCalculator::TrialResult(int32_t index) const
+{
+    CollapseTrialResult trial;
+    if (!InRange(corrs_, index))
+        return trial;
+    trial.Corr = corrs_[size_t(index)];
+    if (!IsTrialDone(index))
+        return trial;
+    trial.Done = 1;
+    trial.Tr = TrialTime(index);
+    try {
+        FitLogTimeLine(TrialSums(ValueSums(), trial.Tr), trial.LineA, trial.LineB);
+    } catch (const CollapseFault&) {
+        // Readings changed since the scan through the setters: no line.
+        trial.LineA = trial.LineB = 0;
+    }
+    return trial;
 }
 
 std::vector<double> CCollapseEstimateCalculator::Ln(int32_t index) const
 {
     std::vector<double> logs;
-    if (!InRange(trials_, index) || trials_[size_t(index)].Done != 1)
+    if (!InRange(corrs_, index) || !IsTrialDone(index))
         return logs;
-    const double tr = trials_[size_t(index)].Tr;
+    const double tr = TrialTime(index);
     logs.reserve(size_t(calcReadings_.size()));
     for (const CollapsePickedReading& p : std::as_const(calcReadings_))
         logs.push_back(std::log(tr - p.date));
@@ -188,12 +210,18 @@ bool CCollapseEstimateCalculator::CalcForOther(bool pickOnly)
 bool CCollapseEstimateCalculator::PickFrom(const std::vector<ObservationPoint>& points, int32_t count,
                                            double standard, double coef, bool pickOnly)
 {
+    const auto picks = [&](const ObservationPoint& p) {
+        return p.date != NoDate && !(p.date < beginCreep_) && (pickOnly || p.value != MissingValue);
+    };
+    // Counted first, so that the list holds no spare room through the scan.
+    qsizetype wanted = 0;
+    for (int32_t i = 0; i < count; ++i)
+        wanted += picks(points[size_t(i)]) ? 1 : 0;
     QList<CollapsePickedReading> picked;
+    picked.reserve(wanted);
     for (int32_t i = 0; i < count; ++i) {
         const ObservationPoint& p = points[size_t(i)];
-        if (p.date == NoDate || p.date < beginCreep_)
-            continue;
-        if (!pickOnly && p.value == MissingValue)
+        if (!picks(p))
             continue;
         const double value = p.value == MissingValue ? MissingValue : (p.value - standard) * coef;
         picked.push_back({p.date, value});
@@ -204,48 +232,66 @@ bool CCollapseEstimateCalculator::PickFrom(const std::vector<ObservationPoint>& 
     return pickOnly ? true : Calc();
 }
 
+CCollapseEstimateCalculator::LineSums CCollapseEstimateCalculator::ValueSums() const
+{
+    LineSums sums;
+    sums.n = int32_t(calcReadings_.size());
+    for (const CollapsePickedReading& p : std::as_const(calcReadings_)) {
+        sums.sx += p.value;
+        sums.sxx += p.value * p.value;
+    }
+    return sums;
+}
+
+CCollapseEstimateCalculator::LineSums CCollapseEstimateCalculator::TrialSums(const LineSums& values, double tr) const
+{
+    // The logarithms are summed as they are made and then forgotten.
+    LineSums sums = values;
+    for (const CollapsePickedReading& p : std::as_const(calcReadings_)) {
+        const double y = CollapseChecked::Log(tr - p.date);
+        sums.sy += y;
+        sums.sxy += p.value * y;
+        sums.syy += y * y;
+    }
+    return sums;
+}
+
 bool CCollapseEstimateCalculator::Calc()
 {
-    using namespace CollapseChecked;
     if (maxCalcCount_ < 1)
         throw CollapseFault(CollapseFaultKind::NoTrials);
     if (picked_.empty())
         return false;
     calcReadings_ = picked_;
-    LineSums base;
-    base.n = int32_t(calcReadings_.size());
-    for (const CollapsePickedReading& p : std::as_const(calcReadings_)) {
-        base.sx += p.value;
-        base.sxx += p.value * p.value;
-    }
-    const double tLast = calcReadings_.constLast().date;
-
-    trials_.assign(size_t(maxCalcCount_), CollapseTrialResult{});
+    const LineSums values = ValueSums();
+    trialLast_ = calcReadings_.constLast().date;
+    trialInterval_ = interval_;
+    trialsDone_ = 0;
+    corrs_.assign(size_t(maxCalcCount_), 0.0);
     double best = MissingValue;
     int32_t bestIndex = 0;
+    double bestA = 0;
+    double bestB = 0;
     for (int32_t k = 0; k < maxCalcCount_; ++k) {
-        CollapseTrialResult& trial = trials_[size_t(k)];
-        trial.Done = 1;
-        trial.Tr = Date(tLast + double(k + 1) * interval_);
-        // The logarithms are summed as they are made and then forgotten.
-        LineSums sums = base;
-        for (const CollapsePickedReading& p : std::as_const(calcReadings_)) {
-            const double y = Log(trial.Tr - p.date);
-            sums.sy += y;
-            sums.sxy += p.value * y;
-            sums.syy += y * y;
-        }
-        trial.Corr = FitLogTimeLine(sums, trial.LineA, trial.LineB);
-        if (trial.Corr > best) {
-            best = trial.Corr;
+        const double tr = CollapseChecked::Date(TrialTime(k));
+        trialsDone_ = k + 1;
+        double a = 0;
+        double b = 0;
+        const double corr = FitLogTimeLine(TrialSums(values, tr), a, b);
+        corrs_[size_t(k)] = corr;
+        // Strictly larger: of equal trials the first is adopted, and one of
+        // no line (MissingValue) never is but for trial 0, whose line is 0.
+        if (corr > best) {
+            best = corr;
             bestIndex = k;
+            bestA = a;
+            bestB = b;
         }
     }
-    const CollapseTrialResult& adopted = trials_[size_t(bestIndex)];
-    estimate_ = adopted.Tr;
-    coefficient_ = adopted.Corr;
-    lineA_ = adopted.LineA;
-    lineB_ = adopted.LineB;
+    estimate_ = TrialTime(bestIndex);
+    coefficient_ = corrs_[size_t(bestIndex)];
+    lineA_ = bestA;
+    lineB_ = bestB;
     indexAtMaxR_ = bestIndex;
     answerIndex_ = bestIndex;
     return true;
@@ -259,7 +305,9 @@ double CCollapseEstimateCalculator::SignedCorrelation(const LineSums& s)
     if (IsRoundingZero(varX, n * s.sxx, s.n) || IsRoundingZero(varY, n * s.syy, s.n))
         throw CollapseFault(CollapseFaultKind::ZeroDenominator);
     const double num = n * s.sxy - s.sx * s.sy;
-    return CollapseChecked::Divide(num, CollapseChecked::Root(varY * varX));
+    // Points on a line round to a step or two past 1; no correlation lies there,
+    // and trials that all round to 1 tie, so the first of them is adopted.
+    return std::clamp(CollapseChecked::Divide(num, CollapseChecked::Root(varY * varX)), -1.0, 1.0);
 }
 
 double CCollapseEstimateCalculator::FitLogTimeLine(const LineSums& s, double& a, double& b)

@@ -9,9 +9,10 @@
 #include <cstdint>
 #include <vector>
 
-// One candidate failure time of the tertiary-creep scan. The logarithms of the
-// time left at each reading are not kept (a long series times thousands of
-// trials would not fit in memory); CCollapseEstimateCalculator::Ln recomputes them.
+// One candidate failure time of the tertiary-creep scan. The scan keeps only
+// the correlation of each (a long series times thousands of trials would not
+// fit in memory otherwise); the candidate time, the line and the logarithms of
+// the time left (CCollapseEstimateCalculator::Ln) are computed again when asked.
 struct CollapseTrialResult {
     int16_t Done = 0;
     double Tr = 0;
@@ -43,8 +44,10 @@ public:
     double Tr(int32_t index) const;
     double corr(int32_t index) const;
     std::vector<double> Ln(int32_t index) const;
-    int32_t ResultCount() const { return int32_t(trials_.size()); }
-    const std::vector<CollapseTrialResult>& TrialResults() const { return trials_; }
+    int32_t ResultCount() const { return int32_t(corrs_.size()); }
+    // Entry `index` of the trials with its line, fitted again as the scan
+    // fitted it; a default entry outside them.
+    CollapseTrialResult TrialResult(int32_t index) const;
 
     int16_t DataType() const { return dataType_; }
     void SetDataType(int16_t v) { dataType_ = v; }
@@ -111,8 +114,14 @@ private:
     };
     // |r| of the line y = A + B·x, with A and B; MissingValue (A and B untouched) for n up to 2.
     static double FitLogTimeLine(const LineSums& sums, double& a, double& b);
-    // r of the sums; throws on a zero, rounding-zero or negative variance.
+    // r of the sums, within -1 to 1; throws on a zero, rounding-zero or negative variance.
     static double SignedCorrelation(const LineSums& sums);
+    // Σx and Σx² of the readings the scan works on.
+    LineSums ValueSums() const;
+    // The sums of trial `tr` over those readings.
+    LineSums TrialSums(const LineSums& values, double tr) const;
+    bool IsTrialDone(int32_t index) const { return index >= 0 && index < trialsDone_; }
+    double TrialTime(int32_t index) const { return trialLast_ + double(index + 1) * trialInterval_; }
     bool PickFrom(const std::vector<ObservationPoint>& points, int32_t count, double standard, double coef,
                   bool pickOnly);
 
@@ -134,5 +143,10 @@ private:
     // Implicitly shared: the scan's copy costs no memory until one of them is changed.
     QList<CollapsePickedReading> picked_;
     QList<CollapsePickedReading> calcReadings_;
-    std::vector<CollapseTrialResult> trials_;
+    // The trials: |r| of each, how many were computed, and the last reading
+    // and interval their candidate times were counted from.
+    std::vector<double> corrs_;
+    int32_t trialsDone_ = 0;
+    double trialLast_ = 0;
+    double trialInterval_ = 0;
 };

@@ -10,6 +10,9 @@
 #include "document/CacheModule.h"
 #include "document/DrawDCAxes.h"
 #include "document/timechart/TimeChartMonthLines.h"
+#include "document/timechart/TimeChartPixelColumns.h"
+#include "document/timechart/TimeChartPlot.h"
+#include "document/timechart/TimeChartSeries.h"
 #include "drawing/CViewInfo.h"
 #include "drawing/DrawDC.h"
 #include "drawing/FontsModule.h"
@@ -397,6 +400,7 @@ void CFigCollapse::PaintOrReplay(CViewInfo& vinfo, const CGraphInfo& ginfo, doub
     CDrawCache& cache = caches_[size_t(place.graph)];
     const std::vector<double> from = DrawnFrom(ginfo, list, place.graph, axis);
     cache.CacheCheck(revision, from);
+    cache.CacheCheckGrid(TimeChartPixelColumns::Grid(vinfo, rate));
     if (cache.IsCache()) {
         cache.DrawCache(vinfo, rate, place.x0, place.x1, MarkSize(place.graph));
         return;
@@ -459,13 +463,7 @@ void CFigCollapse::PaintSeries(CViewInfo& vinfo, double rate, const SeriesPlace&
         const auto inside = [&](double x, double y) {
             return place.x0 < x && x < place.x1 && place.bottom < y && y < place.top;
         };
-        const auto step = [&](const std::optional<CElementScatter>& point) {
-            double x = 0.0;
-            double y = 0.0;
-            if (!point || !position(*point, x, y)) {
-                penUp = !hasPrevious || LineKessokuType != 0;
-                return;
-            }
+        const auto to = [&](double x, double y) {
             if (hasPrevious && inside(x, y) && inside(px, py)) {
                 if (penUp) {
                     lines.Flush();
@@ -484,10 +482,61 @@ void CFigCollapse::PaintSeries(CViewInfo& vinfo, double rate, const SeriesPlace&
             px = x;
             py = y;
         };
-        if (place.fromConnection)
-            step(place.connection);
-        for (const CElementScatter& p : points)
-            step(p);
+        const auto gap = [&] { penUp = !hasPrevious || LineKessokuType != 0; };
+        const auto each = [&](const auto& visit) {
+            if (place.fromConnection)
+                visit(place.connection ? &*place.connection : nullptr);
+            for (const CElementScatter& p : points)
+                visit(&p);
+        };
+        // On the screen a line of more points than pixel columns draws what
+        // the columns show; every other pass draws every point.
+        std::optional<std::vector<TimeChartLinePoint>> thinned;
+        if (TimeChartPixelColumns::Thins(vinfo, {line.LStyle, line.LThick, line.lColor, line.LMark, size})) {
+            const TimeChartPlot plot{place.x0,   place.x1,   place.bottom, place.top, place.ds,
+                                     place.de,   place.vMin, place.vMax,   place.yv0, place.yv1};
+            const TimeChartPixelColumns::ColumnOf columnOf = [&vinfo, rate](double x) {
+                return DrawDC::DeviceColumn(vinfo, rate, x);
+            };
+            TimeChartPixelColumns::LineThinner thinner(points.size() + (place.fromConnection ? 1 : 0), 0.0, plot,
+                                                       columnOf);
+            if (thinner.Pays()) {
+                // A segment to or from a point off the plot is never drawn, so
+                // such a point breaks the line as a gap of the broken style does.
+                constexpr TimeChartLinePoint breaks{0.0, 0.0, false, false};
+                constexpr TimeChartLinePoint bridged{0.0, 0.0, true, true};
+                each([&](const CElementScatter* point) {
+                    double x = 0.0;
+                    double y = 0.0;
+                    if (!point || !position(*point, x, y))
+                        thinner.Add(LineKessokuType != 0 ? breaks : bridged);
+                    else if (!inside(x, y))
+                        thinner.Add(breaks);
+                    else
+                        thinner.Add({point->PlotDate, point->DataX, true, false});
+                });
+                thinned = thinner.Finish();
+            }
+        }
+        if (thinned) {
+            if (recording)
+                recording->CacheThinnedTo(TimeChartPixelColumns::Grid(vinfo, rate));
+            for (const TimeChartLinePoint& p : *thinned) {
+                if (p.counts)
+                    to(place.X(p.date), place.Y(p.value));
+                else
+                    penUp = true;
+            }
+        } else {
+            each([&](const CElementScatter* point) {
+                double x = 0.0;
+                double y = 0.0;
+                if (point && position(*point, x, y))
+                    to(x, y);
+                else
+                    gap();
+            });
+        }
         lines.Flush();
         SaveDXFModule::FlushCadShape(vinfo);
     }

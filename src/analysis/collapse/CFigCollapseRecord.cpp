@@ -9,6 +9,9 @@
 
 namespace {
 
+// The month-line pitch and start and the join rule after the points.
+constexpr qsizetype TailBytes = 3 * qsizetype(sizeof(int16_t));
+
 [[noreturn]] void ThrowBadCount()
 {
     throw DataFileCountError(QStringLiteral("件数が正しくありません。"));
@@ -26,14 +29,23 @@ QString ReadCheckedString(BinaryReader& fn)
     return fn.ReadLengthString();
 }
 
-void ReadPoints(BinaryReader& fn, ColElementScatter& points, int16_t Mode, const QString& LoadVersion)
+// The points' records (CElementScatter::DataFileLoad: date, x and y, one
+// reading each) read in one pass into a list sized once: a sheet may hold a
+// million of them.
+void ReadPoints(BinaryReader& fn, ColElementScatter& points)
 {
     const int32_t count = fn.ReadInt32();
     if (count < 0 || count > fn.Remaining() / CElementScatter::RecordSize)
         ThrowBadCount();
-    points.resize(size_t(count));
-    for (CElementScatter& point : points)
-        point.DataFileLoad(fn, Mode, LoadVersion);
+    points.clear();
+    points.reserve(size_t(count));
+    for (int32_t i = 0; i < count; ++i) {
+        double date = 0.0;
+        double x = 0.0;
+        double y = 0.0;
+        fn.ReadDoubles(date, x, y);
+        points.emplace_back(date, x, y);
+    }
 }
 
 } // namespace
@@ -84,13 +96,18 @@ void CFigCollapse::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveV
         fn.WriteDouble(StandardValue);
         fn.WriteInt32(AnswerTimeIndex);
     }
+    // The room for every point is taken at once: the buffer grows (and is
+    // copied) once for a million points, not once a collection.
+    qsizetype pointBytes = 0;
+    for (const ColElementScatter& points : series_)
+        pointBytes += templateMode ? 0 : qsizetype(points.size()) * CElementScatter::RecordSize;
+    fn.Reserve(pointBytes + qsizetype(SeriesCount) * qsizetype(sizeof(int32_t)) + TailBytes);
     for (const ColElementScatter& points : series_) {
         if (templateMode) {
             fn.WriteInt32(0);
             continue;
         }
         fn.WriteInt32(int32_t(points.size()));
-        fn.Reserve(qsizetype(points.size()) * CElementScatter::RecordSize);
         for (const CElementScatter& point : points)
             point.DataFileSave(fn, Mode, SaveVersion);
     }
@@ -151,7 +168,7 @@ void CFigCollapse::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, co
         read.AnswerTimeIndex = fn.ReadInt32();
     }
     for (ColElementScatter& points : read.series_)
-        ReadPoints(fn, points, Mode, LoadVersion);
+        ReadPoints(fn, points);
     if (LoadVersion >= QLatin1String(MonthPitchVersion)) {
         read.LPitchG2 = fn.ReadInt16();
         read.LStartG2 = fn.ReadInt16();

@@ -47,10 +47,23 @@ int SideOf(double x, const TimeChartPlot& plot)
     return x <= plot.xl ? -1 : (x >= plot.xr ? 1 : 0);
 }
 
+// The columns the plot spans; thinning pays only above four points a column.
+int64_t ColumnsOf(const TimeChartPlot& plot, const TimeChartPixelColumns::ColumnOf& columnOf)
+{
+    return std::abs(int64_t(columnOf(plot.xr)) - int64_t(columnOf(plot.xl))) + 1;
+}
+
+size_t Expected(size_t points, int64_t columns)
+{
+    return size_t(std::min<int64_t>(int64_t(points), 4 * columns + 64));
+}
+
+} // namespace
+
 // Thins points handed over one at a time: a run of points in one column (or
 // off one side of the plot) keeps its first, lowest, highest and last, in
 // their order; a breaking point closes the run.
-class Thinner {
+class TimeChartPixelColumns::Thinner {
 public:
     Thinner(double offset, const TimeChartPlot& plot, double columnWidth,
             const TimeChartPixelColumns::ColumnOf& columnOf, size_t expected)
@@ -142,19 +155,6 @@ private:
     Kept first_, low_, high_, last_;
 };
 
-// The columns the plot spans; thinning pays only above four points a column.
-int64_t ColumnsOf(const TimeChartPlot& plot, const TimeChartPixelColumns::ColumnOf& columnOf)
-{
-    return std::abs(int64_t(columnOf(plot.xr)) - int64_t(columnOf(plot.xl))) + 1;
-}
-
-size_t Expected(size_t points, int64_t columns)
-{
-    return size_t(std::min<int64_t>(int64_t(points), 4 * columns + 64));
-}
-
-} // namespace
-
 namespace TimeChartPixelColumns {
 
 bool Thins(const CViewInfo& view, const TimeChartLineStyle& style)
@@ -169,13 +169,34 @@ std::vector<double> Grid(const CViewInfo& view, double rate)
     return {double(view.Mode()), view.Left, rate, PaperModule::DeviceFactorX};
 }
 
+LineThinner::LineThinner(size_t points, double offset, const TimeChartPlot& plot, const ColumnOf& columnOf)
+{
+    const int64_t columns = ColumnsOf(plot, columnOf);
+    pays_ = int64_t(points) > 4 * columns;
+    if (pays_)
+        thinner_ = std::make_unique<Thinner>(offset, plot, (plot.xr - plot.xl) / double(columns), columnOf,
+                                             Expected(points, columns));
+}
+
+LineThinner::~LineThinner() = default;
+
+void LineThinner::Add(const TimeChartLinePoint& p)
+{
+    if (thinner_)
+        thinner_->Add(p);
+}
+
+std::vector<TimeChartLinePoint> LineThinner::Finish()
+{
+    return thinner_ ? thinner_->Finish() : std::vector<TimeChartLinePoint>();
+}
+
 std::optional<std::vector<TimeChartLinePoint>> Thin(std::span<const TimeChartLinePoint> points, double offset,
                                                     const TimeChartPlot& plot, const ColumnOf& columnOf)
 {
-    const int64_t columns = ColumnsOf(plot, columnOf);
-    if (int64_t(points.size()) <= 4 * columns)
+    LineThinner thinner(points.size(), offset, plot, columnOf);
+    if (!thinner.Pays())
         return std::nullopt;
-    Thinner thinner(offset, plot, (plot.xr - plot.xl) / double(columns), columnOf, Expected(points.size(), columns));
     for (const TimeChartLinePoint& p : points)
         thinner.Add(p);
     return thinner.Finish();
@@ -190,10 +211,9 @@ std::vector<TimeChartLinePoint> DrawnPointsForPass(const CViewInfo& view, double
     if (!Thins(view, style) || !plot.CanPlace())
         return TimeChartSeries::DrawnPoints(readings, cumulative, base, dateStd);
     const ColumnOf columnOf = [&view, rate](double x) { return DrawDC::DeviceColumn(view, rate, x); };
-    const int64_t columns = ColumnsOf(plot, columnOf);
-    if (int64_t(readings.size()) <= 4 * columns)
+    LineThinner thinner(readings.size(), offset, plot, columnOf);
+    if (!thinner.Pays())
         return TimeChartSeries::DrawnPoints(readings, cumulative, base, dateStd);
-    Thinner thinner(offset, plot, (plot.xr - plot.xl) / double(columns), columnOf, Expected(readings.size(), columns));
     TimeChartDrawnValues drawn(cumulative, base, dateStd);
     for (size_t i = 0; i < readings.size(); ++i)
         thinner.Add(drawn.Next(readings.Date(i), readings.Value(i)));

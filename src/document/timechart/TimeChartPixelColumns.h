@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -38,6 +39,31 @@ std::vector<double> Grid(const CViewInfo& view, double rate);
 // no more than four points per column of the plot: thinning would gain nothing.
 std::optional<std::vector<TimeChartLinePoint>> Thin(std::span<const TimeChartLinePoint> points, double offset,
                                      const TimeChartPlot& plot, const ColumnOf& columnOf);
+
+class Thinner;
+
+// Thins a line handed over one point at a time, as Thin thins a whole one, so
+// that a dense series need not be copied into points first.
+class LineThinner {
+public:
+    // For a line of `points` points on the plot; `columnOf` is kept by
+    // reference and must outlive the thinner.
+    LineThinner(size_t points, double offset, const TimeChartPlot& plot, const ColumnOf& columnOf);
+    ~LineThinner();
+    LineThinner(const LineThinner&) = delete;
+    LineThinner& operator=(const LineThinner&) = delete;
+
+    // Whether the line has more than four points per column of the plot; only
+    // then is it worth thinning.
+    bool Pays() const { return pays_; }
+    void Add(const TimeChartLinePoint& p);
+    // The kept points, in their order.
+    std::vector<TimeChartLinePoint> Finish();
+
+private:
+    bool pays_ = false;
+    std::unique_ptr<Thinner> thinner_;
+};
 
 // The drawn points of the readings (TimeChartSeries::DrawnPoints) for a line
 // in the style on the pass, thinned as they are computed when Thin would thin

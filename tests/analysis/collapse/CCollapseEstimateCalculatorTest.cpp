@@ -223,6 +223,26 @@ TEST(CollapseCorrelation, CorrelAndRsqOfTheFirstPairs)
     EXPECT_THROW(CCollapseEstimateCalculator::Correl({1, 1, 1}, {1, 2, 3}, 3), CollapseFault);
 }
 
+// Points exactly on a line give sums whose rounding puts r a step or more past
+// 1 (0.7 + 0.3x at 0, 0.1 and 0.2 gives 1 + 1E-13 unclamped); a correlation
+// never exceeds 1 in magnitude, nor does the r² made from it.
+TEST(CollapseCorrelation, PointsOnALineGiveACorrelationOfAtMostOne)
+{
+    struct Line {
+        double a, b;
+    };
+    for (const Line line : {Line{0.7, 0.3}, Line{0.3, 0.2}, Line{1.1, 0.3}, Line{2.5, 1.7}, Line{0.7, -0.3}}) {
+        const std::vector<double> x = {0.0, 0.1, 0.2};
+        std::vector<double> y;
+        for (const double v : x)
+            y.push_back(line.a + line.b * v);
+        const double r = CCollapseEstimateCalculator::Correl(x, y, 3);
+        EXPECT_LE(r, 1.0) << line.a << " + " << line.b << "x";
+        EXPECT_NEAR(r, 1.0, 1E-12);
+        EXPECT_LE(CCollapseEstimateCalculator::Rsq(x, y, 3), 1.0);
+    }
+}
+
 TEST_F(CalculatorTest, CopiesCarryTheInputsAndTheEstimateOnly)
 {
     AddExpand("E1", {{Base, 0.0}, {Base + 1, 1.0}, {Base + 2, 3.0}});

@@ -1,7 +1,8 @@
 // What the failure-prediction figure draws on a recording screen view: the
 // result text, month lines, a vertical axis title, a box too low to draw, lines
 // across a missing reading, the zero line, a missing instrument, the
-// recalculation before the frame, and when the screen recording is replayed.
+// recalculation before the frame, when the screen recording is replayed, and
+// a dense series thinned to the screen's pixel columns.
 #include "analysis/collapse/CFigCollapse.h"
 
 #include "ChartRecordingView.h"
@@ -10,10 +11,15 @@
 #include "common/OleDate.h"
 #include "document/CacheModule.h"
 #include "files/GenbaRecord.h"
+#include "platform/PainterSurface.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <map>
 
 namespace collapse_draw {
 namespace {
@@ -330,6 +336,127 @@ TEST_F(CFigCollapseDrawTest, TheScreenRecordingIsReplayedOnlyWhileEverythingItWa
     EXPECT_EQ(figure->Cache(CollapseGraphMeasured).CacheNo(), 7) << "the recording belongs to the readings' revision";
     figure->CacheClear();
     EXPECT_FALSE(figure->Cache(CollapseGraphMeasured).IsCache());
+}
+
+// 40,000 readings over 62 days (some 66 a pixel column of the 60-day plot):
+// a noisy wave from -2.5 to 12.5, with two missing readings and a run of
+// them, and its last two days beyond the period.
+ColElementScatter DenseReadings()
+{
+    ColElementScatter points;
+    constexpr int count = 40000;
+    points.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const bool missing = i == 9000 || (i >= 21000 && i < 21400) || i == 30001;
+        const double value = 5.0 + 5.5 * std::sin(i * 0.0007) + 2.0 * std::sin(i * 1.3) * std::cos(i * 0.011);
+        points.emplace_back(ChartRecordingView::Day0 + 62.0 * i / count, missing ? MissingValue : value,
+                            MissingValue);
+    }
+    return points;
+}
+
+// The figure drawn on an image of the view: the sheet window's screen (kind 0)
+// or another pixel target (kind 1), which draws every reading.
+QImage Picture(CFigCollapse& figure, CGraphInfo& graph, int16_t kind)
+{
+    QImage image(1000, 1000, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    PainterSurface surface(image);
+    CViewInfo view;
+    view.SetHdc(&surface);
+    view.SetMode(kind);
+    PaperModule::SetDeviceFactors(kind);
+    view.Left = 0.0;
+    view.Top = 0.0;
+    view.Zoom = 1.0;
+    view.Width = 100;
+    view.Height = 100;
+    DrawDC::DashPhase = {};
+    figure.Draw(view, graph, 1.0);
+    surface.End();
+    PaperModule::SetDeviceFactors(0);
+    return image;
+}
+
+TEST_F(CFigCollapseDrawTest, ADenseSeriesOnTheScreenDrawsFourPointsAColumnAndTheSamePixels)
+{
+    // On a scale that holds the whole wave only the ends of the period and
+    // of the run of missing readings fill a column further.
+    auto figure = Figure();
+    figure->SetCollapseDataArray(CollapseSeriesAllReadings, DenseReadings());
+    figure->SetMemoriValue(CollapseAxisDisplacement, CollapseScaleMax, 15.0);
+    figure->SetMemoriValue(CollapseAxisDisplacement, CollapseScaleMin, -5.0);
+    DrawFigure(*figure);
+    std::map<int64_t, int> lineTosPerColumn;
+    for (const SurfaceCall& call : surface.Calls()) {
+        if (call.name == QLatin1String("LineTo") && call.args[0] > 200 && call.args[0] < 800)
+            ++lineTosPerColumn[call.args[0]];
+    }
+    ASSERT_GE(lineTosPerColumn.size(), 590u);
+    int fuller = 0;
+    for (const auto& [column, count] : lineTosPerColumn) {
+        EXPECT_LE(count, 8) << "column " << column;
+        fuller += count > 4 ? 1 : 0;
+    }
+    EXPECT_LE(fuller, 3);
+
+    // On 0 to 10 the crests leave the scale and break the line many times a column.
+    figure->SetMemoriValue(CollapseAxisDisplacement, CollapseScaleMax, 10.0);
+    figure->SetMemoriValue(CollapseAxisDisplacement, CollapseScaleMin, 0.0);
+
+    for (const int16_t rule : {int16_t(0), int16_t(1)}) {
+        for (const int16_t thickness : {int16_t(0), int16_t(5)}) {
+            SCOPED_TRACE(testing::Message() << "join rule " << rule << ", thickness " << thickness);
+            figure->LineKessokuType = rule;
+            figure->LineData(CollapseGraphMeasured).LThick = thickness;
+            const QImage thinned = Picture(*figure, graph, 0);
+            const QImage whole = Picture(*figure, graph, 1);
+            int inked = 0;
+            int differing = 0;
+            for (int y = 0; y < whole.height(); ++y) {
+                for (int x = 0; x < whole.width(); ++x) {
+                    inked += whole.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+                    differing += thinned.pixel(x, y) != whole.pixel(x, y) ? 1 : 0;
+                }
+            }
+            EXPECT_GT(inked, 10000);
+            EXPECT_LE(differing, 10) << inked << " pixels inked";
+        }
+    }
+    // The run of missing readings is in the picture: on the scale that holds
+    // the wave the join rule changes it.
+    figure->SetMemoriValue(CollapseAxisDisplacement, CollapseScaleMax, 15.0);
+    figure->SetMemoriValue(CollapseAxisDisplacement, CollapseScaleMin, -5.0);
+    figure->LineData(CollapseGraphMeasured).LThick = 0;
+    figure->LineKessokuType = 0;
+    const QImage bridged = Picture(*figure, graph, 0);
+    figure->LineKessokuType = 1;
+    EXPECT_NE(Picture(*figure, graph, 0), bridged);
+}
+
+TEST_F(CFigCollapseDrawTest, AThinnedRecordingIsReplayedOnTheScreenGridItWasThinnedOn)
+{
+    UseDrawingCache = true;
+    auto figure = Figure();
+    figure->SetCollapseDataArray(CollapseSeriesAllReadings, DenseReadings());
+    figure->SetMemoriValue(CollapseAxisDisplacement, CollapseScaleMax, 15.0);
+    figure->SetMemoriValue(CollapseAxisDisplacement, CollapseScaleMin, -5.0);
+    DrawFigure(*figure);
+    const CDrawCache& cache = figure->Cache(CollapseGraphMeasured);
+    ASSERT_TRUE(cache.IsCache());
+    EXPECT_LT(cache.AryNum(), 2 * 8 * 600) << "what the columns show, not every reading";
+    const QStringList first = Strokes();
+    DrawFigure(*figure);
+    EXPECT_TRUE(cache.IsCache());
+    EXPECT_EQ(Strokes(), first);
+
+    // Scrolled by half a pixel, the columns fall elsewhere: the pass thins afresh.
+    view.Left = 0.05;
+    DrawFigure(*figure);
+    const QStringList scrolled = Strokes();
+    UseDrawingCache = false;
+    DrawFigure(*figure);
+    EXPECT_EQ(scrolled, Strokes());
 }
 
 } // namespace

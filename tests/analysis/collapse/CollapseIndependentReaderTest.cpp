@@ -149,9 +149,9 @@ TEST_F(CollapseSiteTest, NumpyAgreesOnTheTrialsAndTheInverseVelocityLines)
         ASSERT_TRUE(calc.CalcCollapseTime()) << name.toStdString();
         ASSERT_EQ(tertiary.size(), 2 + 3 * NumpyTrials);
         EXPECT_EQ(calc.IndexAtMaxR(), tertiary[1].toInt()) << name.toStdString();
-        ASSERT_EQ(calc.TrialResults().size(), size_t(NumpyTrials));
+        ASSERT_EQ(calc.ResultCount(), NumpyTrials);
         for (int k = 0; k < NumpyTrials; ++k) {
-            const CollapseTrialResult& trial = calc.TrialResults()[size_t(k)];
+            const CollapseTrialResult trial = calc.TrialResult(k);
             EXPECT_TRUE(CloseToNumpy(trial.Corr, tertiary[2 + 3 * k].toDouble(), 1E-9))
                 << name.toStdString() << ' ' << k;
             EXPECT_TRUE(CloseToNumpy(trial.LineA, tertiary[3 + 3 * k].toDouble(), 1E-9))
@@ -160,8 +160,8 @@ TEST_F(CollapseSiteTest, NumpyAgreesOnTheTrialsAndTheInverseVelocityLines)
                 << name.toStdString() << ' ' << k;
         }
         const int best = calc.IndexAtMaxR();
-        EXPECT_EQ(calc.CoefLineA(), calc.TrialResults()[size_t(best)].LineA);
-        EXPECT_EQ(calc.CoefLineB(), calc.TrialResults()[size_t(best)].LineB);
+        EXPECT_EQ(calc.CoefLineA(), calc.TrialResult(best).LineA);
+        EXPECT_EQ(calc.CoefLineB(), calc.TrialResult(best).LineB);
         EXPECT_EQ(calc.Coefficient(), calc.corr(best));
 
         CollapseInputs in;
