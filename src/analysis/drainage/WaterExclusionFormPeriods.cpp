@@ -184,7 +184,6 @@ void WaterExclusionForm::BuildPeriodsPane()
     grid->addWidget(cmdAutoTermSet, 0, 5, 2, 1, Qt::AlignVCenter);
 
     lblValidateStateBegin = FormModule::NamedLabel("lblValidateStateBegin");
-    lblValidateStateBegin->setWordWrap(true);
     lblValidateStateBegin->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblValidateStateBegin->setTextFormat(Qt::PlainText);
     auto* column = static_cast<QVBoxLayout*>(picAnalysisTime->layout());

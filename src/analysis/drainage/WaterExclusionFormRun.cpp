@@ -173,12 +173,16 @@ void WaterExclusionForm::BuildRunControls()
         PlaceBeside(thresholds[i], cmdSelectFluctuationDefault[i], 1);
     }
 
-    // The recession scan proposes one α and one n from the trial rain gauge.
-    auto* range = findChild<QGroupBox*>(QStringLiteral("TrialRangeFrame"));
-    auto* grid = static_cast<QGridLayout*>(range->layout());
+    // The recession scan proposes one α and one n from the trial rain gauge:
+    // its button stands on the gauge's row, just above the trial ranges.
     cmdRecessionCoeff = FormModule::NamedButton(this, QStringLiteral("相関から求める..."), "cmdRecessionCoeff");
-    cmdRecessionCoeff->setToolTip(QStringLiteral("相関関係より 逓減係数 と 累積日数 を求めます。"));
-    grid->addWidget(cmdRecessionCoeff, 0, 6, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    cmdRecessionCoeff->setToolTip(QStringLiteral("相関関係より 逓減係数 と 累積日数 を求め、トライアル範囲に設定します。"));
+    for (QBoxLayout* row : picTrialEffectRainData->findChildren<QBoxLayout*>()) {
+        if (row->indexOf(cmbRainDataName) >= 0) {
+            row->addWidget(cmdRecessionCoeff);
+            break;
+        }
+    }
 }
 
 void WaterExclusionForm::WireRunEvents()

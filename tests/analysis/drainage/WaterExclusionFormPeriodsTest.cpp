@@ -159,11 +159,14 @@ TEST_F(WaterExclusionFormPeriodsTest, TheProblemListNamesEveryProblemOfTheFourDa
     CFigWaterExclusion figure;
     WaterExclusionForm form;
     form.Load(figure);
+    form.show();
     for (const Case& c : cases) {
         for (int i = 0; i < 4; ++i)
             Child<QLineEdit>(form, PeriodBoxNames[i])->setText(c.texts[i]);
         form.ShowPeriodProblems();
         EXPECT_EQ(Problems(form), c.expected) << c.label;
+        if (QByteArray(c.label) == "all reversed")
+            ASSERT_TRUE(form.grab().save(QDir::currentPath() + QStringLiteral("/WaterExclusionFormPeriodProblems.png")));
     }
 }
 

@@ -280,8 +280,11 @@ TEST_F(WaterExclusionFormRunTest, ARunEndsIdleWithItsResultsAndItsMessage)
     auto* bar = Widget<QProgressBar>(form, "pbrJobState");
     QObject::connect(bar, &QProgressBar::valueChanged, bar, [&progress](int value) { progress.push_back(value); });
     const EveryTurn watch([&] {
-        if (!label->text().isEmpty() && (steps.empty() || steps.back() != label->text()))
+        if (!label->text().isEmpty() && (steps.empty() || steps.back() != label->text())) {
             steps.push_back(label->text());
+            if (steps.size() == 4)
+                form.grab().save(QDir::currentPath() + QStringLiteral("/WaterExclusionFormRunning.png"));
+        }
         return false;
     });
     Click(form, "cmdCalcStart");
