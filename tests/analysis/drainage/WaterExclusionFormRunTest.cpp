@@ -90,6 +90,20 @@ protected:
         AddDailyWater(QStringLiteral("水位07"), At(2007, 4, 1), At(2010, 3, 31), true);
         AddDailyWater(QStringLiteral("水位短"), At(2007, 4, 1), At(2007, 10, 31), true);
         AddExpand(QStringLiteral("伸縮X"), {{At(2008, 1, 1), 0.0}, {At(2008, 12, 31), 1.0}});
+        // Ground gauges over the whole term that move 2 mm the day after each rain.
+        std::vector<Reading> expand;
+        std::vector<double> days;
+        std::vector<std::vector<double>> moves;
+        double total = 0;
+        for (double day = At(2006, 6, 1); day <= At(2010, 3, 31); day += 1) {
+            const double move = int(day - 1) % 10 == 0 ? 2.0 : 0.0;
+            total += move;
+            expand.push_back({day, total});
+            days.push_back(day);
+            moves.push_back({move});
+        }
+        AddExpand(QStringLiteral("伸縮D"), expand);
+        AddStratum(QStringLiteral("多層D"), 0, days, {5.0}, moves);
     }
     void TearDown() override
     {
@@ -316,6 +330,44 @@ TEST_F(WaterExclusionFormRunTest, ARunEndsIdleWithItsResultsAndItsMessage)
     EXPECT_FALSE(form.Calculation()->FBLNGetJobCancelFlg());
     EXPECT_EQ(figure.AnalyzeDataName, QString()) << "only OK writes the figure";
     ASSERT_TRUE(form.grab().save(QDir::currentPath() + QStringLiteral("/WaterExclusionFormRun.png")));
+}
+
+TEST_F(WaterExclusionFormRunTest, EachKindRunsWithItsOwnDataThresholdAndDepth)
+{
+    struct Case {
+        int32_t kind;
+        QString name;
+        const char* threshold;
+        QString analyzed;
+        double depth;
+    };
+    const Case cases[] = {
+        {1, QStringLiteral("伸縮D"), "txtExpandFluctuation", QStringLiteral("地盤伸縮計：伸縮D"), 0.0},
+        {3, QStringLiteral("多層D"), "txtStratumFluctuation", QStringLiteral("多層移動量計：多層D"), 5.0},
+    };
+    for (const Case& c : cases) {
+        CFigWaterExclusion figure;
+        Runnable(figure);
+        figure.FluctuationDataType = c.kind;
+        figure.FluctuationDataName = c.name;
+        figure.DepthForJudge = 5.0;
+        figure.FluctuationForJudge = 1.0;
+        WaterExclusionForm form;
+        form.Load(figure);
+        form.show();
+        if (c.kind == 3)
+            Choose(form, "cmbStratumDepth", QStringLiteral("5"));
+        // The run takes the threshold from the box of the kind.
+        Widget<QLineEdit>(form, c.threshold)->setText(QStringLiteral("1.5"));
+        RecordedMessageBoxes boxes;
+        Click(form, "cmdCalcStart");
+        EXPECT_EQ(boxes.Texts(), QStringList{Finished + QStringLiteral("\r\n")}) << c.kind;
+        EXPECT_EQ(form.WorkFigure().AnalyzeDataName, c.analyzed);
+        EXPECT_EQ(form.WorkFigure().FluctuationForJudge, 1.5);
+        EXPECT_EQ(form.WorkFigure().DepthForJudge, c.depth);
+        ASSERT_NE(form.Calculation(), nullptr);
+        EXPECT_GT(form.Calculation()->FLNGGetHitEffectRainCount(true), 0) << c.kind;
+    }
 }
 
 TEST_F(WaterExclusionFormRunTest, NoDisplacementInAPeriodIsSaidInTheClosingMessage)
