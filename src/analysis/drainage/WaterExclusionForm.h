@@ -15,7 +15,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -139,9 +138,6 @@ public:
     // emptied (no adopted case) when an input of the run changes.
     void ShowTrialResults();
     void ClearTrialResults();
-    // The standard-threshold chooser shown modally over the dialog: the text
-    // of the option chosen, or empty after Cancel.
-    std::function<QString(QWidget* owner)> StandardFluctuationChooser;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -7,6 +7,7 @@
 #include "analysis/drainage/CFigWaterExclusion.h"
 #include "analysis/drainage/CWaterExclusionCalc.h"
 #include "analysis/drainage/RecessionScanHook.h"
+#include "analysis/drainage/SelectFluctuationDefault.h"
 #include "analysis/drainage/WaterExlcusionModule.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
@@ -310,7 +311,12 @@ void WaterExclusionForm::optExpandCalcClass_Click(int index)
 
 void WaterExclusionForm::cmdSelectFluctuationDefault_Click()
 {
-    const QString chosen = StandardFluctuationChooser ? StandardFluctuationChooser(this) : QString();
+    QString chosen;
+    {
+        SelectFluctuationDefault chooser(this);
+        chooser.exec();
+        chosen = chooser.FSTRGetSelectedValue();
+    }
     if (chosen.isEmpty())
         return;
     QLineEdit* box = nullptr;
@@ -512,6 +518,7 @@ void WaterExclusionForm::cmdCalcStart_Click()
     work.lngTrialNSelectedIndex = -1;
     work.PBLNKeepTrialInfoFlg(false);
     ClearTrialResults();
+    ClearKsTestResult();
     if (!CheckCalcInputs(work.CalcEffectRainClass))
         return;
 
@@ -637,10 +644,11 @@ bool WaterExclusionForm::RunSteps()
         return fail();
 
     ++step;
-    if (auto* levels = findChild<QComboBox*>(QStringLiteral("cmbSignificanceLevel")); levels && levels->count() > 0) {
+    {
+        // The first level, without its handler judging anything yet.
         const bool busy = IsBusy;
         IsBusy = true;
-        levels->setCurrentIndex(0);
+        cmbSignificanceLevel->setCurrentIndex(0);
         IsBusy = busy;
     }
     if (stopped())

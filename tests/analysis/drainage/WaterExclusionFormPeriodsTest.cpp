@@ -27,7 +27,7 @@ namespace {
 using namespace DrainageSite;
 
 template <class T>
-T* Child(QWidget& form, const char* name)
+T* PeriodWidget(QWidget& form, const char* name)
 {
     T* widget = form.findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(widget, nullptr) << name;
@@ -56,11 +56,11 @@ protected:
             ASSERT_NE(calendar, nullptr);
             if (caption)
                 *caption = calendar->windowTitle();
-            QTest::mouseClick(Child<QPushButton>(*calendar, ok ? "ComOK" : "ComCancel"), Qt::LeftButton);
+            QTest::mouseClick(PeriodWidget<QPushButton>(*calendar, ok ? "ComOK" : "ComCancel"), Qt::LeftButton);
         });
     }
 
-    static QString Problems(WaterExclusionForm& form) { return Child<QLabel>(form, "lblValidateStateBegin")->text(); }
+    static QString Problems(WaterExclusionForm& form) { return PeriodWidget<QLabel>(form, "lblValidateStateBegin")->text(); }
 };
 
 TEST_F(WaterExclusionFormPeriodsTest, TheSimpleSettingProposesThePeriodsFromTheChosenData)
@@ -75,7 +75,7 @@ TEST_F(WaterExclusionFormPeriodsTest, TheSimpleSettingProposesThePeriodsFromTheC
     form.show();
     RecordedMessageBoxes boxes;
     boxes.answers = {QMessageBox::No, QMessageBox::Yes};
-    auto* simple = Child<QPushButton>(form, "cmdAutoTermSet");
+    auto* simple = PeriodWidget<QPushButton>(form, "cmdAutoTermSet");
     EXPECT_EQ(simple->text(), QStringLiteral("簡易設定"));
 
     // No keeps the periods as they were.
@@ -92,7 +92,7 @@ TEST_F(WaterExclusionFormPeriodsTest, TheSimpleSettingProposesThePeriodsFromTheC
     EXPECT_EQ(work.EndDateInBeforeExec, At(2008, 1, 1));
     EXPECT_EQ(work.BeginDateInAfterExec, At(2008, 12, 31));
     EXPECT_EQ(work.EndDateInAfterExec, At(2009, 12, 31));
-    EXPECT_EQ(Child<QLineEdit>(form, "txtBeginDateInAfterExec")->text(), QStringLiteral("2008/12/31"));
+    EXPECT_EQ(PeriodWidget<QLineEdit>(form, "txtBeginDateInAfterExec")->text(), QStringLiteral("2008/12/31"));
     EXPECT_EQ(Problems(form), QString());
     EXPECT_EQ(form.Term(WaterExclusionForm::AfterEnd), At(2009, 12, 31));
     EXPECT_EQ(figure.BeginDateInBeforeExec, NoDate) << "only OK writes the figure";
@@ -128,7 +128,7 @@ TEST_F(WaterExclusionFormPeriodsTest, TheSimpleSettingWithOneOrNoDataChosen)
         form.Load(figure);
         RecordedMessageBoxes boxes;
         boxes.answer = QMessageBox::No;
-        QTest::mouseClick(Child<QPushButton>(form, "cmdAutoTermSet"), Qt::LeftButton);
+        QTest::mouseClick(PeriodWidget<QPushButton>(form, "cmdAutoTermSet"), Qt::LeftButton);
         ASSERT_EQ(boxes.boxes.size(), 1u) << c.label;
         EXPECT_EQ(boxes.boxes[0].text, c.expected) << c.label;
         EXPECT_EQ(form.WorkFigure().BeginDateInBeforeExec, NoDate) << c.label;
@@ -162,7 +162,7 @@ TEST_F(WaterExclusionFormPeriodsTest, TheProblemListNamesEveryProblemOfTheFourDa
     form.show();
     for (const Case& c : cases) {
         for (int i = 0; i < 4; ++i)
-            Child<QLineEdit>(form, PeriodBoxNames[i])->setText(c.texts[i]);
+            PeriodWidget<QLineEdit>(form, PeriodBoxNames[i])->setText(c.texts[i]);
         form.ShowPeriodProblems();
         EXPECT_EQ(Problems(form), c.expected) << c.label;
         if (QByteArray(c.label) == "all reversed")
@@ -181,8 +181,8 @@ TEST_F(WaterExclusionFormPeriodsTest, ATypedDayIsTakenOnLeavingTheBoxAndABadOneI
     form.Load(figure);
     form.show();
     QApplication::setActiveWindow(&form);
-    auto* beforeEnd = Child<QLineEdit>(form, "txtEndDateInBeforeExec");
-    auto* afterBegin = Child<QLineEdit>(form, "txtBeginDateInAfterExec");
+    auto* beforeEnd = PeriodWidget<QLineEdit>(form, "txtEndDateInBeforeExec");
+    auto* afterBegin = PeriodWidget<QLineEdit>(form, "txtBeginDateInAfterExec");
 
     beforeEnd->setFocus();
     beforeEnd->setText(QStringLiteral("2007-1-1 12:30"));
@@ -216,28 +216,28 @@ TEST_F(WaterExclusionFormPeriodsTest, TheCalendarSetsTheDayAndAStartWithoutEndGe
     form.Load(figure);
     QString caption;
     AnswerCalendar(true, &caption);
-    QTest::mouseClick(Child<QPushButton>(form, "BeginDateInBeforeExecButton"), Qt::LeftButton);
+    QTest::mouseClick(PeriodWidget<QPushButton>(form, "BeginDateInBeforeExecButton"), Qt::LeftButton);
     EXPECT_EQ(caption, QStringLiteral("解析期間の設定"));
     EXPECT_EQ(form.WorkFigure().BeginDateInBeforeExec, At(2008, 2, 29));
     EXPECT_EQ(form.WorkFigure().EndDateInBeforeExec, At(2009, 2, 28));
-    EXPECT_EQ(Child<QLineEdit>(form, "txtEndDateInBeforeExec")->text(), QStringLiteral("2009/02/28"));
+    EXPECT_EQ(PeriodWidget<QLineEdit>(form, "txtEndDateInBeforeExec")->text(), QStringLiteral("2009/02/28"));
 
     // A set end stays, even before the new start; the list reports it.
     AnswerCalendar(true);
-    QTest::mouseClick(Child<QPushButton>(form, "BeginDateInAfterExecButton"), Qt::LeftButton);
+    QTest::mouseClick(PeriodWidget<QPushButton>(form, "BeginDateInAfterExecButton"), Qt::LeftButton);
     EXPECT_EQ(form.WorkFigure().EndDateInAfterExec, At(2010, 3, 1));
     EXPECT_TRUE(Problems(form).contains(QStringLiteral("施工後 開始日が施工後 終了日以後です。")));
 
     // Cancel changes nothing; an unset day starts the calendar on today.
     AnswerCalendar(false);
-    QTest::mouseClick(Child<QPushButton>(form, "EndDateInBeforeExecButton"), Qt::LeftButton);
+    QTest::mouseClick(PeriodWidget<QPushButton>(form, "EndDateInBeforeExecButton"), Qt::LeftButton);
     EXPECT_EQ(form.WorkFigure().EndDateInBeforeExec, At(2009, 2, 28));
     figure.EndDateInAfterExec = NoDate;
     figure.BeginDateInAfterExec = NoDate;
     WaterExclusionForm fresh;
     fresh.Load(figure);
     AnswerCalendar(true);
-    QTest::mouseClick(Child<QPushButton>(fresh, "EndDateInAfterExecButton"), Qt::LeftButton);
+    QTest::mouseClick(PeriodWidget<QPushButton>(fresh, "EndDateInAfterExecButton"), Qt::LeftButton);
     EXPECT_EQ(fresh.WorkFigure().EndDateInAfterExec, OleDate::Today());
     EXPECT_EQ(fresh.WorkFigure().BeginDateInAfterExec, NoDate) << "only a start gets its end";
 }
@@ -252,7 +252,7 @@ TEST_F(WaterExclusionFormPeriodsTest, ArrowsAndEnterWalkTheRingOfThePeriodBoxes)
     QApplication::setActiveWindow(&form);
     std::vector<QLineEdit*> ring;
     for (const char* name : PeriodBoxNames)
-        ring.push_back(Child<QLineEdit>(form, name));
+        ring.push_back(PeriodWidget<QLineEdit>(form, name));
     ring[0]->setFocus();
     QCoreApplication::processEvents();
     EXPECT_EQ(ring[0]->selectedText(), QStringLiteral("2007/01/01"));

@@ -10,6 +10,7 @@
 
 #include "analysis/drainage/CFigWaterExclusion.h"
 #include "analysis/drainage/RecessionScanHook.h"
+#include "analysis/drainage/SelectFluctuationDefault.h"
 #include "analysis/drainage/WaterExclusionForm.h"
 #include "instruments/water/WaterModule.h"
 
@@ -33,7 +34,7 @@ namespace {
 using namespace DrainageSite;
 
 template <class T>
-T* Widget(QWidget& form, const char* name)
+T* RunWidget(QWidget& form, const char* name)
 {
     T* widget = form.findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(widget, nullptr) << name;
@@ -58,8 +59,8 @@ private:
     QTimer timer_;
 };
 
-const QString Finished = QStringLiteral("しきい実効雨量の計算が終了しました。");
-const QString Stopped = QStringLiteral("計算処理は中断されました。");
+const QString RunFinishedText = QStringLiteral("しきい実効雨量の計算が終了しました。");
+const QString RunStoppedText = QStringLiteral("計算処理は中断されました。");
 
 class WaterExclusionFormRunTest : public DrainageFixture {
 protected:
@@ -145,14 +146,14 @@ protected:
         figure.EndDateInAfterExec = At(2009, 12, 31);
     }
 
-    static void Click(WaterExclusionForm& form, const char* name)
+    static void Click(QWidget& form, const char* name)
     {
-        QTest::mouseClick(Widget<QPushButton>(form, name), Qt::LeftButton);
+        QTest::mouseClick(RunWidget<QPushButton>(form, name), Qt::LeftButton);
     }
 
     static void Choose(WaterExclusionForm& form, const char* list, const QString& item)
     {
-        auto* combo = Widget<QComboBox>(form, list);
+        auto* combo = RunWidget<QComboBox>(form, list);
         const int index = combo->findText(item);
         ASSERT_GE(index, 0) << list;
         combo->setCurrentIndex(index);
@@ -162,10 +163,10 @@ protected:
     // Leaves a value box after typing `text` into it.
     static void Type(WaterExclusionForm& form, const char* box, const QString& text)
     {
-        auto* edit = Widget<QLineEdit>(form, box);
+        auto* edit = RunWidget<QLineEdit>(form, box);
         edit->setFocus();
         edit->setText(text);
-        Widget<QTabBar>(form, "tabDataState")->setFocus();
+        RunWidget<QTabBar>(form, "tabDataState")->setFocus();
     }
 };
 
@@ -198,7 +199,7 @@ TEST_F(WaterExclusionFormRunTest, TheChecksStopAtTheFirstFailureWithItsMessage)
         {"n step blank", [](CFigWaterExclusion& f) { f.NTrialInc = MissingInt16; }, none,
          QStringLiteral("累積日数ｎの増減値が未設定、又は数値以外です。")},
         {"n step zero", [](CFigWaterExclusion&) {},
-         [](WaterExclusionForm& form) { Widget<QLineEdit>(form, "txtNInc")->setText(QStringLiteral("0")); },
+         [](WaterExclusionForm& form) { RunWidget<QLineEdit>(form, "txtNInc")->setText(QStringLiteral("0")); },
          QStringLiteral("累積日数ｎの増減値は 1～99の範囲で入力してください。")},
         {"no water chosen", [](CFigWaterExclusion& f) { f.FluctuationDataName.clear(); }, none,
          QStringLiteral("孔内水位が未設定です。")},
@@ -208,7 +209,7 @@ TEST_F(WaterExclusionFormRunTest, TheChecksStopAtTheFirstFailureWithItsMessage)
          QStringLiteral("施工前期間が孔内水位観測期間外に設定されています。")},
         {"threshold 0.05", [](CFigWaterExclusion&) {},
          [](WaterExclusionForm& form) {
-             Widget<QLineEdit>(form, "txtWaterFluctuation")->setText(QStringLiteral("0.05"));
+             RunWidget<QLineEdit>(form, "txtWaterFluctuation")->setText(QStringLiteral("0.05"));
          },
          QStringLiteral("変動量は 0.1以上です。")},
         // The ground kinds are held to the periods as the water level is.
@@ -265,11 +266,11 @@ TEST_F(WaterExclusionFormRunTest, WhatPassesTheChecks)
         WaterExclusionForm form;
         form.Load(figure);
         form.show();
-        Widget<QLineEdit>(form, "txtWaterFluctuation")->setText(c.threshold);
+        RunWidget<QLineEdit>(form, "txtWaterFluctuation")->setText(c.threshold);
         RecordedMessageBoxes boxes;
         Click(form, "cmdCalcStart");
         ASSERT_EQ(boxes.boxes.size(), 1u) << c.label << " " << boxes.Texts().join(u'|').toStdString();
-        EXPECT_EQ(boxes.boxes[0].text, Finished + QStringLiteral("\r\n")) << c.label;
+        EXPECT_EQ(boxes.boxes[0].text, RunFinishedText + QStringLiteral("\r\n")) << c.label;
         ASSERT_NE(form.Calculation(), nullptr) << c.label;
         int32_t ns = 0, alphas = 0;
         form.Calculation()->GetTrialCount(ns, alphas);
@@ -290,8 +291,8 @@ TEST_F(WaterExclusionFormRunTest, ARunEndsIdleWithItsResultsAndItsMessage)
     RecordedMessageBoxes boxes;
     std::vector<QString> steps;
     std::vector<int> progress;
-    auto* label = Widget<QLabel>(form, "lblJobState");
-    auto* bar = Widget<QProgressBar>(form, "pbrJobState");
+    auto* label = RunWidget<QLabel>(form, "lblJobState");
+    auto* bar = RunWidget<QProgressBar>(form, "pbrJobState");
     QObject::connect(bar, &QProgressBar::valueChanged, bar, [&progress](int value) { progress.push_back(value); });
     const EveryTurn watch([&] {
         if (!label->text().isEmpty() && (steps.empty() || steps.back() != label->text())) {
@@ -303,7 +304,7 @@ TEST_F(WaterExclusionFormRunTest, ARunEndsIdleWithItsResultsAndItsMessage)
     });
     Click(form, "cmdCalcStart");
 
-    EXPECT_EQ(boxes.Texts(), QStringList{Finished + QStringLiteral("\r\n")});
+    EXPECT_EQ(boxes.Texts(), QStringList{RunFinishedText + QStringLiteral("\r\n")});
     EXPECT_EQ(boxes.boxes[0].icon, MessageBoxes::Icon::Information);
     const std::vector<QString> expected{
         QStringLiteral("トライアル条件 処理中... 1/8"),        QStringLiteral("実効雨量テーブル 処理中... 2/8"),
@@ -313,11 +314,11 @@ TEST_F(WaterExclusionFormRunTest, ARunEndsIdleWithItsResultsAndItsMessage)
     };
     EXPECT_EQ(steps, expected);
     EXPECT_FALSE(form.IsRunning());
-    EXPECT_TRUE(Widget<QPushButton>(form, "cmdCalcStart")->isEnabled());
-    EXPECT_FALSE(Widget<QPushButton>(form, "cmdCalcStop")->isEnabled());
+    EXPECT_TRUE(RunWidget<QPushButton>(form, "cmdCalcStart")->isEnabled());
+    EXPECT_FALSE(RunWidget<QPushButton>(form, "cmdCalcStop")->isEnabled());
     EXPECT_EQ(label->text(), QString());
     EXPECT_EQ(bar->value(), 0);
-    EXPECT_EQ(Widget<QTabBar>(form, "tabAnalyzeStage")->currentIndex(), 1);
+    EXPECT_EQ(RunWidget<QTabBar>(form, "tabAnalyzeStage")->currentIndex(), 1);
     EXPECT_FALSE(form.BeforeGraphEmpty);
     EXPECT_FALSE(form.AfterGraphEmpty);
     const CFigWaterExclusion& work = form.WorkFigure();
@@ -358,10 +359,10 @@ TEST_F(WaterExclusionFormRunTest, EachKindRunsWithItsOwnDataThresholdAndDepth)
         if (c.kind == 3)
             Choose(form, "cmbStratumDepth", QStringLiteral("5"));
         // The run takes the threshold from the box of the kind.
-        Widget<QLineEdit>(form, c.threshold)->setText(QStringLiteral("1.5"));
+        RunWidget<QLineEdit>(form, c.threshold)->setText(QStringLiteral("1.5"));
         RecordedMessageBoxes boxes;
         Click(form, "cmdCalcStart");
-        EXPECT_EQ(boxes.Texts(), QStringList{Finished + QStringLiteral("\r\n")}) << c.kind;
+        EXPECT_EQ(boxes.Texts(), QStringList{RunFinishedText + QStringLiteral("\r\n")}) << c.kind;
         EXPECT_EQ(form.WorkFigure().AnalyzeDataName, c.analyzed);
         EXPECT_EQ(form.WorkFigure().FluctuationForJudge, 1.5);
         EXPECT_EQ(form.WorkFigure().DepthForJudge, c.depth);
@@ -380,7 +381,7 @@ TEST_F(WaterExclusionFormRunTest, NoDisplacementInAPeriodIsSaidInTheClosingMessa
     form.show();
     RecordedMessageBoxes boxes;
     Click(form, "cmdCalcStart");
-    EXPECT_EQ(boxes.Texts(), QStringList{Finished + QStringLiteral("\r\n\r\n施工後：\r\n"
+    EXPECT_EQ(boxes.Texts(), QStringList{RunFinishedText + QStringLiteral("\r\n\r\n施工後：\r\n"
                                                                    "　変位が検出できない為、算出できませんでした。\r\n")});
     EXPECT_FALSE(form.BeforeGraphEmpty);
     EXPECT_TRUE(form.AfterGraphEmpty);
@@ -394,7 +395,7 @@ TEST_F(WaterExclusionFormRunTest, AStopInTheRainStepEndsTheRunWithItsMessageOnly
     form.Load(figure);
     form.show();
     RecordedMessageBoxes boxes;
-    auto* label = Widget<QLabel>(form, "lblJobState");
+    auto* label = RunWidget<QLabel>(form, "lblJobState");
     const EveryTurn stop([&] {
         if (!label->text().startsWith(QStringLiteral("実効雨量テーブル")))
             return false;
@@ -402,15 +403,15 @@ TEST_F(WaterExclusionFormRunTest, AStopInTheRainStepEndsTheRunWithItsMessageOnly
         return true;
     });
     Click(form, "cmdCalcStart");
-    EXPECT_EQ(boxes.Texts(), QStringList{Stopped});
+    EXPECT_EQ(boxes.Texts(), QStringList{RunStoppedText});
     EXPECT_EQ(boxes.boxes[0].icon, MessageBoxes::Icon::Information);
     ASSERT_NE(form.Calculation(), nullptr);
     EXPECT_TRUE(form.Calculation()->FBLNGetJobCancelFlg());
     EXPECT_EQ(form.Calculation()->DayTable(true).Size(), 0u) << "the water step must not have run";
-    EXPECT_EQ(Widget<QProgressBar>(form, "pbrJobState")->value(), 0);
+    EXPECT_EQ(RunWidget<QProgressBar>(form, "pbrJobState")->value(), 0);
     EXPECT_EQ(label->text(), QString());
     EXPECT_FALSE(form.IsRunning());
-    EXPECT_EQ(Widget<QTabBar>(form, "tabAnalyzeStage")->currentIndex(), 0);
+    EXPECT_EQ(RunWidget<QTabBar>(form, "tabAnalyzeStage")->currentIndex(), 0);
 }
 
 TEST_F(WaterExclusionFormRunTest, TheCloseBoxAndEscAreRefusedWhileARunLetsEventsRun)
@@ -442,7 +443,7 @@ TEST_F(WaterExclusionFormRunTest, TheCloseBoxAndEscAreRefusedWhileARunLetsEvents
     EXPECT_FALSE(form.ShowInDirect(figure));
     EXPECT_TRUE(tried);
     EXPECT_TRUE(openAfterwards);
-    EXPECT_EQ(boxes.Texts(), QStringList{Finished + QStringLiteral("\r\n")});
+    EXPECT_EQ(boxes.Texts(), QStringList{RunFinishedText + QStringLiteral("\r\n")});
     EXPECT_EQ(WaterExclusionFigureFixture::Saved(figure, "6.90.000"), before) << "Cancel after a run leaves the figure";
 }
 
@@ -465,7 +466,7 @@ TEST_F(WaterExclusionFormRunTest, AFailedStepSaysWhy)
         << boxes.boxes[0].text.toStdString();
     EXPECT_EQ(boxes.boxes[0].icon, MessageBoxes::Icon::Warning);
     EXPECT_FALSE(form.IsRunning());
-    EXPECT_EQ(Widget<QTabBar>(form, "tabAnalyzeStage")->currentIndex(), 0);
+    EXPECT_EQ(RunWidget<QTabBar>(form, "tabAnalyzeStage")->currentIndex(), 0);
 }
 
 TEST_F(WaterExclusionFormRunTest, AChangeOfARunInputDropsTheResults)
@@ -487,12 +488,12 @@ TEST_F(WaterExclusionFormRunTest, AChangeOfARunInputDropsTheResults)
         {"the rain gauge", [](WaterExclusionForm& f) { Choose(f, "cmbRainDataName", QStringLiteral("雨量短")); }, true},
         {"the rise measure",
          [](WaterExclusionForm& f) {
-             QTest::mouseClick(Widget<QRadioButton>(f, "optCalcWaterDiffClass1"), Qt::LeftButton);
+             QTest::mouseClick(RunWidget<QRadioButton>(f, "optCalcWaterDiffClass1"), Qt::LeftButton);
          },
          true},
         {"the kind",
          [](WaterExclusionForm& f) {
-             QTest::mouseClick(Widget<QRadioButton>(f, "optThresholdRainCalcOption1"), Qt::LeftButton);
+             QTest::mouseClick(RunWidget<QRadioButton>(f, "optThresholdRainCalcOption1"), Qt::LeftButton);
          },
          true},
     };
@@ -521,19 +522,19 @@ TEST_F(WaterExclusionFormRunTest, AKindSwitchStartsWithoutDataOrThreshold)
     WaterExclusionForm form;
     form.Load(figure);
     form.show();
-    QTest::mouseClick(Widget<QRadioButton>(form, "optThresholdRainCalcOption0"), Qt::LeftButton);
+    QTest::mouseClick(RunWidget<QRadioButton>(form, "optThresholdRainCalcOption0"), Qt::LeftButton);
     const CFigWaterExclusion& work = form.WorkFigure();
     EXPECT_EQ(work.FluctuationDataType, 0);
     EXPECT_EQ(work.FluctuationDataName, QString());
     EXPECT_EQ(work.FluctuationForJudge, MissingValue);
     EXPECT_EQ(work.DepthForJudge, MissingValue);
-    EXPECT_EQ(Widget<QLineEdit>(form, "txtWaterFluctuation")->text(), QString());
+    EXPECT_EQ(RunWidget<QLineEdit>(form, "txtWaterFluctuation")->text(), QString());
     Choose(form, "cmbWaterDataName", QStringLiteral("水位D"));
     RecordedMessageBoxes boxes;
     Click(form, "cmdCalcStart");
     EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("変動量が未設定、又は数値以外です。")});
 
-    QTest::mouseClick(Widget<QRadioButton>(form, "optThresholdRainCalcOption2"), Qt::LeftButton);
+    QTest::mouseClick(RunWidget<QRadioButton>(form, "optThresholdRainCalcOption2"), Qt::LeftButton);
     EXPECT_EQ(work.FluctuationDataType, 3);
 }
 
@@ -548,7 +549,7 @@ TEST_F(WaterExclusionFormRunTest, TheValueBoxesTakeWhatTheirRulesAllow)
     RecordedMessageBoxes boxes;
     Type(form, "txtAlphaBegin", QStringLiteral("0.25"));
     EXPECT_EQ(form.WorkFigure().AlphaTrialBegin, 0.25);
-    EXPECT_EQ(Widget<QLineEdit>(form, "txtAlphaBegin")->text(), QStringLiteral("0.250"));
+    EXPECT_EQ(RunWidget<QLineEdit>(form, "txtAlphaBegin")->text(), QStringLiteral("0.250"));
     Type(form, "txtNBegin", QStringLiteral("0"));
     EXPECT_EQ(form.WorkFigure().NTrialBegin, 0);
     Type(form, "txtNInc", QStringLiteral(""));
@@ -561,7 +562,7 @@ TEST_F(WaterExclusionFormRunTest, TheValueBoxesTakeWhatTheirRulesAllow)
                 boxes.boxes[0].text.endsWith(QStringLiteral("入力範囲(0.1～99)")))
         << boxes.boxes[0].text.toStdString();
     EXPECT_EQ(form.WorkFigure().FluctuationForJudge, 0.3);
-    EXPECT_EQ(Widget<QLineEdit>(form, "txtWaterFluctuation")->text().trimmed(), QStringLiteral("0.3"));
+    EXPECT_EQ(RunWidget<QLineEdit>(form, "txtWaterFluctuation")->text().trimmed(), QStringLiteral("0.3"));
 }
 
 TEST_F(WaterExclusionFormRunTest, TheStandardThresholdGoesIntoTheBoxOfTheKind)
@@ -571,20 +572,28 @@ TEST_F(WaterExclusionFormRunTest, TheStandardThresholdGoesIntoTheBoxOfTheKind)
     WaterExclusionForm form;
     form.Load(figure);
     form.show();
-    QString answer = QStringLiteral("1.0");
-    int shown = 0;
-    form.StandardFluctuationChooser = [&](QWidget* owner) {
-        EXPECT_EQ(owner, &form);
-        ++shown;
-        return answer;
+    // Answers the chooser, once shown, with option `option` and OK, or Cancel for -1.
+    const auto answer = [](int option) {
+        QTimer::singleShot(0, [option] {
+            auto* chooser = qobject_cast<SelectFluctuationDefault*>(QApplication::activeModalWidget());
+            ASSERT_NE(chooser, nullptr);
+            if (option < 0) {
+                Click(*chooser, "cmdCancel");
+                return;
+            }
+            const QByteArray name = "optVDefaultValues" + QByteArray::number(option);
+            QTest::mouseClick(RunWidget<QRadioButton>(*chooser, name.constData()), Qt::LeftButton);
+            Click(*chooser, "cmdOK");
+        });
     };
+    answer(2);
     Click(form, "cmdSelectFluctuationDefault0");
-    EXPECT_EQ(Widget<QLineEdit>(form, "txtWaterFluctuation")->text(), QStringLiteral("1.0"));
+    EXPECT_EQ(RunWidget<QLineEdit>(form, "txtWaterFluctuation")->text(), QStringLiteral("1.0"));
     EXPECT_EQ(form.WorkFigure().FluctuationForJudge, 1.0);
-    answer.clear(); // Cancel
+    answer(-1);
     Click(form, "cmdSelectFluctuationDefault0");
     EXPECT_EQ(form.WorkFigure().FluctuationForJudge, 1.0);
-    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(WaterExclusionFormRunTest, TheRecessionScanSetsOneAlphaAndOneN)
@@ -596,7 +605,7 @@ TEST_F(WaterExclusionFormRunTest, TheRecessionScanSetsOneAlphaAndOneN)
     form.Load(figure);
     form.show();
     RecordedMessageBoxes boxes;
-    auto* button = Widget<QPushButton>(form, "cmdRecessionCoeff");
+    auto* button = RunWidget<QPushButton>(form, "cmdRecessionCoeff");
 
     // Without the scan composed the button says so and changes nothing.
     QTest::mouseClick(button, Qt::LeftButton);
@@ -631,8 +640,8 @@ TEST_F(WaterExclusionFormRunTest, TheRecessionScanSetsOneAlphaAndOneN)
     EXPECT_EQ(work.AlphaTrialEnd, 0.35);
     EXPECT_EQ(work.NTrialBegin, 12);
     EXPECT_EQ(work.NTrialEnd, 12);
-    EXPECT_EQ(Widget<QLineEdit>(form, "txtAlphaEnd")->text(), QStringLiteral("0.350"));
-    EXPECT_EQ(Widget<QLineEdit>(form, "txtNBegin")->text().trimmed(), QStringLiteral("12"));
+    EXPECT_EQ(RunWidget<QLineEdit>(form, "txtAlphaEnd")->text(), QStringLiteral("0.350"));
+    EXPECT_EQ(RunWidget<QLineEdit>(form, "txtNBegin")->text().trimmed(), QStringLiteral("12"));
     EXPECT_EQ(work.AlphaTrialInc, 0.1) << "the steps stay";
 }
 
