@@ -1,6 +1,7 @@
 #include "HookScan.h"
 
 #include "analysis/correlation/SoukanAllModule2ndRecalcMarks.h"
+#include "analysis/drainage/RecessionScanHook.h"
 #include "analysis/regression/ARWcalcModuleReport.h"
 #include "analysis/regression/RegressionWorkbookWriter.h"
 #include "analysis/regression/figure/ARWCtlFormHooks.h"
@@ -415,6 +416,7 @@ std::vector<HookExpectation> Expectations()
         Table("site/InstrumentCoefAccess.h:Register", WalkCoefAccess),
         Filled("analysis/regression/ARWcalcModuleReport.h:ScanReportBuilder", ARWcalcModule::ScanReportBuilder),
         Filled("analysis/regression/figure/ARWCtlFormHooks.h:RunConditionScan", ARWCtlFormHooks::RunConditionScan),
+        Filled("analysis/drainage/RecessionScanHook.h:Run", RecessionScanHook::Run),
         Optional("analysis/regression/scan/ARWScanForm.h:ShowPreview", "the preview window, shown modally"),
         Optional("analysis/regression/scan/ARWScanEngine.h:SetRegression", "each pattern runs SetBaseTarget"),
         Filled("site/entry/EntryFormHooks.h:PauseAutoSave", EntryFormHooks::PauseAutoSave),

@@ -2,6 +2,7 @@
 
 #include "analysis/drainage/CInclinoTermGraphDrawer.h"
 #include "analysis/drainage/CWaterExclusionGraphDrawer.h"
+#include "analysis/drainage/IWaterExclusionHost.h"
 #include "analysis/drainage/WaterExclusionSettings.h"
 #include "common/forms/QvFocusManager.h"
 #include "common/forms/QvTextboxDecorator.h"
@@ -123,6 +124,21 @@ public:
     void LoadGraphStyle(int32_t group, bool force);
     void RefreshAutoScale();
 
+    // Analysis periods.
+    // Rewrites the problem list from the four period boxes' texts.
+    void ShowPeriodProblems();
+
+    // Trial settings and the calculation run.
+    // The progress bar that the calculation sets.
+    QProgressBar* PCTRLJobStateProgress() const { return pbrJobState; }
+    // The checks before a run, in order; false after the warning of the first
+    // that fails. calcClass is the effective-rainfall source.
+    bool CheckCalcInputs(int32_t calcClass);
+    // The trial-results pane: filled from the calculation after a run, and
+    // emptied (no adopted case) when an input of the run changes.
+    void ShowTrialResults();
+    void ClearTrialResults();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -205,6 +221,41 @@ private:
     void cmbSignificanceLevel_Click();
     void cmdShowKsApproveHelp_Click();
     void cmdShowSignificanceLevelHelp_Click();
+
+    // Analysis periods (WaterExclusionFormPeriods.cpp).
+    void BuildPeriodsPane();
+    void WirePeriodEvents();
+    std::array<QLineEdit*, 4> PeriodBoxes() const;
+    double& PeriodDay(size_t index);
+    void PeriodBox_LostFocus(size_t index);
+    void PeriodButton_Click(size_t index);
+    void cmdAutoTermSet_Click();
+    // The first and last day of the chosen rain data (trials: the rain list,
+    // else the prepared list) and of the chosen displacement data; false when
+    // none is chosen or it holds no dated reading.
+    bool ChosenRainTerm(bool trials, double& first, double& last) const;
+    bool ChosenDisplacementTerm(double& first, double& last) const;
+
+    // Trial settings and the calculation run (WaterExclusionFormRun.cpp).
+    void BuildRunControls();
+    void WireRunEvents();
+    void ValueBox_LostFocus(QLineEdit* box);
+    void optThresholdRainCalcOption_Click(int index);
+    void optCalcWaterDiffClass_Click(int index);
+    void optExpandCalcClass_Click(int index);
+    void cmdSelectFluctuationDefault_Click();
+    void cmdRecessionCoeff_Click();
+    void cmdCalcStart_Click();
+    void cmdCalcStop_Click();
+    // The steps of one run on calc_; false when a step failed or was stopped.
+    bool RunSteps();
+    void ShowStepFailure();
+    // The inputs a run hands the calculation: the working copy's, with a
+    // single trial when the effective rainfall is prepared.
+    WaterExclusionSettings RunSettings() const;
+    // Drops the trial results once an input differs from those of their run.
+    void NoteRunInputChange();
+    bool FailCheck(const QString& text, QLineEdit* focus = nullptr);
 
     CFigWaterExclusion* figure_ = nullptr;
     std::unique_ptr<CFigWaterExclusion> work_;
@@ -373,4 +424,20 @@ private:
     // The scale boxes' lost-focus watchers; they go before the boxes.
     std::shared_ptr<QvEventHandler> scaleBoxLostFocus_;
     std::vector<std::unique_ptr<QvTextboxDecorator>> scaleBoxDecorators_;
+
+    // Analysis periods: the calendar buttons, the simple setting, the problem
+    // list. The key and focus watch goes before the boxes it watches.
+    std::array<QPushButton*, 4> periodButtons_{};
+    QPushButton* cmdAutoTermSet = nullptr;
+    QLabel* lblValidateStateBegin = nullptr;
+    std::unique_ptr<QObject> periodBoxWatch_;
+
+    // Trial settings and the calculation run: the chooser buttons of the four
+    // threshold panels, the recession scan beside the trial ranges, the
+    // window that the calculation reports to and the watch of the value boxes.
+    std::array<QPushButton*, 4> cmdSelectFluctuationDefault{};
+    QPushButton* cmdRecessionCoeff = nullptr;
+    std::shared_ptr<IWaterExclusionHost> runHost_;
+    bool runWarned_ = false;
+    std::unique_ptr<QObject> valueBoxWatch_;
 };

@@ -366,6 +366,7 @@ void WaterExclusionForm::RefreshAnalysisPeriods()
         if (shown != NoDate)
             terms_[period.term] = shown;
     }
+    ShowPeriodProblems();
 }
 
 void WaterExclusionForm::optEffectRainCalcClass_Click(int index)

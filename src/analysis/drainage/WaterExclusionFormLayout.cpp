@@ -104,6 +104,11 @@ void WaterExclusionForm::BuildLayout()
     // First shown: the data page with the analysis-period pane.
     tabDataState_Click(0);
     ShowAnalyzeStage(0);
+
+    // Analysis periods.
+    BuildPeriodsPane();
+    // Trial settings and the calculation run.
+    BuildRunControls();
 }
 
 QWidget* WaterExclusionForm::BuildDataPage()
@@ -432,4 +437,8 @@ void WaterExclusionForm::WireEvents()
     WireKsTestEvents();
     // Graph style.
     WireGraphStyleEvents();
+    // Analysis periods.
+    WirePeriodEvents();
+    // Trial settings and the calculation run.
+    WireRunEvents();
 }
