@@ -105,6 +105,8 @@ void WaterExclusionForm::Load(CFigWaterExclusion& FigOrg)
         calc_->BeforeTrialTable(work_->BeforeTrialTable());
         calc_->AfterTrialTable(work_->AfterTrialTable());
     }
+    // Trial results: the kept adopted case shown again.
+    ShowKeptTrialResults();
 }
 
 void WaterExclusionForm::SetRunningState(bool running)

@@ -33,6 +33,7 @@ class QTabBar;
 class QTextBrowser;
 class QvEventHandler;
 class QvKeyDownEventHandler;
+class SpreadGrid;
 
 // The groups in which the dialog writes its working figure into its controls.
 enum DialogGroup : int32_t {
@@ -100,6 +101,26 @@ public:
 
     void done(int result) override;
     void reject() override;
+
+    // Trial results, the adopted case and the frequency tables.
+    // Fills the trial grid from the calculation and shows the adopted case.
+    void ShowTrialResults();
+    // Drops the calculation's results: empty grids and graphs, no adopted case.
+    void ClearTrialResults();
+    // The shown frequency grid and its label for one trial and period.
+    void ShowFrequencyTable(bool isBefore, int32_t alphaIndex, int32_t nIndex);
+    // Header texts of the result grids, and the frequency grid of the kind.
+    void SetGridHeaders();
+    // Columns 7 and 8 of a trial row; -1 and -1 when either cannot be read.
+    void GetTrialRowKeys(int32_t row, int32_t& alphaIndex, int32_t& nIndex) const;
+    void DrawCumulativeGraphs(int32_t alphaIndex, int32_t nIndex);
+    bool HasKeptTrialInfo() const;
+    // The KS test of the adopted case.
+    void ShowKsTestResult();
+    int32_t SortKeyAlphaIndex = 0;
+    int32_t SortKeyNIndex = 0;
+    const CWaterExclusionGraphDrawer& BeforeGraphDrawer() const { return beforeGraphDrawer_; }
+    const CWaterExclusionGraphDrawer& AfterGraphDrawer() const { return afterGraphDrawer_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -173,6 +194,29 @@ private:
     void cmbGroundFluctuationDataName_Click();
     void cmbStratumDepth_Click();
     void cmbInclinoDepth_Click();
+
+    // Trial results, the adopted case and the frequency tables
+    // (WaterExclusionFormTrials.cpp, WaterExclusionFormFrequency.cpp).
+    void BuildTrialResultPanes();
+    void BuildFrequencyPane();
+    void WireTrialEvents();
+    // The kept adopted case of an opened figure shown again.
+    void ShowKeptTrialResults();
+    QLabel* MakeFrameTitle(int index, const QString& text);
+    void lblFrameTitle_Click(int index);
+    void sprTrialResult_EnterCell(int32_t col, int32_t row);
+    void sprTrialResult_BeforeUserSort();
+    void sprTrialResult_AfterUserSort();
+    void AdoptTrialRow(int32_t row);
+    void ShowAdoptedCase();
+    void SetTrialRowColor(int32_t row, const QColor& colour);
+    void SetTrialCellColor(SpreadGrid& grid, int32_t col, int32_t row, const QColor& colour);
+    void ShowNoAdoptedCase();
+    void optDayClass_Click(int index);
+    void ScrollToLargestDifference(bool isGround, bool isBefore, int32_t alphaIndex, int32_t nIndex);
+    void picGraphAreaBefore_Paint();
+    void picGraphAreaAfter_Paint();
+    void ShowGraphPicture(bool isBefore);
 
     CFigWaterExclusion* figure_ = nullptr;
     std::unique_ptr<CFigWaterExclusion> work_;
@@ -282,4 +326,21 @@ private:
 
     // Explanation page.
     QTextBrowser* wbrDetailInfo = nullptr;
+
+    // Trial results, the adopted case and the frequency tables.
+    SpreadGrid* sprTrialResult = nullptr;
+    SpreadGrid* sprWaterLvDisplacement = nullptr;
+    SpreadGrid* sprGroundDisplacement = nullptr;
+    std::array<QLabel*, 4> lblFrameTitle{};
+    QLabel* lblTrialSelectedAlpha = nullptr;
+    QLabel* lblTrialSelectedN = nullptr;
+    QLabel* lblTrialSelectedBeforeRain = nullptr;
+    QLabel* lblTrialSelectedAfterRain = nullptr;
+    QLabel* picGraphAreaBefore = nullptr;
+    QLabel* picGraphAreaAfter = nullptr;
+    QPushButton* cmdDokenManualLink = nullptr;
+    std::array<QRadioButton*, 2> optDayClass{};
+    QLabel* lblExecEffectRainResult = nullptr;
+    // True while the trial grid is filled: its cells adopt nothing meanwhile.
+    bool fillingTrials_ = false;
 };

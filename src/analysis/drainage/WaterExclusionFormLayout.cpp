@@ -371,6 +371,8 @@ QWidget* WaterExclusionForm::BuildAnalysisPanes()
     timeColumn->addWidget(picTermGraph);
     timeColumn->addStretch(1);
     column->addWidget(panes, 1);
+    // Trial results and frequency tables.
+    BuildTrialResultPanes();
     return area;
 }
 
@@ -471,4 +473,6 @@ void WaterExclusionForm::WireEvents()
             &WaterExclusionForm::cmbGroundFluctuationDataName_Click);
     connect(cmbStratumDepth, &QComboBox::activated, this, &WaterExclusionForm::cmbStratumDepth_Click);
     connect(cmbInclinoDepth, &QComboBox::activated, this, &WaterExclusionForm::cmbInclinoDepth_Click);
+    // Trial results and frequency tables.
+    WireTrialEvents();
 }

@@ -77,7 +77,9 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QWidget(parent), m_model(std::make_uni
 
 SpreadGrid::~SpreadGrid()
 {
-    // The view goes before the model it shows.
+    // The view goes before the model it shows, and tells this grid nothing
+    // on its way out.
+    m_view->horizontalHeader()->viewport()->removeEventFilter(this);
     delete m_view;
 }
 

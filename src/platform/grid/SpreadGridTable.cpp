@@ -39,15 +39,15 @@ bool SpreadGrid::ColUserSortable(int32_t col) const
 
 bool SpreadGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_sortNextAscending.isEmpty() || watched != m_view->horizontalHeader()->viewport()
-        || (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick))
+    if ((event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+        || m_sortNextAscending.isEmpty() || watched != m_view->horizontalHeader()->viewport())
         return QWidget::eventFilter(watched, event);
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const int32_t col = m_view->horizontalHeader()->logicalIndexAt(mouse->position().toPoint()) + 1;
     const auto it = m_sortNextAscending.find(col);
     if (it == m_sortNextAscending.end())
         return QWidget::eventFilter(watched, event);
-    // The second press of a double click is one more press, not a second sort.
+    // A double click sorts once, at its first press.
     if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
         emit Click(col, 0);
         const bool ascending = *it;
