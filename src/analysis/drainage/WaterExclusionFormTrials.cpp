@@ -233,6 +233,8 @@ void WaterExclusionForm::ShowTrialResults()
     const int64_t trials = int64_t(nCount) * alphaCount;
 
     fillingTrials_ = true;
+    // The rows go, and with them any adopted row, until the fill finds it again.
+    ShowNoAdoptedCase();
     sprTrialResult->SetMaxRows(0);
     sprTrialResult->SetMaxRows(int32_t(std::max<int64_t>(trials, 1)));
     for (int32_t col = TrialColAdopted; col <= TrialColNIndex; ++col)

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -285,6 +286,28 @@ TEST_F(WaterExclusionFormTrialsTest, ClearingTheResultsLeavesNothingAdoptable)
     // Showing results again without a calculation writes nothing.
     form.ShowTrialResults();
     EXPECT_EQ(Find<SpreadGrid>(form, "sprTrialResult")->MaxRows(), 0);
+}
+
+TEST_F(WaterExclusionFormTrialsTest, AStoppedCalculationFillsNoMoreRowsAndAdoptsNothing)
+{
+    const WaterExclusionSettings settings = MixedTrialSite();
+    CFigWaterExclusion figure;
+    KeepRun(figure, settings, 1, 1);
+    WaterExclusionForm form;
+    Open(form, figure, 1);
+    ASSERT_EQ(form.AdoptedTrialRow, 5);
+    // The stop button of a run sets the flag while the fill lets events run.
+    const_cast<CWaterExclusionCalc*>(form.Calculation())->FSUBSetJobCancelFlg(true);
+    form.ShowTrialResults();
+    SpreadGrid& grid = *Find<SpreadGrid>(form, "sprTrialResult");
+    EXPECT_EQ(grid.DataRowCnt(), 0);
+    EXPECT_EQ(form.AdoptedTrialRow, -1);
+    EXPECT_EQ(LabelText(form, "lblTrialSelectedBeforeRain"), QStringLiteral("--mm"));
+    EXPECT_EQ(Find<QProgressBar>(form, "pbrJobState")->value(), 0);
+    // The frequency table stops the same way and keeps the dashed label.
+    form.ShowFrequencyTable(true, 1, 1);
+    EXPECT_EQ(LabelText(form, "lblExecEffectRainResult"), QStringLiteral("実効雨量値)施工前 --mm　施工後 --mm"));
+    EXPECT_EQ(Find<QProgressBar>(form, "pbrJobState")->value(), 0);
 }
 
 TEST_F(WaterExclusionFormTrialsTest, APageTitleCopiesItsTableWithTheHeaders)

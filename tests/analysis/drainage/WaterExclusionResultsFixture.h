@@ -72,21 +72,10 @@ const QColor Green{128, 255, 128};
 
 class ResultsFixture : public DrainageFixture {
 protected:
-    // Trials α 0.5, 0.7, 0.9 × n 1, 5, 9 over the daily `rain` of gauge "R"
-    // and the multi-layer changes of PreparedSite; the periods split the days
-    // at `split` (before: the days ahead of it).
+    // TrialSite with the periods split at day `split` (before: the days ahead of it).
     WaterExclusionSettings TrialSite(const std::vector<double>& rain, const std::vector<double>& changes, int split)
     {
-        WaterExclusionSettings settings = PreparedSite(std::vector<double>(rain.size(), 0.0), changes);
-        AddWeather(KindRain, QStringLiteral("R"), IntervalDay, Daily(rain));
-        settings.CalcEffectRainClass = 1;
-        settings.RainDataName = QStringLiteral("R");
-        settings.AlphaTrialBegin = 0.5;
-        settings.AlphaTrialEnd = 0.9;
-        settings.AlphaTrialInc = 0.2;
-        settings.NTrialBegin = 1;
-        settings.NTrialEnd = 9;
-        settings.NTrialInc = 4;
+        WaterExclusionSettings settings = DrainageFixture::TrialSite(rain, changes);
         settings.EndDateInBeforeExec = Day(split - 1);
         settings.BeginDateInAfterExec = Day(split);
         return settings;
