@@ -38,10 +38,10 @@ QString ThresholdText(double value)
 // A period's threshold in the label: its largest-difference class, or "---".
 QString PeriodRain(const CWaterExclusionCalc* calc, bool isBefore, int32_t alphaIndex, int32_t nIndex)
 {
-    TrialTally tally;
-    if (!calc || !calc->GetTrialResult(nIndex, alphaIndex, isBefore, tally))
+    const TrialTally* tally = calc ? calc->TrialResult(nIndex, alphaIndex, isBefore) : nullptr;
+    if (!tally)
         return QStringLiteral("---");
-    return QString::number(tally.LargestDifferenceClass) + QStringLiteral("mm");
+    return QString::number(tally->LargestDifferenceClass) + QStringLiteral("mm");
 }
 
 // Widens every column to its header texts.
@@ -193,12 +193,13 @@ void WaterExclusionForm::ShowFrequencyTable(bool isBefore, int32_t alphaIndex, i
     sprGroundDisplacement->setVisible(!water);
     SpreadGrid& grid = water ? *sprWaterLvDisplacement : *sprGroundDisplacement;
 
-    TrialTally tally;
-    if (!calc_ || !calc_->GetTrialResult(nIndex, alphaIndex, isBefore, tally)) {
+    const TrialTally* found = calc_ ? calc_->TrialResult(nIndex, alphaIndex, isBefore) : nullptr;
+    if (!found) {
         lblExecEffectRainResult->clear();
         pbrJobState->setValue(0);
         return;
     }
+    const TrialTally& tally = *found;
     const int32_t top = std::min<int32_t>(tally.TopClass, int32_t(tally.Rows.size()) - 1);
     grid.SetMaxRows(0);
     grid.SetMaxRows(top + 2);
@@ -246,11 +247,11 @@ void WaterExclusionForm::ScrollToLargestDifference(bool isGround, bool isBefore,
 {
     if (alphaIndex == -1 || nIndex == -1 || !calc_)
         return;
-    TrialTally tally;
-    if (!calc_->GetTrialResult(nIndex, alphaIndex, isBefore, tally) || tally.LargestDifferenceClass < 0)
+    const TrialTally* tally = calc_->TrialResult(nIndex, alphaIndex, isBefore);
+    if (!tally || tally->LargestDifferenceClass < 0)
         return;
     SpreadGrid& grid = isGround ? *sprGroundDisplacement : *sprWaterLvDisplacement;
-    const int32_t row = tally.LargestDifferenceClass + 1;
+    const int32_t row = tally->LargestDifferenceClass + 1;
     grid.SetCol(1);
     grid.SetRow(row);
     grid.SetAction(SpreadActionActiveCell);
@@ -268,14 +269,14 @@ void WaterExclusionForm::DrawCumulativeGraphs(int32_t alphaIndex, int32_t nIndex
 {
     if (!calc_)
         return;
-    // One trial at a time: a preview copies that trial's tallies, never the
-    // whole tables.
+    // A preview reads the trial where the calculation keeps it.
     for (const bool isBefore : {true, false}) {
-        TrialTally first;
-        TrialTally tally;
-        if (!calc_->GetTrialResult(0, 0, isBefore, first) || !calc_->GetTrialResult(nIndex, alphaIndex, isBefore, tally))
+        const TrialTally* first = calc_->TrialResult(0, 0, isBefore);
+        const TrialTally* found = calc_->TrialResult(nIndex, alphaIndex, isBefore);
+        if (!first || !found)
             continue;
-        const size_t classes = size_t(std::max(first.TopClass, 0)) + 1;
+        const TrialTally& tally = *found;
+        const size_t classes = size_t(std::max(first->TopClass, 0)) + 1;
         std::vector<double> all(classes, 0.0);
         std::vector<double> displaced(classes, 0.0);
         for (size_t i = 0; i < classes && i < tally.Rows.size(); ++i) {

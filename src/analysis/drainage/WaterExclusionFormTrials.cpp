@@ -253,27 +253,27 @@ void WaterExclusionForm::ShowTrialResults()
     int32_t row = 1;
     int32_t done = 0;
     bool stopped = false;
-    TrialTally before;
-    TrialTally after;
     for (int32_t i = 0; i < alphaCount && !stopped; ++i) {
         for (int32_t k = 0; k < nCount; ++k) {
             if (calc_->FBLNGetJobCancelFlg()) {
                 stopped = true;
                 break;
             }
-            if (calc_->GetTrialResult(k, i, true, before) && calc_->GetTrialResult(k, i, false, after)) {
+            const TrialTally* before = calc_->TrialResult(k, i, true);
+            const TrialTally* after = calc_->TrialResult(k, i, false);
+            if (before && after) {
                 sprTrialResult->SetText(TrialColAdopted, row, QStringLiteral("0"));
                 if (byTrial) {
-                    sprTrialResult->SetText(TrialColAlpha, row, QString::number(before.Alpha, 'f', 3));
-                    sprTrialResult->SetText(TrialColN, row, QStringLiteral("%1").arg(before.N, 2, 10, QLatin1Char('0')));
+                    sprTrialResult->SetText(TrialColAlpha, row, QString::number(before->Alpha, 'f', 3));
+                    sprTrialResult->SetText(TrialColN, row, QStringLiteral("%1").arg(before->N, 2, 10, QLatin1Char('0')));
                 } else {
                     sprTrialResult->SetText(TrialColAlpha, row, QStringLiteral("-"));
                     sprTrialResult->SetText(TrialColN, row, QStringLiteral("-"));
                     SetTrialCellColor(*sprTrialResult, TrialColAlpha, row, inactiveBorder);
                     SetTrialCellColor(*sprTrialResult, TrialColN, row, inactiveBorder);
                 }
-                const int32_t beforeRain = ThresholdOf(before);
-                const int32_t afterRain = ThresholdOf(after);
+                const int32_t beforeRain = ThresholdOf(*before);
+                const int32_t afterRain = ThresholdOf(*after);
                 sprTrialResult->SetText(TrialColBefore, row, QString::number(beforeRain));
                 sprTrialResult->SetText(TrialColAfter, row, QString::number(afterRain));
                 sprTrialResult->SetText(TrialColIncrease, row, QString::number(afterRain - beforeRain));
@@ -405,10 +405,9 @@ void WaterExclusionForm::AdoptTrialRow(int32_t row)
     if (calcSettings_.CalcEffectRainClass == 1) {
         work.lngTrialAlphaSelectedIndex = alphaIndex;
         work.lngTrialNSelectedIndex = nIndex;
-        TrialTally before;
-        if (calc_->GetTrialResult(nIndex, alphaIndex, true, before)) {
-            lblTrialSelectedAlpha->setText(QString::number(before.Alpha, 'f', 3));
-            lblTrialSelectedN->setText(QString::number(before.N));
+        if (const TrialTally* before = calc_->TrialResult(nIndex, alphaIndex, true)) {
+            lblTrialSelectedAlpha->setText(QString::number(before->Alpha, 'f', 3));
+            lblTrialSelectedN->setText(QString::number(before->N));
         }
     } else {
         work.lngTrialAlphaSelectedIndex = 0;
