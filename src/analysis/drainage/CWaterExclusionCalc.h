@@ -81,6 +81,8 @@ public:
     void GetTrialCount(int32_t& prmrlngNTrialCount, int32_t& prmrlngAlphaTrialCount) const;
     // The eight trial values kept by SetTrialInfo; the counts stay as counted.
     void GetTrialInfo(WaterExclusionSettings& prmrclsTrialInfo) const;
+    // The settings the steps read, as last given to SetTrialInfo; null before.
+    const WaterExclusionSettings* Settings() const { return settings_; }
 
     // Finds the rain data of the trials (1) or the prepared series (any other
     // value). False, with ErrorText, when the gauge is missing; stopped: false.

@@ -217,6 +217,10 @@ private:
     void picGraphAreaBefore_Paint();
     void picGraphAreaAfter_Paint();
     void ShowGraphPicture(bool isBefore);
+    // What the results on show were calculated from (periods, source,
+    // threshold), not what the boxes hold now: kept when they are shown.
+    const WaterExclusionSettings& RunSettings() const { return runSettings_; }
+    void KeepRunSettings();
 
     CFigWaterExclusion* figure_ = nullptr;
     std::unique_ptr<CFigWaterExclusion> work_;
@@ -343,4 +347,5 @@ private:
     QLabel* lblExecEffectRainResult = nullptr;
     // True while the trial grid is filled: its cells adopt nothing meanwhile.
     bool fillingTrials_ = false;
+    WaterExclusionSettings runSettings_;
 };

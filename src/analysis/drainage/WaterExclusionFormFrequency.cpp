@@ -204,7 +204,7 @@ void WaterExclusionForm::ShowFrequencyTable(bool isBefore, int32_t alphaIndex, i
     grid.SetMaxRows(0);
     grid.SetMaxRows(top + 2);
     if (water)
-        grid.SetColHeaderText(4, 0, QStringLiteral("変動量 ") + ThresholdText(calcSettings_.FluctuationForJudge)
+        grid.SetColHeaderText(4, 0, QStringLiteral("変動量 ") + ThresholdText(RunSettings().FluctuationForJudge)
                                         + QStringLiteral("以上"));
     grid.SetReDraw(false);
     bool stopped = false;

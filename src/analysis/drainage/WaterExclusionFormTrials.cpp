@@ -191,6 +191,14 @@ void WaterExclusionForm::WireTrialEvents()
     // The reference manual button has no action.
 }
 
+// The calculation reads its settings where they were given, which need not
+// outlive the run: a copy is kept for the adoption.
+void WaterExclusionForm::KeepRunSettings()
+{
+    const WaterExclusionSettings* run = calc_ ? calc_->Settings() : nullptr;
+    runSettings_ = run ? *run : calcSettings_;
+}
+
 bool WaterExclusionForm::HasKeptTrialInfo() const
 {
     return work_ && work_->PBLNKeepTrialInfoFlg();
@@ -225,7 +233,8 @@ void WaterExclusionForm::ShowTrialResults()
 {
     if (!calc_)
         return;
-    const bool byTrial = calcSettings_.CalcEffectRainClass == 1;
+    KeepRunSettings();
+    const bool byTrial = RunSettings().CalcEffectRainClass == 1;
     int32_t nCount = 1;
     int32_t alphaCount = 1;
     if (byTrial)
@@ -386,14 +395,14 @@ void WaterExclusionForm::AdoptTrialRow(int32_t row)
     work.lngBeforeExecRainFall = CellText(*sprTrialResult, TrialColBefore, row).toInt();
     lblTrialSelectedBeforeRain->setText(QString::number(work.lngBeforeExecRainFall) + QStringLiteral("mm"));
     work.BeforeTrialTable(std::move(beforeLists));
-    work.BeginDateInBeforeExec = calcSettings_.BeginDateInBeforeExec;
-    work.EndDateInBeforeExec = calcSettings_.EndDateInBeforeExec;
+    work.BeginDateInBeforeExec = RunSettings().BeginDateInBeforeExec;
+    work.EndDateInBeforeExec = RunSettings().EndDateInBeforeExec;
 
     work.lngAfterExecRainFall = CellText(*sprTrialResult, TrialColAfter, row).toInt();
     lblTrialSelectedAfterRain->setText(QString::number(work.lngAfterExecRainFall) + QStringLiteral("mm"));
     work.AfterTrialTable(std::move(afterLists));
-    work.BeginDateInAfterExec = calcSettings_.BeginDateInAfterExec;
-    work.EndDateInAfterExec = calcSettings_.EndDateInAfterExec;
+    work.BeginDateInAfterExec = RunSettings().BeginDateInAfterExec;
+    work.EndDateInAfterExec = RunSettings().EndDateInAfterExec;
 
     if (AdoptedTrialRow > 0) {
         SetTrialRowColor(AdoptedTrialRow, palette().color(QPalette::Active, QPalette::Base));
@@ -402,7 +411,7 @@ void WaterExclusionForm::AdoptTrialRow(int32_t row)
     int32_t alphaIndex = -1;
     int32_t nIndex = -1;
     GetTrialRowKeys(row, alphaIndex, nIndex);
-    if (calcSettings_.CalcEffectRainClass == 1) {
+    if (RunSettings().CalcEffectRainClass == 1) {
         work.lngTrialAlphaSelectedIndex = alphaIndex;
         work.lngTrialNSelectedIndex = nIndex;
         if (const TrialTally* before = calc_->TrialResult(nIndex, alphaIndex, true)) {
@@ -421,9 +430,9 @@ void WaterExclusionForm::AdoptTrialRow(int32_t row)
     ShowKsTestResult();
 
     work.PBLNKeepTrialInfoFlg(true);
-    work.AnalyzeRainName = calcSettings_.CalcEffectRainClass != 0
-                               ? QStringLiteral("トライアル計算:") + calcSettings_.RainDataName
-                               : QStringLiteral("計算済実効雨量:") + calcSettings_.EffectRainDataName;
+    work.AnalyzeRainName = RunSettings().CalcEffectRainClass != 0
+                               ? QStringLiteral("トライアル計算:") + RunSettings().RainDataName
+                               : QStringLiteral("計算済実効雨量:") + RunSettings().EffectRainDataName;
     lblTrialSelectedBeforeRain->setText(QString::number(work.lngBeforeExecRainFall) + QStringLiteral("mm"));
     lblTrialSelectedAfterRain->setText(QString::number(work.lngAfterExecRainFall) + QStringLiteral("mm"));
 }
@@ -477,8 +486,12 @@ void WaterExclusionForm::ClearTrialResults()
     sprWaterLvDisplacement->SetMaxRows(0);
     sprGroundDisplacement->SetMaxRows(0);
     ShowNoAdoptedCase();
+    const bool water = optThresholdRainCalcOption[0]->isChecked();
+    sprWaterLvDisplacement->setVisible(water);
+    sprGroundDisplacement->setVisible(!water);
     SortKeyAlphaIndex = 0;
     SortKeyNIndex = 0;
+    runSettings_ = WaterExclusionSettings{};
     lblExecEffectRainResult->setText(QStringLiteral("実効雨量値)施工前 --mm　施工後 --mm"));
     BeforeGraphEmpty = true;
     AfterGraphEmpty = true;
@@ -503,6 +516,7 @@ void WaterExclusionForm::ShowKeptTrialResults()
     SetGridHeaders();
     if (!HasKeptTrialInfo() || !calc_)
         return;
+    KeepRunSettings();
     const CFigWaterExclusion& work = Work();
     ShowFrequencyTable(true, work.lngTrialAlphaSelectedIndex, work.lngTrialNSelectedIndex);
     ShowTrialResults();
