@@ -3,7 +3,8 @@
 // the same texts and lines written bare on a PrintDocument and written as a
 // PDF: the cells replayed one by one, with a font set only where it changes.
 // Counters: "x_bare" the ratio of the best times, "report_ms", "bare_ms",
-// "pages", "doc_mb" the document's bytes and "peak_rss_mb".
+// "pages", "doc_mb" the document's bytes, "peak_rss_mb" and "bare_peak_rss_mb"
+// the peaks of the report and of the bare pass, and "x_peak" their ratio.
 #include "analysis/regression/scan/ARWScanReport.h"
 #include "platform/printdoc/PrintDocument.h"
 #include "platform/printdoc/PrintDocumentOutput.h"
@@ -50,6 +51,8 @@ ARWScanState MakeScan()
     best.numbersampling = 700;
     state.MaxCorrelationData = best;
     state.LastScanningSetData = best;
+    // Only a scan that ran to its last pattern is reported.
+    state.ScanCompleted = true;
     state.ScanningPatternData.reserve(size_t(best.ScanningPatterns));
     for (int row = 0; row < Rows; ++row)
         for (int d = 0; d < Delays; ++d) {
@@ -117,7 +120,15 @@ void BM_RegressionReport10000PatternsToPdf(benchmark::State& state)
         PrintDocument document;
         WriteReport(document);
     }
+    PeakMemory::Reset();
     WriteReport(fixture->report);
+    const double reportPeak = PeakMemory::PeakMb();
+    // A report of one page means the scan was refused and nothing was measured.
+    if (fixture->report.PageCount() < 2)
+        std::abort();
+    PeakMemory::Reset();
+    WriteBare(fixture->report);
+    const double barePeak = PeakMemory::PeakMb();
     const BestTimes best = BestOfAlternatingRounds(
         3,
         [] {
@@ -132,7 +143,9 @@ void BM_RegressionReport10000PatternsToPdf(benchmark::State& state)
     state.counters["bare_ms"] = best.baseline * 1e3;
     state.counters["pages"] = fixture->report.PageCount();
     state.counters["doc_mb"] = double(fixture->report.MemoryBytes()) / (1024.0 * 1024.0);
-    state.counters["peak_rss_mb"] = PeakMemory::PeakMb();
+    state.counters["peak_rss_mb"] = reportPeak;
+    state.counters["bare_peak_rss_mb"] = barePeak;
+    state.counters["x_peak"] = barePeak > 0 ? reportPeak / barePeak : 0;
 }
 BENCHMARK(BM_RegressionReport10000PatternsToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -553,8 +553,14 @@ void PainterSurface::DrawAlignedText(QPointF at, uint32_t align, const QString& 
             ? SurfaceFontCache::ShapedText(font, state_.charExtra, text)
             : std::nullopt;
     if (runs) {
+        // drawText starts a text at its point cut to 64ths of a unit toward zero
+        // and lays the glyphs from there; a run's glyphs are each placed at
+        // their own point. A centred text starts at half a width, which may lie
+        // between two 64ths: the runs start where drawText starts, or a glyph
+        // could fall on the next subpixel position and be drawn otherwise.
+        const double start = std::trunc(dx * 64.0) / 64.0;
         for (const QGlyphRun& run : runs->runs)
-            painter_->drawGlyphRun(QPointF(dx, baseline - runs->ascent), run);
+            painter_->drawGlyphRun(QPointF(start, baseline - runs->ascent), run);
     } else {
         painter_->drawText(QPointF(dx, baseline), text);
     }

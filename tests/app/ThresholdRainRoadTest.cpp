@@ -3,26 +3,32 @@
 // sheet in its window, the sheet settings follow, and OK adds the sheet with
 // its threshold effective-rainfall figure to the site, its name list and the
 // tree; the sheet saves and opens again as it was. Cancel, or a template the
-// program cannot read whole, makes nothing.
+// program cannot read whole, makes nothing. 変更... of the sheet's threshold
+// row and the row's 詳細設定... open the figure's own settings dialog.
 
 #include "SheetSiteFixture.h"
+#include "WeatherChartReadings.h"
 
 #include "analysis/drainage/CFigWaterExclusion.h"
 #include "analysis/drainage/SelectWaterExclusionClass.h"
+#include "analysis/drainage/WaterExclusionForm.h"
 #include "common/BinaryWriter.h"
 #include "common/DataFileHeader.h"
 #include "document/elements/CFigTitle.h"
+#include "document/templates/TempItemForm.h"
 #include "files/InstrumentKind.h"
 #include "files/SystemModule.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTableWidget>
 
 namespace {
 
-class ThresholdRainRoadTest : public SheetSiteFixture {
+class ThresholdRainRoadTest : public SheetSiteFixture, protected WeatherChartReadings {
 protected:
     static constexpr int ThresholdButton = 17;
 
@@ -32,7 +38,8 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(SystemModule::SeedGraphTemplates());
-        MakeSite({QStringLiteral("W-1")});
+        MakeSite({QStringLiteral("W-1")},
+                 [] { AddWeather(KindRain, QStringLiteral("R-1"), {{0, 12.0}, {1, 0.0}, {2, 40.0}, {3, 5.0}}); });
         ASSERT_NE(Open(), nullptr);
     }
 
@@ -75,6 +82,43 @@ protected:
             if (auto* figure = dynamic_cast<CFigWaterExclusion*>(sheet.LstFigure.Item(i)))
                 return figure;
         return nullptr;
+    }
+
+    static void SelectThresholdRow(TempWizardForm& settings)
+    {
+        auto* rows = Child<QTableWidget>(settings, QStringLiteral("vaSpread1"));
+        for (int r = 0; r < rows->rowCount(); ++r) {
+            if (rows->item(r, 1) && rows->item(r, 1)->text() == QStringLiteral("しきい実効雨量")) {
+                rows->setCurrentCell(r, 0);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no row of the threshold figure";
+    }
+
+    // A new water-level sheet whose threshold row's 詳細設定... chooses the
+    // rain "R-1" and closes with `button`; true once the dialog opened.
+    static bool MakeSheetThroughTheFigureSettings(const QString& button)
+    {
+        bool reached = false;
+        ClickThreshold(Choose(1), [&](TempWizardForm& settings) {
+            SelectThresholdRow(settings);
+            OnNextModal<TempItemForm>([&](TempItemForm& row) {
+                OnNextModal<WaterExclusionForm>([&](WaterExclusionForm& dialog) {
+                    reached = true;
+                    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("しきい実効雨量グラフの詳細設定"));
+                    ChooseText(Child<QComboBox>(dialog, QStringLiteral("cmbRainDataName")), QStringLiteral("R-1"));
+                    SaveShot(dialog, QStringLiteral("ThresholdRainFigureSettings"));
+                    Press(dialog, button);
+                });
+                Press(row, QStringLiteral("Command4"));
+                QApplication::setActiveWindow(&row);
+                Press(row, QStringLiteral("Command1"));
+            });
+            Press(settings, QStringLiteral("CommandItemChange"));
+            Press(settings, QStringLiteral("Command3"));
+        });
+        return reached;
     }
 
     static QString TitleRowOf(CDrawInfo& sheet)
@@ -217,6 +261,28 @@ TEST_F(ThresholdRainRoadTest, ATemplateItCannotReadWholeIsRefused)
         EXPECT_EQ(boxes.back().title, QStringLiteral("しきい実効雨量 - 新規登録"));
         ExpectNoSheetMade();
     }
+}
+
+TEST_F(ThresholdRainRoadTest, TheFigureRowsSettingsOpenTheJudgementDialogOnTheFigure)
+{
+    ASSERT_TRUE(MakeSheetThroughTheFigureSettings(QStringLiteral("cmdOKButton")))
+        << "変更... and 詳細設定... reach the figure's own dialog";
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    CDrawInfo* sheet = Sheet(QStringLiteral("無題1"));
+    ASSERT_NE(sheet, nullptr);
+    CFigWaterExclusion* figure = ThresholdFigureOf(*sheet);
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->RainDataName, QStringLiteral("R-1"));
+    EXPECT_EQ(figure->fileName, QStringLiteral("R-1"));
+    EXPECT_EQ(figure->MaxData, 40.0);
+    EXPECT_EQ(figure->MinData, 0.0);
+
+    ASSERT_TRUE(MakeSheetThroughTheFigureSettings(QStringLiteral("cmdCANCELButton")));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    CDrawInfo* second = Sheet(QStringLiteral("無題2"));
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(ThresholdFigureOf(*second), nullptr);
+    EXPECT_TRUE(ThresholdFigureOf(*second)->RainDataName.isEmpty()) << "Cancel leaves the figure as it was";
 }
 
 } // namespace

@@ -80,9 +80,38 @@ void DrawTexts(DrawSurface& surface)
     }
 }
 
+// Centred texts start at half their width, which often lies between two
+// 64ths of a unit: in faces whose widths are odd 64ths at these sizes, level
+// and turned, well inside the picture and over its left edge.
+void DrawCentredTexts(DrawSurface& surface)
+{
+    surface.SetTextAlign(BaseCentre);
+    surface.SetBkMode(DrawSurface::TRANSPARENT);
+    surface.SetTextColor(0x402010);
+    int32_t y = -60;
+    for (const char16_t* face : {u"DejaVu Sans", u"IPAGothic"}) {
+        for (const int32_t height : {-36, -31, -23}) {
+            for (const int32_t escapement : {0, 900}) {
+                SurfaceFont font;
+                font.face = QString::fromUtf16(face);
+                font.height = height;
+                font.escapement = escapement;
+                const DrawSurface::Handle previous = surface.SelectFont(surface.CreateFont(font));
+                for (const int32_t x : {60, 301, 555}) {
+                    surface.TextOut(x, y, QStringLiteral("Depth 深度 5m"));
+                    surface.TextOut(x + 3, y - 40, QStringLiteral("Tilt 12.5"));
+                }
+                surface.DeleteObject(surface.SelectFont(previous));
+                y -= escapement == 0 ? 90 : 0;
+            }
+        }
+    }
+}
+
 // The texts on a fresh image, twice over (the second drawing from what the
 // first kept), in tenths of a millimetre as the sheets draw.
-QImage DrawnImage(int times, int dotsPerMetre, Qt::GlobalColor ground)
+QImage DrawnImage(int times, int dotsPerMetre, Qt::GlobalColor ground,
+                  const std::function<void(DrawSurface&)>& draw = DrawTexts)
 {
     const int side = 1800 * dotsPerMetre / 10000;
     QImage image(side * 2 / 3, side,
@@ -95,7 +124,7 @@ QImage DrawnImage(int times, int dotsPerMetre, Qt::GlobalColor ground)
     for (int i = 0; i < times; ++i) {
         if (i > 0)
             image.fill(ground);
-        DrawTexts(surface);
+        draw(surface);
         surface.End();
     }
     return image;
@@ -153,6 +182,16 @@ TEST(SurfaceFontCache, KeptFontsDrawTheSamePixelsAsFontsMadeEachTime)
             blank.fill(ground);
             EXPECT_FALSE(fresh == blank);
         }
+    }
+}
+
+TEST(SurfaceFontCache, KeptCentredTextsStartWhereFontsMadeEachTimeStart)
+{
+    for (const int dotsPerMetre : {10000, 3937}) {
+        const QImage fresh =
+            Uncached<QImage>([&] { return DrawnImage(1, dotsPerMetre, Qt::white, DrawCentredTexts); });
+        ASSERT_FALSE(fresh.isNull());
+        EXPECT_TRUE(DrawnImage(2, dotsPerMetre, Qt::white, DrawCentredTexts) == fresh) << dotsPerMetre;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "analysis/drainage/CFigWaterExclusion.h"
 
-#include "common/NotYetAvailable.h"
+#include "analysis/drainage/WaterExclusionForm.h"
+#include "common/CommonTXModule.h"
 
 CFigWaterExclusion::CFigWaterExclusion()
 {
@@ -119,7 +120,8 @@ void CFigWaterExclusion::Move(double /*dx*/, double /*dy*/) {}
 
 bool CFigWaterExclusion::ShowProperty()
 {
-    // The judgement dialog that edits this figure is not part of the program yet.
-    NotYetAvailable::Tell(nullptr, QStringLiteral("しきい実効雨量の設定"));
-    return false;
+    return CommonTXModule::RunSettingsDialog([this](QWidget* owner) {
+        WaterExclusionForm form(owner);
+        return form.ShowInDirect(*this);
+    });
 }

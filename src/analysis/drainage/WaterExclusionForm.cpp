@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTextBrowser>
 
@@ -93,7 +94,16 @@ void WaterExclusionForm::Load(CFigWaterExclusion& FigOrg)
     work_->GraphHeight = static_cast<const CFigure&>(FigOrg).Height();
 
     RefreshInputState(GroupAll, false);
-    LoadLineStyles();
+    LoadGraphStyle(GroupAll, false);
+    // The value range of the rain of the current source, then the automatic
+    // scale once when a kind of displacement data is chosen.
+    ApplyRainDataChoice(work_->CalcEffectRainClass == 1 ? 1 : 2);
+    for (QRadioButton* option : optThresholdRainCalcOption) {
+        if (option->isChecked()) {
+            RefreshAutoScale();
+            break;
+        }
+    }
 
     if (work_->PBLNKeepTrialInfoFlg()) {
         // The kept trial tables come back into a calculation of their own, so
@@ -104,6 +114,8 @@ void WaterExclusionForm::Load(CFigWaterExclusion& FigOrg)
         calc_->SetTrialInfo(calcSettings_);
         calc_->BeforeTrialTable(work_->BeforeTrialTable());
         calc_->AfterTrialTable(work_->AfterTrialTable());
+        // KS test.
+        RestoreKsTestResult();
     }
     // Trial results: the kept adopted case shown again.
     ShowKeptTrialResults();

@@ -32,8 +32,9 @@ class QRadioButton;
 class QTabBar;
 class QTextBrowser;
 class QvEventHandler;
-class QvKeyDownEventHandler;
 class SpreadGrid;
+struct TrialTally;
+class QvKeyDownEventHandler;
 
 // The groups in which the dialog writes its working figure into its controls.
 enum DialogGroup : int32_t {
@@ -48,6 +49,12 @@ enum DialogGroup : int32_t {
     GroupStratumData = 10,
     GroupAnalysisPeriods = 11,
     GroupFluctuationKind = 12,
+    // Graph style.
+    GroupGraphTitle = 13,
+    GroupEffectRainLine = 14,
+    GroupThresholdRainLine = 15,
+    GroupMonthLines = 16,
+    GroupScaleLines = 17,
 };
 
 // "しきい実効雨量グラフの詳細設定": the settings dialog of the threshold
@@ -99,6 +106,12 @@ public:
     const CDateValueInfo& DateRule(const QString& name) const;
     const QvFocusManager& FocusOrder() const { return *focusManager_; }
 
+    // KS test of the adopted case: the page for the chosen level and the
+    // working figure's adopted case; the run empties it.
+    void ShowKsTestResult();
+    void ShowKsTestResult(int16_t levelIndex, int32_t alphaIndex, int32_t nIndex);
+    void ClearKsTestResult();
+
     void done(int result) override;
     void reject() override;
 
@@ -115,12 +128,17 @@ public:
     void GetTrialRowKeys(int32_t row, int32_t& alphaIndex, int32_t& nIndex) const;
     void DrawCumulativeGraphs(int32_t alphaIndex, int32_t nIndex);
     bool HasKeptTrialInfo() const;
-    // The KS test of the adopted case.
-    void ShowKsTestResult();
     int32_t SortKeyAlphaIndex = 0;
     int32_t SortKeyNIndex = 0;
     const CWaterExclusionGraphDrawer& BeforeGraphDrawer() const { return beforeGraphDrawer_; }
     const CWaterExclusionGraphDrawer& AfterGraphDrawer() const { return afterGraphDrawer_; }
+    // Rain data choice and graph style: a (re)chosen rain list (1 the trials'
+    // rain, any other the prepared series) stores its gauge and value range;
+    // the style controls load from the working copy (GroupAll or 13 to 17);
+    // the automatic scale follows the range and the automatic flags.
+    void ApplyRainDataChoice(int32_t listFlag);
+    void LoadGraphStyle(int32_t group, bool force);
+    void RefreshAutoScale();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -148,8 +166,6 @@ private:
     QvTextboxDecorator* RegisterInputBox(QLineEdit* box);
     void FillDailyRainList(QComboBox& list);
 
-    // The graph page's line styles and month lines, read back by OK.
-    void LoadLineStyles();
     // Each line group's colour and line-type lists with the working copy's
     // fields behind them.
     struct LineStyleGroup {
@@ -203,6 +219,7 @@ private:
     // The kept adopted case of an opened figure shown again.
     void ShowKeptTrialResults();
     QLabel* MakeFrameTitle(int index, const QString& text);
+    void CopyOnTitleClick(int index, QLabel& title);
     void lblFrameTitle_Click(int index);
     void sprTrialResult_EnterCell(int32_t col, int32_t row);
     void sprTrialResult_BeforeUserSort();
@@ -221,6 +238,17 @@ private:
     // threshold), not what the boxes hold now: kept when they are shown.
     const WaterExclusionSettings& RunSettings() const { return runSettings_; }
     void KeepRunSettings();
+    // KS test of the adopted case (WaterExclusionFormKsTest.cpp).
+    void BuildKsTestPane();
+    void WireKsTestEvents();
+    // Opening on kept results: the figure's level, then the page.
+    void RestoreKsTestResult();
+    // Fills the period's row of the result table and answers its text;
+    // `significant` when D passes the critical value of the level.
+    QString EvaluateKsPeriod(bool isBefore, const TrialTally& list, int16_t levelIndex, bool& significant);
+    void cmbSignificanceLevel_Click();
+    void cmdShowKsApproveHelp_Click();
+    void cmdShowSignificanceLevelHelp_Click();
 
     CFigWaterExclusion* figure_ = nullptr;
     std::unique_ptr<CFigWaterExclusion> work_;
@@ -348,4 +376,62 @@ private:
     // True while the trial grid is filled: its cells adopt nothing meanwhile.
     bool fillingTrials_ = false;
     WaterExclusionSettings runSettings_;
+    // KS test pane.
+    QLabel* lblKsFrameTitle = nullptr;
+    QLabel* lblKsFrameHelp = nullptr;
+    QGroupBox* fraSignificanceLevel = nullptr;
+    QLabel* Label17 = nullptr;
+    QComboBox* cmbSignificanceLevel = nullptr;
+    QPushButton* cmdShowSignificanceLevelHelp = nullptr;
+    QPushButton* cmdShowKsApproveHelp = nullptr;
+    SpreadGrid* sprKsTestResultHeader = nullptr;
+    SpreadGrid* sprKsTestResult = nullptr;
+    std::array<QLabel*, 2> lblKsClassTitle{};
+    QLabel* lblKsTestResultBefore = nullptr;
+    QLabel* lblKsTestResultAfter = nullptr;
+    QLabel* lblKsResultBeforeStat = nullptr;
+    QLabel* lblKsResultAfterStat = nullptr;
+    // Rain data choice and graph style (WaterExclusionFormRainRange.cpp,
+    // WaterExclusionFormGraph.cpp).
+    int32_t LoadRainValueRange(const QComboBox& list);
+    void EnableScaleGroup(bool enable);
+    void LoadLineGroup(size_t index);
+    void WireGraphStyleEvents();
+    void ShowScaleBoxes();
+    void ScaleBox_LostFocus(QWidget* sender);
+    void chkScaleLine_Click();
+    void chkMonthLine_Click();
+    void AutoScaleCheck_Click(QCheckBox* box);
+    // True once the chosen rain gauge's readings gave a value range.
+    bool rainRangeKnown_ = false;
+    QLineEdit* txtGraphTitle = nullptr;
+    QPushButton* cmdTitleFormat = nullptr;
+    QGroupBox* fraThresholdRain = nullptr;
+    QGroupBox* fraEffectiveRain = nullptr;
+    QGroupBox* FrameCalcMemori = nullptr;
+    QCheckBox* chkMaxValue = nullptr;
+    QCheckBox* chkMinValue = nullptr;
+    QCheckBox* chkScaleDistance = nullptr;
+    QCheckBox* chkSupportScaleDistance = nullptr;
+    QLineEdit* txtMaxValue = nullptr;
+    QLineEdit* txtMinValue = nullptr;
+    QLineEdit* txtScaleInterval = nullptr;
+    QLineEdit* txtSupportScaleInterval = nullptr;
+    QLabel* lblMaxValueUnit = nullptr;
+    QLabel* lblMinValueUnit = nullptr;
+    QLabel* lblScaleIntervalUnit = nullptr;
+    QLabel* lblSupportScaleIntervalUnit = nullptr;
+    QPushButton* cmdScaleNumberFormat = nullptr;
+    std::array<QRadioButton*, 4> optScale{};
+    std::array<QRadioButton*, 4> optSupportScale{};
+    std::array<QRadioButton*, 3> optScaleNumber{};
+    QCheckBox* chkScaleLine = nullptr;
+    QLabel* lblScaleLineColorTitle = nullptr;
+    QLabel* lblScaleLineTypeTitle = nullptr;
+    QCheckBox* chkMonthLine = nullptr;
+    QLabel* lblMonthLineColorTitle = nullptr;
+    QLabel* lblMonthLineTypeTitle = nullptr;
+    // The scale boxes' lost-focus watchers; they go before the boxes.
+    std::shared_ptr<QvEventHandler> scaleBoxLostFocus_;
+    std::vector<std::unique_ptr<QvTextboxDecorator>> scaleBoxDecorators_;
 };

@@ -5,6 +5,7 @@
 #include "analysis/drainage/WaterExclusionForm.h"
 
 #include "analysis/drainage/CFigWaterExclusion.h"
+#include "analysis/drainage/OptionChoice.h"
 #include "analysis/drainage/WaterExlcusionModule.h"
 #include "analysis/regression/PlotPictureBox.h"
 #include "common/ApiWindow.h"
@@ -35,19 +36,7 @@ constexpr int GroundListDropRows = 20;
 const QColor WindowBackground = QColor(Qt::white);
 const QColor InactiveBorder = QColor(180, 180, 180);
 
-// Selects option `index` of an exclusive group, or none for an index outside it.
-template <size_t N>
-void SelectOption(const std::array<QRadioButton*, N>& options, int index)
-{
-    QButtonGroup* group = options[0]->group();
-    const bool exclusive = group && group->exclusive();
-    if (group)
-        group->setExclusive(false);
-    for (size_t i = 0; i < N; ++i)
-        options[i]->setChecked(int(i) == index);
-    if (group)
-        group->setExclusive(exclusive);
-}
+using WaterExclusionOptions::SelectOption;
 
 void SelectExactItem(QComboBox& list, const QString& text)
 {
@@ -395,6 +384,7 @@ void WaterExclusionForm::cmbRainDataName_Click()
     if (WeatherModule::FindWeatherGauge(KindRain, name, true) < 0)
         return;
     Work().RainDataName = name;
+    ApplyRainDataChoice(1);
     RefreshInputState(GroupRainData, false);
 }
 
@@ -406,6 +396,7 @@ void WaterExclusionForm::cmbEffectRainDataName_Click()
     if (WeatherModule::FindWeatherGauge(KindRain, name, true) < 0)
         return;
     Work().EffectRainDataName = name;
+    ApplyRainDataChoice(2);
     RefreshInputState(GroupEffectRainData, false);
 }
 

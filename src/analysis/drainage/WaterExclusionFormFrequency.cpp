@@ -167,11 +167,7 @@ void WaterExclusionForm::SetGridHeaders()
     sprWaterLvDisplacement->SetColHeaderText(6, 1, QStringLiteral("相対度数") + CrLf + QStringLiteral("の差"));
     sprGroundDisplacement->SetColHeaderText(4, 0, QStringLiteral("変位あり") + CrLf + QStringLiteral("度数"));
 
-    // The KS grids, where the KS page has built them.
-    if (auto* header = findChild<SpreadGrid*>(QStringLiteral("sprKsTestResultHeader")))
-        header->SetColHeaderText(1, 0, QStringLiteral("変位あり") + CrLf + QStringLiteral("度数合計"));
-    if (auto* result = findChild<SpreadGrid*>(QStringLiteral("sprKsTestResult")))
-        result->SetColHeaderText(1, 0, QStringLiteral("試料の大きさ") + CrLf + QStringLiteral("ｎ"));
+    // The KS grids write their own header texts as the KS page builds them.
 
     FitColumnsToHeaders(*sprWaterLvDisplacement);
     FitColumnsToHeaders(*sprGroundDisplacement);
@@ -316,9 +312,4 @@ void WaterExclusionForm::picGraphAreaAfter_Paint()
         afterGraphDrawer_.Draw(*graphAreaAfter_);
         ShowGraphPicture(false);
     }
-}
-
-// The KS test page fills this in; the adoption and the clearing call it.
-void WaterExclusionForm::ShowKsTestResult()
-{
 }

@@ -370,6 +370,8 @@ QWidget* WaterExclusionForm::BuildAnalysisPanes()
     picTermGraph->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     timeColumn->addWidget(picTermGraph);
     timeColumn->addStretch(1);
+    // KS test.
+    BuildKsTestPane();
     column->addWidget(panes, 1);
     // Trial results and frequency tables.
     BuildTrialResultPanes();
@@ -396,51 +398,6 @@ QWidget* WaterExclusionForm::BuildCalcButtonPane()
     lblJobState = FormModule::NamedLabel("lblJobState");
     row->addWidget(lblJobState, 1);
     return picCalcButton;
-}
-
-// The line styles and month lines of the figure, which OK reads back; the
-// title, scale and scale-line settings join them on this page.
-QWidget* WaterExclusionForm::BuildGraphPage()
-{
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    auto* lines = FormModule::NamedFrame(QStringLiteral("線種"), "LineStyleFrame");
-    auto* grid = new QGridLayout(lines);
-    struct Group {
-        const char16_t* caption;
-        QComboBox*& colour;
-        const char* colourName;
-        QComboBox*& lineType;
-        const char* lineTypeName;
-    };
-    const Group groups[] = {
-        {u"実効雨量", icmbEffectiveRainColor, "icmbEffectiveRainColor", icmbEffectiveRainLineType,
-         "icmbEffectiveRainLineType"},
-        {u"しきい実効雨量", icmbThresholdRainColor, "icmbThresholdRainColor", icmbThresholdRainLineType,
-         "icmbThresholdRainLineType"},
-        {u"目盛線", icmbScaleLineColor, "icmbScaleLineColor", icmbScaleLineType, "icmbScaleLineType"},
-        {u"月線", icmbMonthLineColor, "icmbMonthLineColor", icmbMonthLineType, "icmbMonthLineType"},
-    };
-    grid->addWidget(new QLabel(QStringLiteral("色")), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("線種")), 0, 2);
-    int row = 1;
-    for (const Group& group : groups) {
-        group.colour = new StylePicker;
-        group.colour->setObjectName(QString::fromLatin1(group.colourName));
-        group.lineType = new StylePicker;
-        group.lineType->setObjectName(QString::fromLatin1(group.lineTypeName));
-        grid->addWidget(new QLabel(QString::fromUtf16(group.caption)), row, 0);
-        grid->addWidget(group.colour, row, 1);
-        grid->addWidget(group.lineType, row, 2);
-        ++row;
-    }
-    grid->setColumnStretch(3, 1);
-    column->addWidget(lines);
-    MonthLineOption1 = new MonthLineOption;
-    MonthLineOption1->setObjectName(QStringLiteral("MonthLineOption1"));
-    column->addWidget(MonthLineOption1);
-    column->addStretch(1);
-    return page;
 }
 
 QWidget* WaterExclusionForm::BuildExplanationPage()
@@ -475,4 +432,8 @@ void WaterExclusionForm::WireEvents()
     connect(cmbInclinoDepth, &QComboBox::activated, this, &WaterExclusionForm::cmbInclinoDepth_Click);
     // Trial results and frequency tables.
     WireTrialEvents();
+    // KS test.
+    WireKsTestEvents();
+    // Graph style.
+    WireGraphStyleEvents();
 }

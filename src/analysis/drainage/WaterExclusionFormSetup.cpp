@@ -111,6 +111,8 @@ void WaterExclusionForm::BuildDialogControls()
 
     for (QComboBox* list : {cmbRainDataName, cmbEffectRainDataName}) {
         FillDailyRainList(*list);
+        // Nothing is chosen yet: the scale group starts disabled and empty.
+        ApplyRainDataChoice(list == cmbRainDataName ? 1 : 2);
         ApiWindow::SetComboDropHeight(list, RainListDropRows);
     }
     RefreshInputState(GroupAll, false);
@@ -151,14 +153,4 @@ std::array<WaterExclusionForm::LineStyleGroup, 4> WaterExclusionForm::LineStyleG
         {icmbScaleLineColor, icmbScaleLineType, &work.LColorMeLine, &work.LThickMeLine, &work.LStyleMeLine},
         {icmbMonthLineColor, icmbMonthLineType, &work.LColorMonthLine, &work.LThickMonthLine, &work.LStyleMonthLine},
     }};
-}
-
-void WaterExclusionForm::LoadLineStyles()
-{
-    for (const LineStyleGroup& group : LineStyleGroups()) {
-        ImageComboModule::FillStyleCombo(ImageComboModule::ColorCombo, *group.colour, *group.colourField);
-        ImageComboModule::FillStyleCombo(ImageComboModule::LineStyleCombo, *group.lineType,
-                                         DrawDefine::PenPartsToLineStyle(*group.thickField, *group.patternField));
-    }
-    MonthLineOption1->SetMonthLineUnit(Work().LPitchG2, Work().LStartG2);
 }

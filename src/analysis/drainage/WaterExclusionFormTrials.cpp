@@ -47,21 +47,22 @@ const QString NoValue = QStringLiteral("--");
 // (4815 × 3300 twips), so that they stand side by side in the pane.
 const QSize GraphShownSize{289, 198};
 
-// A page title that copies the page's table when clicked.
-class TrialFrameTitle : public QLabel {
+// Makes a page title copy the page's table when clicked.
+class TitleClickCopies : public QObject {
 public:
-    TrialFrameTitle(const QString& text, std::function<void()> onClick) : QLabel(text), onClick_(std::move(onClick))
+    TitleClickCopies(QLabel& title, std::function<void()> onClick) : QObject(&title), onClick_(std::move(onClick))
     {
-        setCursor(Qt::PointingHandCursor);
-        setToolTip(QStringLiteral("クリックすると表をクリップボードにコピーします。"));
+        title.setCursor(Qt::PointingHandCursor);
+        title.setToolTip(QStringLiteral("クリックすると表をクリップボードにコピーします。"));
+        title.installEventFilter(this);
     }
 
-protected:
-    void mousePressEvent(QMouseEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->button() == Qt::LeftButton)
+        if (watched == parent() && event->type() == QEvent::MouseButtonPress
+            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
             onClick_();
-        QLabel::mousePressEvent(event);
+        return false;
     }
 
 private:
@@ -86,14 +87,20 @@ QString CellText(const SpreadGrid& grid, int32_t col, int32_t row)
 
 QLabel* WaterExclusionForm::MakeFrameTitle(int index, const QString& text)
 {
-    auto* title = new TrialFrameTitle(text, [this, index] { lblFrameTitle_Click(index); });
+    auto* title = new QLabel(text);
     title->setObjectName(QStringLiteral("lblFrameTitle%1").arg(index));
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
-    if (index >= 0 && size_t(index) < lblFrameTitle.size())
-        lblFrameTitle[size_t(index)] = title;
+    CopyOnTitleClick(index, *title);
     return title;
+}
+
+void WaterExclusionForm::CopyOnTitleClick(int index, QLabel& title)
+{
+    new TitleClickCopies(title, [this, index] { lblFrameTitle_Click(index); });
+    if (index >= 0 && size_t(index) < lblFrameTitle.size())
+        lblFrameTitle[size_t(index)] = &title;
 }
 
 void WaterExclusionForm::BuildTrialResultPanes()
@@ -179,6 +186,9 @@ void WaterExclusionForm::BuildTrialResultPanes()
     ShowNoAdoptedCase();
     BuildFrequencyPane();
     SetGridHeaders();
+    // The KS page's title copies its result table.
+    if (lblKsFrameTitle)
+        CopyOnTitleClick(1, *lblKsFrameTitle);
 }
 
 void WaterExclusionForm::WireTrialEvents()
@@ -466,7 +476,7 @@ void WaterExclusionForm::lblFrameTitle_Click(int index)
         grid = optThresholdRainCalcOption[0]->isChecked() ? sprWaterLvDisplacement : sprGroundDisplacement;
         break;
     case 1:
-        grid = findChild<SpreadGrid*>(QStringLiteral("sprKsTestResult"));
+        grid = sprKsTestResult;
         break;
     case 2:
         grid = sprTrialResult;
@@ -520,8 +530,6 @@ void WaterExclusionForm::ShowKeptTrialResults()
     const CFigWaterExclusion& work = Work();
     ShowFrequencyTable(true, work.lngTrialAlphaSelectedIndex, work.lngTrialNSelectedIndex);
     ShowTrialResults();
-    // The KS test reads the adopted row, found by the fill.
-    ShowKsTestResult();
     if (sprTrialResult->MaxRows() >= 1) {
         // The active cell moves without previewing: the graphs keep the adopted case.
         fillingTrials_ = true;

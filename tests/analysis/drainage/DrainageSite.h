@@ -108,6 +108,38 @@ protected:
                && calc.FBLNMakeDisplacementList(true) && calc.FBLNMakeDisplacementList(false);
     }
 
+    // The trials over random rain and water levels: α 0.5, 0.7 and 0.9, n 1,
+    // 7, 13 and 19; before the works from the third day after the first level
+    // to day 170, after them from day 200 to the last level.
+    static WaterExclusionSettings RandomWaterTrials(const QString& rain, const QString& water, double threshold,
+                                                    const std::vector<Reading>& levels)
+    {
+        WaterExclusionSettings settings;
+        settings.RainDataName = rain;
+        settings.FluctuationDataName = water;
+        settings.FluctuationForJudge = threshold;
+        settings.AlphaTrialBegin = 0.5;
+        settings.AlphaTrialEnd = 0.95;
+        settings.AlphaTrialInc = 0.2;
+        settings.NTrialBegin = 1;
+        settings.NTrialEnd = 20;
+        settings.NTrialInc = 6;
+        settings.BeginDateInBeforeExec = levels.front().date + 3;
+        settings.EndDateInBeforeExec = Day(170);
+        settings.BeginDateInAfterExec = Day(200);
+        settings.EndDateInAfterExec = levels.back().date;
+        return settings;
+    }
+
+    // The run over the rain trials and a water level falling from the previous
+    // day, up to the frequencies.
+    static bool RunWater(CWaterExclusionCalc& calc, const WaterExclusionSettings& settings, bool includeZeroClass)
+    {
+        return calc.SetTrialInfo(settings) && calc.FSUBMekeEffectiveRainTable(1)
+               && calc.FBLNCalcFluctuationPerDayInWaterData(0) && calc.TallyTrialTables(includeZeroClass)
+               && calc.FBLNMakeDisplacementList(true) && calc.FBLNMakeDisplacementList(false);
+    }
+
     static TrialTally Result(const CWaterExclusionCalc& calc, bool before = true, int32_t n = 0, int32_t alpha = 0)
     {
         TrialTally tally;

@@ -95,6 +95,12 @@ protected:
         figure.fileName_EffectRain = figure.EffectRainDataName;
         figure.FluctuationDataName = QStringLiteral("多層S");
         figure.DepthForJudge = 10.0;
+        // The range of the prepared series it draws, and the automatic
+        // scale values that range gives.
+        figure.MaxData = 2.0;
+        figure.MinData = 1.0;
+        figure.DataYMin = 0.0;
+        figure.MeSubPitch = 4.0;
     }
 };
 

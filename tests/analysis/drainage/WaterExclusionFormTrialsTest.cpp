@@ -341,6 +341,11 @@ TEST_F(WaterExclusionFormTrialsTest, APageTitleCopiesItsTableWithTheHeaders)
     EXPECT_EQ(table.size(), 5 + 1 + ground.MaxRows() + 1);
     EXPECT_EQ(table[table.size() - 2], QStringLiteral("計\t%1\t\t%2\t\t").arg(Text(ground, 2, ground.MaxRows()),
                                                                              Text(ground, 4, ground.MaxRows())));
+
+    // The KS page's title copies its result table.
+    Find<QTabBar>(form, "tabAnalyzeStage")->setCurrentIndex(3);
+    QTest::mouseClick(Find<QLabel>(form, "lblKsFrameTitle"), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), Find<SpreadGrid>(form, "sprKsTestResult")->TableClip());
 }
 
 } // namespace

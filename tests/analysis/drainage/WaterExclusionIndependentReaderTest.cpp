@@ -135,27 +135,9 @@ TEST_F(WaterExclusionIndependentReaderTest, PythonAndScipyAgreeWithTheJudgement)
     AddWeather(KindRain, QStringLiteral("R"), IntervalDay, rain);
     AddWater(QStringLiteral("W"), water);
 
-    WaterExclusionSettings settings;
-    settings.RainDataName = QStringLiteral("R");
-    settings.FluctuationDataName = QStringLiteral("W");
-    settings.FluctuationForJudge = 0.3;
-    settings.AlphaTrialBegin = 0.5;
-    settings.AlphaTrialEnd = 0.95;
-    settings.AlphaTrialInc = 0.2;
-    settings.NTrialBegin = 1;
-    settings.NTrialEnd = 20;
-    settings.NTrialInc = 6;
-    settings.BeginDateInBeforeExec = water.front().date + 3;
-    settings.EndDateInBeforeExec = Day(170);
-    settings.BeginDateInAfterExec = Day(200);
-    settings.EndDateInAfterExec = water.back().date;
+    const WaterExclusionSettings settings = RandomWaterTrials(QStringLiteral("R"), QStringLiteral("W"), 0.3, water);
     CWaterExclusionCalc calc;
-    ASSERT_TRUE(calc.SetTrialInfo(settings));
-    ASSERT_TRUE(calc.FSUBMekeEffectiveRainTable(1));
-    ASSERT_TRUE(calc.FBLNCalcFluctuationPerDayInWaterData(0));
-    ASSERT_TRUE(calc.TallyTrialTables(true));
-    ASSERT_TRUE(calc.FBLNMakeDisplacementList(true));
-    ASSERT_TRUE(calc.FBLNMakeDisplacementList(false));
+    ASSERT_TRUE(RunWater(calc, settings, true));
 
     const QString path = dir.filePath(QStringLiteral("site.txt"));
     {

@@ -81,6 +81,18 @@ TEST(ARWScanReport, NothingIsPrintedWithoutACompletedScan)
     EXPECT_TRUE(Printed(fruitless).document.Elements(1).empty());
 }
 
+// The best pattern is a copy taken during the scan and may carry no count of
+// patterns; the scan's own settings carry it, and the report stands on them.
+TEST(ARWScanReport, TheCountComesFromTheScanSettingsWhenTheBestCarriesNone)
+{
+    ARWScanState uncounted = Scan(Best(WaterLevelKind, AnchorLoadKind), 4, 1);
+    uncounted.MaxCorrelationData.ScanningPatterns = 0;
+    const Printed report(uncounted);
+    EXPECT_GT(report.Pages(), 1);
+    uncounted.LastScanningSetData.ScanningPatterns = 0;
+    EXPECT_TRUE(Printed(uncounted).document.Elements(1).empty()) << "no count anywhere is no result";
+}
+
 TEST(ARWScanReport, TheBaseKindChoosesTheWriter)
 {
     const struct {
