@@ -373,6 +373,10 @@ private:
     QPushButton* cmdDokenManualLink = nullptr;
     std::array<QRadioButton*, 2> optDayClass{};
     QLabel* lblExecEffectRainResult = nullptr;
+    // The explanation buttons of the displacement threshold (water and
+    // ground frames) and of the periods.
+    std::array<QPushButton*, 2> cmdShowChangeQuantityHelp{};
+    QPushButton* cmdShowDataTermHelp = nullptr;
     // True while the trial grid is filled: its cells adopt nothing meanwhile.
     bool fillingTrials_ = false;
     WaterExclusionSettings runSettings_;

@@ -6,6 +6,7 @@
 
 #include "analysis/drainage/CFigWaterExclusion.h"
 #include "analysis/drainage/CWaterExclusionCalc.h"
+#include "analysis/drainage/frmHelpWaterExclusion.h"
 #include "analysis/regression/PlotPictureBox.h"
 #include "common/forms/NamedControls.h"
 #include "platform/grid/SpreadGrid.h"
@@ -38,6 +39,9 @@ enum TrialCol : int32_t {
     TrialColCount = TrialColNIndex,
 };
 
+// The explanation pages of the displacement threshold and of the periods.
+constexpr int32_t ChangeQuantityHelpClass = 0;
+constexpr int32_t DataTermHelpClass = 1;
 // The fill lets window events run after this many trials.
 constexpr int32_t TrialYieldEvery = 21;
 const QColor AdoptedColour{128, 255, 128};
@@ -189,6 +193,23 @@ void WaterExclusionForm::BuildTrialResultPanes()
     // The KS page's title copies its result table.
     if (lblKsFrameTitle)
         CopyOnTitleClick(1, *lblKsFrameTitle);
+
+    // The explanation buttons join the frames they explain.
+    for (size_t i = 0; i < cmdShowChangeQuantityHelp.size(); ++i) {
+        cmdShowChangeQuantityHelp[i] = new QPushButton(QStringLiteral("参考：変動量について"));
+        cmdShowChangeQuantityHelp[i]->setObjectName(QStringLiteral("cmdShowChangeQuantityHelp%1").arg(i));
+    }
+    // The data page joins the dialog only once it is built: look in the frames.
+    auto* waterThreshold = fraWaterFluctuationFrame->findChild<QGroupBox*>(QStringLiteral("WaterFluctuationThresholdFrame"));
+    auto* waterRows = waterThreshold ? qobject_cast<QBoxLayout*>(waterThreshold->layout()) : nullptr;
+    (waterRows ? waterRows : qobject_cast<QBoxLayout*>(fraWaterFluctuationFrame->layout()))
+        ->addWidget(cmdShowChangeQuantityHelp[0], 0, Qt::AlignRight);
+    qobject_cast<QBoxLayout*>(fraGroundFluctuationFrame->layout())
+        ->addWidget(cmdShowChangeQuantityHelp[1], 0, Qt::AlignRight);
+    cmdShowDataTermHelp = new QPushButton(QStringLiteral("参考：観測期間について"));
+    cmdShowDataTermHelp->setObjectName(QStringLiteral("cmdShowDataTermHelp"));
+    auto* periods = qobject_cast<QBoxLayout*>(picAnalysisTime->layout());
+    periods->insertWidget(std::max(0, periods->count() - 1), cmdShowDataTermHelp, 0, Qt::AlignRight);
 }
 
 void WaterExclusionForm::WireTrialEvents()
@@ -198,6 +219,11 @@ void WaterExclusionForm::WireTrialEvents()
     connect(sprTrialResult, &SpreadGrid::AfterUserSort, this, &WaterExclusionForm::sprTrialResult_AfterUserSort);
     for (int i = 0; i < 2; ++i)
         connect(optDayClass[size_t(i)], &QRadioButton::clicked, this, [this, i] { optDayClass_Click(i); });
+    for (QPushButton* button : cmdShowChangeQuantityHelp)
+        connect(button, &QPushButton::clicked, this,
+                [this] { frmHelpWaterExclusion(this).FSUBShowHelp(ChangeQuantityHelpClass, this); });
+    connect(cmdShowDataTermHelp, &QPushButton::clicked, this,
+            [this] { frmHelpWaterExclusion(this).FSUBShowHelp(DataTermHelpClass, this); });
     // The reference manual button has no action.
 }
 

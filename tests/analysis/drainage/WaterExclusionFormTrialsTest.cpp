@@ -5,9 +5,15 @@
 
 #include "WaterExclusionResultsFixture.h"
 
-#include "analysis/drainage/CWaterExclusionGraphDrawer.h"
+#include "../../support/RecordedMessageBoxes.h"
 
+#include "analysis/drainage/CWaterExclusionGraphDrawer.h"
+#include "common/ResourceFolder.h"
+
+#include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +22,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -346,6 +354,38 @@ TEST_F(WaterExclusionFormTrialsTest, APageTitleCopiesItsTableWithTheHeaders)
     Find<QTabBar>(form, "tabAnalyzeStage")->setCurrentIndex(3);
     QTest::mouseClick(Find<QLabel>(form, "lblKsFrameTitle"), Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), Find<SpreadGrid>(form, "sprKsTestResult")->TableClip());
+}
+
+TEST_F(WaterExclusionFormTrialsTest, TheExplanationButtonsOpenPagesZeroAndOneAndTheManualButtonNothing)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("HtmlHelp")));
+    QFile page(folder.filePath(QStringLiteral("HtmlHelp/変動量について.htm")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<html><body><p>threshold</p></body></html>");
+    page.close();
+    ResourceFolder::SetPath(folder.path());
+    CFigWaterExclusion figure;
+    WaterExclusionForm form;
+    form.Load(figure);
+    QStringList captions;
+    for (const char* name : {"cmdShowChangeQuantityHelp0", "cmdShowChangeQuantityHelp1"}) {
+        QTimer::singleShot(0, [&captions] {
+            QWidget* shown = QApplication::activeModalWidget();
+            ASSERT_NE(shown, nullptr);
+            captions << shown->windowTitle();
+            qobject_cast<QDialog*>(shown)->reject();
+        });
+        Find<QPushButton>(form, name)->click();
+    }
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("変動量について"), QStringLiteral("変動量について")}));
+    // Page 1 is missing: told, and no window; the manual button does nothing.
+    RecordedMessageBoxes boxes;
+    Find<QPushButton>(form, "cmdShowDataTermHelp")->click();
+    Find<QPushButton>(form, "cmdDokenManualLink")->click();
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Helpを表示できません。")});
+    EXPECT_EQ(captions.size(), 2);
+    ResourceFolder::SetPath(QString());
 }
 
 } // namespace
