@@ -50,6 +50,9 @@ public:
     void BeforeTrialTable(const TrialTallyTable& table) { before_ = table; }
     TrialTallyTable AfterTrialTable() const { return after_; }
     void AfterTrialTable(const TrialTallyTable& table) { after_ = table; }
+    // A table handed over whole, without a copy.
+    void BeforeTrialTable(TrialTallyTable&& table) { before_ = std::move(table); }
+    void AfterTrialTable(TrialTallyTable&& table) { after_ = std::move(table); }
 
     // The judgement's inputs as this figure holds them now. The calculation
     // keeps a reference to what it is given, so the caller keeps the result

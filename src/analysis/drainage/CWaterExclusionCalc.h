@@ -81,6 +81,8 @@ public:
     void GetTrialCount(int32_t& prmrlngNTrialCount, int32_t& prmrlngAlphaTrialCount) const;
     // The eight trial values kept by SetTrialInfo; the counts stay as counted.
     void GetTrialInfo(WaterExclusionSettings& prmrclsTrialInfo) const;
+    // The settings the steps read, as last given to SetTrialInfo; null before.
+    const WaterExclusionSettings* Settings() const { return settings_; }
 
     // Finds the rain data of the trials (1) or the prepared series (any other
     // value). False, with ErrorText, when the gauge is missing; stopped: false.
@@ -105,6 +107,15 @@ public:
     TrialTallyTable AfterTrialTable() const { return after_.Trials; }
     void AfterTrialTable(const TrialTallyTable& table) { after_.Trials = table; }
     bool GetTrialResult(int32_t nIndex, int32_t alphaIndex, bool isBefore, TrialTally& result) const;
+    // The trial's result where it is kept, without a copy; null as GetTrialResult fails.
+    const TrialTally* TrialResult(int32_t nIndex, int32_t alphaIndex, bool isBefore) const
+    {
+        const TrialTallyTable& table = Period(isBefore).Trials;
+        if (nIndex < 0 || alphaIndex < 0 || size_t(nIndex) >= table.size()
+            || size_t(alphaIndex) >= table[size_t(nIndex)].size())
+            return nullptr;
+        return &table[size_t(nIndex)][size_t(alphaIndex)];
+    }
 
     // Sizes and clears both tables: each trial's α, n and top class. The
     // rows 0 .. top class are laid as each trial is tallied, at the width

@@ -117,6 +117,8 @@ void WaterExclusionForm::Load(CFigWaterExclusion& FigOrg)
         // KS test.
         RestoreKsTestResult();
     }
+    // Trial results: the kept adopted case shown again.
+    ShowKeptTrialResults();
 }
 
 void WaterExclusionForm::SetRunningState(bool running)

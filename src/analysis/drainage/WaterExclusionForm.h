@@ -116,6 +116,23 @@ public:
     void done(int result) override;
     void reject() override;
 
+    // Trial results, the adopted case and the frequency tables.
+    // Fills the trial grid from the calculation and shows the adopted case.
+    void ShowTrialResults();
+    // Drops the calculation's results: empty grids and graphs, no adopted case.
+    void ClearTrialResults();
+    // The shown frequency grid and its label for one trial and period.
+    void ShowFrequencyTable(bool isBefore, int32_t alphaIndex, int32_t nIndex);
+    // Header texts of the result grids, and the frequency grid of the kind.
+    void SetGridHeaders();
+    // Columns 7 and 8 of a trial row; -1 and -1 when either cannot be read.
+    void GetTrialRowKeys(int32_t row, int32_t& alphaIndex, int32_t& nIndex) const;
+    void DrawCumulativeGraphs(int32_t alphaIndex, int32_t nIndex);
+    bool HasKeptTrialInfo() const;
+    int32_t SortKeyAlphaIndex = 0;
+    int32_t SortKeyNIndex = 0;
+    const CWaterExclusionGraphDrawer& BeforeGraphDrawer() const { return beforeGraphDrawer_; }
+    const CWaterExclusionGraphDrawer& AfterGraphDrawer() const { return afterGraphDrawer_; }
     // Rain data choice and graph style: a (re)chosen rain list (1 the trials'
     // rain, any other the prepared series) stores its gauge and value range;
     // the style controls load from the working copy (GroupAll or 13 to 17);
@@ -210,6 +227,33 @@ private:
     void cmbStratumDepth_Click();
     void cmbInclinoDepth_Click();
 
+    // Trial results, the adopted case and the frequency tables
+    // (WaterExclusionFormTrials.cpp, WaterExclusionFormFrequency.cpp).
+    void BuildTrialResultPanes();
+    void BuildFrequencyPane();
+    void WireTrialEvents();
+    // The kept adopted case of an opened figure shown again.
+    void ShowKeptTrialResults();
+    QLabel* MakeFrameTitle(int index, const QString& text);
+    void CopyOnTitleClick(int index, QLabel& title);
+    void lblFrameTitle_Click(int index);
+    void sprTrialResult_EnterCell(int32_t col, int32_t row);
+    void sprTrialResult_BeforeUserSort();
+    void sprTrialResult_AfterUserSort();
+    void AdoptTrialRow(int32_t row);
+    void ShowAdoptedCase();
+    void SetTrialRowColor(int32_t row, const QColor& colour);
+    void SetTrialCellColor(SpreadGrid& grid, int32_t col, int32_t row, const QColor& colour);
+    void ShowNoAdoptedCase();
+    void optDayClass_Click(int index);
+    void ScrollToLargestDifference(bool isGround, bool isBefore, int32_t alphaIndex, int32_t nIndex);
+    void picGraphAreaBefore_Paint();
+    void picGraphAreaAfter_Paint();
+    void ShowGraphPicture(bool isBefore);
+    // What the results on show were calculated from (periods, source,
+    // threshold), not what the boxes hold now: kept when they are shown.
+    const WaterExclusionSettings& RunSettings() const { return runSettings_; }
+    void KeepRunSettings();
     // KS test of the adopted case (WaterExclusionFormKsTest.cpp).
     void BuildKsTestPane();
     void WireKsTestEvents();
@@ -366,6 +410,27 @@ private:
     // Explanation page.
     QTextBrowser* wbrDetailInfo = nullptr;
 
+    // Trial results, the adopted case and the frequency tables.
+    SpreadGrid* sprTrialResult = nullptr;
+    SpreadGrid* sprWaterLvDisplacement = nullptr;
+    SpreadGrid* sprGroundDisplacement = nullptr;
+    std::array<QLabel*, 4> lblFrameTitle{};
+    QLabel* lblTrialSelectedAlpha = nullptr;
+    QLabel* lblTrialSelectedN = nullptr;
+    QLabel* lblTrialSelectedBeforeRain = nullptr;
+    QLabel* lblTrialSelectedAfterRain = nullptr;
+    QLabel* picGraphAreaBefore = nullptr;
+    QLabel* picGraphAreaAfter = nullptr;
+    QPushButton* cmdDokenManualLink = nullptr;
+    std::array<QRadioButton*, 2> optDayClass{};
+    QLabel* lblExecEffectRainResult = nullptr;
+    // The explanation buttons of the displacement threshold (water and
+    // ground frames) and of the periods.
+    std::array<QPushButton*, 2> cmdShowChangeQuantityHelp{};
+    QPushButton* cmdShowDataTermHelp = nullptr;
+    // True while the trial grid is filled: its cells adopt nothing meanwhile.
+    bool fillingTrials_ = false;
+    WaterExclusionSettings runSettings_;
     // KS test pane.
     QLabel* lblKsFrameTitle = nullptr;
     QLabel* lblKsFrameHelp = nullptr;

@@ -378,6 +378,8 @@ QWidget* WaterExclusionForm::BuildAnalysisPanes()
     // KS test.
     BuildKsTestPane();
     column->addWidget(panes, 1);
+    // Trial results and frequency tables.
+    BuildTrialResultPanes();
     return area;
 }
 
@@ -433,6 +435,8 @@ void WaterExclusionForm::WireEvents()
             &WaterExclusionForm::cmbGroundFluctuationDataName_Click);
     connect(cmbStratumDepth, &QComboBox::activated, this, &WaterExclusionForm::cmbStratumDepth_Click);
     connect(cmbInclinoDepth, &QComboBox::activated, this, &WaterExclusionForm::cmbInclinoDepth_Click);
+    // Trial results and frequency tables.
+    WireTrialEvents();
     // KS test.
     WireKsTestEvents();
     // Graph style.

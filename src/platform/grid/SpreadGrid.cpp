@@ -62,6 +62,7 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QWidget(parent), m_model(std::make_uni
         OnUserSelection();
         emit Click(section + 1, 0);
     });
+    m_view->horizontalHeader()->viewport()->installEventFilter(this);
     connect(m_view->verticalHeader(), &QHeaderView::sectionPressed, this, [this](int section) {
         m_selectKind = SelectKind::Rows;
         OnUserSelection();
@@ -76,7 +77,9 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QWidget(parent), m_model(std::make_uni
 
 SpreadGrid::~SpreadGrid()
 {
-    // The view goes before the model it shows.
+    // The view goes before the model it shows, and tells this grid nothing
+    // on its way out.
+    m_view->horizontalHeader()->viewport()->removeEventFilter(this);
     delete m_view;
 }
 
@@ -244,16 +247,20 @@ void SpreadGrid::OnUserSelection()
 
 void SpreadGrid::OnCurrentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
-    if (m_syncing || !previous.isValid() || !current.isValid())
+    if (m_syncing || !current.isValid())
         return;
-    bool cancel = false;
-    emit LeaveCell(previous.column() + 1, previous.row() + 1, current.column() + 1, current.row() + 1, cancel);
-    if (cancel) {
-        m_syncing = true;
-        m_view->selectionModel()->setCurrentIndex(previous, QItemSelectionModel::ClearAndSelect);
-        m_syncing = false;
-        m_hasSelection = false;
+    if (previous.isValid()) {
+        bool cancel = false;
+        emit LeaveCell(previous.column() + 1, previous.row() + 1, current.column() + 1, current.row() + 1, cancel);
+        if (cancel) {
+            m_syncing = true;
+            m_view->selectionModel()->setCurrentIndex(previous, QItemSelectionModel::ClearAndSelect);
+            m_syncing = false;
+            m_hasSelection = false;
+            return;
+        }
     }
+    emit EnterCell(current.column() + 1, current.row() + 1);
 }
 
 void SpreadGrid::ShowCell(int32_t col, int32_t row, int16_t position)
@@ -539,6 +546,9 @@ void SpreadGrid::SetColHeaderText(int32_t col, int headerRow, const QString& tex
         m_model->SetText(col, 0, text);
     else
         ColHeader()->SetText(col - 1, headerRow, text);
+    // A text of more lines may need taller header rows.
+    if (!ColHeader()->IsPlain())
+        m_view->RelayoutHeaders();
 }
 
 QString SpreadGrid::ColHeaderText(int32_t col, int headerRow) const

@@ -3,6 +3,7 @@
 #include "platform/grid/SpreadModel.h"
 
 #include <QColor>
+#include <QHash>
 #include <QString>
 #include <QWidget>
 
@@ -163,6 +164,22 @@ public:
     // Heap bytes of the cell texts.
     size_t StorageBytes() const;
 
+    // Columns that the user sorts by a click on their header: each click of
+    // the same column turns the order (ascending first). A sort moves whole
+    // rows, with their ticks, colours and pictures; BeforeUserSort and
+    // AfterUserSort are raised around it.
+    void SetColUserSortable(int32_t col, bool sortable);
+    bool ColUserSortable(int32_t col) const;
+    // The user sort of a header click, in a given order.
+    void UserSort(int32_t col, bool ascending);
+    // The whole table as clipboard text: every header row, then rows 1 to
+    // MaxRows, each from the row header (when shown) to the last column. A
+    // cell holding a TAB, a line break or a quote is quoted, so that a
+    // spreadsheet reads it back as one cell.
+    QString TableClip() const;
+    // TableClip onto the clipboard.
+    void CopyTable();
+
 signals:
     void Click(int32_t col, int32_t row);
     void DblClick(int32_t col, int32_t row);
@@ -180,6 +197,15 @@ signals:
     // The user picked an entry in the list of a list cell; its text is the entry's.
     void ComboSelChange(int32_t col, int32_t row);
     void MouseDown(int button, int shift, int x, int y);
+    // The active cell has moved to (col, row), by the user or the program.
+    void EnterCell(int32_t col, int32_t row);
+    void BeforeUserSort(int32_t col);
+    void AfterUserSort(int32_t col);
+
+protected:
+    // A press on the header of a user-sortable column sorts and goes no
+    // further: it neither selects the column nor moves the active cell.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class SpreadView;
@@ -222,4 +248,6 @@ private:
     bool m_syncing = false;
     QColor m_shadowColor;
     QColor m_gridColor;
+    // The user-sortable columns and the order the next click of each gives.
+    QHash<int32_t, bool> m_sortNextAscending;
 };

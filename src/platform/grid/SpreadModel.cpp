@@ -215,6 +215,76 @@ void SpreadModel::MoveBlock(int32_t col, int32_t row, int32_t col2, int32_t row2
     NotifyCells(1, 1, MaxCols(), m_maxRows);
 }
 
+void SpreadModel::SortRows(int32_t col, bool ascending)
+{
+    if (col < 1 || col > MaxCols() || m_maxRows < 2)
+        return;
+    struct SortKey {
+        int kind; // 0 number, 1 text, 2 empty
+        double number;
+        QString text;
+    };
+    const SpreadTextStore& keyColumn = m_columns[size_t(col - 1)];
+    std::vector<SortKey> keys(static_cast<size_t>(m_maxRows));
+    for (int32_t r = 0; r < m_maxRows; ++r) {
+        SortKey& key = keys[size_t(r)];
+        key.text = keyColumn.Text(r);
+        bool ok = false;
+        key.number = key.text.isEmpty() ? 0.0 : QLocale::c().toDouble(key.text.trimmed(), &ok);
+        key.kind = key.text.isEmpty() ? 2 : ok ? 0 : 1;
+    }
+    // order[new row] = old row, both from 0.
+    std::vector<int32_t> order(static_cast<size_t>(m_maxRows));
+    for (int32_t r = 0; r < m_maxRows; ++r)
+        order[size_t(r)] = r;
+    std::stable_sort(order.begin(), order.end(), [&keys, ascending](int32_t a, int32_t b) {
+        const SortKey& x = keys[size_t(a)];
+        const SortKey& y = keys[size_t(b)];
+        // Descending turns numbers and texts about; empty cells stay last.
+        const auto rank = [ascending](int kind) { return kind == 2 || ascending ? kind : 1 - kind; };
+        if (x.kind != y.kind)
+            return rank(x.kind) < rank(y.kind);
+        if (x.kind == 2)
+            return false;
+        if (x.kind == 0)
+            return ascending ? x.number < y.number : y.number < x.number;
+        const int c = x.text.compare(y.text);
+        return ascending ? c < 0 : c > 0;
+    });
+    std::vector<int32_t> newRowOf(static_cast<size_t>(m_maxRows));
+    for (int32_t r = 0; r < m_maxRows; ++r)
+        newRowOf[size_t(order[size_t(r)])] = r;
+
+    std::vector<QString> texts(static_cast<size_t>(m_maxRows));
+    for (SpreadTextStore& column : m_columns) {
+        for (int32_t r = 0; r < m_maxRows; ++r)
+            texts[size_t(r)] = column.Text(order[size_t(r)]);
+        column.ClearRows(0, m_maxRows);
+        for (int32_t r = 0; r < m_maxRows; ++r)
+            if (!texts[size_t(r)].isEmpty())
+                column.SetText(r, texts[size_t(r)]);
+        column.Squeeze();
+    }
+    // Grid rows count from 1 in the settings' keys.
+    const auto moved = [&newRowOf](int32_t row) { return newRowOf[size_t(row - 1)] + 1; };
+    QHash<int32_t, SpreadCellStyle> rowStyles;
+    for (auto it = m_rowStyles.cbegin(); it != m_rowStyles.cend(); ++it)
+        rowStyles.insert(it.key() >= 1 && it.key() <= m_maxRows ? moved(it.key()) : it.key(), *it);
+    m_rowStyles.swap(rowStyles);
+    const auto remapCells = [&](auto& cells) {
+        std::remove_reference_t<decltype(cells)> result;
+        for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
+            const int32_t c = int32_t(it.key() >> 32);
+            const int32_t r = int32_t(it.key() & 0xFFFFFFFFu);
+            result.insert(r >= 1 && r <= m_maxRows ? Key(c, moved(r)) : it.key(), *it);
+        }
+        cells.swap(result);
+    };
+    remapCells(m_cellStyles);
+    remapCells(m_pictures);
+    NotifyCells(1, 1, MaxCols(), m_maxRows);
+}
+
 int32_t SpreadModel::DataRowCount() const
 {
     int32_t last = -1;

@@ -61,6 +61,12 @@ public:
     void ClearTexts(int32_t col, int32_t row, int32_t col2, int32_t row2);
     void MoveBlock(int32_t col, int32_t row, int32_t col2, int32_t row2, int32_t destCol, int32_t destRow);
     int32_t DataRowCount() const;
+    // Puts rows 1 .. MaxRows in the order of the column's texts: numbers by
+    // value before other texts (after them when descending), empty cells
+    // last, equal ones as they stood.
+    // Whole rows move: texts, ticks, row and cell settings and pictures; the
+    // row headers stay where they are.
+    void SortRows(int32_t col, bool ascending);
 
     // A picture shown in the cell beside its text; a null image removes it.
     void SetPicture(int32_t col, int32_t row, const QImage& picture);

@@ -146,6 +146,23 @@ protected:
         EXPECT_TRUE(calc.GetTrialResult(n, alpha, before, tally));
         return tally;
     }
+
+    // Trials α 0.5, 0.7, 0.9 × n 1, 5, 9 over the daily `rain` of gauge "R",
+    // with the gauge changes of PreparedSite.
+    WaterExclusionSettings TrialSite(const std::vector<double>& rain, const std::vector<double>& changes)
+    {
+        WaterExclusionSettings settings = PreparedSite(std::vector<double>(rain.size(), 0.0), changes);
+        AddWeather(KindRain, QStringLiteral("R"), IntervalDay, Daily(rain));
+        settings.CalcEffectRainClass = 1;
+        settings.RainDataName = QStringLiteral("R");
+        settings.AlphaTrialBegin = 0.5;
+        settings.AlphaTrialEnd = 0.9;
+        settings.AlphaTrialInc = 0.2;
+        settings.NTrialBegin = 1;
+        settings.NTrialEnd = 9;
+        settings.NTrialInc = 4;
+        return settings;
+    }
 };
 
 } // namespace DrainageSite

@@ -74,20 +74,81 @@ bool SpreadHeaderView::IsPlain() const
     return Rows() == 1 && m_rows.front().spans.empty();
 }
 
+namespace {
+
+// A line break in a header text is CR LF, as the grid's texts have it.
+QString ShownText(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+int LineCount(const QString& text)
+{
+    return int(ShownText(text).count(u'\n')) + 1;
+}
+
+} // namespace
+
+int SpreadHeaderView::RowLines(int row) const
+{
+    int lines = 1;
+    for (int section = 0; section < count(); ++section) {
+        const Cell cell = CellAt(section, row);
+        if (cell.row == row && cell.rows == 1 && cell.section == section)
+            lines = std::max(lines, LineCount(Text(section, row)));
+    }
+    return lines;
+}
+
+std::vector<int> SpreadHeaderView::RowEdges() const
+{
+    const int lineHeight = fontMetrics().height();
+    std::vector<int> wanted;
+    int total = 0;
+    for (int row = 0; row < Rows(); ++row) {
+        wanted.push_back(RowLines(row) * lineHeight + 6);
+        total += wanted.back();
+    }
+    std::vector<int> edges{0};
+    const int height = std::max(1, viewport()->height());
+    int sum = 0;
+    for (int w : wanted) {
+        sum += w;
+        edges.push_back(int(qint64(sum) * height / std::max(1, total)));
+    }
+    return edges;
+}
+
 QSize SpreadHeaderView::sizeHint() const
 {
     QSize size = QHeaderView::sizeHint();
-    const int single = std::max(size.height(), fontMetrics().height() + 6);
-    size.setHeight(IsPlain() ? size.height() : single * Rows());
+    if (IsPlain())
+        return size;
+    const int lineHeight = fontMetrics().height();
+    int height = 0;
+    for (int row = 0; row < Rows(); ++row)
+        height += RowLines(row) * lineHeight + 6;
+    // Spanning cells of more lines than the rows they cover give the rows more.
+    for (int row = 0; row < Rows(); ++row)
+        for (int section = 0; section < count(); ++section) {
+            const Cell cell = CellAt(section, row);
+            if (cell.row == row && cell.section == section && cell.rows == Rows())
+                height = std::max(height, LineCount(Text(section, row)) * lineHeight + 6);
+        }
+    size.setHeight(std::max(height, (lineHeight + 6) * Rows()));
     return size;
 }
 
-void SpreadHeaderView::PaintCell(QPainter& painter, const Cell& cell, int rowHeight) const
+void SpreadHeaderView::PaintCell(QPainter& painter, const Cell& cell, const std::vector<int>& edges) const
 {
     const int last = cell.section + cell.sections - 1;
     const int left = sectionViewportPosition(cell.section);
     const int right = sectionViewportPosition(last) + sectionSize(last);
-    const QRect rect(left, cell.row * rowHeight, right - left, cell.rows * rowHeight);
+    const int top = edges[size_t(cell.row)];
+    const int bottom = edges[size_t(std::min(cell.row + cell.rows, Rows()))];
+    const QRect rect(left, top, right - left, bottom - top);
     painter.fillRect(rect, m_shade.isValid() ? m_shade : palette().button().color());
     painter.setPen(Qt::gray);
     painter.drawLine(rect.topRight(), rect.bottomRight());
@@ -95,7 +156,7 @@ void SpreadHeaderView::PaintCell(QPainter& painter, const Cell& cell, int rowHei
     painter.setPen(palette().buttonText().color());
     // A cell over several header rows breaks a text too wide for it into lines.
     const int flags = Qt::AlignCenter | (cell.rows > 1 ? Qt::TextWordWrap : 0);
-    painter.drawText(rect.adjusted(1, 0, -1, 0), flags, Text(cell.section, cell.row));
+    painter.drawText(rect.adjusted(1, 0, -1, 0), flags, ShownText(Text(cell.section, cell.row)));
 }
 
 void SpreadHeaderView::paintEvent(QPaintEvent* event)
@@ -106,7 +167,7 @@ void SpreadHeaderView::paintEvent(QPaintEvent* event)
     }
     QPainter painter(viewport());
     painter.setClipRect(event->rect());
-    const int rowHeight = std::max(1, viewport()->height() / Rows());
+    const std::vector<int> edges = RowEdges();
     int first = logicalIndexAt(event->rect().left());
     int last = logicalIndexAt(event->rect().right());
     if (first < 0)
@@ -118,7 +179,7 @@ void SpreadHeaderView::paintEvent(QPaintEvent* event)
             const Cell cell = CellAt(section, row);
             // A cell reaching down from the row above was drawn whole with it.
             if (cell.row == row && !isSectionHidden(cell.section))
-                PaintCell(painter, cell, rowHeight);
+                PaintCell(painter, cell, edges);
             section = cell.section + cell.sections;
         }
     }

@@ -49,7 +49,12 @@ private:
         QHash<int, QString> texts;
         std::map<int, Span> spans; // by first section
     };
-    void PaintCell(QPainter& painter, const Cell& cell, int rowHeight) const;
+    // The lines of the tallest text standing in one header row alone.
+    int RowLines(int row) const;
+    // The top of each header row and the bottom of the last in the viewport:
+    // rows share the height by the lines of their texts.
+    std::vector<int> RowEdges() const;
+    void PaintCell(QPainter& painter, const Cell& cell, const std::vector<int>& edges) const;
 
     std::vector<Row> m_rows{1};
     QColor m_shade;
