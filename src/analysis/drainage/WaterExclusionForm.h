@@ -151,10 +151,6 @@ public:
     // The checks before a run, in order; false after the warning of the first
     // that fails. calcClass is the effective-rainfall source.
     bool CheckCalcInputs(int32_t calcClass);
-    // The trial-results pane: filled from the calculation after a run, and
-    // emptied (no adopted case) when an input of the run changes.
-    void ShowTrialResults();
-    void ClearTrialResults();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -296,7 +292,7 @@ private:
     void ShowStepFailure();
     // The inputs a run hands the calculation: the working copy's, with a
     // single trial when the effective rainfall is prepared.
-    WaterExclusionSettings RunSettings() const;
+    WaterExclusionSettings SettingsForNextRun() const;
     // Drops the trial results once an input differs from those of their run.
     void NoteRunInputChange();
     bool FailCheck(const QString& text, QLineEdit* focus = nullptr);

@@ -150,15 +150,6 @@ void PlaceBeside(QLineEdit* box, QWidget* widget, int after)
 
 } // namespace
 
-// The trial-results pane fills this from the calculation.
-void WaterExclusionForm::ShowTrialResults() {}
-
-// The trial-results pane empties its grids and its adopted case here too.
-void WaterExclusionForm::ClearTrialResults()
-{
-    calc_.reset();
-}
-
 void WaterExclusionForm::BuildRunControls()
 {
     const std::array<QLineEdit*, 4> thresholds{txtWaterFluctuation, txtExpandFluctuation, txtStratumFluctuation,
@@ -219,7 +210,7 @@ void WaterExclusionForm::WireRunEvents()
     connect(HasIncudedTodayCheckbox, &QCheckBox::clicked, this, &WaterExclusionForm::NoteRunInputChange);
 }
 
-WaterExclusionSettings WaterExclusionForm::RunSettings() const
+WaterExclusionSettings WaterExclusionForm::SettingsForNextRun() const
 {
     WaterExclusionSettings settings = work_->TrialSettings();
     if (settings.CalcEffectRainClass != 1) {
@@ -237,7 +228,7 @@ void WaterExclusionForm::NoteRunInputChange()
 {
     if (IsBusy || running_ || !calc_ || !work_)
         return;
-    if (!SameRunInputs(calcSettings_, RunSettings()))
+    if (!SameRunInputs(calcSettings_, SettingsForNextRun()))
         ClearTrialResults();
 }
 
@@ -581,7 +572,7 @@ bool WaterExclusionForm::RunSteps()
     begin(QStringLiteral("トライアル条件 処理中... "));
     // The calculation reads these settings at every step: they are the run's,
     // kept with its results.
-    calcSettings_ = RunSettings();
+    calcSettings_ = SettingsForNextRun();
     if (!calc.SetTrialInfo(calcSettings_))
         return fail();
     if (stopped())
