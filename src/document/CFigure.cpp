@@ -3,6 +3,7 @@
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
 #include "common/Values.h"
+#include "drawing/DrawDC.h"
 #include "platform/MessageBoxes.h"
 
 void CFigure::SetFigShare(std::unique_ptr<CFigure> /*partner*/) {}
@@ -88,4 +89,17 @@ void CFigure::PreparePartner(const CFigure& owner, CFigure& partner)
     partner.SetStyle(owner.Style());
     partner.SetThick(owner.Thick());
     partner.SetColor(owner.Color());
+}
+
+void CFigure::DrawFrameSides(CViewInfo& vinfo, int16_t pattern, double rate, double left, double bottom, double right,
+                             double top) const
+{
+    if (WriteWaku(0))
+        DrawDC::DrawClippedLine(vinfo, pattern, rate, left, top, right, top);
+    if (WriteWaku(1))
+        DrawDC::DrawClippedLine(vinfo, pattern, rate, left, bottom, right, bottom);
+    if (WriteWaku(2))
+        DrawDC::DrawClippedLine(vinfo, pattern, rate, left, top, left, bottom);
+    if (WriteWaku(3))
+        DrawDC::DrawClippedLine(vinfo, pattern, rate, right, top, right, bottom);
 }

@@ -54,6 +54,10 @@ public:
     // Whether a side of the frame is drawn: 0 top, 1 bottom, 2 left, 3 right.
     virtual bool WriteWaku(int16_t /*index*/) const { return false; }
     virtual void SetWriteWaku(int16_t /*index*/, bool /*value*/) {}
+    // The sides WriteWaku asks for, in side order, as clipped lines in the
+    // view's selected pen.
+    void DrawFrameSides(CViewInfo& vinfo, int16_t pattern, double rate, double left, double bottom, double right,
+                        double top) const;
 
     // The figure-type code under which a list stores the figure; -1 here.
     virtual int16_t FigType() const { return -1; }

@@ -212,14 +212,7 @@ void CFigCollapse::DrawWaku(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, in
     }
     DrawDC::DrawClippedLine(vinfo, pattern, rate, xm, top, xm, bottom);
     DrawDC::DrawClippedLine(vinfo, pattern, rate, x0, top, x0, bottom);
-    if (WriteWaku(0))
-        DrawDC::DrawClippedLine(vinfo, pattern, rate, left, top, right, top);
-    if (WriteWaku(1))
-        DrawDC::DrawClippedLine(vinfo, pattern, rate, left, bottom, right, bottom);
-    if (WriteWaku(2))
-        DrawDC::DrawClippedLine(vinfo, pattern, rate, left, top, left, bottom);
-    if (WriteWaku(3))
-        DrawDC::DrawClippedLine(vinfo, pattern, rate, right, top, right, bottom);
+    DrawFrameSides(vinfo, pattern, rate, left, bottom, right, top);
     if (ginfo.WidthLegend() > 0.0)
         DrawDC::DrawClippedLine(vinfo, pattern, rate, x1, top, x1, bottom);
 

@@ -214,14 +214,7 @@ void CFigWaterExclusion::DrawFrame(CViewInfo& vinfo, const CGraphInfo& ginfo, do
     WithPen(vinfo, Thick(), Color(), [&] {
         DrawDC::DrawClippedLine(vinfo, pattern, rate, isShared_ ? x0 : f, top, isShared_ ? x0 : f, bottom);
         if (!isShared_) {
-            if (WriteWaku(0))
-                DrawDC::DrawClippedLine(vinfo, pattern, rate, left, top, right, top);
-            if (WriteWaku(1))
-                DrawDC::DrawClippedLine(vinfo, pattern, rate, left, bottom, right, bottom);
-            if (WriteWaku(2))
-                DrawDC::DrawClippedLine(vinfo, pattern, rate, left, top, left, bottom);
-            if (WriteWaku(3))
-                DrawDC::DrawClippedLine(vinfo, pattern, rate, right, top, right, bottom);
+            DrawFrameSides(vinfo, pattern, rate, left, bottom, right, top);
             if (ginfo.WidthLegend() > 0.0)
                 DrawDC::DrawClippedLine(vinfo, pattern, rate, x1, top, x1, bottom);
         }

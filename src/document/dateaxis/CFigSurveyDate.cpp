@@ -131,14 +131,7 @@ void CFigSurveyDate::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 
     DrawVertical(vinfo, rate, Left() + ginfo.WidthTitle());
     const auto style = int16_t(Style());
-    if (WriteWaku(0))
-        DrawDC::DrawClippedLine(vinfo, style, rate, Left(), Top(), Right(), Top());
-    if (WriteWaku(1))
-        DrawDC::DrawClippedLine(vinfo, style, rate, Left(), Bottom(), Right(), Bottom());
-    if (WriteWaku(2))
-        DrawDC::DrawClippedLine(vinfo, style, rate, Left(), Top(), Left(), Bottom());
-    if (WriteWaku(3))
-        DrawDC::DrawClippedLine(vinfo, style, rate, Right(), Top(), Right(), Bottom());
+    DrawFrameSides(vinfo, style, rate, Left(), Bottom(), Right(), Top());
     if (ginfo.WidthLegend() > 0)
         DrawVertical(vinfo, rate, Right() - ginfo.WidthLegend());
 
