@@ -66,17 +66,6 @@ protected:
         surface.Clear();
         figure.Draw(view, graph, 1.0);
     }
-    // Strokes inside the plot that are neither horizontal nor vertical: the series'.
-    QStringList Slanted() const
-    {
-        QStringList slanted;
-        for (const QString& stroke : Strokes()) {
-            const QStringList p = stroke.split(' ');
-            if (p[0] != p[2] && p[1] != p[3])
-                slanted << stroke;
-        }
-        return slanted;
-    }
     // Vertical strokes across the whole box inside the plot: the month lines.
     std::vector<int> MonthLineXs() const
     {
