@@ -74,6 +74,17 @@ struct ChartRecordingView {
         }
         return strokes;
     }
+    // The strokes that are neither horizontal nor vertical: a series' or a curve's.
+    QStringList Slanted() const
+    {
+        QStringList slanted;
+        for (const QString& stroke : Strokes()) {
+            const QStringList p = stroke.split(' ');
+            if (p[0] != p[2] && p[1] != p[3])
+                slanted << stroke;
+        }
+        return slanted;
+    }
     // Every character or text drawn, joined.
     QString Texts() const
     {

@@ -140,7 +140,10 @@ int32_t CollapseEstimateDataSelectForm::ShowForm(int16_t dataID, const QString& 
 
 void CollapseEstimateDataSelectForm::ChooseActiveRow()
 {
-    // No readings, or no active row: there is nothing to choose.
+    // No readings, or no active row: there is nothing to choose. The grid
+    // answers its first row when none is active, which the user never chose.
+    if (!DataSpread->HasActiveCell())
+        return;
     const int64_t i = int64_t(DataSpread->ActiveRow()) - 1;
     if (i < 0 || i >= int64_t(readings_.size()))
         return;

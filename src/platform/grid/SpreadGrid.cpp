@@ -172,6 +172,11 @@ int32_t SpreadGrid::ActiveCol() const
     return current.isValid() ? current.column() + 1 : std::min(1, MaxCols());
 }
 
+bool SpreadGrid::HasActiveCell() const
+{
+    return m_view->currentIndex().isValid();
+}
+
 void SpreadGrid::ClearActiveCell()
 {
     // An invalid current index set on purpose also keeps the view from

@@ -72,6 +72,9 @@ public:
     // Leaves no cell active, so none is marked until the user picks one (or
     // SpreadActionActiveCell makes one); taking the focus marks none either.
     void ClearActiveCell();
+    // Whether a cell is active. Without one ActiveRow and ActiveCol still
+    // answer the first cell, as a new grid does.
+    bool HasActiveCell() const;
     // The selected block; with nothing selected, the active cell. SelBlockCol is -1
     // when whole rows are selected, SelBlockRow -1 when whole columns are.
     int32_t SelBlockCol() const { return Selection().col; }

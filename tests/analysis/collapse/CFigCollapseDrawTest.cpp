@@ -1,19 +1,23 @@
 // What the failure-prediction figure draws on a recording screen view: the
 // result text, month lines, a vertical axis title, a box too low to draw, lines
 // across a missing reading, the zero line, a missing instrument, the
-// recalculation before the frame, when the screen recording is replayed, and
-// a dense series thinned to the screen's pixel columns.
+// recalculation before the frame, a paint that neither reads the instrument's
+// file nor picks its readings again, when the screen recording is replayed,
+// and a dense series thinned to the screen's pixel columns.
 #include "analysis/collapse/CFigCollapse.h"
 
 #include "ChartRecordingView.h"
 #include "CollapseFigureFixture.h"
 
+#include "common/DataFileHeader.h"
 #include "common/OleDate.h"
 #include "document/CacheModule.h"
 #include "files/GenbaRecord.h"
 #include "platform/PainterSurface.h"
 
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -61,17 +65,6 @@ protected:
         DrawDC::DashPhase = {};
         surface.Clear();
         figure.Draw(view, graph, 1.0);
-    }
-    // Strokes inside the plot that are neither horizontal nor vertical: the series'.
-    QStringList Slanted() const
-    {
-        QStringList slanted;
-        for (const QString& stroke : Strokes()) {
-            const QStringList p = stroke.split(' ');
-            if (p[0] != p[2] && p[1] != p[3])
-                slanted << stroke;
-        }
-        return slanted;
     }
     // Vertical strokes across the whole box inside the plot: the month lines.
     std::vector<int> MonthLineXs() const
@@ -260,6 +253,72 @@ TEST_F(CFigCollapseDrawTest, AMarkedFigureIsRecalculatedBeforeItsAxesAreDrawn)
     EXPECT_FALSE(Texts().contains(QStringLiteral("7777"))) << "the axes were drawn on the old scale";
     EXPECT_FALSE(Texts().contains(QStringLiteral("1111")));
     EXPECT_EQ(Slanted().size(), 4) << "the readings on the renewed scale";
+}
+
+// Writes the extensometer's readings to `path` and leaves it kept on disk,
+// its readings not read, as a site opened with loading on demand has it.
+void KeepOnDisk(int32_t index, const QString& path)
+{
+    const QString version = QStringLiteral("7.03.000");
+    BinaryWriter body;
+    ASSERT_TRUE(ExpandModule::WriteExpandRecord(body, index, version));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(DataFileSignature::Expand) + version.toLatin1() + body.Data());
+    file.close();
+    ExpandGaugeRecord& gauge = ExpandGauges[size_t(index)];
+    gauge.Points.clear();
+    gauge.FilePath = path;
+    gauge.LoadedFlg = false;
+    FileModule::LoadDynaActive = true;
+}
+
+TEST_F(CFigCollapseDrawTest, AnUnmarkedFigureDrawsFromItsListsWithoutReadingOrPickingAgain)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    UseDrawingCache = true;
+    auto figure = Figure();
+    const int32_t index = ExpandModule::FindExpandGauge(QStringLiteral("S"), false);
+    ExpandGaugeRecord& gauge = ExpandGauges[size_t(index)];
+    gauge.Points.clear();
+    for (int i = 0; i < 5; ++i)
+        gauge.Points.push_back({Day0 + 5.0 + 10.0 * i, 1.0 + i, QString()});
+    gauge.PointCount = 5;
+    const QString path = folder.filePath(QStringLiteral("S.exp"));
+    KeepOnDisk(index, path);
+    figure->bRecalcNeed = true;
+    DrawFigure(*figure);
+    ASSERT_TRUE(gauge.LoadedFlg) << "the marked figure reads the readings";
+    ASSERT_FALSE(figure->bRecalcNeed);
+    const QStringList drawn = Slanted();
+    ASSERT_EQ(drawn.size(), 4);
+    const CElementScatter* held = figure->CollapseDataArray(CollapseSeriesAllReadings).data();
+
+    // The file gone and the readings changed behind the figure's back: fresh
+    // paints on the screen and on a target without recordings draw what the
+    // figure holds, and its list of all readings is the one it had.
+    ASSERT_TRUE(QFile::remove(path));
+    for (int i = 0; i < gauge.PointCount; ++i)
+        gauge.Points[size_t(i)].value += 3.0;
+    for (const bool recording : {true, false}) {
+        SCOPED_TRACE(recording);
+        UseDrawingCache = recording;
+        figure->CacheClear();
+        DrawFigure(*figure);
+        EXPECT_EQ(Slanted(), drawn);
+        EXPECT_EQ(figure->CollapseDataArray(CollapseSeriesAllReadings).data(), held);
+    }
+
+    // Readings kept on disk again, in a file that holds others: a paint reads none.
+    UseDrawingCache = true;
+    KeepOnDisk(index, path);
+    figure->CacheClear();
+    DrawFigure(*figure);
+    EXPECT_FALSE(gauge.LoadedFlg) << "a paint read the instrument's file";
+    EXPECT_TRUE(gauge.Points.empty());
+    EXPECT_EQ(figure->CollapseDataArray(CollapseSeriesAllReadings).data(), held);
+    EXPECT_FALSE(figure->bRecalcNeed);
 }
 
 TEST_F(CFigCollapseDrawTest, InverseVelocityShowsFailureTimesAsMarksOnADateAxis)

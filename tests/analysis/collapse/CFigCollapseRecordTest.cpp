@@ -211,8 +211,9 @@ TEST_F(CFigCollapseRecordTest, CountsAndNamesBeyondTheBytesLeftAreRefused)
             Load(target, bytes);
             ADD_FAILURE() << "read without an error at " << c.at;
         } catch (const DataFileError& e) {
-            if (c.bytes != TestBytes::FromHex("FF FF"))
+            if (c.bytes != TestBytes::FromHex("FF FF")) {
                 EXPECT_EQ(e.Message(), QStringLiteral("件数が正しくありません。")) << c.at;
+            }
         }
         EXPECT_EQ(Saved(target), before) << c.at;
     }

@@ -154,4 +154,28 @@ TEST_F(CollapseEstimateDataSelectFormTest, WithoutReadingsChoosingDoesNothingAnd
     }
 }
 
+TEST_F(CollapseEstimateDataSelectFormTest, WithReadingsButNoActiveRowChoosingDoesNothing)
+{
+    AddExpand(QStringLiteral("E-1"), {{At(2008, 6, 1, 12, 30), 7.0}, {At(2008, 6, 1, 12, 40), 8.0}});
+    RecordedMessageBoxes boxes;
+    CollapseEstimateDataSelectForm form;
+    form.FillFrom(5, QStringLiteral("E-1"));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    Grid(form).ClearActiveCell();
+    QTest::mouseClick(&Button(form, "SelectButton"), Qt::LeftButton);
+    Grid(form).DblClick(1, 1);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.SelectedDataIndex(), CollapseEstimateDataSelectForm::NoIndex);
+    EXPECT_EQ(form.SelectedDate(), NoDate);
+    EXPECT_EQ(form.DlgResult(), CollapseEstimateDataSelectForm::NotChosen);
+    EXPECT_TRUE(boxes.boxes.empty());
+
+    // Once the user marks a row it can be chosen.
+    GridTyping::ClickCell(Grid(form), 2, 1);
+    QTest::mouseClick(&Button(form, "SelectButton"), Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.SelectedDataIndex(), 1);
+}
+
 } // namespace

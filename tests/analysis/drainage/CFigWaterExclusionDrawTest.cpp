@@ -82,17 +82,6 @@ protected:
         }
         return xs;
     }
-    // The strokes that are neither horizontal nor vertical: the curve's.
-    QStringList Slanted() const
-    {
-        QStringList slanted;
-        for (const QString& stroke : Strokes()) {
-            const QStringList p = stroke.split(' ');
-            if (p[0] != p[2] && p[1] != p[3])
-                slanted << stroke;
-        }
-        return slanted;
-    }
     // Vertical strokes across the whole box inside the plot: the month lines.
     std::vector<int> MonthLineXs() const
     {
