@@ -42,17 +42,7 @@ void MakeSite()
     if (made)
         return;
     made = true;
-    std::mt19937 random(74);
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    std::vector<double> rain(static_cast<size_t>(Days));
-    std::vector<double> level(static_cast<size_t>(Days));
-    double depth = 6.0;
-    for (int32_t d = 0; d < Days; ++d) {
-        rain[size_t(d)] = unit(random) < 0.4 ? std::round(unit(random) * 160) / 2 : 0.0;
-        depth = std::clamp(depth + 0.3 - 0.02 * rain[size_t(d)] + 0.2 * (unit(random) - 0.5), 0.5, 12.0);
-        level[size_t(d)] = depth;
-    }
-    DailyRainWaterSite::Make(QStringLiteral("R"), rain, QStringLiteral("W"), level);
+    DailyRainWaterSite::MakeRandom(Days, 74, QStringLiteral("R"), QStringLiteral("W"));
     CDataHelper::SetGaugeReadings({[](int32_t i) -> std::span<const ObservationPoint> {
                                        const WeatherGaugeRecord& g = WeatherModule::WeatherRecords[size_t(i)];
                                        return std::span(g.Points).first(size_t(g.PointCount));

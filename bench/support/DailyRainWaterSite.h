@@ -11,6 +11,9 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
 #include <vector>
 
 // An open site of one daily rain gauge and one daily water level, nothing
@@ -45,6 +48,24 @@ inline void Make(const QString& rainName, const std::vector<double>& rain, const
     water.Points = DailyValues(level);
     water.PointCount = int32_t(level.size());
     water.Loaded = true;
+}
+
+// Makes the site over `days` of random rain (a wet day two in five, up to
+// 80 mm by halves) and a water level (a depth) that rises with the rain and
+// falls back between, drawn from `seed`.
+inline void MakeRandom(int32_t days, unsigned seed, const QString& rainName, const QString& waterName)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<double> rain(static_cast<size_t>(days));
+    std::vector<double> level(static_cast<size_t>(days));
+    double depth = 6.0;
+    for (int32_t d = 0; d < days; ++d) {
+        rain[size_t(d)] = unit(random) < 0.4 ? std::round(unit(random) * 160) / 2 : 0.0;
+        depth = std::clamp(depth + 0.3 - 0.02 * rain[size_t(d)] + 0.2 * (unit(random) - 0.5), 0.5, 12.0);
+        level[size_t(d)] = depth;
+    }
+    Make(rainName, rain, waterName, level);
 }
 
 } // namespace DailyRainWaterSite

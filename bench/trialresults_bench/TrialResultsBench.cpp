@@ -1,18 +1,24 @@
 // The trial results page of the judgement's settings dialog over 2,000 trials
 // (40 n × 50 α, 301 classes each): filling the trial grid beside filling a
 // bare grid with the same texts, and adopting a case with its preview beside
-// copying both periods' trial tables once. Timed in alternating rounds in the
-// same run (the best of each kept). Counters: x_base is the case's time over
-// its baseline's; case_ms, base_ms.
+// copying both periods' trial tables once; and the dialog's 計算 over ten
+// daily years of rain and water level with those 2,000 trials beside the
+// bare calculation's run of the same steps. Timed in alternating rounds in
+// the same run (the best of each kept). Counters: x_base is the case's time
+// over its baseline's; case_ms, base_ms.
 
 #include "analysis/drainage/CFigWaterExclusion.h"
 #include "analysis/drainage/CWaterExclusionCalc.h"
 #include "analysis/drainage/WaterExclusionForm.h"
+#include "document/CDataHelper.h"
+#include "platform/MessageBoxes.h"
 #include "platform/grid/SpreadGrid.h"
 #include "support/AlternatingRounds.h"
 #include "support/BenchMain.h"
+#include "support/DailyRainWaterSite.h"
 
 #include <QApplication>
+#include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
@@ -148,6 +154,84 @@ void AdoptAndPreview(benchmark::State& state)
     state.counters["adopted_row"] = form.AdoptedTrialRow;
 }
 BENCHMARK(AdoptAndPreview)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Ten daily years of random rain and of a water level that rises after it.
+constexpr int32_t RunDays = 3653;
+
+void MakeRunSite()
+{
+    DailyRainWaterSite::MakeRandom(RunDays, 76, QStringLiteral("R"), QStringLiteral("W"));
+    CDataHelper::SetGaugeReadings({[](int32_t i) -> std::span<const ObservationPoint> {
+                                       const WeatherGaugeRecord& g = WeatherModule::WeatherRecords[size_t(i)];
+                                       return std::span(g.Points).first(size_t(g.PointCount));
+                                   },
+                                   [](int32_t i) -> std::span<const ObservationPoint> {
+                                       const WaterGaugeRecord& g = WaterModule::WaterRecords[size_t(i)];
+                                       return std::span(g.Points).first(size_t(g.PointCount));
+                                   }});
+}
+
+// The 2,000 trials (α 0.01 .. 0.50 × n 1 .. 40) over the water level, five
+// years before the works and five after.
+void RunnableFigure(CFigWaterExclusion& figure)
+{
+    using DailyRainWaterSite::FirstDay;
+    figure.CalcEffectRainClass = 1;
+    figure.RainDataName = QStringLiteral("R");
+    figure.AlphaTrialBegin = 0.01;
+    figure.AlphaTrialEnd = 0.50;
+    figure.AlphaTrialInc = 0.01;
+    figure.NTrialBegin = 1;
+    figure.NTrialEnd = NCount;
+    figure.NTrialInc = 1;
+    figure.FluctuationDataType = 0;
+    figure.FluctuationDataName = QStringLiteral("W");
+    figure.FluctuationForJudge = 0.2;
+    figure.WaterLvDiffJudgment = 0;
+    figure.BeginDateInBeforeExec = FirstDay + 30;
+    figure.EndDateInBeforeExec = FirstDay + 1826;
+    figure.BeginDateInAfterExec = FirstDay + 1827;
+    figure.EndDateInAfterExec = FirstDay + RunDays - 1;
+}
+
+void RunThroughTheDialog(benchmark::State& state)
+{
+    MakeRunSite();
+    MessageBoxes::SetHandler([](QWidget*, const MessageBoxes::Box&) { return QMessageBox::Ok; });
+    CFigWaterExclusion figure;
+    RunnableFigure(figure);
+    WaterExclusionForm form;
+    form.Load(figure);
+    auto* start = form.findChild<QPushButton*>(QStringLiteral("cmdCalcStart"));
+    const WaterExclusionSettings settings = figure.TrialSettings();
+    bool ok = true;
+    for (auto _ : state) {
+        const BestTimes best = BestOfAlternatingRounds(
+            2,
+            [&] {
+                return SecondsOf([&] {
+                    start->click();
+                    ok = ok && form.Calculation() && form.Calculation()->FLNGGetHitEffectRainCount(true) > 0;
+                });
+            },
+            [&] {
+                return SecondsOf([&] {
+                    CWaterExclusionCalc calc;
+                    ok = calc.SetTrialInfo(settings) && calc.FSUBMekeEffectiveRainTable(1)
+                         && calc.FBLNCalcFluctuationPerDayInWaterData(0) && calc.TallyTrialTables(true)
+                         && calc.FBLNMakeDisplacementList(true) && calc.FBLNMakeDisplacementList(false) && ok;
+                    benchmark::DoNotOptimize(calc.FLNGGetHitEffectRainCount(true));
+                });
+            });
+        Report(state, best);
+    }
+    MessageBoxes::SetHandler({});
+    if (!ok)
+        state.SkipWithError("a run failed");
+    auto* grid = form.findChild<SpreadGrid*>(QStringLiteral("sprTrialResult"));
+    state.counters["rows"] = grid->MaxRows();
+}
+BENCHMARK(RunThroughTheDialog)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,12 +4,14 @@
 // its threshold effective-rainfall figure to the site, its name list and the
 // tree; the sheet saves and opens again as it was. Cancel, or a template the
 // program cannot read whole, makes nothing. 変更... of the sheet's threshold
-// row and the row's 詳細設定... open the figure's own settings dialog.
+// row and the row's 詳細設定... open the figure's own settings dialog, where a
+// judgement made reaches the sheet and comes back with it.
 
 #include "SheetSiteFixture.h"
 #include "WeatherChartReadings.h"
 
 #include "analysis/drainage/CFigWaterExclusion.h"
+#include "analysis/drainage/SelectFluctuationDefault.h"
 #include "analysis/drainage/SelectWaterExclusionClass.h"
 #include "analysis/drainage/WaterExclusionForm.h"
 #include "common/BinaryWriter.h"
@@ -18,12 +20,18 @@
 #include "document/templates/TempItemForm.h"
 #include "files/InstrumentKind.h"
 #include "files/SystemModule.h"
+#include "platform/grid/SpreadGrid.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTableView>
 #include <QTableWidget>
 
 namespace {
@@ -283,6 +291,262 @@ TEST_F(ThresholdRainRoadTest, TheFigureRowsSettingsOpenTheJudgementDialogOnTheFi
     ASSERT_NE(second, nullptr);
     ASSERT_NE(ThresholdFigureOf(*second), nullptr);
     EXPECT_TRUE(ThresholdFigureOf(*second)->RainDataName.isEmpty()) << "Cancel leaves the figure as it was";
+}
+
+// The judgement made in the figure's dialog as a user makes it: the rain and
+// water gauges chosen, 簡易設定 answered Yes, the standard threshold from the
+// chooser, 計算, a case adopted in the trial grid and a KS level; OK hands it
+// all to the sheet, which draws both threshold lines, saves, opens again and
+// reopens the dialog on the adopted case. A table's title copies its text.
+class ThresholdRainJudgementRoadTest : public ThresholdRainRoadTest {
+protected:
+    // A daily rain "R-1" of 40 mm every tenth day over 2007 to 2009 and the
+    // daily water level "W-1" (a depth) over the same days that rises 0.6 m
+    // the day after each rain, so both periods have rises.
+    void SetUp() override
+    {
+        // The site of this road, not the one of the other cases.
+        SheetSiteFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(SystemModule::SeedGraphTemplates());
+        MakeSite({QStringLiteral("W-1")}, [] {
+            const double first = Day(2007, 1, 1);
+            const double last = Day(2009, 12, 31);
+            std::vector<std::pair<double, double>> rain;
+            for (double day = first; day <= last; day += 1)
+                rain.push_back({day - ChartRecordingView::Day0, int(day) % 10 == 0 ? 40.0 : 0.0});
+            AddWeather(KindRain, QStringLiteral("R-1"), rain);
+            for (WaterGaugeRecord& gauge : WaterModule::WaterRecords) {
+                if (gauge.Header.Name != QStringLiteral("W-1"))
+                    continue;
+                gauge.InputInterval = 0;
+                for (double day = first; day <= last; day += 1)
+                    gauge.Points.push_back({day, int(day - 1) % 10 == 0 ? 4.4 : 5.0, {}});
+                gauge.PointCount = int32_t(gauge.Points.size());
+                gauge.Loaded = true;
+            }
+        });
+        ASSERT_NE(Open(), nullptr);
+    }
+
+    // In the sheet settings: the threshold row's 変更..., its 詳細設定...,
+    // `dialog` in the figure's dialog, then OK of the row.
+    static void ThroughTheFigureRow(TempWizardForm& settings, std::function<void(WaterExclusionForm&)> dialog)
+    {
+        SelectThresholdRow(settings);
+        OnNextModal<TempItemForm>([dialog](TempItemForm& row) {
+            OnNextModal<WaterExclusionForm>(dialog);
+            Press(row, QStringLiteral("Command4"));
+            QApplication::setActiveWindow(&row);
+            Press(row, QStringLiteral("Command1"));
+        });
+        Press(settings, QStringLiteral("CommandItemChange"));
+    }
+
+    static void ClickTab(QTabBar& tabs, int index)
+    {
+        QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(index).center());
+        QApplication::processEvents();
+    }
+
+    // A click on the cell (1-based column and row) of the grid's table.
+    static void ClickCell(SpreadGrid& grid, int32_t col, int32_t row)
+    {
+        auto* view = grid.findChild<QTableView*>();
+        ASSERT_NE(view, nullptr);
+        const QModelIndex index = view->model()->index(row - 1, col - 1);
+        view->scrollTo(index);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+        QApplication::processEvents();
+    }
+
+    static QString CellText(const SpreadGrid& grid, int32_t col, int32_t row)
+    {
+        QString text;
+        grid.GetText(col, row, text);
+        return text;
+    }
+
+    static QStringList RowTexts(const SpreadGrid& grid, int32_t row)
+    {
+        QStringList texts;
+        for (int32_t col = 1; col <= grid.MaxCols(); ++col)
+            texts << CellText(grid, col, row);
+        return texts;
+    }
+
+    // What the dialog showed of its adopted case.
+    struct Adopted {
+        int32_t row = -1;
+        QStringList cells;
+        QString alpha, n, before, after, level;
+    };
+
+    static Adopted AdoptedOf(WaterExclusionForm& dialog)
+    {
+        Adopted a;
+        a.row = dialog.AdoptedTrialRow;
+        if (a.row >= 1)
+            a.cells = RowTexts(*Child<SpreadGrid>(dialog, QStringLiteral("sprTrialResult")), a.row);
+        a.alpha = Child<QLabel>(dialog, QStringLiteral("lblTrialSelectedAlpha"))->text();
+        a.n = Child<QLabel>(dialog, QStringLiteral("lblTrialSelectedN"))->text();
+        a.before = Child<QLabel>(dialog, QStringLiteral("lblTrialSelectedBeforeRain"))->text();
+        a.after = Child<QLabel>(dialog, QStringLiteral("lblTrialSelectedAfterRain"))->text();
+        a.level = Child<QComboBox>(dialog, QStringLiteral("cmbSignificanceLevel"))->currentText();
+        return a;
+    }
+};
+
+TEST_F(ThresholdRainJudgementRoadTest, AJudgementMadeInTheDialogIsDrawnSavedAndReopened)
+{
+    Adopted made;
+    QString clip;
+    QStringList clippedRow;
+    int32_t gridRows = 0;
+    QStringList runMessages;
+    const auto judge = [&](WaterExclusionForm& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("しきい実効雨量グラフの詳細設定"));
+        QTest::mouseClick(Child<QRadioButton>(dialog, QStringLiteral("optEffectRainCalcClass0")), Qt::LeftButton);
+        ChooseText(Child<QComboBox>(dialog, QStringLiteral("cmbRainDataName")), QStringLiteral("R-1"));
+        ChooseText(Child<QComboBox>(dialog, QStringLiteral("cmbWaterDataName")), QStringLiteral("W-1"));
+        QWidget* away = Child<QTabBar>(dialog, QStringLiteral("tabDataState"));
+        const struct {
+            const char* box;
+            const char* text;
+        } ranges[] = {{"txtAlphaEnd", "0.9"}, {"txtAlphaBegin", "0.5"}, {"txtAlphaInc", "0.2"},
+                      {"txtNEnd", "9"},       {"txtNBegin", "1"},       {"txtNInc", "4"}};
+        // Each box is left as a click elsewhere leaves it, which runs its check.
+        for (const auto& r : ranges) {
+            TypeInto(Child<QLineEdit>(dialog, QString::fromLatin1(r.box)), QString::fromLatin1(r.text));
+            away->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+        }
+
+        auto& stages = *Child<QTabBar>(dialog, QStringLiteral("tabAnalyzeStage"));
+        ClickTab(stages, 0);
+        answer = QMessageBox::Yes;
+        Press(dialog, QStringLiteral("cmdAutoTermSet"));
+        answer = QMessageBox::Ok;
+        EXPECT_EQ(Child<QLineEdit>(dialog, QStringLiteral("txtBeginDateInBeforeExec"))->text(),
+                  QStringLiteral("2007/01/01"));
+        EXPECT_EQ(Child<QLineEdit>(dialog, QStringLiteral("txtEndDateInAfterExec"))->text(),
+                  QStringLiteral("2009/12/31"));
+
+        OnNextModal<SelectFluctuationDefault>([](SelectFluctuationDefault& chooser) {
+            QTest::mouseClick(Child<QRadioButton>(chooser, QStringLiteral("optVDefaultValues1")), Qt::LeftButton);
+            Press(chooser, QStringLiteral("cmdOK"));
+        });
+        Press(dialog, QStringLiteral("cmdSelectFluctuationDefault0"));
+        EXPECT_EQ(Child<QLineEdit>(dialog, QStringLiteral("txtWaterFluctuation"))->text(), QStringLiteral("0.5"));
+        SaveShot(dialog, QStringLiteral("ThresholdRainDialog-1-data"));
+
+        const qsizetype before = messages.size();
+        Press(dialog, QStringLiteral("cmdCalcStart"));
+        runMessages = messages.mid(before);
+        EXPECT_FALSE(dialog.IsRunning());
+
+        auto& grid = *Child<SpreadGrid>(dialog, QStringLiteral("sprTrialResult"));
+        gridRows = grid.MaxRows();
+        ClickCell(grid, 1, 2);
+        ClickTab(stages, 3);
+        ChooseText(Child<QComboBox>(dialog, QStringLiteral("cmbSignificanceLevel")), QStringLiteral("0.10"));
+        SaveShot(dialog, QStringLiteral("ThresholdRainDialog-3-ks"));
+        ClickTab(stages, 2);
+        SaveShot(dialog, QStringLiteral("ThresholdRainDialog-4-frequency"));
+        ClickTab(stages, 1);
+        SaveShot(dialog, QStringLiteral("ThresholdRainDialog-2-trials"));
+        made = AdoptedOf(dialog);
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+        QTest::mouseClick(Child<QLabel>(dialog, QStringLiteral("lblFrameTitle2")), Qt::LeftButton);
+        clip = QGuiApplication::clipboard()->text();
+        clippedRow = RowTexts(grid, 2);
+        Press(dialog, QStringLiteral("cmdOKButton"));
+    };
+
+    ClickThreshold(Choose(1), [&](TempWizardForm& settings) {
+        ThroughTheFigureRow(settings, judge);
+        Press(settings, QStringLiteral("Command3"));
+    });
+    ASSERT_FALSE(made.cells.isEmpty()) << "the dialog was reached and a case adopted";
+
+    EXPECT_EQ(runMessages, QStringList{QStringLiteral("しきい実効雨量の計算が終了しました。\r\n")});
+    EXPECT_EQ(gridRows, 9) << "α 0.5, 0.7, 0.9 × n 1, 5, 9";
+    EXPECT_EQ(made.row, 2);
+    ASSERT_EQ(made.cells.size(), 8);
+    EXPECT_EQ(made.cells[0], QStringLiteral("1")) << "the adopted row is ticked";
+    EXPECT_EQ(made.level, QStringLiteral("0.10"));
+    // The trial grid as TAB-separated CR LF rows: two header rows, the nine
+    // trials, and a closing line break.
+    const QStringList lines = clip.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 2 + 2 + gridRows + 1) << clip.toStdString();
+    EXPECT_EQ(lines[5], clippedRow.join(u'\t'));
+    EXPECT_TRUE(lines.last().isEmpty());
+
+    CDrawInfo* sheet = Sheet(QStringLiteral("無題1"));
+    ASSERT_NE(sheet, nullptr);
+    CFigWaterExclusion* figure = ThresholdFigureOf(*sheet);
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->FluctuationDataName, QStringLiteral("W-1"));
+    EXPECT_EQ(figure->RainDataName, QStringLiteral("R-1"));
+    EXPECT_EQ(figure->FluctuationForJudge, 0.5);
+    EXPECT_EQ(figure->dblSignificanceLevel, 0.1);
+    EXPECT_TRUE(figure->PBLNKeepTrialInfoFlg());
+    EXPECT_EQ(made.before, QString::number(figure->lngBeforeExecRainFall) + QStringLiteral("mm"));
+    EXPECT_GT(figure->lngBeforeExecRainFall, 0);
+    EXPECT_GT(figure->lngAfterExecRainFall, 0);
+
+    // Both threshold lines, each labelled with its rainfall.
+    const QString drawn = DrawnTexts(*sheet);
+    EXPECT_NE(figure->dblDrawBeforeExecStartPos, MissingValue);
+    EXPECT_NE(figure->dblDrawAfterExecStartPos, MissingValue);
+    const auto wide = [](int32_t value) {
+        QString text;
+        for (const QChar c : QString::number(value))
+            text += QChar(0xFF10 + c.digitValue());
+        return text + QStringLiteral("ｍｍ");
+    };
+    EXPECT_TRUE(drawn.contains(QStringLiteral("施工前"))) << drawn.toStdString();
+    EXPECT_TRUE(drawn.contains(QStringLiteral("施工後"))) << drawn.toStdString();
+    EXPECT_TRUE(drawn.contains(wide(figure->lngBeforeExecRainFall))) << drawn.toStdString();
+    EXPECT_TRUE(drawn.contains(wide(figure->lngAfterExecRainFall))) << drawn.toStdString();
+    ASSERT_EQ(Documents().size(), 1);
+    SaveShot(*Documents()[0]->widget(), QStringLiteral("ThresholdRainDialog-5-sheet"));
+
+    // The question of 簡易設定 and the run's closing message, nothing more.
+    ASSERT_EQ(messages.size(), 2) << messages.join(u'|').toStdString();
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("解析期間を "))) << messages[0].toStdString();
+
+    const QByteArray bytes = SheetBytes(*sheet);
+    CDrawInfo* reopened = SavedAndOpenedAgain(QStringLiteral("無題1"), bytes, true);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(DrawnTexts(*reopened), drawn);
+    auto* window = dynamic_cast<PaperForm*>(reopened->PaperView());
+    ASSERT_NE(window, nullptr);
+    Adopted shown;
+    OnNextModal<TempWizardForm>([&shown](TempWizardForm& settings) {
+        ThroughTheFigureRow(settings, [&shown](WaterExclusionForm& dialog) {
+            ClickTab(*Child<QTabBar>(dialog, QStringLiteral("tabAnalyzeStage")), 1);
+            shown = AdoptedOf(dialog);
+            SaveShot(dialog, QStringLiteral("ThresholdRainDialog-6-reopened"));
+            Press(dialog, QStringLiteral("cmdCANCELButton"));
+        });
+        Press(settings, QStringLiteral("Command4"));
+    });
+    ClickButton(window->Toolbar(), window->ToolbarAction(QStringLiteral("GR_PROPERTY")));
+    Settle();
+    EXPECT_EQ(shown.row, made.row);
+    EXPECT_EQ(shown.cells, made.cells);
+    EXPECT_EQ(shown.alpha, made.alpha);
+    // Adopting shows n as a plain number, reopening the row's column 3 ("05").
+    EXPECT_EQ(shown.n, made.cells[2]);
+    EXPECT_EQ(shown.n.toInt(), made.n.toInt());
+    EXPECT_EQ(shown.before, made.before);
+    EXPECT_EQ(shown.after, made.after);
+    EXPECT_EQ(shown.level, made.level);
+    EXPECT_EQ(SheetBytes(*reopened), bytes) << "Cancel leaves the figure as it was";
+
 }
 
 } // namespace
