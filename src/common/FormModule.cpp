@@ -1,5 +1,7 @@
 #include "common/FormModule.h"
 
+#include <algorithm>
+
 #include "common/WindowPlacement.h"
 
 #include <QApplication>
@@ -91,10 +93,15 @@ void CenterForm(QWidget* form)
     // A form centred before it is first shown has not taken its laid-out size
     // yet: centre the size it will show with, or its right part lands off-screen.
     QSize size = form->frameGeometry().size();
-    if (!form->isVisible() && !form->testAttribute(Qt::WA_Resized))
-        size = size.expandedTo(form->sizeHint());
-    WindowPlacement::MoveWindow(*form, QPoint(whole.left() + (whole.width() - size.width()) / 2,
-                                              whole.top() + (whole.height() - size.height()) / 2));
+    if (!form->isVisible()) {
+        if (!form->testAttribute(Qt::WA_Resized))
+            size = size.expandedTo(form->sizeHint());
+        // A form resized below what its layout needs grows to that when shown.
+        size = size.expandedTo(form->minimumSizeHint());
+    }
+    // A form taller or wider than the screen keeps its top-left corner on it.
+    WindowPlacement::MoveWindow(*form, QPoint(whole.left() + std::max(0, (whole.width() - size.width()) / 2),
+                                              whole.top() + std::max(0, (whole.height() - size.height()) / 2)));
 }
 
 void SelectAllOnFocus(QLineEdit* box)

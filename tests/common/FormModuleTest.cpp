@@ -170,6 +170,25 @@ TEST(FormModule, CenterFormCentresTheLaidOutSizeOfAFormNotShownYet)
     EXPECT_LE(std::abs((frame.left() - screen.left()) - (screen.width() - frame.width()) / 2), 2);
 }
 
+// A dialog resized to its designed size and then laid out taller (more
+// controls than the design had room for) is centred at the size it shows
+// with, so its buttons do not fall below the screen.
+TEST(FormModule, CenterFormCentresAFormResizedBelowItsLayoutsMinimum)
+{
+    QWidget form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* tall = new QWidget(&form);
+    tall->setMinimumSize(400, 500);
+    layout->addWidget(tall);
+    form.resize(400, 200);
+    FormModule::CenterForm(&form);
+    form.show();
+    const QRect screen = form.screen()->geometry();
+    const QRect frame = form.frameGeometry();
+    EXPECT_GE(frame.height(), 500);
+    EXPECT_LE(std::abs((frame.top() - screen.top()) - (screen.height() - frame.height()) / 2), 2);
+}
+
 TEST(ApiWindow, ComboDropHeightShowsTheGivenItems)
 {
     QWidget form;
