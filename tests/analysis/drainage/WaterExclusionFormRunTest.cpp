@@ -13,6 +13,7 @@
 #include "analysis/drainage/SelectFluctuationDefault.h"
 #include "analysis/drainage/WaterExclusionForm.h"
 #include "instruments/water/WaterModule.h"
+#include "platform/grid/SpreadGrid.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -105,6 +106,8 @@ protected:
         }
         AddExpand(QStringLiteral("伸縮D"), expand);
         AddStratum(QStringLiteral("多層D"), 0, days, {5.0}, moves);
+        AddStratum(QStringLiteral("多層X"), 0, {At(2008, 1, 1), At(2008, 12, 31)}, {5.0}, {{0.0}, {1.0}});
+        AddStratum(QStringLiteral("多層短"), 0, {At(2007, 4, 1), At(2007, 10, 31)}, {5.0}, {{0.0}, {1.0}});
     }
     void TearDown() override
     {
@@ -149,6 +152,18 @@ protected:
     static void Click(QWidget& form, const char* name)
     {
         QTest::mouseClick(RunWidget<QPushButton>(form, name), Qt::LeftButton);
+    }
+
+    // Presses the stop button once the run reaches its rain step.
+    static std::unique_ptr<EveryTurn> StopInTheRainStep(WaterExclusionForm& form)
+    {
+        auto* label = RunWidget<QLabel>(form, "lblJobState");
+        return std::make_unique<EveryTurn>([&form, label] {
+            if (!label->text().startsWith(QStringLiteral("実効雨量テーブル")))
+                return false;
+            Click(form, "cmdCalcStop");
+            return true;
+        });
     }
 
     static void Choose(WaterExclusionForm& form, const char* list, const QString& item)
@@ -219,6 +234,18 @@ TEST_F(WaterExclusionFormRunTest, TheChecksStopAtTheFirstFailureWithItsMessage)
              f.FluctuationDataName = QStringLiteral("伸縮X");
          },
          none, QStringLiteral("地盤伸縮計観測期間が施工期間外に設定されています。")},
+        {"multi-layer gauge of 2008",
+         [](CFigWaterExclusion& f) {
+             f.FluctuationDataType = 3;
+             f.FluctuationDataName = QStringLiteral("多層X");
+         },
+         none, QStringLiteral("多層移動量計観測期間が施工期間外に設定されています。")},
+        {"multi-layer gauge within 2007",
+         [](CFigWaterExclusion& f) {
+             f.FluctuationDataType = 3;
+             f.FluctuationDataName = QStringLiteral("多層短");
+         },
+         none, QStringLiteral("施工前期間が多層移動量計観測期間外に設定されています。")},
     };
     for (const Case& c : cases) {
         CFigWaterExclusion figure;
@@ -396,12 +423,7 @@ TEST_F(WaterExclusionFormRunTest, AStopInTheRainStepEndsTheRunWithItsMessageOnly
     form.show();
     RecordedMessageBoxes boxes;
     auto* label = RunWidget<QLabel>(form, "lblJobState");
-    const EveryTurn stop([&] {
-        if (!label->text().startsWith(QStringLiteral("実効雨量テーブル")))
-            return false;
-        Click(form, "cmdCalcStop");
-        return true;
-    });
+    const auto stop = StopInTheRainStep(form);
     Click(form, "cmdCalcStart");
     EXPECT_EQ(boxes.Texts(), QStringList{RunStoppedText});
     EXPECT_EQ(boxes.boxes[0].icon, MessageBoxes::Icon::Information);
@@ -412,6 +434,33 @@ TEST_F(WaterExclusionFormRunTest, AStopInTheRainStepEndsTheRunWithItsMessageOnly
     EXPECT_EQ(label->text(), QString());
     EXPECT_FALSE(form.IsRunning());
     EXPECT_EQ(RunWidget<QTabBar>(form, "tabAnalyzeStage")->currentIndex(), 0);
+}
+
+TEST_F(WaterExclusionFormRunTest, AStopInTheRainStepLeavesNoResultsOfTheRunBefore)
+{
+    CFigWaterExclusion figure;
+    Runnable(figure);
+    WaterExclusionForm form;
+    form.Load(figure);
+    form.show();
+    RecordedMessageBoxes boxes;
+    Click(form, "cmdCalcStart");
+    auto* trials = RunWidget<SpreadGrid>(form, "sprTrialResult");
+    auto* water = RunWidget<SpreadGrid>(form, "sprWaterLvDisplacement");
+    auto* ground = RunWidget<SpreadGrid>(form, "sprGroundDisplacement");
+    ASSERT_EQ(trials->MaxRows(), 1) << "the first run shows its trial";
+
+    const auto stop = StopInTheRainStep(form);
+    boxes.boxes.clear();
+    Click(form, "cmdCalcStart");
+    EXPECT_EQ(boxes.Texts(), QStringList{RunStoppedText});
+    EXPECT_EQ(trials->MaxRows(), 0);
+    EXPECT_EQ(water->MaxRows(), 0);
+    EXPECT_EQ(ground->MaxRows(), 0);
+    EXPECT_EQ(form.AdoptedTrialRow, -1);
+    EXPECT_EQ(RunWidget<QProgressBar>(form, "pbrJobState")->value(), 0);
+    EXPECT_EQ(form.WorkFigure().lngTrialAlphaSelectedIndex, -1);
+    EXPECT_EQ(form.WorkFigure().lngTrialNSelectedIndex, -1);
 }
 
 TEST_F(WaterExclusionFormRunTest, TheCloseBoxAndEscAreRefusedWhileARunLetsEventsRun)
@@ -465,6 +514,37 @@ TEST_F(WaterExclusionFormRunTest, AFailedStepSaysWhy)
     EXPECT_TRUE(boxes.boxes[0].text.startsWith(QStringLiteral("試行回数(3000回)が上限の2000回を超えています。")))
         << boxes.boxes[0].text.toStdString();
     EXPECT_EQ(boxes.boxes[0].icon, MessageBoxes::Icon::Warning);
+    EXPECT_FALSE(form.IsRunning());
+    EXPECT_EQ(RunWidget<QTabBar>(form, "tabAnalyzeStage")->currentIndex(), 0);
+}
+
+TEST_F(WaterExclusionFormRunTest, AFailedRainStepSaysWhyAndLeavesNoResults)
+{
+    CFigWaterExclusion figure;
+    Runnable(figure);
+    WaterExclusionForm form;
+    form.Load(figure);
+    form.show();
+    RecordedMessageBoxes boxes;
+    // The rain gauge is gone from the site once the checks have passed.
+    auto* label = RunWidget<QLabel>(form, "lblJobState");
+    const int32_t gauge = WeatherModule::FindWeatherGauge(KindRain, QStringLiteral("雨量D"), false);
+    ASSERT_GE(gauge, 0);
+    const EveryTurn rename([&] {
+        if (!label->text().startsWith(QStringLiteral("トライアル条件")))
+            return false;
+        WeatherModule::WeatherRecords[size_t(gauge)].Name = QStringLiteral("雨量D旧");
+        return true;
+    });
+    Click(form, "cmdCalcStart");
+    ASSERT_EQ(boxes.boxes.size(), 1u) << boxes.Texts().join(u'|').toStdString();
+    EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("降雨データ「雨量D」が見つかりません。"));
+    EXPECT_EQ(boxes.boxes[0].icon, MessageBoxes::Icon::Warning);
+    ASSERT_NE(form.Calculation(), nullptr);
+    EXPECT_FALSE(form.Calculation()->FBLNGetJobCancelFlg());
+    EXPECT_EQ(form.Calculation()->DayTable(true).Size(), 0u);
+    EXPECT_EQ(RunWidget<SpreadGrid>(form, "sprTrialResult")->MaxRows(), 0);
+    EXPECT_EQ(form.AdoptedTrialRow, -1);
     EXPECT_FALSE(form.IsRunning());
     EXPECT_EQ(RunWidget<QTabBar>(form, "tabAnalyzeStage")->currentIndex(), 0);
 }
