@@ -183,6 +183,14 @@ protected:
     // Changes to the built report before it is written.
     std::function<void(CCollapseReport&)> Adjust = [](CCollapseReport&) {};
 
+    // The output thrown away: never shown, no wait window left open.
+    void ExpectDiscarded() const
+    {
+        EXPECT_TRUE(xls.quit);
+        EXPECT_FALSE(xls.shown);
+        EXPECT_FALSE(xls.waitVisible);
+    }
+
     static QString Blanks(int n, const QString& text) { return QString(n, u' ') + text; }
 
     CCollapseReport report;
@@ -302,9 +310,7 @@ TEST_F(CCollapseReportWorkbookTest, EveryFailureDiscardsTheBookClosesTheWaitWind
         Fill(fig, CollapseSecondaryCreep, 30);
         RecordedMessageBoxes boxes;
         EXPECT_EQ(Write(fig), CCollapseReport::WorkbookResult::Failed);
-        EXPECT_TRUE(xls.quit);
-        EXPECT_FALSE(xls.shown);
-        EXPECT_FALSE(xls.waitVisible);
+        ExpectDiscarded();
         ASSERT_EQ(boxes.Texts().size(), 1);
         EXPECT_EQ(boxes.Texts()[0], QStringLiteral("Excelファイルをオープンできませんでした。\rキーがありません。"));
     }
@@ -335,9 +341,7 @@ TEST_F(CCollapseReportWorkbookTest, EmptyReportsAndACancelWriteOnlyWhatTheyHold)
     WaitWindowCancel cancel;
     EXPECT_EQ(Write(fig), CCollapseReport::WorkbookResult::Cancelled);
     EXPECT_TRUE(cancel.pressed);
-    EXPECT_TRUE(xls.quit);
-    EXPECT_FALSE(xls.shown);
-    EXPECT_FALSE(xls.waitVisible);
+    ExpectDiscarded();
     EXPECT_FALSE(xls.flashed.contains(u"p1"));
 }
 
