@@ -161,10 +161,13 @@ CCollapseReport::WorkbookResult CCollapseReport::CreateExcelFile(QWidget* owner)
                 return WorkbookResult::Failed;
     }
 
+    // Window events run from here on: nothing of the report or the figure is read after it.
+    const QString suggested = SourceFigure->fileName + QStringLiteral(".xlsx");
+    const bool summary = IsPrintSummary;
     const std::unique_ptr<WaitWindow> wait = WaitWindowModule::NewWaitWindow();
     wait->Show(owner);
     run.SetWait(wait.get());
-    if (IsPrintSummary && !run.Step(writer->Flash2(CollapseSummarySheet, QStringLiteral("概要"))))
+    if (summary && !run.Step(writer->Flash2(CollapseSummarySheet, QStringLiteral("概要"))))
         return WorkbookResult::Failed;
     bool cancelled = false;
     for (int k = 1; k <= n; ++k) {
@@ -183,7 +186,6 @@ CCollapseReport::WorkbookResult CCollapseReport::CreateExcelFile(QWidget* owner)
         writer->Quit();
         return WorkbookResult::Cancelled;
     }
-    const QString suggested = SourceFigure->fileName + QStringLiteral(".xlsx");
     if (!run.Step(writer->CleanUp()) || !run.Step(writer->Show(owner, suggested)))
         return WorkbookResult::Failed;
     return WorkbookResult::Shown;
