@@ -1,5 +1,7 @@
 #include "analysis/collapse/sheet/CollapseSheetLayouts.h"
 
+#include "platform/printdoc/PrintDocument.h"
+
 #include <memory>
 #include <utility>
 #include <vector>
@@ -372,10 +374,7 @@ public:
             const double size = piece.script ? CslScriptSize : CslSummarySize;
             const int32_t top = piece.script > 0 ? y + 120 : piece.script < 0 ? y - 60 : y;
             b.Caption(text, int32_t(x + 0.5), top, size);
-            double width = 0;
-            for (const QChar c : text)
-                width += (c.unicode() < 0x100 ? 0.5 : 1.0) * size * 20;
-            x += width + 20;
+            x += PrintDocument::MeasureWidth(CslFont, size, false, false, text) + 20;
         }
     }
     // A table of caption and value rows, 300 high, from y.
