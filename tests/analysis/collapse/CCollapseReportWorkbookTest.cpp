@@ -17,6 +17,7 @@
 #include "reports/timeseries/TsXlsWriter.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -426,15 +427,13 @@ TEST_F(CollapseWorkbookFileTest, FailureTimesEqualNumpys)
     if (!IndependentReaders::HasPythonModule(QStringLiteral("numpy")) ||
         !IndependentReaders::HasPythonModule(QStringLiteral("openpyxl")))
         GTEST_SKIP() << "python3-numpy or python3-openpyxl is not installed";
-    std::mt19937 random(20261221);
-    std::vector<RandomGauge> gauges;
-    for (int s = 0; s < 12; ++s) {
-        gauges.push_back(MakeGauge(random));
-        AddExpand(QStringLiteral("E%1").arg(s), gauges.back().readings);
-    }
-    const auto numpy = RunNumpyScript(gauges, dir.filePath(QStringLiteral("gauges.txt")));
-    ASSERT_TRUE(numpy.ok) << numpy.failure.toStdString();
-    const QStringList lines = QString::fromUtf8(numpy.output).split(u'\n', Qt::SkipEmptyParts);
+    const NumpyGauges numpy = RunNumpyOnRandomGauges(12, dir.filePath(QStringLiteral("gauges.txt")),
+                                                     [](const QString& name, const std::vector<CollapseReading>& r) {
+                                                         AddExpand(name, r);
+                                                     });
+    ASSERT_TRUE(numpy.run.ok) << numpy.run.failure.toStdString();
+    const std::vector<RandomGauge>& gauges = numpy.gauges;
+    const QStringList& lines = numpy.lines;
     ASSERT_EQ(lines.size(), qsizetype(2 * gauges.size()));
 
     int compared = 0;

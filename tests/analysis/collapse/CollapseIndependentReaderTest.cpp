@@ -5,13 +5,11 @@
 #include "analysis/collapse/CCollapseEstimateCalculator.h"
 #include "analysis/collapse/CollapsePrediction.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
 
 // numpy repeats the pick, the tertiary trials and the inverse-velocity lines
 // of random accelerating extensometers from their raw readings.
@@ -34,15 +32,13 @@ TEST_F(CollapseSiteTest, NumpyAgreesOnTheTrialsAndTheInverseVelocityLines)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
 
-    std::mt19937 random(20261221);
-    std::vector<RandomGauge> gauges;
-    for (int s = 0; s < 40; ++s) {
-        gauges.push_back(MakeGauge(random));
-        AddExpand(QStringLiteral("E%1").arg(s), gauges.back().readings);
-    }
-    const auto run = RunNumpyScript(gauges, dir.filePath(QStringLiteral("gauges.txt")));
-    ASSERT_TRUE(run.ok) << run.failure.toStdString();
-    const QStringList lines = QString::fromUtf8(run.output).split(u'\n', Qt::SkipEmptyParts);
+    const NumpyGauges numpy = RunNumpyOnRandomGauges(40, dir.filePath(QStringLiteral("gauges.txt")),
+                                                     [](const QString& name, const std::vector<CollapseReading>& r) {
+                                                         AddExpand(name, r);
+                                                     });
+    ASSERT_TRUE(numpy.run.ok) << numpy.run.failure.toStdString();
+    const std::vector<RandomGauge>& gauges = numpy.gauges;
+    const QStringList& lines = numpy.lines;
     ASSERT_EQ(lines.size(), qsizetype(2 * gauges.size()));
 
     int adoptions = 0;

@@ -98,25 +98,41 @@ for line in open(sys.argv[1]).read().split('\n'):
     print('inverse', adopted, ' '.join(triples))
 )";
 
-// Writes the gauges' creep starts, intervals and readings to `path`, one line
-// a gauge, and runs the script on them: per gauge a line "tertiary" (the best
-// trial and each trial's correlation and line) and a line "inverse" (the
-// adopted window and each window's x0 in minutes from its first reading, or
-// "none").
-inline IndependentReaders::PythonRun RunNumpyScript(const std::vector<RandomGauge>& gauges, const QString& path)
+struct NumpyGauges {
+    std::vector<RandomGauge> gauges;
+    IndependentReaders::PythonRun run;
+    // Two a gauge: "tertiary", the best trial and each trial's correlation and
+    // line; "inverse", the adopted window and each window's x0 in minutes from
+    // its first reading, or "none".
+    QStringList lines;
+};
+
+// `count` random gauges of the tests' one seed, each handed to `add` with its
+// name "E<s>" so that the site holds it, and the script run on their creep
+// starts, intervals and readings, written to `path` one line a gauge.
+template <class Add>
+NumpyGauges RunNumpyOnRandomGauges(int count, const QString& path, Add add)
 {
+    NumpyGauges numpy;
+    std::mt19937 random(20261221);
     QString text;
-    for (const RandomGauge& g : gauges) {
+    for (int s = 0; s < count; ++s) {
+        const RandomGauge& g = numpy.gauges.emplace_back(MakeGauge(random));
+        add(QStringLiteral("E%1").arg(s), g.readings);
         text += FullDigits(g.creepStart) + u' ' + FullDigits(g.interval);
         for (const CollapseReading& r : g.readings)
             text += u' ' + FullDigits(r.date) + u':' + FullDigits(r.value);
         text += u'\n';
     }
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
-        return {false, {}, QStringLiteral("cannot write ") + path};
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0) {
+        numpy.run.failure = QStringLiteral("cannot write ") + path;
+        return numpy;
+    }
     file.close();
-    return IndependentReaders::RunPython(QString::fromUtf8(NumpyScript), {path, QString::number(NumpyTrials)});
+    numpy.run = IndependentReaders::RunPython(QString::fromUtf8(NumpyScript), {path, QString::number(NumpyTrials)});
+    numpy.lines = QString::fromUtf8(numpy.run.output).split(u'\n', Qt::SkipEmptyParts);
+    return numpy;
 }
 
 } // namespace CollapseNumpy
