@@ -427,14 +427,10 @@ TEST_F(CollapseWorkbookFileTest, FailureTimesEqualNumpys)
     if (!IndependentReaders::HasPythonModule(QStringLiteral("numpy")) ||
         !IndependentReaders::HasPythonModule(QStringLiteral("openpyxl")))
         GTEST_SKIP() << "python3-numpy or python3-openpyxl is not installed";
-    const NumpyGauges numpy = RunNumpyOnRandomGauges(12, dir.filePath(QStringLiteral("gauges.txt")),
-                                                     [](const QString& name, const std::vector<CollapseReading>& r) {
-                                                         AddExpand(name, r);
-                                                     });
+    const NumpyGauges numpy = RunNumpyOnRandomGauges(12, dir.filePath(QStringLiteral("gauges.txt")), AddExpand);
     ASSERT_TRUE(numpy.run.ok) << numpy.run.failure.toStdString();
     const std::vector<RandomGauge>& gauges = numpy.gauges;
     const QStringList& lines = numpy.lines;
-    ASSERT_EQ(lines.size(), qsizetype(2 * gauges.size()));
 
     int compared = 0;
     for (size_t s = 0; s < gauges.size(); ++s) {

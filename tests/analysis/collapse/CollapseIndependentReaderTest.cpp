@@ -32,14 +32,10 @@ TEST_F(CollapseSiteTest, NumpyAgreesOnTheTrialsAndTheInverseVelocityLines)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
 
-    const NumpyGauges numpy = RunNumpyOnRandomGauges(40, dir.filePath(QStringLiteral("gauges.txt")),
-                                                     [](const QString& name, const std::vector<CollapseReading>& r) {
-                                                         AddExpand(name, r);
-                                                     });
+    const NumpyGauges numpy = RunNumpyOnRandomGauges(40, dir.filePath(QStringLiteral("gauges.txt")), AddExpand);
     ASSERT_TRUE(numpy.run.ok) << numpy.run.failure.toStdString();
     const std::vector<RandomGauge>& gauges = numpy.gauges;
     const QStringList& lines = numpy.lines;
-    ASSERT_EQ(lines.size(), qsizetype(2 * gauges.size()));
 
     int adoptions = 0;
     for (size_t s = 0; s < gauges.size(); ++s) {

@@ -109,7 +109,8 @@ struct NumpyGauges {
 
 // `count` random gauges of the tests' one seed, each handed to `add` with its
 // name "E<s>" so that the site holds it, and the script run on their creep
-// starts, intervals and readings, written to `path` one line a gauge.
+// starts, intervals and readings, written to `path` one line a gauge; not ok
+// unless it printed two lines a gauge.
 template <class Add>
 NumpyGauges RunNumpyOnRandomGauges(int count, const QString& path, Add add)
 {
@@ -132,6 +133,10 @@ NumpyGauges RunNumpyOnRandomGauges(int count, const QString& path, Add add)
     file.close();
     numpy.run = IndependentReaders::RunPython(QString::fromUtf8(NumpyScript), {path, QString::number(NumpyTrials)});
     numpy.lines = QString::fromUtf8(numpy.run.output).split(u'\n', Qt::SkipEmptyParts);
+    if (numpy.run.ok && numpy.lines.size() != 2 * count) {
+        numpy.run.ok = false;
+        numpy.run.failure = QStringLiteral("numpy printed %1 lines for %2 gauges").arg(numpy.lines.size()).arg(count);
+    }
     return numpy;
 }
 
