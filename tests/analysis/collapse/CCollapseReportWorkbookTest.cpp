@@ -346,6 +346,40 @@ TEST_F(CCollapseReportWorkbookTest, EmptyReportsAndACancelWriteOnlyWhatTheyHold)
     EXPECT_FALSE(xls.flashed.contains(u"p1"));
 }
 
+// Each shipped template marks on each page exactly the keys the export fills there.
+TEST_F(CCollapseReportWorkbookTest, TemplatesMarkExactlyTheKeysEachPageGets)
+{
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("openpyxl")))
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    const struct {
+        int32_t method;
+        const char* file;
+    } cases[] = {{CollapseTertiaryCreep, "Col003"}, {CollapseSecondaryCreep, "Col001"}, {CollapseInverseVelocity, "Col002"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        xls = CollapseXlsLog{};
+        CFigCollapse fig;
+        Fill(fig, c.method, 60, 30);
+        ASSERT_EQ(Write(fig), CCollapseReport::WorkbookResult::Shown);
+        const QStringList marks = IndependentReaders::ReadWorkbookLines(
+            QStringLiteral(TERVIX_RESOURCE_DIR "/ExcelFiles/%1.xlsx").arg(QLatin1String(c.file)),
+            QStringLiteral("import re\n"
+                           "for ws in wb.worksheets:\n"
+                           "    print(ws.title + ':' + ' '.join(sorted(k for r in ws.iter_rows() for x in r\n"
+                           "        if isinstance(x.value, str) for k in re.findall('#([^#]+)#', x.value))))\n"));
+        for (const auto& [sheet, title] : {std::pair{-1, "Summary"}, {1, "1stPage"}, {2, "OtherPage"}}) {
+            QStringList keys;
+            for (const auto& [key, text] : xls.pages.at(sheet).texts)
+                keys << key;
+            for (const auto& [key, column] : xls.pages.at(sheet).columns)
+                keys << key;
+            keys.sort();
+            EXPECT_TRUE(marks.contains(QLatin1String(title) + u':' + keys.join(u' '))) << title << ": "
+                << keys.join(u' ').toStdString() << "\n" << marks.join(u'\n').toStdString();
+        }
+    }
+}
+
 // The workbook as QvExcel7 writes it from the shipped templates.
 class CollapseWorkbookFileTest : public CCollapseReportWorkbookTest {
 protected:
