@@ -274,6 +274,8 @@ TEST_F(CCollapseReportPrint, TheSheetReadsBackFromThePdf)
     QTemporaryDir dir;
     for (const int32_t calcType : {CollapseTertiaryCreep, CollapseSecondaryCreep, CollapseInverseVelocity}) {
         SCOPED_TRACE(calcType);
+        // The long era format on one of them, for a look at the widest dates.
+        CurrentDateFormat = calcType == CollapseInverseVelocity ? 4 : 1;
         CFigCollapse figure;
         figure.fileName = QStringLiteral("伸縮計Ｓ－１");
         BuildThreePages(figure, calcType);
@@ -301,7 +303,8 @@ TEST_F(CCollapseReportPrint, TheSheetReadsBackFromThePdf)
         for (const QString& expected :
              {QString::fromUtf16(titles[calcType]), QStringLiteral("崩壊予測時間一覧表"), QStringLiteral("1/3"),
               QStringLiteral("2/3"), QStringLiteral("3/3"), QStringLiteral("伸縮計Ｓ－１"),
-              QStringLiteral("2025/12/2112:00"), QStringLiteral("612.250mm")})
+              TypeModule::FormatDateOrBlank(46012.5, NoDate, CurrentDateFormat) + QStringLiteral("12:00"),
+              QStringLiteral("612.250mm")})
             EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
         const char* names[] = {"CollapseSheetSaito3", "CollapseSheetSaito2", "CollapseSheetHukuzono"};
         for (int page : {1, 2, 3})
