@@ -205,6 +205,17 @@ void BareToDocument(PrintDocument& doc, const CFigCollapse& figure, bool pdf)
         std::abort();
 }
 
+void Report(benchmark::State& state, const BestTimes& best, int32_t pages, double peak, double barePeak)
+{
+    state.counters["x_bare"] = best.Ratio();
+    state.counters["sheet_ms"] = best.subject * 1e3;
+    state.counters["bare_ms"] = best.baseline * 1e3;
+    state.counters["pages"] = pages;
+    state.counters["peak_mb"] = peak;
+    state.counters["bare_peak_mb"] = barePeak;
+    state.counters["x_peak"] = barePeak > 0 ? peak / barePeak : 0;
+}
+
 void SheetBuilt(benchmark::State& state, const CFigCollapse& figure, int rounds)
 {
     for (auto _ : state)
@@ -215,13 +226,7 @@ void SheetBuilt(benchmark::State& state, const CFigCollapse& figure, int rounds)
     const BestTimes best = BestOfAlternatingRounds(
         rounds, [&] { return SecondsOf([&] { benchmark::DoNotOptimize(Built(figure)); }); },
         [&] { return SecondsOf([&] { benchmark::DoNotOptimize(BareRows(figure)); }); });
-    state.counters["x_bare"] = best.Ratio();
-    state.counters["sheet_ms"] = best.subject * 1e3;
-    state.counters["bare_ms"] = best.baseline * 1e3;
-    state.counters["pages"] = pages;
-    state.counters["peak_mb"] = peak;
-    state.counters["bare_peak_mb"] = barePeak;
-    state.counters["x_peak"] = barePeak > 0 ? peak / barePeak : 0;
+    Report(state, best, pages, peak, barePeak);
 }
 
 void BM_Sheet10000MinuteReadingsBuilt(benchmark::State& state)
@@ -271,14 +276,8 @@ void SheetPrinted(benchmark::State& state, const CFigCollapse& figure, bool pdf,
                 BareToDocument(doc, figure, pdf);
             });
         });
-    state.counters["x_bare"] = best.Ratio();
-    state.counters["sheet_ms"] = best.subject * 1e3;
-    state.counters["bare_ms"] = best.baseline * 1e3;
-    state.counters["pages"] = pages;
+    Report(state, best, pages, peak, barePeak);
     state.counters["doc_mb"] = docMb;
-    state.counters["peak_mb"] = peak;
-    state.counters["bare_peak_mb"] = barePeak;
-    state.counters["x_peak"] = barePeak > 0 ? peak / barePeak : 0;
 }
 
 void BM_Sheet10000MinuteReadingsPreviewed(benchmark::State& state)
