@@ -268,6 +268,79 @@ TEST_F(CCollapseReportPrint, AReportWithoutPagesPrintsNothing)
     }
 }
 
+TEST(CollapseSheetLayouts, BandHeightsMembersAndHiddenLines)
+{
+    using CollapseSheetLayouts::MakeBand;
+    const struct {
+        CollapseBand band;
+        int32_t height;
+        std::vector<const char*> small;
+    } cases[] = {
+        {CollapseBand::HukuzonoHead, 3630, {"strKansokuBi", "strHoukaiTime"}},
+        {CollapseBand::HukuzonoTop, 1140, {"strHoukaiTime"}},
+        {CollapseBand::HukuzonoData, 540, {"strKansokuBi", "strHoukaiTime"}},
+        {CollapseBand::HukuzonoEnd, 540, {"strKansokuBi"}},
+        {CollapseBand::Saito2Head, 3630, {"strKansokuBi", "strHoukaiTime"}},
+        {CollapseBand::Saito2Top, 1140, {"strHoukaiTime"}},
+        {CollapseBand::Saito2Data, 540, {"strKansokuBi", "strHoukaiTime"}},
+        {CollapseBand::Saito2End, 540, {"strKansokuBi", "strHoukaiTime"}},
+        {CollapseBand::Saito3Head, 3360, {}},
+        {CollapseBand::Saito3Top, 1140, {}},
+        {CollapseBand::Saito3Data, 270, {"strKansokuBi", "strHoukaiTime"}},
+    };
+    for (const auto& c : cases) {
+        CollapseBandForm band = MakeBand(c.band);
+        const QString name = CollapseSheetLayouts::BandName(c.band);
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(band.Form().Name(), name);
+        EXPECT_EQ(band.EndLineY(), c.height);
+        band.SetIsSmallFont(true);
+        std::vector<QString> small;
+        for (const auto& control : band.Form().Controls())
+            if (const auto* label = std::get_if<LayoutLabel>(&control); label && label->FontSize == 8)
+                small.push_back(label->Name);
+        std::vector<QString> expected;
+        for (const char* label : c.small)
+            expected.push_back(QLatin1String(label));
+        EXPECT_EQ(small, expected);
+        // Drawn, the band shows none of its marker lines and no line below its height but the grid's overlap.
+        PrintDocument doc;
+        doc.StartDoc();
+        PrintModule::PrintLayoutForm(doc, band.Form(), 0, 0);
+        doc.EndDoc();
+        for (const auto& e : doc.Elements(1))
+            if (e.kind == PrintDocument::ElementKind::Line) {
+                EXPECT_LE(e.x2, 9720);
+                EXPECT_LE(std::max(e.y1, e.y2), c.height + 300.0);
+            }
+        for (const char* hidden : {"EndLine", "SideLines(0)", "SideLines(1)"})
+            EXPECT_FALSE(band.Form().Line(QLatin1String(hidden)).Visible);
+    }
+    // The tertiary bottom rule is thick only while it is the last row.
+    CollapseBandForm data = MakeBand(CollapseBand::Saito3Data);
+    data.SetEndRow(true);
+    EXPECT_EQ(data.Form().Line(QStringLiteral("BottomLine")).BorderWidth, 3);
+    data.SetEndRow(false);
+    EXPECT_EQ(data.Form().Line(QStringLiteral("BottomLine")).BorderWidth, 1);
+    // The Fukuzono end band's failure-time labels print their empty design texts.
+    CollapseBandForm end = MakeBand(CollapseBand::HukuzonoEnd);
+    EXPECT_TRUE(end.Form().Label(QStringLiteral("strHoukaiTime")).Caption.isEmpty());
+    EXPECT_FALSE(MakeBand(CollapseBand::HukuzonoTop).Form().Line(QStringLiteral("Line2")).Visible);
+    // Every summary page carries the labels the printer fills and fits its page.
+    for (const int32_t calcType : {0, 1, 2}) {
+        LayoutForm summary = CollapseSheetLayouts::MakeSummary(calcType);
+        for (const char* label : {"strFileName", "strKaisiTime", "strSaisyuTime", "strKankaku", "strHoukaiTime",
+                                  "strYosokuHendo"})
+            EXPECT_NO_THROW(summary.Label(QLatin1String(label)));
+        EXPECT_NO_THROW(summary.Label(QLatin1String(calcType == 0 ? "strKaisu" : "strGenba")));
+        if (calcType == 1)
+            EXPECT_NO_THROW(summary.Label(QStringLiteral("strKuikan")));
+        for (const auto& control : summary.Controls())
+            if (const auto* label = std::get_if<LayoutLabel>(&control))
+                EXPECT_LT(label->Top, 16838 - 420 - 300) << label->Name.toStdString();
+    }
+}
+
 TEST_F(CCollapseReportPrint, TheSheetReadsBackFromThePdf)
 {
     const QString title = QStringLiteral("崩壊予測計算書");
