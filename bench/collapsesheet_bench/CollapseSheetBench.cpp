@@ -7,6 +7,8 @@
 // forms straight from the figure's collections, keeps no pages, and draws on
 // a document written as the same PDF.
 // Counters: "x_bare" the ratio of the best times, "sheet_ms", "bare_ms",
+// (pages built) "x_fair" the time over rows cut into pages that own them
+// written plainly, and "fair_x_bare" that over the bare copy;
 // "pages", "peak_mb" and "bare_peak_mb" the resident memory each side added
 // at its peak, "x_peak" their ratio.
 #include "analysis/collapse/CFigCollapse.h"
@@ -122,6 +124,33 @@ std::unique_ptr<CCollapseReport> Built(const CFigCollapse& figure)
     return rows;
 }
 
+// The same rows cut into pages that own their rows, 22 on the first and 25
+// on each other: the least a store of pages, as the sheet's outputs walk
+// them, costs.
+[[gnu::noinline]] std::vector<std::vector<CCollapseRptRow>> FairPages(const CFigCollapse& figure)
+{
+    const ColElementScatter& picked = figure.CollapseDataArray(CollapseSeriesPicked);
+    const ColElementScatter& times = figure.CollapseDataArray(CollapseSeriesFailureTimes);
+    std::vector<std::vector<CCollapseRptRow>> pages;
+    pages.reserve(picked.size() / 22 + 2);
+    size_t capacity = 22;
+    for (size_t k = 0; k < picked.size(); ++k) {
+        if (pages.empty() || pages.back().size() >= capacity) {
+            capacity = pages.empty() ? 22 : 25;
+            pages.emplace_back().reserve(capacity);
+        }
+        CCollapseRptRow& row = pages.back().emplace_back();
+        row.KansokuBi = picked[k].PlotDate;
+        row.Heni = figure.StandardValue + picked[k].DataX;
+        row.IdouSokudo = picked[k].DataY;
+        if (k < times.size()) {
+            row.HoukaiTime = times[k].DataX;
+            row.YosokuHeni = times[k].DataY;
+        }
+    }
+    return pages;
+}
+
 QString BareDateTime(double date)
 {
     return TypeModule::FormatDateOrBlank(date, NoDate, CurrentDateFormat) + QLatin1Char(' ') +
@@ -205,6 +234,17 @@ void BareToDocument(PrintDocument& doc, const CFigCollapse& figure, bool pdf)
         std::abort();
 }
 
+void Report(benchmark::State& state, const BestTimes& best, int32_t pages, double peak, double barePeak)
+{
+    state.counters["x_bare"] = best.Ratio();
+    state.counters["sheet_ms"] = best.subject * 1e3;
+    state.counters["bare_ms"] = best.baseline * 1e3;
+    state.counters["pages"] = pages;
+    state.counters["peak_mb"] = peak;
+    state.counters["bare_peak_mb"] = barePeak;
+    state.counters["x_peak"] = barePeak > 0 ? peak / barePeak : 0;
+}
+
 void SheetBuilt(benchmark::State& state, const CFigCollapse& figure, int rounds)
 {
     for (auto _ : state)
@@ -215,13 +255,12 @@ void SheetBuilt(benchmark::State& state, const CFigCollapse& figure, int rounds)
     const BestTimes best = BestOfAlternatingRounds(
         rounds, [&] { return SecondsOf([&] { benchmark::DoNotOptimize(Built(figure)); }); },
         [&] { return SecondsOf([&] { benchmark::DoNotOptimize(BareRows(figure)); }); });
-    state.counters["x_bare"] = best.Ratio();
-    state.counters["sheet_ms"] = best.subject * 1e3;
-    state.counters["bare_ms"] = best.baseline * 1e3;
-    state.counters["pages"] = pages;
-    state.counters["peak_mb"] = peak;
-    state.counters["bare_peak_mb"] = barePeak;
-    state.counters["x_peak"] = barePeak > 0 ? peak / barePeak : 0;
+    Report(state, best, pages, peak, barePeak);
+    const BestTimes fair = BestOfAlternatingRounds(
+        rounds, [&] { return SecondsOf([&] { benchmark::DoNotOptimize(Built(figure)); }); },
+        [&] { return SecondsOf([&] { benchmark::DoNotOptimize(FairPages(figure)); }); });
+    state.counters["x_fair"] = fair.Ratio();
+    state.counters["fair_x_bare"] = fair.baseline / best.baseline;
 }
 
 void BM_Sheet10000MinuteReadingsBuilt(benchmark::State& state)
@@ -271,14 +310,8 @@ void SheetPrinted(benchmark::State& state, const CFigCollapse& figure, bool pdf,
                 BareToDocument(doc, figure, pdf);
             });
         });
-    state.counters["x_bare"] = best.Ratio();
-    state.counters["sheet_ms"] = best.subject * 1e3;
-    state.counters["bare_ms"] = best.baseline * 1e3;
-    state.counters["pages"] = pages;
+    Report(state, best, pages, peak, barePeak);
     state.counters["doc_mb"] = docMb;
-    state.counters["peak_mb"] = peak;
-    state.counters["bare_peak_mb"] = barePeak;
-    state.counters["x_peak"] = barePeak > 0 ? peak / barePeak : 0;
 }
 
 void BM_Sheet10000MinuteReadingsPreviewed(benchmark::State& state)

@@ -3,6 +3,7 @@
 // size of the long date formats, what rows print, a report without pages,
 // and the sheet through the print engine to a PDF read back by pdftotext.
 #include "CollapseReportFixture.h"
+#include "CollapseSite.h"
 #include "IndependentReaders.h"
 
 #include "analysis/collapse/sheet/CCollapseReport.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace collapse_report_print {
@@ -268,6 +270,79 @@ TEST_F(CCollapseReportPrint, AReportWithoutPagesPrintsNothing)
     }
 }
 
+TEST(CollapseSheetLayouts, BandHeightsMembersAndHiddenLines)
+{
+    using CollapseSheetLayouts::MakeBand;
+    const struct {
+        CollapseBand band;
+        int32_t height;
+        std::vector<const char*> small;
+    } cases[] = {
+        {CollapseBand::HukuzonoHead, 3630, {"strKansokuBi", "strHoukaiTime"}},
+        {CollapseBand::HukuzonoTop, 1140, {"strHoukaiTime"}},
+        {CollapseBand::HukuzonoData, 540, {"strKansokuBi", "strHoukaiTime"}},
+        {CollapseBand::HukuzonoEnd, 540, {"strKansokuBi"}},
+        {CollapseBand::Saito2Head, 3630, {"strKansokuBi", "strHoukaiTime"}},
+        {CollapseBand::Saito2Top, 1140, {"strHoukaiTime"}},
+        {CollapseBand::Saito2Data, 540, {"strKansokuBi", "strHoukaiTime"}},
+        {CollapseBand::Saito2End, 540, {"strKansokuBi", "strHoukaiTime"}},
+        {CollapseBand::Saito3Head, 3360, {}},
+        {CollapseBand::Saito3Top, 1140, {}},
+        {CollapseBand::Saito3Data, 270, {"strKansokuBi", "strHoukaiTime"}},
+    };
+    for (const auto& c : cases) {
+        CollapseBandForm band = MakeBand(c.band);
+        const QString name = CollapseSheetLayouts::BandName(c.band);
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(band.Form().Name(), name);
+        EXPECT_EQ(band.EndLineY(), c.height);
+        band.SetIsSmallFont(true);
+        std::vector<QString> small;
+        for (const auto& control : band.Form().Controls())
+            if (const auto* label = std::get_if<LayoutLabel>(&control); label && label->FontSize == 8)
+                small.push_back(label->Name);
+        std::vector<QString> expected;
+        for (const char* label : c.small)
+            expected.push_back(QLatin1String(label));
+        EXPECT_EQ(small, expected);
+        // Drawn, the band shows none of its marker lines and no line below its height but the grid's overlap.
+        PrintDocument doc;
+        doc.StartDoc();
+        PrintModule::PrintLayoutForm(doc, band.Form(), 0, 0);
+        doc.EndDoc();
+        for (const auto& e : doc.Elements(1))
+            if (e.kind == PrintDocument::ElementKind::Line) {
+                EXPECT_LE(e.x2, 9720);
+                EXPECT_LE(std::max(e.y1, e.y2), c.height + 300.0);
+            }
+        for (const char* hidden : {"EndLine", "SideLines(0)", "SideLines(1)"})
+            EXPECT_FALSE(band.Form().Line(QLatin1String(hidden)).Visible);
+    }
+    // The tertiary bottom rule is thick only while it is the last row.
+    CollapseBandForm data = MakeBand(CollapseBand::Saito3Data);
+    data.SetEndRow(true);
+    EXPECT_EQ(data.Form().Line(QStringLiteral("BottomLine")).BorderWidth, 3);
+    data.SetEndRow(false);
+    EXPECT_EQ(data.Form().Line(QStringLiteral("BottomLine")).BorderWidth, 1);
+    // The Fukuzono end band's failure-time labels print their empty design texts.
+    CollapseBandForm end = MakeBand(CollapseBand::HukuzonoEnd);
+    EXPECT_TRUE(end.Form().Label(QStringLiteral("strHoukaiTime")).Caption.isEmpty());
+    EXPECT_FALSE(MakeBand(CollapseBand::HukuzonoTop).Form().Line(QStringLiteral("Line2")).Visible);
+    // Every summary page carries the labels the printer fills and fits its page.
+    for (const int32_t calcType : {0, 1, 2}) {
+        LayoutForm summary = CollapseSheetLayouts::MakeSummary(calcType);
+        for (const char* label : {"strFileName", "strKaisiTime", "strSaisyuTime", "strKankaku", "strHoukaiTime",
+                                  "strYosokuHendo"})
+            EXPECT_NO_THROW(summary.Label(QLatin1String(label)));
+        EXPECT_NO_THROW(summary.Label(QLatin1String(calcType == 0 ? "strKaisu" : "strGenba")));
+        if (calcType == 1)
+            EXPECT_NO_THROW(summary.Label(QStringLiteral("strKuikan")));
+        for (const auto& control : summary.Controls())
+            if (const auto* label = std::get_if<LayoutLabel>(&control))
+                EXPECT_LT(label->Top, 16838 - 420 - 300) << label->Name.toStdString();
+    }
+}
+
 TEST_F(CCollapseReportPrint, TheSheetReadsBackFromThePdf)
 {
     const QString title = QStringLiteral("崩壊予測計算書");
@@ -316,3 +391,80 @@ TEST_F(CCollapseReportPrint, TheSheetReadsBackFromThePdf)
 
 } // namespace
 } // namespace collapse_report_print
+
+// The sheet of a figure that its own calculation filled, from an accelerating
+// extensometer: the deciding page holds the interval or trial that gave the
+// answer, and the printed head and that row carry the figure's failure time.
+namespace collapse_report_calculated {
+namespace {
+
+class CalculatedSheet : public CollapseSiteTest {};
+
+TEST_F(CalculatedSheet, TheDecidingRowCarriesTheFiguresAnswer)
+{
+    const int16_t savedFormat = CurrentDateFormat;
+    CurrentDateFormat = 1;
+    std::vector<CollapseReading> readings;
+    const double failure = Base + 60 * 10 * Minute;
+    for (int k = 0; k < 58; ++k) {
+        const double date = Base + k * 10 * Minute;
+        readings.push_back({date, 50.0 - 4.0 * std::log(failure - date)});
+    }
+    ExpandGaugeRecord& gauge = AddExpand(QStringLiteral("E-1"), readings);
+    gauge.Header.LineName = QStringLiteral("測線A");
+    gauge.Header.BlockName = QStringLiteral("Bブロック");
+    gauge.Header.Position.Elevation = 12.345;
+    for (const int32_t calcType : {CollapseTertiaryCreep, CollapseSecondaryCreep, CollapseInverseVelocity}) {
+        SCOPED_TRACE(calcType);
+        CFigCollapse figure;
+        figure.CalcType = calcType;
+        figure.DataType = CFigCollapse::ExtensometerKind;
+        figure.fileName = QStringLiteral("E-1");
+        figure.CalcStartTime = Base;
+        figure.CalcStep = 10;
+        figure.CalcStepType = 2;
+        figure.CalcCount = 250;
+        figure.PickData(true);
+        ASSERT_NE(figure.AnswerTime, NoDate);
+        ASSERT_GT(figure.AnswerTimeIndex, 0);
+        CCollapseReport report;
+        report.SetHeader(figure);
+        EXPECT_EQ(report.Sokusen, QStringLiteral("測線A"));
+        EXPECT_EQ(report.BlockName, QStringLiteral("Bブロック"));
+        EXPECT_EQ(report.Hyoukou, 12.345);
+        report.IsPrintSummary = false;
+        report.IsUseFilter = false;
+        report.MakeReportData(figure);
+        ASSERT_EQ(report.PageCount(), 1);
+        const CCollapseRptPage& page = report.Page(1);
+        // The deciding row: the chosen trial, or the reading that starts the interval.
+        const int32_t readingsUsed = int32_t(figure.CollapseDataArray(CollapseSeriesPicked).size());
+        bool found = false;
+        for (int16_t i = 1; i <= page.count(); ++i)
+            found = found || page.Item(i).HoukaiTime == figure.AnswerTime;
+        EXPECT_TRUE(found);
+        if (calcType != CollapseTertiaryCreep) {
+            // The page ends with the last reading the deciding calculation used.
+            const double last = page.Item(page.count()).KansokuBi;
+            const int32_t lastUsed = std::min(readingsUsed, figure.AnswerTimeIndex + (calcType == CollapseInverseVelocity ? 2 : 1));
+            EXPECT_EQ(last, figure.CollapseDataArray(CollapseSeriesPicked)[size_t(lastUsed - 1)].PlotDate);
+        }
+        PrintDocument doc;
+        doc.StartDoc();
+        ASSERT_TRUE(report.PrintReport(doc, 850, 420, nullptr));
+        doc.EndDoc();
+        QStringList texts;
+        for (const auto& e : doc.Elements(1))
+            if (e.kind == PrintDocument::ElementKind::Text)
+                texts << e.text;
+        const QString answer = TypeModule::FormatDateOrBlank(figure.AnswerTime, NoDate, 1) + QLatin1Char(' ') +
+                               TypeModule::FormatDateOrBlank(figure.AnswerTime, NoDate, 70);
+        EXPECT_GE(texts.count(answer), 2) << answer.toStdString();
+        EXPECT_TRUE(texts.contains(QStringLiteral("  12.345")));
+        EXPECT_TRUE(texts.contains(QStringLiteral("1/1")));
+    }
+    CurrentDateFormat = savedFormat;
+}
+
+} // namespace
+} // namespace collapse_report_calculated

@@ -285,6 +285,9 @@ TEST(CCollapseRptPage, AddRemoveAndClear)
     page.Remove(2);
     EXPECT_EQ(page.count(), 2);
     EXPECT_EQ(page.Item(2).Heni, 3.0);
+    page.Append().Heni = 4;
+    EXPECT_EQ(page.Item(3).Heni, 4.0);
+    EXPECT_EQ(page.Item(3).KansokuBi, NoDate);
     page.Clear();
     EXPECT_EQ(page.count(), 0);
     const CCollapseRptRow fresh;

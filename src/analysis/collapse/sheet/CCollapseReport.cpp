@@ -19,11 +19,11 @@ struct CollapseReportSeries {
 
 namespace {
 
-// The observation row of 1-based reading k.
-CCollapseRptRow CrObservationRow(const CollapseReportSeries& s, int32_t k)
+// Fills the new row with 1-based reading k; rows are filled in place, the
+// whole sheet of minute readings passing through here.
+void CrObservationRow(CCollapseRptRow& row, const CollapseReportSeries& s, int32_t k)
 {
     const CElementScatter& reading = s.readings[size_t(k - 1)];
-    CCollapseRptRow row;
     row.KansokuBi = reading.PlotDate;
     row.Heni = s.standard + reading.DataX;
     if (s.calcType == CollapseSecondaryCreep)
@@ -37,19 +37,16 @@ CCollapseRptRow CrObservationRow(const CollapseReportSeries& s, int32_t k)
             row.YosokuHeni = time.DataY;
         }
     }
-    return row;
 }
 
-// The trial row of 1-based trial k.
-CCollapseRptRow CrTrialRow(const CollapseReportSeries& s, int32_t k)
+// Fills the new row with 1-based trial k.
+void CrTrialRow(CCollapseRptRow& row, const CollapseReportSeries& s, int32_t k)
 {
     const CElementScatter& trial = s.trials[size_t(k - 1)];
-    CCollapseRptRow row;
     row.Soukan = trial.DataX;
     row.HoukaiTime = trial.PlotDate;
     if (size_t(k) <= s.curve.size())
         row.YosokuHeni = s.curve[size_t(k - 1)].DataX;
-    return row;
 }
 
 } // namespace
@@ -139,13 +136,13 @@ void CCollapseReport::MakeAllPages(const CollapseReportSeries& s)
     };
     for (int32_t k = 1; k <= readings; ++k) {
         begin();
-        page->Add(CrObservationRow(s, k));
+        CrObservationRow(page->Append(), s, k);
         if (page->count() >= capacity || (lastClosesPage && k == readings))
             close();
     }
     for (int32_t k = 1; k <= trials; ++k) {
         begin();
-        page->Add(CrTrialRow(s, k));
+        CrTrialRow(page->Append(), s, k);
         if (page->count() >= capacity || k == trials)
             close();
     }
@@ -165,7 +162,7 @@ void CCollapseReport::MakeLastPage(const CollapseReportSeries& s)
     // The figure's calculation leaves the window inside the readings; a
     // window past them is cut at the last reading.
     for (int32_t k = std::max(first, 0); k <= std::min(last, readings - 1); ++k)
-        page.Add(CrObservationRow(s, k + 1));
+        CrObservationRow(page.Append(), s, k + 1);
 }
 
 void CCollapseReport::MakeLastPageSaito3(const CollapseReportSeries& s)
@@ -188,6 +185,10 @@ void CCollapseReport::MakeLastPageSaito3(const CollapseReportSeries& s)
     }
     RptPages = {};
     CCollapseRptPage& page = RptPages.emplace_back();
-    for (int32_t p = first; p <= last; ++p)
-        page.Add(p <= readings ? CrObservationRow(s, p) : CrTrialRow(s, p - readings));
+    for (int32_t p = first; p <= last; ++p) {
+        if (p <= readings)
+            CrObservationRow(page.Append(), s, p);
+        else
+            CrTrialRow(page.Append(), s, p - readings);
+    }
 }
