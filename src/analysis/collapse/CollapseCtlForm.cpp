@@ -6,8 +6,6 @@
 #include "analysis/collapse/CFigCollapse.h"
 #include "common/FormModule.h"
 #include "common/HelpTopics.h"
-#include "common/TypeModule.h"
-#include "common/Values.h"
 #include "common/forms/FieldLeaveChecks.h"
 #include "drawing/frmRefConnectLine.h"
 
@@ -86,7 +84,7 @@ void CollapseCtlForm::OKButton_Click()
         return;
     // The start time is taken before the checks and stays taken when one fails;
     // a text that is no date leaves the figure without a start time.
-    WorkFig->CalcStartTime = TypeModule::TextToDateOr(CalcStartTimeTextbox->text(), NoDate);
+    WorkFig->CalcStartTime = StartTimeOf(CalcStartTimeTextbox->text());
     if (!CheckScalesForOk())
         return;
     DlgResult = ResultOk;

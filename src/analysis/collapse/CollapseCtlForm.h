@@ -46,6 +46,11 @@ public:
     CFigCollapse& WorkFigure() { return *WorkFig; }
     const CFigCollapse& WorkFigure() const { return *WorkFig; }
 
+    // The creep start a box's text names; NoDate for an empty or unreadable
+    // text and for a time without a day. The date text of a box, blank for NoDate.
+    static double StartTimeOf(const QString& text);
+    static QString SurveyDateText(double date, int16_t interval);
+
     // Fills every control from the working copy; never changes the copy.
     void LoadFields();
     // Empties the two result boxes.

@@ -61,7 +61,7 @@ void CollapseCtlForm::SelectCalcStartTimeButton_Click()
     CollapseEstimateDataSelectForm picker(this);
     if (picker.ShowForm(kind, name) != CollapseEstimateDataSelectForm::Chosen || picker.SelectedDate() == NoDate)
         return;
-    CalcStartTimeTextbox->setText(TypeModule::FormatSurveyDateTime(picker.SelectedDate(), interval));
+    CalcStartTimeTextbox->setText(SurveyDateText(picker.SelectedDate(), interval));
     ClearResults();
 }
 

@@ -98,16 +98,31 @@ void CollapseCtlForm::LoadFields()
     }
     FileNameCombo->setCurrentIndex(listIndex);
 
-    CalcStartTimeTextbox->setText(TypeModule::FormatSurveyDateTime(work.CalcStartTime, InstrumentInterval()));
+    CalcStartTimeTextbox->setText(SurveyDateText(work.CalcStartTime, InstrumentInterval()));
     CalcStepTypeCombo->setCurrentIndex(work.CalcStepType >= 0 && work.CalcStepType < 3 ? work.CalcStepType : -1);
     CalcStepTextbox->setText(QString::number(work.CalcStep));
     TextKuiSpan->setText(TypeModule::FormatNumberOrBlank(work.KuiSpan, MissingValue, 0, 0, 3));
     CalcCountTextbox->setText(TypeModule::FormatIntOrBlank(work.CalcCount, NoCount, 0, 0));
     // The result time is shown to the unit of the interval, not of the instrument.
-    AnswerTimeTextbox->setText(TypeModule::FormatSurveyDateTime(work.AnswerTime, work.CalcStepType));
+    AnswerTimeTextbox->setText(SurveyDateText(work.AnswerTime, work.CalcStepType));
     AnswerKaikiTextbox->setText(TypeModule::FormatNumberOrBlank(work.AnswerKaiki, MissingValue, 0, 0, 3).trimmed());
 
     LoadStyleAndScaleFields();
+}
+
+double CollapseCtlForm::StartTimeOf(const QString& text)
+{
+    if (text.trimmed().isEmpty() || TypeModule::CheckDateTimeText(text) != CheckValid)
+        return NoDate;
+    const double date = TypeModule::TextToDateOr(text, NoDate);
+    // A time alone reads as a time of the day before the calendar starts.
+    return date >= 0.0 && date < 1.0 ? NoDate : date;
+}
+
+QString CollapseCtlForm::SurveyDateText(double date, int16_t interval)
+{
+    // The time of the no-date marker would show as " 00:00".
+    return date == NoDate ? QString() : TypeModule::FormatSurveyDateTime(date, interval);
 }
 
 void CollapseCtlForm::ClearResults()
@@ -231,7 +246,7 @@ void CollapseCtlForm::CalcStepTypeCombo_Click(int index)
 void CollapseCtlForm::Recalculate()
 {
     CFigCollapse& work = *WorkFig;
-    work.CalcStartTime = TypeModule::TextToDateOr(CalcStartTimeTextbox->text(), NoDate);
+    work.CalcStartTime = StartTimeOf(CalcStartTimeTextbox->text());
     if (!work.PickData(true)) {
         MessageBoxes::Show(this, MessageBoxes::Box{QStringLiteral("計算できない箇所があります。"),
                                                    QStringLiteral("崩壊予測"), MessageBoxes::Icon::Question});
