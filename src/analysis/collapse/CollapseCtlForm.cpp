@@ -9,7 +9,6 @@
 #include "common/forms/FieldLeaveChecks.h"
 #include "drawing/frmRefConnectLine.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,6 +54,7 @@ void CollapseCtlForm::Open(CFigCollapse& FigOrg)
     // The load steps: the first page in front, then every control from the copy.
     TabStrip1->setCurrentIndex(0);
     TabStrip1_Click(0);
+    CalcDataRanges();
     LoadFields();
     IsLoading = false;
 }
@@ -106,12 +106,6 @@ void CollapseCtlForm::CmdRef_Click()
 {
     frmRefConnectLine explanation(this);
     explanation.exec();
-}
-
-// The close box is a cancel that leaves DlgResult as it was.
-void CollapseCtlForm::closeEvent(QCloseEvent* event)
-{
-    QDialog::closeEvent(event);
 }
 
 // Enter in a box moves the focus on; it must not press OK.

@@ -98,7 +98,9 @@ void CollapseCtlForm::LoadFields()
     }
     FileNameCombo->setCurrentIndex(listIndex);
 
-    CalcStartTimeTextbox->setText(SurveyDateText(work.CalcStartTime, InstrumentInterval()));
+    int16_t interval = IntervalDay;
+    LookUpInstrument(work.DataType, work.fileName, interval);
+    CalcStartTimeTextbox->setText(SurveyDateText(work.CalcStartTime, interval));
     CalcStepTypeCombo->setCurrentIndex(work.CalcStepType >= 0 && work.CalcStepType < 3 ? work.CalcStepType : -1);
     CalcStepTextbox->setText(QString::number(work.CalcStep));
     TextKuiSpan->setText(TypeModule::FormatNumberOrBlank(work.KuiSpan, MissingValue, 0, 0, 3));
@@ -131,19 +133,23 @@ void CollapseCtlForm::ClearResults()
     AnswerKaikiTextbox->clear();
 }
 
-int16_t CollapseCtlForm::InstrumentInterval() const
+int32_t CollapseCtlForm::LookUpInstrument(int16_t kind, const QString& name, int16_t& interval)
 {
-    const CFigCollapse& work = *WorkFig;
-    if (work.DataType == CFigCollapse::ExtensometerKind) {
-        const int32_t index = ExpandModule::FindExpandGauge(work.fileName, true);
-        if (index >= 0 && size_t(index) < ExpandGauges.size())
-            return ExpandGauges[size_t(index)].InpType;
-    } else if (work.DataType == CFigCollapse::OtherSeriesKind) {
-        const int32_t index = OtherModule::FindOtherGauge(work.fileName, true);
-        if (index >= 0 && size_t(index) < OtherGauges.size())
-            return OtherGauges[size_t(index)].InpType;
+    interval = IntervalDay;
+    if (kind == CFigCollapse::ExtensometerKind) {
+        const int32_t index = ExpandModule::FindExpandGauge(name, true);
+        if (index >= 0 && size_t(index) < ExpandGauges.size()) {
+            interval = ExpandGauges[size_t(index)].InpType;
+            return index;
+        }
+    } else if (kind == CFigCollapse::OtherSeriesKind) {
+        const int32_t index = OtherModule::FindOtherGauge(name, true);
+        if (index >= 0 && size_t(index) < OtherGauges.size()) {
+            interval = OtherGauges[size_t(index)].InpType;
+            return index;
+        }
     }
-    return IntervalDay;
+    return -1;
 }
 
 void CollapseCtlForm::FillInstrumentList()
@@ -189,7 +195,8 @@ void CollapseCtlForm::ArrangeForMethod()
 
 void CollapseCtlForm::CalcTypeOption_Click(int index)
 {
-    if (index < 0 || index > 2)
+    // Only a change of method empties the results.
+    if (index < 0 || index > 2 || index == WorkFig->CalcType)
         return;
     WorkFig->CalcType = index;
     ArrangeForMethod();
@@ -198,9 +205,10 @@ void CollapseCtlForm::CalcTypeOption_Click(int index)
 
 void CollapseCtlForm::DataTypeOption_Click(int index)
 {
-    if (index < 0 || index > 1)
+    const int16_t kind = index == 0 ? CFigCollapse::ExtensometerKind : CFigCollapse::OtherSeriesKind;
+    if (index < 0 || index > 1 || kind == WorkFig->DataType)
         return;
-    WorkFig->DataType = index == 0 ? CFigCollapse::ExtensometerKind : CFigCollapse::OtherSeriesKind;
+    WorkFig->DataType = kind;
     FillInstrumentList();
     CalcStartTimeTextbox->clear();
     ClearResults();

@@ -97,7 +97,7 @@ protected:
 TEST_F(CollapseCtlFormDataTest, OpeningFillsTheDataPageFromTheFigure)
 {
     CFigCollapse figure;
-        Settings(figure);
+    Settings(figure);
     figure.AnswerTime = At(2023, 3, 15, 15, 33);
     figure.AnswerKaiki = 0.98765;
     CollapseCtlForm form;
@@ -159,7 +159,7 @@ TEST_F(CollapseCtlFormDataTest, AnInstrumentNotListedOrNotFoundSelectsNothing)
     }
     // A kind of neither option selects neither.
     CFigCollapse figure;
-        Settings(figure);
+    Settings(figure);
     figure.DataType = 3;
     CollapseCtlForm form;
     form.Open(figure);
@@ -176,7 +176,7 @@ TEST_F(CollapseCtlFormDataTest, TheMethodDecidesTheCountPileSpanAndCorrelationRo
         bool pile;
     };
     CFigCollapse figure;
-        Settings(figure, CollapseTertiaryCreep);
+    Settings(figure, CollapseTertiaryCreep);
     figure.AnswerTime = CreepStart + 1;
     figure.AnswerKaiki = 0.5;
     CollapseCtlForm form;
@@ -208,7 +208,7 @@ TEST_F(CollapseCtlFormDataTest, TheMethodDecidesTheCountPileSpanAndCorrelationRo
 TEST_F(CollapseCtlFormDataTest, AnotherKindRefillsTheListAndEmptiesTheStartAndResults)
 {
     CFigCollapse figure;
-        Settings(figure);
+    Settings(figure);
     figure.AnswerTime = CreepStart + 1;
     CollapseCtlForm form;
     form.Open(figure);
@@ -225,6 +225,11 @@ TEST_F(CollapseCtlFormDataTest, AnotherKindRefillsTheListAndEmptiesTheStartAndRe
     Choose(names, 0);
     EXPECT_EQ(form.WorkFigure().fileName, QStringLiteral("他O1"));
     EXPECT_EQ(form.WorkFigure().GetUnitString(), QStringLiteral("cm"));
+    // The kind already chosen, clicked again, changes nothing.
+    form.CalcStartTimeTextbox->setText(QStringLiteral("2023/03/15"));
+    Child<QRadioButton>(form, "DataTypeOption1")->click();
+    EXPECT_EQ(names.currentIndex(), 0);
+    EXPECT_EQ(form.CalcStartTimeTextbox->text(), QStringLiteral("2023/03/15"));
 }
 
 TEST_F(CollapseCtlFormDataTest, TheUnitChangeKeepsOnlyStepsTheNewUnitAllows)
@@ -338,7 +343,7 @@ TEST_F(CollapseCtlFormDataTest, LeavingARefusedBoxGivesItTheFocusBack)
 {
     RecordedMessageBoxes boxes;
     CFigCollapse figure;
-        Settings(figure);
+    Settings(figure);
     CollapseCtlForm form;
     form.Open(figure);
     form.show();
@@ -526,6 +531,21 @@ TEST_F(CollapseCtlFormDataTest, TheCheckButtonRecalculatesTheCopyFromTheBoxesSta
     // No answer: the controls show the reset answers, no warning of a fault.
     form.CalcStartTimeTextbox->setText(QStringLiteral("2023/03/15 08:10"));
     form.CommandCalcCheck_Click();
+    EXPECT_EQ(form.WorkFigure().AnswerTime, NoDate);
+    EXPECT_EQ(form.AnswerTimeTextbox->text(), QString());
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+
+    // A run that stops on a fault says so and shows the reset answers.
+    AddOther(QStringLiteral("同時O2"), {{CreepStart, 0.0}, {CreepStart, 2.0}}, 2);
+    form.DataTypeOption[1]->click();
+    Choose(*form.FileNameCombo, form.FileNameCombo->findText(QStringLiteral("同時O2")));
+    form.WorkFigure().AnswerTime = CreepStart;
+    form.CalcStartTimeTextbox->setText(QStringLiteral("2023/03/15 08:00"));
+    form.CommandCalcCheck_Click();
+    ASSERT_EQ(boxes.boxes.size(), 2u);
+    EXPECT_EQ(boxes.boxes[1].text, QStringLiteral("計算できない箇所があります。"));
+    EXPECT_EQ(boxes.boxes[1].title, QStringLiteral("崩壊予測"));
+    EXPECT_EQ(boxes.boxes[1].icon, MessageBoxes::Icon::Question);
     EXPECT_EQ(form.WorkFigure().AnswerTime, NoDate);
     EXPECT_EQ(form.AnswerTimeTextbox->text(), QString());
 }
