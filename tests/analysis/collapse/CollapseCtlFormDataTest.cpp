@@ -16,6 +16,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -606,6 +608,13 @@ TEST_F(CollapseCtlFormDataTest, HelpShowsTheTopicOfTheDialogAndThePagesSwitch)
     HelpTopics::ShowTopic = nullptr;
     form.HELPButton->click();
     EXPECT_EQ(asked, 90101);
+    // The help file holds the dialog's topic, and its sheet's, under headings of their own.
+    QFile help(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
+               QStringLiteral("/../../../resources/help/Tervixhelp.html"));
+    ASSERT_TRUE(help.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(help.readAll());
+    EXPECT_TRUE(html.contains(QStringLiteral("<a name=\"90101\"></a><h2>崩壊予測グラフの詳細設定</h2>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<a name=\"90102\"></a><h2>崩壊予測時間一覧表の印刷</h2>")));
     EXPECT_EQ(form.TabStrip1->tabText(0), QStringLiteral("データ"));
     EXPECT_EQ(form.TabStrip1->tabText(1), QStringLiteral("全体"));
     form.TabStrip1->setCurrentIndex(1);
