@@ -409,7 +409,13 @@ TEST_F(CollapseCtlFormDataTest, OkWritesTheCopyBackCancelAndTheCloseBoxLeaveTheF
         figure.CalcStartTime = CreepStart;
         figure.LineKessokuType = 1;
         figure.bRecalcNeed = false;
+        // Scales that OK's checks pass.
+        for (const int16_t axis : {CollapseAxisCorrelation, CollapseAxisDisplacement}) {
+            figure.SetMemoriValue(axis, CollapseScaleMax, 1.0);
+            figure.SetMemoriValue(axis, CollapseScaleMin, 0.0);
+        }
         const QByteArray before = Saved(figure);
+        RecordedMessageBoxes boxes;
         int32_t result = -1;
         WhenModal<CollapseCtlForm>([way, &result](CollapseCtlForm& form) {
             EXPECT_EQ(form.DialogResult(), CollapseCtlForm::ResultNone);
@@ -428,6 +434,7 @@ TEST_F(CollapseCtlFormDataTest, OkWritesTheCopyBackCancelAndTheCloseBoxLeaveTheF
         // Through the figure's own command, as the sheet opens it.
         const bool changed = figure.ShowProperty();
         EXPECT_EQ(changed, way == Ok) << way;
+        EXPECT_EQ(boxes.Texts(), QStringList{}) << way;
         if (way == Ok) {
             EXPECT_EQ(result, CollapseCtlForm::ResultOk);
             EXPECT_EQ(figure.CalcType, CollapseInverseVelocity);
