@@ -393,6 +393,22 @@ TEST_F(CollapseCtlFormDataTest, LeavingARefusedBoxGivesItTheFocusBack)
     EXPECT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(QApplication::focusWidget(), &span);
     EXPECT_EQ(span.text(), QStringLiteral("10.000"));
+    // Leaving for Cancel checks nothing: Cancel discards every input.
+    Box(form, "CalcCountTextbox").setFocus();
+    QApplication::processEvents();
+    Box(form, "CalcCountTextbox").setText(QStringLiteral("0"));
+    form.CancelButton->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(form.WorkFigure().CalcCount, 250);
+    // OK reached without the focus leaving a refused box checks it first.
+    Box(form, "CalcCountTextbox").setFocus();
+    QApplication::processEvents();
+    Box(form, "CalcCountTextbox").setText(QStringLiteral("0"));
+    form.OKButton_Click();
+    EXPECT_EQ(boxes.boxes.size(), 2u);
+    EXPECT_EQ(form.DialogResult(), CollapseCtlForm::ResultNone);
+    EXPECT_TRUE(form.isVisible());
     form.close();
 }
 
