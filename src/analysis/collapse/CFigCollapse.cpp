@@ -1,9 +1,10 @@
 #include "analysis/collapse/CFigCollapse.h"
 
+#include "analysis/collapse/CollapseCtlForm.h"
 #include "analysis/collapse/CollapsePrediction.h"
 
+#include "common/CommonTXModule.h"
 #include "common/MathModule.h"
-#include "common/NotYetAvailable.h"
 #include "common/TypeModule.h"
 #include "instruments/timeseries/ExpandModule.h"
 #include "instruments/timeseries/OtherModule.h"
@@ -428,9 +429,10 @@ void CFigCollapse::Move(double dx, double dy)
 
 bool CFigCollapse::ShowProperty()
 {
-    // The settings dialog of the prediction is not part of the program yet.
-    NotYetAvailable::Tell(nullptr, QStringLiteral("崩壊予測の設定"));
-    return false;
+    return CommonTXModule::RunSettingsDialog([this](QWidget* owner) {
+        CollapseCtlForm form(owner);
+        return form.ShowInDirect(*this);
+    });
 }
 
 void CFigCollapse::GetDataTerm(double& StartDate, double& EndDate) const

@@ -164,15 +164,10 @@ TEST_F(CFigCollapseTest, TheScanCountsAsStoppedShortWhileTheCorrelationStillRise
     EXPECT_TRUE(CFigCollapse().IsCollapseTimeRight());
 }
 
-TEST_F(CFigCollapseTest, TheSettingsCommandSaysItIsNotAvailableYet)
+TEST_F(CFigCollapseTest, MovesByItsCorner)
 {
-    RecordedMessageBoxes boxes;
     CFigCollapse figure;
     Fill(figure);
-    const QByteArray before = Saved(figure);
-    EXPECT_FALSE(figure.ShowProperty());
-    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("崩壊予測の設定はまだ利用できません。")});
-    EXPECT_EQ(Saved(figure), before);
     figure.Move(1.0, -2.0);
     EXPECT_EQ(figure.Left(), 8.25);
     EXPECT_EQ(figure.Bottom(), 10.5);
