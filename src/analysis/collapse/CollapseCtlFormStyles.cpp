@@ -93,8 +93,9 @@ int16_t CollapseCtlForm::ValueAxisOfScale(int16_t frame)
 
 void CollapseCtlForm::BuildGraphFrames(QWidget* host)
 {
-    auto* row = new QHBoxLayout(host);
-    row->setContentsMargins(0, 0, 0, 0);
+    // One under the other: the host is the narrower half of the page.
+    auto* column = new QVBoxLayout(host);
+    column->setContentsMargins(0, 0, 0, 0);
     const char16_t* const captions[] = {u"変動量 グラフ設定", u"相関図 グラフ設定", u"予測変動量 グラフ設定"};
     const char* const labelNames[] = {"LabelDatCL", "LabelDatLS", "LabelDatYS"};
     for (int f = 0; f < 3; ++f) {
@@ -140,11 +141,11 @@ void CollapseCtlForm::BuildGraphFrames(QWidget* host)
         GraphLineStyleImageCombo[size_t(f)] = IndexedPicker("GraphLineStyleImageCombo", f);
         GraphMarkTypeImageCombo[size_t(f)] = IndexedPicker("GraphMarkTypeImageCombo", f);
         grid->addWidget(labels[0], r, 0);
-        grid->addWidget(GraphColorImageCombo[size_t(f)], r++, 1, 1, 2);
+        grid->addWidget(GraphColorImageCombo[size_t(f)], r++, 1, 1, 2, Qt::AlignLeft);
         grid->addWidget(labels[1], r, 0);
-        grid->addWidget(GraphLineStyleImageCombo[size_t(f)], r++, 1, 1, 2);
+        grid->addWidget(GraphLineStyleImageCombo[size_t(f)], r++, 1, 1, 2, Qt::AlignLeft);
         grid->addWidget(labels[2], r, 0);
-        grid->addWidget(GraphMarkTypeImageCombo[size_t(f)], r++, 1, 1, 2);
+        grid->addWidget(GraphMarkTypeImageCombo[size_t(f)], r++, 1, 1, 2, Qt::AlignLeft);
 
         auto* size = new QLineEdit;
         size->setObjectName(Indexed("GraphMarkSizeTextbox", f));
@@ -162,7 +163,7 @@ void CollapseCtlForm::BuildGraphFrames(QWidget* host)
             button->setObjectName(QString::fromLatin1(name));
             button->setArrowType(arrow);
             button->setFocusPolicy(Qt::NoFocus);
-            button->setFixedSize(16, size->sizeHint().height() / 2);
+            button->setFixedSize(button->sizeHint().width(), size->sizeHint().height() / 2);
             arrows->addWidget(button);
         }
         GraphMarkSizeUpDown[size_t(f)] = upDown;
@@ -175,9 +176,9 @@ void CollapseCtlForm::BuildGraphFrames(QWidget* host)
         grid->addWidget(labels.back(), r, 0);
         grid->addLayout(sizeRow, r, 1, 1, 2);
         grid->setColumnStretch(1, 1);
-        grid->setRowStretch(r + 1, 1);
-        row->addWidget(frame, 1);
+        column->addWidget(frame);
     }
+    column->addStretch(1);
 }
 
 void CollapseCtlForm::FillStyleCombos()

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -136,6 +137,13 @@ TEST_F(CollapseCtlFormStylesTest, TheGraphFramesShowAndEditTheSeriesOfTheMethod)
     emit colour->activated(12);
     EXPECT_EQ(work.LineData(CollapseGraphMeasured).lColor, 12);
     EXPECT_NE(figure.LineData(CollapseGraphMeasured).lColor, 12) << "nothing reaches the figure";
+
+    QApplication::processEvents();
+    for (QWidget* control : Form().GraphFramesHost->findChildren<QWidget*>())
+        if (control->isVisible() && (qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control)
+                                     || qobject_cast<QComboBox*>(control)))
+            EXPECT_GE(control->width(), control->sizeHint().width()) << control->objectName().toStdString();
+    ASSERT_TRUE(Form().grab().save(QDir::currentPath() + QStringLiteral("/CollapseCtlFormGraphFrames.png")));
 }
 
 TEST_F(CollapseCtlFormStylesTest, AMarkSizeIsClampedToATenthAndTwoMillimetres)
