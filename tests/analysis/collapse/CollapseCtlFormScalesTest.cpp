@@ -7,7 +7,7 @@
 #include "analysis/collapse/CollapseCtlForm.h"
 
 #include "../../support/RecordedMessageBoxes.h"
-#include "CollapseFigureFixture.h"
+#include "CollapseCtlFormFixture.h"
 
 #include "common/TypeModule.h"
 #include "document/dates/DateForm.h"
@@ -35,22 +35,15 @@ namespace collapse_ctl_scales {
 namespace {
 
 using namespace CollapseFigureFixture;
-
-template <class T>
-T* Child(QWidget& form, const QString& name)
-{
-    T* widget = form.findChild<T*>(name);
-    EXPECT_NE(widget, nullptr) << name.toStdString();
-    return widget;
-}
+using namespace CollapseCtlFormFixture;
 
 constexpr double Day0 = 45000.0; // 2023-03-15
 
-class CollapseCtlFormScalesTest : public SiteTest {
+class CollapseCtlFormScalesTest : public DialogTest {
 protected:
     void SetUp() override
     {
-        SiteTest::SetUp();
+        DialogTest::SetUp();
         AddExpand(QStringLiteral("S"), {{Day0, 0.0}, {Day0 + 1.0, 1.0}});
     }
 
@@ -73,29 +66,11 @@ protected:
         figure.MemoriTimeSubPitch = 0.25;
     }
 
-    void Open(CFigCollapse& figure)
-    {
-        form_ = std::make_unique<CollapseCtlForm>();
-        form_->Open(figure);
-        form_->show();
-        QApplication::setActiveWindow(form_.get());
-        form_->TabStrip1->setCurrentIndex(1);
-    }
-    CollapseCtlForm& Form() { return *form_; }
-    QLineEdit* Box(const QString& name) { return Child<QLineEdit>(*form_, name); }
-
-    // Types `text` into the box and moves the focus on, as a user leaves it.
+    void Open(CFigCollapse& figure) { DialogTest::Open(figure, 1); }
     void Leave(const QString& name, const QString& text)
     {
-        QLineEdit* box = Box(name);
-        box->setFocus();
-        QApplication::processEvents(); // the box selects its text on getting the focus
-        box->setText(text);
-        Child<QWidget>(*form_, QStringLiteral("MeFontFormatButton"))->setFocus();
-        QApplication::processEvents();
+        DialogTest::Leave(name, text, QStringLiteral("MeFontFormatButton"));
     }
-
-    std::unique_ptr<CollapseCtlForm> form_;
 };
 
 TEST_F(CollapseCtlFormScalesTest, ANewFigureHasItsScalesDisabledUntilACalculationGivesValues)

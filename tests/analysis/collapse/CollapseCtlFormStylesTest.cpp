@@ -4,7 +4,7 @@
 #include "analysis/collapse/CFigCollapse.h"
 #include "analysis/collapse/CollapseCtlForm.h"
 
-#include "CollapseFigureFixture.h"
+#include "CollapseCtlFormFixture.h"
 
 #include "drawing/FontStyleForm.h"
 
@@ -29,35 +29,14 @@ namespace collapse_ctl_styles {
 namespace {
 
 using namespace CollapseFigureFixture;
+using namespace CollapseCtlFormFixture;
 
-template <class T>
-T* Child(QWidget& form, const QString& name)
-{
-    T* widget = form.findChild<T*>(name);
-    EXPECT_NE(widget, nullptr) << name.toStdString();
-    return widget;
-}
-
-class CollapseCtlFormStylesTest : public SiteTest {
+class CollapseCtlFormStylesTest : public DialogTest {
 protected:
-    void Open(CFigCollapse& figure)
-    {
-        form_ = std::make_unique<CollapseCtlForm>();
-        form_->Open(figure);
-        form_->show();
-        QApplication::setActiveWindow(form_.get());
-        form_->TabStrip1->setCurrentIndex(0);
-    }
-    CollapseCtlForm& Form() { return *form_; }
-    QLineEdit* Box(const QString& name) { return Child<QLineEdit>(*form_, name); }
+    void Open(CFigCollapse& figure) { DialogTest::Open(figure, 0); }
     void Leave(const QString& name, const QString& text)
     {
-        QLineEdit* box = Box(name);
-        box->setFocus();
-        QApplication::processEvents();
-        box->setText(text);
-        Child<QWidget>(*form_, QStringLiteral("GraphColorImageCombo2"))->setFocus();
-        QApplication::processEvents();
+        DialogTest::Leave(name, text, QStringLiteral("GraphColorImageCombo2"));
     }
     // Clicks the button and, in the font dialog it opens, reads the two flags
     // and confirms colour `colour`.
@@ -84,7 +63,6 @@ protected:
         return seen;
     }
 
-    std::unique_ptr<CollapseCtlForm> form_;
 };
 
 TEST_F(CollapseCtlFormStylesTest, TheGraphFramesShowAndEditTheSeriesOfTheMethod)
