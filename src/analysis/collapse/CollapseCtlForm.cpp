@@ -6,12 +6,9 @@
 #include "analysis/collapse/CFigCollapse.h"
 #include "common/FormModule.h"
 #include "common/HelpTopics.h"
-#include "common/TypeModule.h"
-#include "common/Values.h"
 #include "common/forms/FieldLeaveChecks.h"
 #include "drawing/frmRefConnectLine.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,6 +54,7 @@ void CollapseCtlForm::Open(CFigCollapse& FigOrg)
     // The load steps: the first page in front, then every control from the copy.
     TabStrip1->setCurrentIndex(0);
     TabStrip1_Click(0);
+    CalcDataRanges();
     LoadFields();
     IsLoading = false;
 }
@@ -86,7 +84,7 @@ void CollapseCtlForm::OKButton_Click()
         return;
     // The start time is taken before the checks and stays taken when one fails;
     // a text that is no date leaves the figure without a start time.
-    WorkFig->CalcStartTime = TypeModule::TextToDateOr(CalcStartTimeTextbox->text(), NoDate);
+    WorkFig->CalcStartTime = StartTimeOf(CalcStartTimeTextbox->text());
     if (!CheckScalesForOk())
         return;
     DlgResult = ResultOk;
@@ -108,12 +106,6 @@ void CollapseCtlForm::CmdRef_Click()
 {
     frmRefConnectLine explanation(this);
     explanation.exec();
-}
-
-// The close box is a cancel that leaves DlgResult as it was.
-void CollapseCtlForm::closeEvent(QCloseEvent* event)
-{
-    QDialog::closeEvent(event);
 }
 
 // Enter in a box moves the focus on; it must not press OK.

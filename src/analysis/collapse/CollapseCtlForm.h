@@ -46,6 +46,11 @@ public:
     CFigCollapse& WorkFigure() { return *WorkFig; }
     const CFigCollapse& WorkFigure() const { return *WorkFig; }
 
+    // The creep start a box's text names; NoDate for an empty or unreadable
+    // text and for a time without a day. The date text of a box, blank for NoDate.
+    static double StartTimeOf(const QString& text);
+    static QString SurveyDateText(double date, int16_t interval);
+
     // Fills every control from the working copy; never changes the copy.
     void LoadFields();
     // Empties the two result boxes.
@@ -55,8 +60,9 @@ public:
     // True from the opening to the end of the first fill.
     bool IsLoading = false;
     int32_t DlgResult = ResultNone;
-    // The working gap rule (0 join across a missing reading, 1 break the line),
-    // written into the copy just before it goes back into the figure.
+    // The working gap rule (0 join across a missing reading, 1 break the line):
+    // shown and set by the gap options of the page "全体", written into the
+    // copy just before it goes back into the figure.
     int16_t KessokuType = 0;
 
     QTabBar* TabStrip1 = nullptr;
@@ -115,10 +121,17 @@ public:
     bool TextKuiSpan_LostFocus();
 
     // Graph styles and scales.
+    // The three graph frames, made in the host on the page "データ".
     void BuildGraphFrames(QWidget* host);
+    // The page "全体" (it also makes LabelUnit and CmdRef).
     void BuildWholePage(QWidget* page);
+    // The style and scale controls from the copy, after the data page's own.
     void LoadStyleAndScaleFields();
+    // The method's graph frame and scale frames; runs on every fill and
+    // every change of method.
     void ApplyMethodToStyleAndScale();
+    // OK's scale checks and, when they pass, the month-line choice into the
+    // copy; false after the message and the focus on the page "全体".
     bool CheckScalesForOk();
     void WireStyleAndScaleEvents();
     // The smallest and largest values of the copy's series on each scale;
@@ -220,7 +233,6 @@ private:
 public:
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -237,8 +249,10 @@ private:
     void ArrangeForMethod();
     void FillInstrumentList();
     void ShowUnitLabels();
-    // The instrument's input interval, 0 (day) when it is not found.
-    int16_t InstrumentInterval() const;
+    // The instrument of a kind (5 or 6) by name, loaded when it is kept on
+    // demand: its table index and input interval; -1 and 0 (day) when it is
+    // not found.
+    static int32_t LookUpInstrument(int16_t kind, const QString& name, int16_t& interval);
     // Recomputes the prediction on the working copy and refills the controls.
     void Recalculate();
     // The check and print buttons' common start: false when there is no

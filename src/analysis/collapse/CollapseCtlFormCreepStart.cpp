@@ -7,8 +7,6 @@
 #include "analysis/collapse/CollapseEstimateDataSelectForm.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
-#include "instruments/timeseries/ExpandModule.h"
-#include "instruments/timeseries/OtherModule.h"
 #include "platform/MessageBoxes.h"
 
 #include <QComboBox>
@@ -26,34 +24,22 @@ QString KuiSpanText(double span)
 
 void CollapseCtlForm::SelectCalcStartTimeButton_Click()
 {
-    int16_t kind = 0;
-    int32_t index = -1;
-    int16_t interval = IntervalDay;
-    const QString name = FileNameCombo->currentIndex() >= 0 ? FileNameCombo->currentText() : QString();
-    const auto noInstrument = [this] {
-        MessageBoxes::Show(this, QStringLiteral("計器が選択されていません。"), MessageBoxes::Icon::Warning);
-    };
-    if (DataTypeOption[0]->isChecked()) {
-        kind = CFigCollapse::ExtensometerKind;
-        if (FileNameCombo->currentIndex() < 0)
-            return noInstrument();
-        index = ExpandModule::FindExpandGauge(name, true);
-        if (index >= 0 && size_t(index) < ExpandGauges.size())
-            interval = ExpandGauges[size_t(index)].InpType;
-    } else if (DataTypeOption[1]->isChecked()) {
-        kind = CFigCollapse::OtherSeriesKind;
-        if (FileNameCombo->currentIndex() < 0)
-            return noInstrument();
-        index = OtherModule::FindOtherGauge(name, true);
-        if (index >= 0 && size_t(index) < OtherGauges.size())
-            interval = OtherGauges[size_t(index)].InpType;
-    } else {
+    const int16_t kind = DataTypeOption[0]->isChecked()   ? CFigCollapse::ExtensometerKind
+                         : DataTypeOption[1]->isChecked() ? CFigCollapse::OtherSeriesKind
+                                                          : int16_t(0);
+    if (kind == 0) {
         MessageBoxes::Show(this, QStringLiteral("データの種類を選択して下さい。"), MessageBoxes::Icon::Warning);
         return;
     }
+    if (FileNameCombo->currentIndex() < 0) {
+        MessageBoxes::Show(this, QStringLiteral("計器が選択されていません。"), MessageBoxes::Icon::Warning);
+        return;
+    }
+    const QString name = FileNameCombo->currentText();
+    int16_t interval = IntervalDay;
     // The list holds only instruments of the site; one whose readings cannot
     // be read has no list to choose from.
-    if (index < 0) {
+    if (LookUpInstrument(kind, name, interval) < 0) {
         MessageBoxes::Show(this, QStringLiteral("計器のデータを読み込めません。"), MessageBoxes::Icon::Warning);
         return;
     }
@@ -61,7 +47,7 @@ void CollapseCtlForm::SelectCalcStartTimeButton_Click()
     CollapseEstimateDataSelectForm picker(this);
     if (picker.ShowForm(kind, name) != CollapseEstimateDataSelectForm::Chosen || picker.SelectedDate() == NoDate)
         return;
-    CalcStartTimeTextbox->setText(TypeModule::FormatSurveyDateTime(picker.SelectedDate(), interval));
+    CalcStartTimeTextbox->setText(SurveyDateText(picker.SelectedDate(), interval));
     ClearResults();
 }
 

@@ -98,16 +98,33 @@ void CollapseCtlForm::LoadFields()
     }
     FileNameCombo->setCurrentIndex(listIndex);
 
-    CalcStartTimeTextbox->setText(TypeModule::FormatSurveyDateTime(work.CalcStartTime, InstrumentInterval()));
+    int16_t interval = IntervalDay;
+    LookUpInstrument(work.DataType, work.fileName, interval);
+    CalcStartTimeTextbox->setText(SurveyDateText(work.CalcStartTime, interval));
     CalcStepTypeCombo->setCurrentIndex(work.CalcStepType >= 0 && work.CalcStepType < 3 ? work.CalcStepType : -1);
     CalcStepTextbox->setText(QString::number(work.CalcStep));
     TextKuiSpan->setText(TypeModule::FormatNumberOrBlank(work.KuiSpan, MissingValue, 0, 0, 3));
     CalcCountTextbox->setText(TypeModule::FormatIntOrBlank(work.CalcCount, NoCount, 0, 0));
     // The result time is shown to the unit of the interval, not of the instrument.
-    AnswerTimeTextbox->setText(TypeModule::FormatSurveyDateTime(work.AnswerTime, work.CalcStepType));
+    AnswerTimeTextbox->setText(SurveyDateText(work.AnswerTime, work.CalcStepType));
     AnswerKaikiTextbox->setText(TypeModule::FormatNumberOrBlank(work.AnswerKaiki, MissingValue, 0, 0, 3).trimmed());
 
     LoadStyleAndScaleFields();
+}
+
+double CollapseCtlForm::StartTimeOf(const QString& text)
+{
+    if (text.trimmed().isEmpty() || TypeModule::CheckDateTimeText(text) != CheckValid)
+        return NoDate;
+    const double date = TypeModule::TextToDateOr(text, NoDate);
+    // A time alone reads as a time of the day before the calendar starts.
+    return date >= 0.0 && date < 1.0 ? NoDate : date;
+}
+
+QString CollapseCtlForm::SurveyDateText(double date, int16_t interval)
+{
+    // The time of the no-date marker would show as " 00:00".
+    return date == NoDate ? QString() : TypeModule::FormatSurveyDateTime(date, interval);
 }
 
 void CollapseCtlForm::ClearResults()
@@ -116,19 +133,23 @@ void CollapseCtlForm::ClearResults()
     AnswerKaikiTextbox->clear();
 }
 
-int16_t CollapseCtlForm::InstrumentInterval() const
+int32_t CollapseCtlForm::LookUpInstrument(int16_t kind, const QString& name, int16_t& interval)
 {
-    const CFigCollapse& work = *WorkFig;
-    if (work.DataType == CFigCollapse::ExtensometerKind) {
-        const int32_t index = ExpandModule::FindExpandGauge(work.fileName, true);
-        if (index >= 0 && size_t(index) < ExpandGauges.size())
-            return ExpandGauges[size_t(index)].InpType;
-    } else if (work.DataType == CFigCollapse::OtherSeriesKind) {
-        const int32_t index = OtherModule::FindOtherGauge(work.fileName, true);
-        if (index >= 0 && size_t(index) < OtherGauges.size())
-            return OtherGauges[size_t(index)].InpType;
+    interval = IntervalDay;
+    if (kind == CFigCollapse::ExtensometerKind) {
+        const int32_t index = ExpandModule::FindExpandGauge(name, true);
+        if (index >= 0 && size_t(index) < ExpandGauges.size()) {
+            interval = ExpandGauges[size_t(index)].InpType;
+            return index;
+        }
+    } else if (kind == CFigCollapse::OtherSeriesKind) {
+        const int32_t index = OtherModule::FindOtherGauge(name, true);
+        if (index >= 0 && size_t(index) < OtherGauges.size()) {
+            interval = OtherGauges[size_t(index)].InpType;
+            return index;
+        }
     }
-    return IntervalDay;
+    return -1;
 }
 
 void CollapseCtlForm::FillInstrumentList()
@@ -174,7 +195,8 @@ void CollapseCtlForm::ArrangeForMethod()
 
 void CollapseCtlForm::CalcTypeOption_Click(int index)
 {
-    if (index < 0 || index > 2)
+    // Only a change of method empties the results.
+    if (index < 0 || index > 2 || index == WorkFig->CalcType)
         return;
     WorkFig->CalcType = index;
     ArrangeForMethod();
@@ -183,9 +205,10 @@ void CollapseCtlForm::CalcTypeOption_Click(int index)
 
 void CollapseCtlForm::DataTypeOption_Click(int index)
 {
-    if (index < 0 || index > 1)
+    const int16_t kind = index == 0 ? CFigCollapse::ExtensometerKind : CFigCollapse::OtherSeriesKind;
+    if (index < 0 || index > 1 || kind == WorkFig->DataType)
         return;
-    WorkFig->DataType = index == 0 ? CFigCollapse::ExtensometerKind : CFigCollapse::OtherSeriesKind;
+    WorkFig->DataType = kind;
     FillInstrumentList();
     CalcStartTimeTextbox->clear();
     ClearResults();
@@ -231,7 +254,7 @@ void CollapseCtlForm::CalcStepTypeCombo_Click(int index)
 void CollapseCtlForm::Recalculate()
 {
     CFigCollapse& work = *WorkFig;
-    work.CalcStartTime = TypeModule::TextToDateOr(CalcStartTimeTextbox->text(), NoDate);
+    work.CalcStartTime = StartTimeOf(CalcStartTimeTextbox->text());
     if (!work.PickData(true)) {
         MessageBoxes::Show(this, MessageBoxes::Box{QStringLiteral("計算できない箇所があります。"),
                                                    QStringLiteral("崩壊予測"), MessageBoxes::Icon::Question});

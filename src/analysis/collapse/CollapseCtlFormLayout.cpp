@@ -42,12 +42,15 @@ QLineEdit* CollapseBox(const char* name, const QString& sample, bool readOnly)
     return box;
 }
 
-const std::array<const char16_t*, 3> CalcTypeCaptions{
+// The three number boxes of the conditions share one width, so their units line up.
+const QString CollapseNumberSample = QStringLiteral("000.0000");
+
+const std::array<const char16_t*, 3> CollapseCalcTypeCaptions{
     u"３次クリープによる崩壊予測（斉藤式）",
     u"２次クリープによる崩壊予測（斉藤式）",
     u"表面移動速度の逆数を用いた予測法（福囿式）",
 };
-const std::array<const char16_t*, 2> DataTypeCaptions{u"地盤伸縮計（累積）", u"その他の時系列"};
+const std::array<const char16_t*, 2> CollapseDataTypeCaptions{u"地盤伸縮計（累積）", u"その他の時系列"};
 
 } // namespace
 
@@ -115,7 +118,7 @@ QGroupBox* CollapseCtlForm::BuildMethodFrame()
 {
     QGroupBox* frame = FormModule::NamedFrame(QStringLiteral("予測式の選択"), "FrameCalcType");
     auto* column = new QVBoxLayout(frame);
-    calcTypeGroup_ = FormModule::AddNamedOptions(CalcTypeOption, "CalcTypeOption", CalcTypeCaptions, column, this);
+    calcTypeGroup_ = FormModule::AddNamedOptions(CalcTypeOption, "CalcTypeOption", CollapseCalcTypeCaptions, column, this);
     return frame;
 }
 
@@ -124,7 +127,7 @@ QGroupBox* CollapseCtlForm::BuildTargetDataFrame()
     QGroupBox* frame = FormModule::NamedFrame(QStringLiteral("対象データ"), "FrameTargetData");
     auto* column = new QVBoxLayout(frame);
     auto* kinds = new QHBoxLayout;
-    dataTypeGroup_ = FormModule::AddNamedOptions(DataTypeOption, "DataTypeOption", DataTypeCaptions, kinds, this);
+    dataTypeGroup_ = FormModule::AddNamedOptions(DataTypeOption, "DataTypeOption", CollapseDataTypeCaptions, kinds, this);
     kinds->addStretch(1);
     column->addLayout(kinds);
     auto* name = new QHBoxLayout;
@@ -156,7 +159,7 @@ QGroupBox* CollapseCtlForm::BuildConditionFrame()
     grid->addWidget(SelectCalcStartTimeButton, 0, 3);
 
     LabelCondi[1] = FormModule::NamedLabel("LabelCondi1", QStringLiteral("計算間隔"));
-    CalcStepTextbox = CollapseBox("CalcStepTextbox", QStringLiteral("00000"), false);
+    CalcStepTextbox = CollapseBox("CalcStepTextbox", CollapseNumberSample, false);
     CalcStepTypeCombo = new QComboBox;
     CalcStepTypeCombo->setObjectName(QStringLiteral("CalcStepTypeCombo"));
     CalcStepTypeCombo->addItems({QStringLiteral("日"), QStringLiteral("時"), QStringLiteral("分")});
@@ -167,19 +170,20 @@ QGroupBox* CollapseCtlForm::BuildConditionFrame()
     // The pile-span row takes the place of the count row: only one of them
     // shows, by the method.
     LabelCalcCount[0] = FormModule::NamedLabel("LabelCalcCount0", QStringLiteral("計算回数"));
-    CalcCountTextbox = CollapseBox("CalcCountTextbox", QStringLiteral("00000"), false);
+    CalcCountTextbox = CollapseBox("CalcCountTextbox", CollapseNumberSample, false);
     LabelCalcCount[1] = FormModule::NamedLabel("LabelCalcCount1", QStringLiteral("回"));
     grid->addWidget(LabelCalcCount[0], 2, 0);
     grid->addWidget(CalcCountTextbox, 2, 1);
     grid->addWidget(LabelCalcCount[1], 2, 2);
     LabelKuiSpan[0] = FormModule::NamedLabel("LabelKuiSpan0", QStringLiteral("杭間の距離"));
-    TextKuiSpan = CollapseBox("TextKuiSpan", QStringLiteral("000.0000"), false);
+    TextKuiSpan = CollapseBox("TextKuiSpan", CollapseNumberSample, false);
     LabelKuiSpan[1] = FormModule::NamedLabel("LabelKuiSpan1", QStringLiteral("m"));
     grid->addWidget(LabelKuiSpan[0], 2, 0);
     grid->addWidget(TextKuiSpan, 2, 1);
     grid->addWidget(LabelKuiSpan[1], 2, 2);
 
     CommandCalcCheck = FormModule::NamedButton(frame, QStringLiteral("計算結果確認"), "CommandCalcCheck");
+    CommandCalcCheck->setMinimumWidth(CommandCalcCheck->sizeHint().width() + 12);
     grid->addWidget(CommandCalcCheck, 3, 1, 1, 3, Qt::AlignRight);
     grid->setColumnStretch(2, 1);
     return frame;
