@@ -1,10 +1,11 @@
 #pragma once
 
 // The failure-prediction settings dialog opened, shown and active on a figure,
-// with its controls found by name and a box typed into and left as a user
+// with its controls found by name (Child of the window-driving helpers) and a box typed into and left as a user
 // leaves it.
 
 #include "CollapseFigureFixture.h"
+#include "../../support/WindowDriving.h"
 
 #include "analysis/collapse/CFigCollapse.h"
 #include "analysis/collapse/CollapseCtlForm.h"
@@ -18,14 +19,6 @@
 #include <memory>
 
 namespace CollapseCtlFormFixture {
-
-template <class T>
-T* Child(QWidget& form, const QString& name)
-{
-    T* widget = form.findChild<T*>(name);
-    EXPECT_NE(widget, nullptr) << name.toStdString();
-    return widget;
-}
 
 class DialogTest : public CollapseFigureFixture::SiteTest {
 protected:
