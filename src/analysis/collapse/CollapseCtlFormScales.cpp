@@ -163,9 +163,6 @@ void CollapseCtlForm::CalcDataRanges()
 
 void CollapseCtlForm::LoadStyleAndScaleFields()
 {
-    // The ranges of the first fill; a recalculation renews them itself.
-    if (IsLoading)
-        CalcDataRanges();
     const CFigCollapse& work = *WorkFig;
     LoadGraphFrame(0, CollapseGraphMeasured);
     LoadMethodGraph();
