@@ -20,7 +20,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -30,6 +29,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -74,11 +74,14 @@ struct DaySpan {
 
 DaySpan SplitSpan(double span)
 {
+    if (!std::isfinite(span))
+        return {0, 0, 0};
     const double seconds = std::round(span * 86400.0);
     const double days = std::floor(seconds / 86400.0);
     const double rest = seconds - days * 86400.0;
-    const auto clamped = days > 999999.0 ? 999999.0 : days < -999999.0 ? -999999.0 : days;
-    return {int32_t(clamped), int32_t(rest / 3600.0), int32_t(std::fmod(rest, 3600.0) / 60.0)};
+    // A span read from a damaged file still converts to whole numbers.
+    return {int32_t(std::clamp(days, -999999.0, 999999.0)), int32_t(rest / 3600.0),
+            int32_t(std::fmod(rest, 3600.0) / 60.0)};
 }
 
 // The colour of a scale line is taken when its list loses the focus.
@@ -329,10 +332,7 @@ void CollapseCtlForm::ApplyLineVisibility(int16_t row)
 
 void CollapseCtlForm::ShowWholePage()
 {
-    if (TabStrip1->currentIndex() != 1)
-        TabStrip1->setCurrentIndex(1);
-    else
-        TabStrip1_Click(1);
+    TabStrip1->setCurrentIndex(1);
 }
 
 void CollapseCtlForm::Warn(const QString& text)
@@ -427,10 +427,8 @@ bool CollapseCtlForm::MemoriTimeSpanBox_LostFocus(int16_t item, int part)
 
 void CollapseCtlForm::MemoriDateButton_Click(int16_t item)
 {
-    double start = TypeModule::TextToDateOr(TimeRowBox(item, 0)->text(), NoDate);
-    if (start == NoDate)
-        start = double(QDate(1899, 12, 30).daysTo(QDate::currentDate()));
-    const double picked = DateForm::Pick(this, start, 0);
+    // A box that gives no date opens the calendar on today.
+    const double picked = DateForm::Pick(this, TypeModule::TextToDateOr(TimeRowBox(item, 0)->text(), NoDate), 0);
     if (picked == NoDate)
         return;
     // Only the day is taken from the calendar; the time stays the row's.
@@ -477,8 +475,6 @@ bool CollapseCtlForm::CheckScalesForOk()
 
 void CollapseCtlForm::WireStyleAndScaleEvents()
 {
-    if (!leaveChecks_)
-        leaveChecks_ = new FieldLeaveChecks(this);
     FillStyleCombos();
     WireGraphStyleEvents();
 
