@@ -334,6 +334,26 @@ TEST_F(CollapseCtlFormScalesTest, ArrowsAndEnterMoveAlongTheScaleBoxes)
     QTest::keyClick(minimum, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), Child<QWidget>(Form(), QStringLiteral("AutoMemoriPitchCheckBox0")));
     EXPECT_EQ(Form().DlgResult, CollapseCtlForm::ResultNone) << "Enter does not press OK";
+
+    // In the failure-time frame each row runs check box, date box, calendar button, time box.
+    CFigCollapse other;
+    Scaled(other, CollapseSecondaryCreep);
+    Open(other);
+    const struct {
+        const char* from;
+        Qt::Key key;
+        const char* to;
+    } moves[] = {{"MemoriMaxDateTextbox", Qt::Key_Up, "AutoMemoriMaxCheckBox2"},
+                 {"MemoriMaxDateTextbox", Qt::Key_Down, "MemoriMaxDateButton"},
+                 {"MemoriMaxTimeTextbox", Qt::Key_Return, "AutoMemoriMinCheckBox2"},
+                 {"MemoriPitchDayTextbox", Qt::Key_Down, "MemoriPitchTimeTextbox"},
+                 {"MemoriPitchTimeTextbox", Qt::Key_Down, "AutoMemoriSubPitchCheckBox2"}};
+    for (const auto& m : moves) {
+        QLineEdit* box = Box(QString::fromLatin1(m.from));
+        box->setFocus();
+        QTest::keyClick(box, m.key);
+        EXPECT_EQ(QApplication::focusWidget(), Child<QWidget>(Form(), QString::fromLatin1(m.to))) << m.from;
+    }
 }
 
 TEST_F(CollapseCtlFormScalesTest, OkRefusesAScaleWhoseMaximumIsBelowItsMinimum)
@@ -419,15 +439,21 @@ TEST_F(CollapseCtlFormScalesTest, ThePageWholeIsLaidOutWithEveryTextShown)
     figure.bMemoriFlag = true;
     Open(figure);
     QApplication::processEvents();
-    for (QLabel* label : Form().TabPictureBox[1]->findChildren<QLabel*>())
-        if (label->isVisible())
+    for (QLabel* label : Form().TabPictureBox[1]->findChildren<QLabel*>()) {
+        if (label->isVisible()) {
             EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
-    for (QAbstractButton* button : Form().TabPictureBox[1]->findChildren<QAbstractButton*>())
-        if (button->isVisible() && !button->text().isEmpty())
+        }
+    }
+    for (QAbstractButton* button : Form().TabPictureBox[1]->findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && !button->text().isEmpty()) {
             EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
-    for (QComboBox* list : Form().TabPictureBox[1]->findChildren<QComboBox*>())
-        if (list->isVisible())
+        }
+    }
+    for (QComboBox* list : Form().TabPictureBox[1]->findChildren<QComboBox*>()) {
+        if (list->isVisible()) {
             EXPECT_GE(list->width(), list->sizeHint().width()) << list->objectName().toStdString();
+        }
+    }
     ASSERT_TRUE(Form().grab().save(QDir::currentPath() + QStringLiteral("/CollapseCtlFormWholeSecondary.png")));
     Form().WorkFigure().CalcType = CollapseTertiaryCreep;
     Form().ApplyMethodToStyleAndScale();

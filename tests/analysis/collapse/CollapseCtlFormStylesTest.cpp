@@ -117,10 +117,12 @@ TEST_F(CollapseCtlFormStylesTest, TheGraphFramesShowAndEditTheSeriesOfTheMethod)
     EXPECT_NE(figure.LineData(CollapseGraphMeasured).lColor, 12) << "nothing reaches the figure";
 
     QApplication::processEvents();
-    for (QWidget* control : Form().GraphFramesHost->findChildren<QWidget*>())
+    for (QWidget* control : Form().GraphFramesHost->findChildren<QWidget*>()) {
         if (control->isVisible() && (qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control)
-                                     || qobject_cast<QComboBox*>(control)))
+                                     || qobject_cast<QComboBox*>(control))) {
             EXPECT_GE(control->width(), control->sizeHint().width()) << control->objectName().toStdString();
+        }
+    }
     ASSERT_TRUE(Form().grab().save(QDir::currentPath() + QStringLiteral("/CollapseCtlFormGraphFrames.png")));
 }
 
@@ -186,8 +188,9 @@ TEST_F(CollapseCtlFormStylesTest, TheFontButtonsEditTheirFontsWithTheirFlags)
         ASSERT_TRUE(seen.opened);
         EXPECT_EQ(seen.direction, c.direction);
         EXPECT_EQ(seen.colourList, c.colourList);
-        if (c.colourList)
+        if (c.colourList) {
             EXPECT_EQ(c.colour(), 5);
+        }
     }
     EXPECT_NE(work.FontData(CollapseGraphCorrelation).Color, 5) << "button 1 edits the method's graph";
     EXPECT_NE(figure.FontData(CollapseGraphMeasured).Color, 5) << "nothing reaches the figure";
