@@ -1,6 +1,6 @@
 // The failure-time prediction through the composed program: a new sheet's
 // settings place the figure from the figure-row dialog, whose 詳細設定...
-// tells that its settings are not available yet; the figure, set on an
+// opens the prediction's settings dialog; the figure, set on an
 // accelerating extensometer, is computed by the sheet's recalculation before
 // the sheet draws; a reading changed in the extensometer's window marks it to
 // compute again; the site saved and opened again keeps its answers.
@@ -10,6 +10,7 @@
 #include "SeriesChartReadings.h"
 
 #include "analysis/collapse/CFigCollapse.h"
+#include "analysis/collapse/CollapseCtlForm.h"
 #include "files/InstrumentKind.h"
 
 #include <QComboBox>
@@ -54,9 +55,13 @@ protected:
             EXPECT_EQ(kinds->itemText(entry), QStringLiteral("崩壊予測"));
             ChooseEntry(kinds, entry);
             EXPECT_EQ(kinds->currentIndex(), entry) << "the kind is taken, not refused";
+            // The prediction's settings dialog opens, and is cancelled here.
+            OnNextModal<CollapseCtlForm>([](CollapseCtlForm& dialog) {
+                EXPECT_EQ(dialog.windowTitle(), QStringLiteral("崩壊予測グラフの詳細設定"));
+                QTest::mouseClick(dialog.CancelButton, Qt::LeftButton);
+            });
             Press(row, QStringLiteral("Command4"));
-            EXPECT_EQ(messages, QStringList{QStringLiteral("崩壊予測の設定はまだ利用できません。")});
-            messages.clear();
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
             QApplication::setActiveWindow(&row);
             Press(row, QStringLiteral("Command1"));
         });
@@ -123,9 +128,8 @@ TEST_F(CollapseSheetRoadTest, PlacedFromTheSheetSettingsComputedMarkedByAnEntryS
     EXPECT_GE(figure->Height(), 1.0);
     EXPECT_FALSE(figure->bRecalcNeed) << "a new figure has nothing to compute";
 
-    // ---- The prediction's own settings dialog is not in the program yet:
-    // the instrument, creep start and interval are set here as its OK sets
-    // them, marking the figure for a computation.
+    // ---- The instrument, creep start and interval are set here as the
+    // settings dialog's OK sets them, marking the figure for a computation.
     figure->DataType = CFigCollapse::ExtensometerKind;
     figure->fileName = QStringLiteral("E-1");
     figure->CalcStartTime = Day0;

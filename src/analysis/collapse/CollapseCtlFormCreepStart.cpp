@@ -15,7 +15,7 @@
 
 namespace {
 
-QString KuiSpanText(double span)
+QString PileSpanText(double span)
 {
     return TypeModule::FormatNumberOrBlank(span, MissingValue, 0, 0, 3).trimmed();
 }
@@ -54,7 +54,7 @@ void CollapseCtlForm::SelectCalcStartTimeButton_Click()
 bool CollapseCtlForm::TextKuiSpan_LostFocus()
 {
     double& span = WorkFig->KuiSpan;
-    const auto restore = [&] { TextKuiSpan->setText(KuiSpanText(span)); };
+    const auto restore = [&] { TextKuiSpan->setText(PileSpanText(span)); };
     if (TextKuiSpan->text().trimmed().isEmpty()) {
         restore();
         return true;

@@ -21,13 +21,13 @@
 
 namespace {
 
-constexpr int16_t NoCount = -32768;
-constexpr int CollapseListRows = 20;
+constexpr int16_t DataPageNoCount = -32768;
+constexpr int DataPageListRows = 20;
 
 // The interval limits by unit: one less than 100 days, 10 days and 1 day.
-constexpr std::array<int16_t, 3> StepLimits{99, 239, 1439};
+constexpr std::array<int16_t, 3> DataPageStepLimits{99, 239, 1439};
 
-QString RangeText(int minimum, int maximum)
+QString DataPageRangeText(int minimum, int maximum)
 {
     return QString::number(minimum) + QStringLiteral("～") + QString::number(maximum);
 }
@@ -37,17 +37,19 @@ void WarnCollapseInput(QWidget* owner, const QString& text)
     MessageBoxes::Show(owner, text, MessageBoxes::Icon::Warning);
 }
 
-// An integer box's check: empty restores, a refused text warns and restores.
-bool CheckWholeBox(QWidget* owner, QLineEdit& box, int16_t& field, int minimum, int maximum)
+// An integer box's check: empty restores, a refused text warns and restores,
+// as the box was filled.
+bool CheckDataPageWholeBox(QWidget* owner, QLineEdit& box, int16_t& field, int minimum, int maximum,
+                           QString (*shown)(int16_t))
 {
-    const auto restore = [&] { box.setText(QString::number(field)); };
+    const auto restore = [&] { box.setText(shown(field)); };
     if (box.text().trimmed().isEmpty()) {
         restore();
         return true;
     }
     const int16_t code = TypeModule::CheckNumericText(box.text(), minimum, maximum, 4, 0);
     if (code != CheckValid) {
-        WarnCollapseInput(owner, TypeModule::GetInputRangeMessage(code, RangeText(minimum, maximum)));
+        WarnCollapseInput(owner, TypeModule::GetInputRangeMessage(code, DataPageRangeText(minimum, maximum)));
         restore();
         return false;
     }
@@ -67,6 +69,16 @@ void SelectCollapseOption(QButtonGroup& group, int index)
     for (QAbstractButton* button : group.buttons())
         button->setChecked(false);
     group.setExclusive(true);
+}
+
+QString DataPageCountText(int16_t count)
+{
+    return TypeModule::FormatIntOrBlank(count, DataPageNoCount, 0, 0);
+}
+
+QString DataPageStepText(int16_t step)
+{
+    return QString::number(step);
 }
 
 } // namespace
@@ -102,9 +114,9 @@ void CollapseCtlForm::LoadFields()
     LookUpInstrument(work.DataType, work.fileName, interval);
     CalcStartTimeTextbox->setText(SurveyDateText(work.CalcStartTime, interval));
     CalcStepTypeCombo->setCurrentIndex(work.CalcStepType >= 0 && work.CalcStepType < 3 ? work.CalcStepType : -1);
-    CalcStepTextbox->setText(QString::number(work.CalcStep));
+    CalcStepTextbox->setText(DataPageStepText(work.CalcStep));
     TextKuiSpan->setText(TypeModule::FormatNumberOrBlank(work.KuiSpan, MissingValue, 0, 0, 3));
-    CalcCountTextbox->setText(TypeModule::FormatIntOrBlank(work.CalcCount, NoCount, 0, 0));
+    CalcCountTextbox->setText(DataPageCountText(work.CalcCount));
     // The result time is shown to the unit of the interval, not of the instrument.
     AnswerTimeTextbox->setText(SurveyDateText(work.AnswerTime, work.CalcStepType));
     AnswerKaikiTextbox->setText(TypeModule::FormatNumberOrBlank(work.AnswerKaiki, MissingValue, 0, 0, 3).trimmed());
@@ -167,7 +179,7 @@ void CollapseCtlForm::FillInstrumentList()
             FileNameCombo->addItem(OtherGauges[i].Header.Name, int32_t(i));
     }
     FileNameCombo->setCurrentIndex(-1);
-    ApiWindow::SetComboDropHeight(FileNameCombo, CollapseListRows);
+    ApiWindow::SetComboDropHeight(FileNameCombo, DataPageListRows);
 }
 
 void CollapseCtlForm::ShowUnitLabels()
@@ -227,14 +239,15 @@ void CollapseCtlForm::FileNameCombo_Click(int index)
 
 bool CollapseCtlForm::CalcCountTextbox_LostFocus()
 {
-    return CheckWholeBox(this, *CalcCountTextbox, WorkFig->CalcCount, 1, 9999);
+    return CheckDataPageWholeBox(this, *CalcCountTextbox, WorkFig->CalcCount, 1, 9999, DataPageCountText);
 }
 
 bool CollapseCtlForm::CalcStepTextbox_LostFocus()
 {
     const int unit = CalcStepTypeCombo->currentIndex();
-    const int maximum = unit >= 0 && unit < int(StepLimits.size()) ? StepLimits[size_t(unit)] : StepLimits[0];
-    return CheckWholeBox(this, *CalcStepTextbox, WorkFig->CalcStep, 1, maximum);
+    const int maximum =
+        unit >= 0 && unit < int(DataPageStepLimits.size()) ? DataPageStepLimits[size_t(unit)] : DataPageStepLimits[0];
+    return CheckDataPageWholeBox(this, *CalcStepTextbox, WorkFig->CalcStep, 1, maximum, DataPageStepText);
 }
 
 void CollapseCtlForm::CalcStepTypeCombo_Click(int index)
@@ -245,7 +258,7 @@ void CollapseCtlForm::CalcStepTypeCombo_Click(int index)
     work.CalcStepType = int16_t(index);
     // A step the new unit cannot hold starts again at 1; every step of days
     // or hours is also a step of minutes.
-    if (index < 2 && work.CalcStep > StepLimits[size_t(index)]) {
+    if (index < 2 && work.CalcStep > DataPageStepLimits[size_t(index)]) {
         work.CalcStep = 1;
         CalcStepTextbox->setText(QStringLiteral("1"));
     }

@@ -24,14 +24,14 @@
 namespace {
 
 // Dialog lengths are given in twips; the screen has 15 to a pixel.
-constexpr int CollapsePx(int twips)
+constexpr int DataPagePx(int twips)
 {
     return twips / 15;
 }
 
-constexpr int DialogWidthTwips = 11220;
+constexpr int CtlFormWidthTwips = 11220;
 
-QLineEdit* CollapseBox(const char* name, const QString& sample, bool readOnly)
+QLineEdit* DataPageBox(const char* name, const QString& sample, bool readOnly)
 {
     auto* box = new QLineEdit;
     box->setObjectName(QString::fromLatin1(name));
@@ -43,20 +43,20 @@ QLineEdit* CollapseBox(const char* name, const QString& sample, bool readOnly)
 }
 
 // The three number boxes of the conditions share one width, so their units line up.
-const QString CollapseNumberSample = QStringLiteral("000.0000");
+const QString DataPageNumberSample = QStringLiteral("000.0000");
 
-const std::array<const char16_t*, 3> CollapseCalcTypeCaptions{
+const std::array<const char16_t*, 3> DataPageMethodCaptions{
     u"３次クリープによる崩壊予測（斉藤式）",
     u"２次クリープによる崩壊予測（斉藤式）",
     u"表面移動速度の逆数を用いた予測法（福囿式）",
 };
-const std::array<const char16_t*, 2> CollapseDataTypeCaptions{u"地盤伸縮計（累積）", u"その他の時系列"};
+const std::array<const char16_t*, 2> DataPageKindCaptions{u"地盤伸縮計（累積）", u"その他の時系列"};
 
 } // namespace
 
 void CollapseCtlForm::BuildLayout()
 {
-    setFixedWidth(CollapsePx(DialogWidthTwips));
+    setFixedWidth(DataPagePx(CtlFormWidthTwips));
     auto* outer = new QVBoxLayout(this);
     TabStrip1 = new QTabBar;
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
@@ -87,7 +87,7 @@ void CollapseCtlForm::BuildLayout()
     CancelButton = FormModule::NamedButton(this, QStringLiteral("キャンセル"), "CancelButton");
     HELPButton = FormModule::NamedButton(this, QStringLiteral("ヘルプ"), "HELPButton");
     for (QPushButton* button : {CommandPrint, OKButton, CancelButton, HELPButton}) {
-        button->setMinimumWidth(CollapsePx(1200));
+        button->setMinimumWidth(DataPagePx(1200));
         if (button != CommandPrint)
             buttons->addWidget(button);
     }
@@ -118,7 +118,8 @@ QGroupBox* CollapseCtlForm::BuildMethodFrame()
 {
     QGroupBox* frame = FormModule::NamedFrame(QStringLiteral("予測式の選択"), "FrameCalcType");
     auto* column = new QVBoxLayout(frame);
-    calcTypeGroup_ = FormModule::AddNamedOptions(CalcTypeOption, "CalcTypeOption", CollapseCalcTypeCaptions, column, this);
+    calcTypeGroup_ =
+        FormModule::AddNamedOptions(CalcTypeOption, "CalcTypeOption", DataPageMethodCaptions, column, this);
     return frame;
 }
 
@@ -127,7 +128,7 @@ QGroupBox* CollapseCtlForm::BuildTargetDataFrame()
     QGroupBox* frame = FormModule::NamedFrame(QStringLiteral("対象データ"), "FrameTargetData");
     auto* column = new QVBoxLayout(frame);
     auto* kinds = new QHBoxLayout;
-    dataTypeGroup_ = FormModule::AddNamedOptions(DataTypeOption, "DataTypeOption", CollapseDataTypeCaptions, kinds, this);
+    dataTypeGroup_ = FormModule::AddNamedOptions(DataTypeOption, "DataTypeOption", DataPageKindCaptions, kinds, this);
     kinds->addStretch(1);
     column->addLayout(kinds);
     auto* name = new QHBoxLayout;
@@ -152,14 +153,14 @@ QGroupBox* CollapseCtlForm::BuildConditionFrame()
     QGroupBox* frame = FormModule::NamedFrame(QStringLiteral("計算条件"), "FrameCondition");
     auto* grid = new QGridLayout(frame);
     LabelCondi[0] = FormModule::NamedLabel("LabelCondi0", QStringLiteral("計算開始日時"));
-    CalcStartTimeTextbox = CollapseBox("CalcStartTimeTextbox", QStringLiteral("0000年00月00日 00:00:00"), true);
+    CalcStartTimeTextbox = DataPageBox("CalcStartTimeTextbox", QStringLiteral("0000年00月00日 00:00:00"), true);
     SelectCalcStartTimeButton = FormModule::NamedButton(frame, QStringLiteral("選択..."), "SelectCalcStartTimeButton");
     grid->addWidget(LabelCondi[0], 0, 0);
     grid->addWidget(CalcStartTimeTextbox, 0, 1, 1, 2);
     grid->addWidget(SelectCalcStartTimeButton, 0, 3);
 
     LabelCondi[1] = FormModule::NamedLabel("LabelCondi1", QStringLiteral("計算間隔"));
-    CalcStepTextbox = CollapseBox("CalcStepTextbox", CollapseNumberSample, false);
+    CalcStepTextbox = DataPageBox("CalcStepTextbox", DataPageNumberSample, false);
     CalcStepTypeCombo = new QComboBox;
     CalcStepTypeCombo->setObjectName(QStringLiteral("CalcStepTypeCombo"));
     CalcStepTypeCombo->addItems({QStringLiteral("日"), QStringLiteral("時"), QStringLiteral("分")});
@@ -170,13 +171,13 @@ QGroupBox* CollapseCtlForm::BuildConditionFrame()
     // The pile-span row takes the place of the count row: only one of them
     // shows, by the method.
     LabelCalcCount[0] = FormModule::NamedLabel("LabelCalcCount0", QStringLiteral("計算回数"));
-    CalcCountTextbox = CollapseBox("CalcCountTextbox", CollapseNumberSample, false);
+    CalcCountTextbox = DataPageBox("CalcCountTextbox", DataPageNumberSample, false);
     LabelCalcCount[1] = FormModule::NamedLabel("LabelCalcCount1", QStringLiteral("回"));
     grid->addWidget(LabelCalcCount[0], 2, 0);
     grid->addWidget(CalcCountTextbox, 2, 1);
     grid->addWidget(LabelCalcCount[1], 2, 2);
     LabelKuiSpan[0] = FormModule::NamedLabel("LabelKuiSpan0", QStringLiteral("杭間の距離"));
-    TextKuiSpan = CollapseBox("TextKuiSpan", CollapseNumberSample, false);
+    TextKuiSpan = DataPageBox("TextKuiSpan", DataPageNumberSample, false);
     LabelKuiSpan[1] = FormModule::NamedLabel("LabelKuiSpan1", QStringLiteral("m"));
     grid->addWidget(LabelKuiSpan[0], 2, 0);
     grid->addWidget(TextKuiSpan, 2, 1);
@@ -194,9 +195,9 @@ QGroupBox* CollapseCtlForm::BuildResultFrame()
     QGroupBox* frame = FormModule::NamedFrame(QStringLiteral("計算結果"), "FrameResult");
     auto* grid = new QGridLayout(frame);
     LabelAnswerTime = FormModule::NamedLabel("LabelAnswerTime", QStringLiteral("崩壊予測時間"));
-    AnswerTimeTextbox = CollapseBox("AnswerTimeTextbox", QStringLiteral("0000年00月00日 00:00:00"), true);
+    AnswerTimeTextbox = DataPageBox("AnswerTimeTextbox", QStringLiteral("0000年00月00日 00:00:00"), true);
     LabelAnswerKaiki = FormModule::NamedLabel("LabelAnswerKaiki", QStringLiteral("相関係数"));
-    AnswerKaikiTextbox = CollapseBox("AnswerKaikiTextbox", QStringLiteral("-00000.000"), true);
+    AnswerKaikiTextbox = DataPageBox("AnswerKaikiTextbox", QStringLiteral("-00000.000"), true);
     AnswerFontFormatButton = FormModule::NamedButton(frame, QStringLiteral("書式..."), "AnswerFontFormatButton");
     grid->addWidget(LabelAnswerTime, 0, 0);
     grid->addWidget(AnswerTimeTextbox, 0, 1);

@@ -5,7 +5,6 @@
 #include "CollapseFigureFixture.h"
 #include "GridTyping.h"
 #include "RecordedMessageBoxes.h"
-#include "WindowDriving.h"
 
 #include "analysis/collapse/CollapseCtlForm.h"
 #include "analysis/collapse/CollapseEstimateDataSelectForm.h"
@@ -16,12 +15,18 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +35,36 @@ namespace CollapseCtlFormDataTests {
 using namespace CollapseFigureFixture;
 
 constexpr double Minute = 1.0 / 1440.0;
+
+template <class T>
+T* Widget(QWidget& form, const QString& name)
+{
+    T* widget = form.findChild<T*>(name);
+    EXPECT_NE(widget, nullptr) << name.toStdString();
+    return widget;
+}
+
+// `user` acts on the next modal dialog of type T, which it must close.
+template <class T>
+void WhenModal(std::function<void(T&)> user)
+{
+    QTimer::singleShot(0, [user] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr) << "no modal dialog of the expected kind opened";
+        QApplication::setActiveWindow(dialog);
+        user(*dialog);
+        QApplication::processEvents();
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "the dialog stayed open";
+            dialog->done(-1);
+        }
+    });
+}
+
+void SavePagePng(QWidget& widget, const QString& name)
+{
+    EXPECT_TRUE(widget.grab().save(QDir::currentPath() + QLatin1Char('/') + name + QStringLiteral(".png")));
+}
 
 double At(int year, int month, int day, int hour = 0, int minute = 0)
 {
@@ -68,11 +103,11 @@ protected:
 
     static QLineEdit& Box(CollapseCtlForm& form, const char* name)
     {
-        return *Child<QLineEdit>(form, QString::fromLatin1(name));
+        return *Widget<QLineEdit>(form, QString::fromLatin1(name));
     }
     static QComboBox& List(CollapseCtlForm& form, const char* name)
     {
-        return *Child<QComboBox>(form, QString::fromLatin1(name));
+        return *Widget<QComboBox>(form, QString::fromLatin1(name));
     }
     static QStringList Items(const QComboBox& list)
     {
@@ -105,8 +140,8 @@ TEST_F(CollapseCtlFormDataTest, OpeningFillsTheDataPageFromTheFigure)
     EXPECT_EQ(form.windowTitle(), QStringLiteral("崩壊予測グラフの詳細設定"));
     EXPECT_EQ(form.width(), 11220 / 15);
     EXPECT_FALSE(form.IsLoading);
-    EXPECT_TRUE(Child<QRadioButton>(form, "CalcTypeOption1")->isChecked());
-    EXPECT_TRUE(Child<QRadioButton>(form, "DataTypeOption0")->isChecked());
+    EXPECT_TRUE(Widget<QRadioButton>(form, "CalcTypeOption1")->isChecked());
+    EXPECT_TRUE(Widget<QRadioButton>(form, "DataTypeOption0")->isChecked());
     // The extensometer typed as differences is not offered.
     QComboBox& names = List(form, "FileNameCombo");
     EXPECT_EQ(Items(names), QStringList{QStringLiteral("伸縮E1")});
@@ -163,8 +198,8 @@ TEST_F(CollapseCtlFormDataTest, AnInstrumentNotListedOrNotFoundSelectsNothing)
     figure.DataType = 3;
     CollapseCtlForm form;
     form.Open(figure);
-    EXPECT_FALSE(Child<QRadioButton>(form, "DataTypeOption0")->isChecked());
-    EXPECT_FALSE(Child<QRadioButton>(form, "DataTypeOption1")->isChecked());
+    EXPECT_FALSE(Widget<QRadioButton>(form, "DataTypeOption0")->isChecked());
+    EXPECT_FALSE(Widget<QRadioButton>(form, "DataTypeOption1")->isChecked());
     EXPECT_EQ(List(form, "FileNameCombo").count(), 0);
 }
 
@@ -184,14 +219,14 @@ TEST_F(CollapseCtlFormDataTest, TheMethodDecidesTheCountPileSpanAndCorrelationRo
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     for (const Case& c : {Case{1, false, true}, Case{2, false, false}, Case{0, true, false}}) {
-        Child<QRadioButton>(form, QStringLiteral("CalcTypeOption%1").arg(c.method))->click();
+        Widget<QRadioButton>(form, QStringLiteral("CalcTypeOption%1").arg(c.method))->click();
         EXPECT_EQ(form.WorkFigure().CalcType, c.method);
         for (const char* name : {"LabelCalcCount0", "LabelCalcCount1", "LabelAnswerKaiki"})
-            EXPECT_EQ(!Child<QLabel>(form, QString::fromLatin1(name))->isHidden(), c.count) << name;
+            EXPECT_EQ(!Widget<QLabel>(form, QString::fromLatin1(name))->isHidden(), c.count) << name;
         EXPECT_EQ(!Box(form, "CalcCountTextbox").isHidden(), c.count);
         EXPECT_EQ(!Box(form, "AnswerKaikiTextbox").isHidden(), c.count);
         for (const char* name : {"LabelKuiSpan0", "LabelKuiSpan1"})
-            EXPECT_EQ(!Child<QLabel>(form, QString::fromLatin1(name))->isHidden(), c.pile) << name;
+            EXPECT_EQ(!Widget<QLabel>(form, QString::fromLatin1(name))->isHidden(), c.pile) << name;
         EXPECT_EQ(!Box(form, "TextKuiSpan").isHidden(), c.pile);
         // The pile span takes the count's row.
         EXPECT_EQ(Box(form, "TextKuiSpan").geometry().top(), Box(form, "CalcCountTextbox").geometry().top());
@@ -200,7 +235,7 @@ TEST_F(CollapseCtlFormDataTest, TheMethodDecidesTheCountPileSpanAndCorrelationRo
         EXPECT_EQ(Box(form, "AnswerKaikiTextbox").text(), QString());
         EXPECT_EQ(form.WorkFigure().AnswerTime, figure.AnswerTime);
         QApplication::processEvents();
-        SaveShot(form, QStringLiteral("CollapseCtlFormData%1").arg(c.method));
+        SavePagePng(form, QStringLiteral("CollapseCtlFormData%1").arg(c.method));
     }
     form.close();
 }
@@ -212,7 +247,7 @@ TEST_F(CollapseCtlFormDataTest, AnotherKindRefillsTheListAndEmptiesTheStartAndRe
     figure.AnswerTime = CreepStart + 1;
     CollapseCtlForm form;
     form.Open(figure);
-    Child<QRadioButton>(form, "DataTypeOption1")->click();
+    Widget<QRadioButton>(form, "DataTypeOption1")->click();
     EXPECT_EQ(form.WorkFigure().DataType, CFigCollapse::OtherSeriesKind);
     QComboBox& names = List(form, "FileNameCombo");
     EXPECT_EQ(Items(names), QStringList{QStringLiteral("他O1")});
@@ -227,7 +262,7 @@ TEST_F(CollapseCtlFormDataTest, AnotherKindRefillsTheListAndEmptiesTheStartAndRe
     EXPECT_EQ(form.WorkFigure().GetUnitString(), QStringLiteral("cm"));
     // The kind already chosen, clicked again, changes nothing.
     form.CalcStartTimeTextbox->setText(QStringLiteral("2023/03/15"));
-    Child<QRadioButton>(form, "DataTypeOption1")->click();
+    Widget<QRadioButton>(form, "DataTypeOption1")->click();
     EXPECT_EQ(names.currentIndex(), 0);
     EXPECT_EQ(form.CalcStartTimeTextbox->text(), QStringLiteral("2023/03/15"));
 }
@@ -377,11 +412,17 @@ TEST_F(CollapseCtlFormDataTest, OkWritesTheCopyBackCancelAndTheCloseBoxLeaveTheF
         figure.SetMemoriValue(CollapseAxisDisplacement, CollapseScaleMax, 30.5);
         figure.SetMemoriValue(CollapseAxisDisplacement, CollapseScaleMin, 20.5);
         figure.bRecalcNeed = false;
+        // Scales that OK's checks pass.
+        for (const int16_t axis : {CollapseAxisCorrelation, CollapseAxisDisplacement}) {
+            figure.SetMemoriValue(axis, CollapseScaleMax, 1.0);
+            figure.SetMemoriValue(axis, CollapseScaleMin, 0.0);
+        }
         const QByteArray before = Saved(figure);
+        RecordedMessageBoxes boxes;
         int32_t result = -1;
-        OnNextModal<CollapseCtlForm>([way, &result](CollapseCtlForm& form) {
+        WhenModal<CollapseCtlForm>([way, &result](CollapseCtlForm& form) {
             EXPECT_EQ(form.DialogResult(), CollapseCtlForm::ResultNone);
-            Child<QRadioButton>(form, "CalcTypeOption2")->click();
+            Widget<QRadioButton>(form, "CalcTypeOption2")->click();
             form.KessokuType = 0;
             if (way == Ok)
                 QTest::mouseClick(form.OKButton, Qt::LeftButton);
@@ -396,6 +437,7 @@ TEST_F(CollapseCtlFormDataTest, OkWritesTheCopyBackCancelAndTheCloseBoxLeaveTheF
         // Through the figure's own command, as the sheet opens it.
         const bool changed = figure.ShowProperty();
         EXPECT_EQ(changed, way == Ok) << way;
+        EXPECT_EQ(boxes.Texts(), QStringList{}) << way;
         if (way == Ok) {
             EXPECT_EQ(result, CollapseCtlForm::ResultOk);
             EXPECT_EQ(figure.CalcType, CollapseInverseVelocity);
@@ -453,7 +495,7 @@ TEST_F(CollapseCtlFormDataTest, TheStartButtonTakesAReadingOfTheChosenInstrument
     CollapseCtlForm form;
     form.Open(figure);
     // Cancelled: nothing changes.
-    OnNextModal<CollapseEstimateDataSelectForm>([](CollapseEstimateDataSelectForm& picker) {
+    WhenModal<CollapseEstimateDataSelectForm>([](CollapseEstimateDataSelectForm& picker) {
         EXPECT_EQ(picker.Readings().size(), 3u);
         picker.reject();
     });
@@ -461,7 +503,7 @@ TEST_F(CollapseCtlFormDataTest, TheStartButtonTakesAReadingOfTheChosenInstrument
     EXPECT_EQ(form.CalcStartTimeTextbox->text(), QStringLiteral("2023/03/15 08:00"));
     EXPECT_FALSE(form.AnswerTimeTextbox->text().isEmpty());
     // Chosen: the reading's time to the instrument's interval, the results emptied.
-    OnNextModal<CollapseEstimateDataSelectForm>([](CollapseEstimateDataSelectForm& picker) {
+    WhenModal<CollapseEstimateDataSelectForm>([](CollapseEstimateDataSelectForm& picker) {
         auto* grid = picker.findChild<SpreadGrid*>(QStringLiteral("DataSpread"));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
         GridTyping::ClickCell(*grid, 3, 2);
@@ -609,6 +651,13 @@ TEST_F(CollapseCtlFormDataTest, HelpShowsTheTopicOfTheDialogAndThePagesSwitch)
     HelpTopics::ShowTopic = nullptr;
     form.HELPButton->click();
     EXPECT_EQ(asked, 90101);
+    // The help file holds the dialog's topic, and its sheet's, under headings of their own.
+    QFile help(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
+               QStringLiteral("/../../../resources/help/Tervixhelp.html"));
+    ASSERT_TRUE(help.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(help.readAll());
+    EXPECT_TRUE(html.contains(QStringLiteral("<a name=\"90101\"></a><h2>崩壊予測グラフの詳細設定</h2>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<a name=\"90102\"></a><h2>崩壊予測時間一覧表の印刷</h2>")));
     EXPECT_EQ(form.TabStrip1->tabText(0), QStringLiteral("データ"));
     EXPECT_EQ(form.TabStrip1->tabText(1), QStringLiteral("全体"));
     form.TabStrip1->setCurrentIndex(1);
