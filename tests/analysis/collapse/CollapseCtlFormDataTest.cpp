@@ -393,6 +393,25 @@ TEST_F(CollapseCtlFormDataTest, LeavingARefusedBoxGivesItTheFocusBack)
     EXPECT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(QApplication::focusWidget(), &span);
     EXPECT_EQ(span.text(), QStringLiteral("10.000"));
+    // Leaving for Cancel checks nothing: Cancel discards every input.
+    QLineEdit& step = Box(form, "CalcStepTextbox");
+    step.setFocus();
+    QApplication::processEvents();
+    step.setText(QStringLiteral("0"));
+    form.CancelButton->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(form.WorkFigure().CalcStep, 10);
+    // OK reached without the focus leaving a refused box checks it first.
+    step.setFocus();
+    QApplication::processEvents();
+    step.setText(QStringLiteral("0"));
+    ASSERT_EQ(QApplication::focusWidget(), &step);
+    form.OKButton_Click();
+    EXPECT_EQ(boxes.boxes.size(), 2u);
+    EXPECT_EQ(form.DialogResult(), CollapseCtlForm::ResultNone);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(step.text(), QStringLiteral("10"));
     form.close();
 }
 
