@@ -427,9 +427,6 @@ TEST_F(CollapseCtlFormDataTest, OkWritesTheCopyBackCancelAndTheCloseBoxLeaveTheF
         figure.fileName = QStringLiteral("伸縮E1");
         figure.CalcStartTime = CreepStart;
         figure.LineKessokuType = 1;
-        // OK refuses a displacement scale whose maximum lies below its minimum.
-        figure.SetMemoriValue(CollapseAxisDisplacement, CollapseScaleMax, 30.5);
-        figure.SetMemoriValue(CollapseAxisDisplacement, CollapseScaleMin, 20.5);
         figure.bRecalcNeed = false;
         // Scales that OK's checks pass.
         for (const int16_t axis : {CollapseAxisCorrelation, CollapseAxisDisplacement}) {
