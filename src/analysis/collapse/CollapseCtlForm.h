@@ -137,6 +137,100 @@ public:
     // The smallest and largest values of the copy's series on each scale;
     // computed when the dialog loads and after every recalculation.
     void CalcDataRanges();
+    // The index maps between the copy's series and axes and the control
+    // arrays (graph frames 0 displacement, 1 the method's graph, 2 predicted;
+    // scale frames 0 displacement, 1 correlation, 2 failure time).
+    static constexpr std::array<int16_t, 4> GraphCtlMap{1, 1, 0, 2};
+    static constexpr std::array<int16_t, 4> ScaleCtlMap{1, 2, 0, 0};
+    static int16_t GraphCtlIndex(int16_t series);
+    static int16_t ScaleCtlIndex(int16_t axis);
+    int16_t SeriesOfGraphCtl(int16_t frame) const;
+    static int16_t AxisOfScaleCtl(int16_t frame);
+    static int16_t ValueAxisOfScale(int16_t frame);
+    // By scale frame; MissingValue (NoDate for frame 2) when the frame has no data.
+    std::array<double, 3> DataMin{};
+    std::array<double, 3> DataMax{};
+
+    void FillStyleCombos();
+    void LoadMethodGraph();
+    void EnableScaleControls(int16_t frame);
+    void ShowTimeMax();
+    void ShowTimeMin();
+    void ShowTimePitch();
+    void ShowTimeSubPitch();
+    void ApplyAutoCheck(int16_t frame, int16_t item, bool value);
+    void StoreMarkSize(int16_t frame);
+    void ApplyLineVisibility(int16_t row);
+    void TitleFontFormatButton_Click(int16_t index);
+    void MemoriDateButton_Click(int16_t item);
+
+    // Page "データ": the graph frames.
+    std::array<QGroupBox*, 3> GraphParams{};
+    std::array<QLineEdit*, 2> GraphTitleTextbox{};
+    std::array<QPushButton*, 2> TitleFontFormatButton{};
+    std::array<QComboBox*, 3> GraphColorImageCombo{};
+    std::array<QComboBox*, 3> GraphLineStyleImageCombo{};
+    std::array<QComboBox*, 3> GraphMarkTypeImageCombo{};
+    std::array<QLineEdit*, 3> GraphMarkSizeTextbox{};
+    std::array<QWidget*, 3> GraphMarkSizeUpDown{}; // children "Up" and "Down"
+    std::array<QLabel*, 6> LabelDatCL{};
+    std::array<QLabel*, 6> LabelDatLS{};
+    std::array<QLabel*, 5> LabelDatYS{};
+    // Page "全体".
+    std::array<QRadioButton*, 2> OptKessokuType{};
+    std::array<QGroupBox*, 3> GraphMemoriFrame{};
+    std::array<class QCheckBox*, 3> AutoMemoriMaxCheckBox{};
+    std::array<QCheckBox*, 3> AutoMemoriMinCheckBox{};
+    std::array<QCheckBox*, 3> AutoMemoriPitchCheckBox{};
+    std::array<QCheckBox*, 3> AutoMemoriSubPitchCheckBox{};
+    std::array<QLabel*, 3> LabelAuto{};
+    std::array<QLineEdit*, 2> MemoriMaxTextbox{};
+    std::array<QLineEdit*, 2> MemoriMinTextbox{};
+    std::array<QLineEdit*, 2> MemoriPitchTextbox{};
+    std::array<QLineEdit*, 2> MemoriSubPitchTextbox{};
+    QLineEdit* MemoriMaxDateTextbox = nullptr;
+    QLineEdit* MemoriMaxTimeTextbox = nullptr;
+    QPushButton* MemoriMaxDateButton = nullptr;
+    QLineEdit* MemoriMinDateTextbox = nullptr;
+    QLineEdit* MemoriMinTimeTextbox = nullptr;
+    QPushButton* MemoriMinDateButton = nullptr;
+    QLineEdit* MemoriPitchDayTextbox = nullptr;
+    QLineEdit* MemoriPitchTimeTextbox = nullptr;
+    QLineEdit* MemoriSubPitchDayTextbox = nullptr;
+    QLineEdit* MemoriSubPitchTimeTextbox = nullptr;
+    std::array<QLabel*, 6> LabelTime{};
+    std::array<QRadioButton*, 4> MemoriStyleOption{};
+    std::array<QRadioButton*, 4> SubMemoriStyleOption{};
+    std::array<QRadioButton*, 3> MemoriFontPosOption{};
+    QPushButton* MeFontFormatButton = nullptr;
+    std::array<QGroupBox*, 3> MemoriLineFrame{}; // 0 "目盛線" (rows 0 and 1), 2 "区切り線"
+    std::array<QCheckBox*, 3> MemoriLineVisibleCheckBox{};
+    std::array<QComboBox*, 3> MemoriLineColorImageCombo{};
+    std::array<QComboBox*, 3> MemoriLineStyleImageCombo{};
+    std::array<QLabel*, 3> LabelCL{};
+    std::array<QLabel*, 3> LabelLN{};
+    class MonthLineOption* MonthLineOption1 = nullptr;
+
+private:
+    QLineEdit*& ValueBox(int16_t frame, int16_t item);
+    // Part 0 the date (or day count) box of a failure-time row, 1 its time box.
+    QLineEdit*& TimeRowBox(int16_t item, int part);
+    QCheckBox* AutoCheck(int16_t frame, int16_t item) const;
+    void LoadGraphFrame(int16_t frame, int16_t series);
+    void StepMarkSize(int16_t frame, bool up);
+    void ShowTimeEnd(int16_t item);
+    void ShowTimeSpan(int16_t item);
+    // Selects the tab "全体".
+    void ShowWholePage();
+    void Warn(const QString& text);
+    // The leave checks of the scale boxes: false after a refusal.
+    bool MemoriValueBox_LostFocus(int16_t frame, int16_t item);
+    bool MemoriTimeEndBox_LostFocus(int16_t item, int part);
+    bool MemoriTimeSpanBox_LostFocus(int16_t item, int part);
+    void WireGraphStyleEvents();
+    QButtonGroup* kessokuGroup_ = nullptr;
+
+public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
