@@ -53,6 +53,10 @@ public:
 
     // Fills every control from the working copy; never changes the copy.
     void LoadFields();
+    // The refill after a scale change: the creep start and the result boxes
+    // keep what the data page shows, since a start picked or an instrument
+    // changed reaches the copy only with the next calculation or OK.
+    void RefillAfterScaleChange();
     // Empties the two result boxes.
     void ClearResults();
 

@@ -264,6 +264,17 @@ void CollapseCtlForm::CalcStepTypeCombo_Click(int index)
     }
 }
 
+void CollapseCtlForm::RefillAfterScaleChange()
+{
+    const QString start = CalcStartTimeTextbox->text();
+    const QString answer = AnswerTimeTextbox->text();
+    const QString correlation = AnswerKaikiTextbox->text();
+    LoadFields();
+    CalcStartTimeTextbox->setText(start);
+    AnswerTimeTextbox->setText(answer);
+    AnswerKaikiTextbox->setText(correlation);
+}
+
 void CollapseCtlForm::Recalculate()
 {
     CFigCollapse& work = *WorkFig;

@@ -310,7 +310,7 @@ void CollapseCtlForm::ApplyAutoCheck(int16_t frame, int16_t item, bool value)
     if (!value)
         return; // the box's value is from now on a fixed one
     WorkFig->CalcMemori(axis, true);
-    LoadFields();
+    RefillAfterScaleChange();
 }
 
 void CollapseCtlForm::ApplyLineVisibility(int16_t row)
@@ -360,7 +360,7 @@ bool CollapseCtlForm::MemoriValueBox_LostFocus(int16_t frame, int16_t item)
     WorkFig->SetMemoriValue(axis, item, x);
     WorkFig->SetIsAutoMemori(axis, item, false);
     WorkFig->CalcMemoriValue(axis, DataMin[size_t(frame)], DataMax[size_t(frame)]);
-    LoadFields();
+    RefillAfterScaleChange();
     return true;
 }
 
@@ -383,7 +383,7 @@ bool CollapseCtlForm::MemoriTimeEndBox_LostFocus(int16_t item, int part)
         current = t;
         WorkFig->SetIsAutoMemori(CollapseAxisFailureTime, item, false);
         WorkFig->CalcMemoriTimeValue(CollapseAxisFailureTime, DataMin[2], DataMax[2]);
-        LoadFields();
+        RefillAfterScaleChange();
     }
     return true;
 }
@@ -420,7 +420,7 @@ bool CollapseCtlForm::MemoriTimeSpanBox_LostFocus(int16_t item, int part)
         current = span;
         WorkFig->SetIsAutoMemori(CollapseAxisFailureTime, item, false);
         WorkFig->CalcMemoriTimeValue(CollapseAxisFailureTime, DataMin[2], DataMax[2]);
-        LoadFields();
+        RefillAfterScaleChange();
     }
     return true;
 }
@@ -438,7 +438,7 @@ void CollapseCtlForm::MemoriDateButton_Click(int16_t item)
         TypeModule::TextToDateOr(text, NoDate);
     WorkFig->SetIsAutoMemori(CollapseAxisFailureTime, item, false);
     WorkFig->CalcMemoriTimeValue(CollapseAxisFailureTime, DataMin[2], DataMax[2]);
-    LoadFields();
+    RefillAfterScaleChange();
 }
 
 bool CollapseCtlForm::CheckScalesForOk()

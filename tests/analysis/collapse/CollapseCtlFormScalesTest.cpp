@@ -267,6 +267,24 @@ TEST_F(CollapseCtlFormScalesTest, AnAutomaticCheckBoxRecomputesTheAxisOfItsFrame
     EXPECT_EQ(work.MemoriTimeEnd, end);
 }
 
+TEST_F(CollapseCtlFormScalesTest, AScaleChangeKeepsTheCreepStartAndResultsTheDataPageShows)
+{
+    CFigCollapse figure;
+    Scaled(figure, CollapseInverseVelocity);
+    figure.CalcStartTime = Day0;
+    figure.AnswerTime = Day0 + 5.0;
+    Open(figure);
+    // A start picked for another instrument, not calculated yet: the copy
+    // still holds the old start and answer.
+    const QString picked = CollapseCtlForm::SurveyDateText(Day0 + 1.0, IntervalDay);
+    Box(QStringLiteral("CalcStartTimeTextbox"))->setText(picked);
+    Form().ClearResults();
+    Child<QCheckBox>(Form(), QStringLiteral("AutoMemoriMaxCheckBox2"))->click();
+    EXPECT_EQ(Box(QStringLiteral("CalcStartTimeTextbox"))->text(), picked);
+    EXPECT_TRUE(Box(QStringLiteral("AnswerTimeTextbox"))->text().isEmpty());
+    EXPECT_EQ(Form().WorkFigure().CalcStartTime, Day0) << "the copy changes only with a calculation or OK";
+}
+
 TEST_F(CollapseCtlFormScalesTest, TheScaleLineRowsEnableTheirListsWithTheirSwitches)
 {
     CFigCollapse figure;
