@@ -75,6 +75,7 @@ public:
     bool PrintReport(PrintDocument& Preview, int16_t LeftPos, int16_t TopPos, QProgressBar* progress);
 
     // Workbook.
+    void CreateExcelFile(QWidget* owner);
 
 private:
     void MakeAllPages();

@@ -27,6 +27,7 @@ constexpr int32_t CollapseSheetHelpTopic = 90102;
 constexpr double HyoukouLowest = -999.999;
 constexpr double HyoukouHighest = 9999.999;
 const QString HyoukouRange = QStringLiteral("-999.999～9999.999");
+const QString NothingToPrint = QStringLiteral("印刷するデータがありません。");
 
 // Disables the dialog while an output is built: the builds let window events
 // run (progress, the wait window), and neither a second output nor a close may
@@ -178,6 +179,11 @@ void CollapseDtPrForm::PrintClick()
     {
         CollapseSheetBuildGuard guard(*this, building_);
         report_->MakeReportData(SourceFigure);
+        // A figure without readings gives no pages: no empty preview.
+        if (report_->PageCount() == 0) {
+            MessageBoxes::Show(this, NothingToPrint, MessageBoxes::Icon::Warning);
+            return;
+        }
         PrintModule::PrintSheetByTitle(preview.vsPrint->Document(), SheetTitle, SourceFigure.fileName, this);
     }
     preview.exec();
