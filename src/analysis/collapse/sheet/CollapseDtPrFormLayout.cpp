@@ -94,6 +94,11 @@ void CollapseDtPrForm::BuildControls()
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setFixedHeight(14);
+    // Shown by the printed sheet while it draws; its row stays meanwhile.
+    QSizePolicy keepRow = ProgressBar1->sizePolicy();
+    keepRow.setRetainSizeWhenHidden(true);
+    ProgressBar1->setSizePolicy(keepRow);
+    ProgressBar1->setVisible(false);
 
     PrintButton = CollapseSheetButton(QStringLiteral("印刷"), "PrintButton");
     ExcelButton = CollapseSheetButton(QStringLiteral("Excel出力"), "ExcelButton");
