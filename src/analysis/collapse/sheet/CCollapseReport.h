@@ -11,6 +11,7 @@
 
 class CFigCollapse;
 class CollapseBandForm;
+struct CollapseReportSeries;
 class LayoutForm;
 class PrintDocument;
 class QProgressBar;
@@ -78,13 +79,9 @@ public:
     void CreateExcelFile(QWidget* owner);
 
 private:
-    void MakeAllPages();
-    void MakeLastPage();
-    void MakeLastPageSaito3();
-    // One observation row (1-based reading k of the picked readings) or trial
-    // row (1-based trial k), appended to `page`.
-    void AddObservationRow(CCollapseRptPage& page, int32_t k) const;
-    void AddTrialRow(CCollapseRptPage& page, int32_t k) const;
+    void MakeAllPages(const CollapseReportSeries& s);
+    void MakeLastPage(const CollapseReportSeries& s);
+    void MakeLastPageSaito3(const CollapseReportSeries& s);
     int16_t FirstRows() const;
     int16_t NextRows() const;
 
@@ -106,5 +103,4 @@ private:
 
     const CFigCollapse* SourceFigure = nullptr;
     std::vector<CCollapseRptPage> RptPages;
-    double filterDate_ = NoDate;
 };

@@ -19,6 +19,8 @@ public:
         (void)Key;
         rows_.push_back(aItem);
     }
+    // Appends a row of construction values and answers it, to be filled in place.
+    CCollapseRptRow& Append() { return rows_.emplace_back(); }
     // Removes the row at `Index` (1 to count); nothing for any other.
     void Remove(int16_t Index)
     {

@@ -1,5 +1,7 @@
 #include "analysis/collapse/sheet/CollapseSheetLayouts.h"
 
+#include "platform/printdoc/PrintDocument.h"
+
 #include <memory>
 #include <utility>
 #include <vector>
@@ -350,6 +352,8 @@ struct CslPiece {
     int8_t script = 0; // 0 plain, 1 subscript, -1 superscript
 };
 
+using CslSymbols = std::vector<std::pair<std::vector<CslPiece>, std::vector<CslPiece>>>;
+
 class CslSummary {
 public:
     explicit CslSummary(const QString& name) : b(name) {}
@@ -372,10 +376,7 @@ public:
             const double size = piece.script ? CslScriptSize : CslSummarySize;
             const int32_t top = piece.script > 0 ? y + 120 : piece.script < 0 ? y - 60 : y;
             b.Caption(text, int32_t(x + 0.5), top, size);
-            double width = 0;
-            for (const QChar c : text)
-                width += (c.unicode() < 0x100 ? 0.5 : 1.0) * size * 20;
-            x += width + 20;
+            x += PrintDocument::MeasureWidth(CslFont, size, false, false, text) + 20;
         }
     }
     // A table of caption and value rows, 300 high, from y.
@@ -393,6 +394,15 @@ public:
             b.Line(captionLeft, top + 300, right, top + 300);
             b.Spread(rows[i].first, captionLeft, captionRight, top + 45, CslSummarySize);
             b.Field(rows[i].second, captionRight + 60, top + 45, right - captionRight - 120, CslSummarySize);
+        }
+    }
+    // Each symbol and its meaning on a line.
+    void Symbols(const CslSymbols& symbols, int32_t& y)
+    {
+        for (const auto& [symbol, meaning] : symbols) {
+            Pieces(symbol, 1170, y);
+            Pieces(meaning, 1770, y);
+            y += 300;
         }
     }
     void Heading(const QString& text, int32_t y) { b.Caption(text, 300, y, CslSummarySize); }
@@ -499,17 +509,13 @@ LayoutForm MakeSummary(int32_t calcType)
         s.Lines({u"線を求める。"}, y);
         y += 100;
         s.Lines({u"ここに、"}, y, 870);
-        const std::vector<std::pair<std::vector<CslPiece>, std::vector<CslPiece>>> symbols = {
+        const CslSymbols symbols = {
             {{{u"ε"}}, {{u"：変位量"}}},
             {{{u"ε"}, {u"0", 1}}, {{u"：t=t"}, {u"0", 1}, {u" のときの変位量"}}},
             {{{u"t"}}, {{u"：現時点"}}},
             {{{u"t"}, {u"r", 1}}, {{u"：クリープ破壊時点"}}},
             {{{u"a"}}, {{u"：定数"}}}};
-        for (const auto& [symbol, meaning] : symbols) {
-            s.Pieces(symbol, 1170, y);
-            s.Pieces(meaning, 1770, y);
-            y += 300;
-        }
+        s.Symbols(symbols, y);
         y += 100;
         s.Pieces({{u"回帰直線は y = a + bx で定義されることから予測した時間 t"}, {u"r", 1}, {u" は次のようになる。"}}, 570, y);
         y += 500;
@@ -523,24 +529,17 @@ LayoutForm MakeSummary(int32_t calcType)
         s.Pieces({{u"log"}, {u"10", 1}, {u" t"}, {u"r", 1}, {u" = 2.33-0.916× log"}, {u"10", 1}, {u" ε̇ ±0.59"}}, 1500, y);
         y += 500;
         s.Lines({u"ここに、"}, y, 870);
-        s.Pieces({{u"t"}, {u"r", 1}}, 1170, y);
-        s.b.Caption(QStringLiteral("：クリープ破壊時間"), 1770, y, CslSummarySize);
-        y += 300;
-        s.Pieces({{u"ε̇"}}, 1170, y);
-        s.b.Caption(QStringLiteral("：ひずみ速度"), 1770, y, CslSummarySize);
-        y += 400;
+        s.Symbols({{{{u"t"}, {u"r", 1}}, {{u"：クリープ破壊時間"}}}, {{{u"ε̇"}}, {{u"：ひずみ速度"}}}}, y);
+        y += 100;
         s.Lines({u"2地点に打設された杭間に対して、ひずみ速度は次式により求められる。"}, y);
         y += 200;
         s.Pieces({{u"ε̇ = (⊿l / l) / ⊿t"}}, 1500, y);
         y += 500;
         s.Lines({u"ここに、"}, y, 870);
-        const char16_t* const symbols[][2] = {
-            {u"l", u"：杭間の距離"}, {u"⊿l", u"：⊿tで変化した移動量"}, {u"⊿t", u"：⊿ｌで移動に要した時間"}};
-        for (const auto& symbol : symbols) {
-            s.b.Caption(QString::fromUtf16(symbol[0]), 1170, y, CslSummarySize);
-            s.b.Caption(QString::fromUtf16(symbol[1]), 1770, y, CslSummarySize);
-            y += 300;
-        }
+        s.Symbols({{{{u"l"}}, {{u"：杭間の距離"}}},
+                   {{{u"⊿l"}}, {{u"：⊿tで変化した移動量"}}},
+                   {{{u"⊿t"}}, {{u"：⊿ｌで移動に要した時間"}}}},
+                  y);
     } else {
         s.Lines({u"　表面移動速度の逆数と時刻の関係をたどり、移動速度の逆数がゼロになる時刻を崩壊",
                  u"予測時間とする予測法である。移動速度の逆数は次式によって算出できる。"},
@@ -549,16 +548,12 @@ LayoutForm MakeSummary(int32_t calcType)
         s.Pieces({{u"1/v = {a(b−1)}"}, {u"1/(b−1)", -1}, {u" × (t"}, {u"r", 1}, {u" − t)"}, {u"1/(b−1)", -1}}, 1500, y);
         y += 500;
         s.Lines({u"ここに、"}, y, 870);
-        const std::vector<std::pair<std::vector<CslPiece>, std::vector<CslPiece>>> symbols = {
+        const CslSymbols symbols = {
             {{{u"v"}}, {{u"：表面移動速度"}}},
             {{{u"t"}}, {{u"：時刻"}}},
             {{{u"t"}, {u"r", 1}}, {{u"：崩壊時刻"}}},
             {{{u"a,b"}}, {{u"：崩壊の形態、斜面の構成によって決まる定数"}}}};
-        for (const auto& [symbol, meaning] : symbols) {
-            s.Pieces(symbol, 1170, y);
-            s.Pieces(meaning, 1770, y);
-            y += 300;
-        }
+        s.Symbols(symbols, y);
         y += 100;
         s.Lines({u"　定数bについてb=2とした場合、移動速度の逆数と時刻の図において、直線の関係が成",
                  u"り立つとされている。福囿式においては、b=2とした予測時間を算出する。"},
