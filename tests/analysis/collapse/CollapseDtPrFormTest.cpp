@@ -110,6 +110,25 @@ TEST_F(CollapseDtPrFormTest, OpensWithTheFiguresHeaderBothBoxesTickedAndTheDecid
     EXPECT_TRUE(boxes.empty());
 }
 
+// What is typed lasts for one opening: the next shows the figure's header again.
+TEST_F(CollapseDtPrFormTest, AReopenedDialogShowsTheFiguresHeaderAgain)
+{
+    WithDialog([](CollapseDtPrForm& form) {
+        TypeInto(form.GenbaTextbox, QStringLiteral("南斜面"));
+        TypeInto(form.HyoukouTextbox, QStringLiteral("5"));
+        ClickInto(form.BlockTextbox);
+        form.PrintOption[1]->click();
+        EXPECT_EQ(form.ReportData().genba, QStringLiteral("南斜面"));
+    });
+    WithDialog([](CollapseDtPrForm& form) {
+        EXPECT_EQ(form.GenbaTextbox->text(), QStringLiteral("北山地区"));
+        EXPECT_EQ(form.HyoukouTextbox->text(), QStringLiteral(" 123.400"));
+        EXPECT_TRUE(form.PrintOption[0]->isChecked());
+    });
+    EXPECT_EQ(OpenGenba.Name, QStringLiteral("北山地区"));
+    EXPECT_EQ(ExpandGauges[0].Header.Position.Elevation, 123.4);
+}
+
 TEST_F(CollapseDtPrFormTest, AnInstrumentWithoutAnElevationShowsAnEmptyBox)
 {
     ExpandGauges[0].Header.Position.Elevation = MissingValue;
