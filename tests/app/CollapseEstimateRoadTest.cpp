@@ -64,30 +64,7 @@ protected:
     // new sheet and must close them. Without `settings` they may not open.
     static void ClickEstimate(std::function<void(TempWizardForm&)> settings = {})
     {
-        QAction* button = Frame().Menus().Toolbar1Button(EstimateButton);
-        ASSERT_NE(button, nullptr);
-        ASSERT_EQ(button->text(), QStringLiteral("予測"));
-        ASSERT_TRUE(button->isEnabled());
-        bool shown = false;
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&shown, &settings] {
-            auto* dialog = qobject_cast<TempWizardForm*>(QApplication::activeModalWidget());
-            if (shown || !dialog || !dialog->isVisible())
-                return;
-            shown = true;
-            if (settings) {
-                ActOnModal(*dialog, settings);
-            } else {
-                ADD_FAILURE() << "the sheet settings opened";
-                dialog->reject();
-            }
-        });
-        watch.start(10);
-        ClickButton(*Frame().Menus().Toolbar1(), button);
-        watch.stop();
-        if (settings && !shown)
-            ADD_FAILURE() << "the sheet settings did not open";
-        Settle();
+        ClickTemplateButton(EstimateButton, QStringLiteral("予測"), std::move(settings));
     }
 };
 
