@@ -3,6 +3,7 @@
 // size of the long date formats, what rows print, a report without pages,
 // and the sheet through the print engine to a PDF read back by pdftotext.
 #include "CollapseReportFixture.h"
+#include "CollapseSite.h"
 #include "IndependentReaders.h"
 
 #include "analysis/collapse/sheet/CCollapseReport.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace collapse_report_print {
@@ -389,3 +391,80 @@ TEST_F(CCollapseReportPrint, TheSheetReadsBackFromThePdf)
 
 } // namespace
 } // namespace collapse_report_print
+
+// The sheet of a figure that its own calculation filled, from an accelerating
+// extensometer: the deciding page holds the interval or trial that gave the
+// answer, and the printed head and that row carry the figure's failure time.
+namespace collapse_report_calculated {
+namespace {
+
+class CalculatedSheet : public CollapseSiteTest {};
+
+TEST_F(CalculatedSheet, TheDecidingRowCarriesTheFiguresAnswer)
+{
+    const int16_t savedFormat = CurrentDateFormat;
+    CurrentDateFormat = 1;
+    std::vector<CollapseReading> readings;
+    const double failure = Base + 60 * 10 * Minute;
+    for (int k = 0; k < 58; ++k) {
+        const double date = Base + k * 10 * Minute;
+        readings.push_back({date, 50.0 - 4.0 * std::log(failure - date)});
+    }
+    ExpandGaugeRecord& gauge = AddExpand(QStringLiteral("E-1"), readings);
+    gauge.Header.LineName = QStringLiteral("測線A");
+    gauge.Header.BlockName = QStringLiteral("Bブロック");
+    gauge.Header.Position.Elevation = 12.345;
+    for (const int32_t calcType : {CollapseTertiaryCreep, CollapseSecondaryCreep, CollapseInverseVelocity}) {
+        SCOPED_TRACE(calcType);
+        CFigCollapse figure;
+        figure.CalcType = calcType;
+        figure.DataType = CFigCollapse::ExtensometerKind;
+        figure.fileName = QStringLiteral("E-1");
+        figure.CalcStartTime = Base;
+        figure.CalcStep = 10;
+        figure.CalcStepType = 2;
+        figure.CalcCount = 250;
+        figure.PickData(true);
+        ASSERT_NE(figure.AnswerTime, NoDate);
+        ASSERT_GT(figure.AnswerTimeIndex, 0);
+        CCollapseReport report;
+        report.SetHeader(figure);
+        EXPECT_EQ(report.Sokusen, QStringLiteral("測線A"));
+        EXPECT_EQ(report.BlockName, QStringLiteral("Bブロック"));
+        EXPECT_EQ(report.Hyoukou, 12.345);
+        report.IsPrintSummary = false;
+        report.IsUseFilter = false;
+        report.MakeReportData(figure);
+        ASSERT_EQ(report.PageCount(), 1);
+        const CCollapseRptPage& page = report.Page(1);
+        // The deciding row: the chosen trial, or the reading that starts the interval.
+        const int32_t readingsUsed = int32_t(figure.CollapseDataArray(CollapseSeriesPicked).size());
+        bool found = false;
+        for (int16_t i = 1; i <= page.count(); ++i)
+            found = found || page.Item(i).HoukaiTime == figure.AnswerTime;
+        EXPECT_TRUE(found);
+        if (calcType != CollapseTertiaryCreep) {
+            // The page ends with the last reading the deciding calculation used.
+            const double last = page.Item(page.count()).KansokuBi;
+            const int32_t lastUsed = std::min(readingsUsed, figure.AnswerTimeIndex + (calcType == CollapseInverseVelocity ? 2 : 1));
+            EXPECT_EQ(last, figure.CollapseDataArray(CollapseSeriesPicked)[size_t(lastUsed - 1)].PlotDate);
+        }
+        PrintDocument doc;
+        doc.StartDoc();
+        ASSERT_TRUE(report.PrintReport(doc, 850, 420, nullptr));
+        doc.EndDoc();
+        QStringList texts;
+        for (const auto& e : doc.Elements(1))
+            if (e.kind == PrintDocument::ElementKind::Text)
+                texts << e.text;
+        const QString answer = TypeModule::FormatDateOrBlank(figure.AnswerTime, NoDate, 1) + QLatin1Char(' ') +
+                               TypeModule::FormatDateOrBlank(figure.AnswerTime, NoDate, 70);
+        EXPECT_GE(texts.count(answer), 2) << answer.toStdString();
+        EXPECT_TRUE(texts.contains(QStringLiteral("  12.345")));
+        EXPECT_TRUE(texts.contains(QStringLiteral("1/1")));
+    }
+    CurrentDateFormat = savedFormat;
+}
+
+} // namespace
+} // namespace collapse_report_calculated
