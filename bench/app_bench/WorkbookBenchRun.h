@@ -57,6 +57,16 @@ public:
     QString CleanUp() override { return Sampled(inner_->CleanUp()); }
     QString Show(QWidget* owner, const QString& name) override { return Sampled(inner_->Show(owner, name)); }
     void Quit() override { inner_->Quit(); }
+    QString SetCellColumnStep(int sheet, const QString& key, const QStringList& values, int rowStep) override
+    {
+        return inner_->SetCellColumnStep(sheet, key, values, rowStep);
+    }
+    QString GetTemplateSheet(int workbook, const QString& name) override { return inner_->GetTemplateSheet(workbook, name); }
+    QString Flash2(int sheet, const QString& name) override { return Sampled(inner_->Flash2(sheet, name)); }
+    QString Flash3(int sheet, const QString& name, const QString& header) override
+    {
+        return Sampled(inner_->Flash3(sheet, name, header));
+    }
 
 private:
     QString Sampled(QString result)

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -105,10 +106,25 @@ public:
         return Run([&] { writer_.Show(); });
     }
     void Quit() override { writer_.Quit(); }
+    // Pages written by name.
+    QString GetTemplateSheet(int workbook, const QString& sheetName) override
+    {
+        return Run([&] { apart_.push_back(writer_.GetTemplateSheet(int16_t(workbook), sheetName)); });
+    }
+    QString Flash2(int sheet, const QString& name) override
+    {
+        return Run([&] { writer_.Flash2(Sheet(sheet), name); });
+    }
+    QString Flash3(int sheet, const QString& name, const QString& rightHeader) override
+    {
+        return Run([&] { writer_.Flash3(Sheet(sheet), name, rightHeader); });
+    }
 
 private:
     std::shared_ptr<QvXlsSheet> Sheet(int index) const
     {
+        if (index < 0 && size_t(-index) <= apart_.size())
+            return apart_[size_t(-index) - 1];
         if (index < 1 || index > SheetCount())
             throw QvXlsError(xeSubscript, QStringLiteral("ページ %1 がありません。").arg(index));
         return writer_.Sheets()->IndexTo(int16_t(index));
@@ -124,6 +140,8 @@ private:
 
     QvXlsWriter writer_;
     const QString fixedPath_;
+    // The pages taken apart from Sheets, sheet -1 first.
+    std::vector<std::shared_ptr<QvXlsSheet>> apart_;
 };
 
 } // namespace

@@ -60,6 +60,27 @@ public:
     // Discards the output workbook; nothing is written or shown.
     virtual void Quit() = 0;
 
+    // Pages written by name: a template page kept out of Sheets (a summary
+    // written once) is taken with GetTemplateSheet, and the n-th page so taken
+    // is sheet -n for the members above that take a sheet.
+    virtual QString GetTemplateSheet(int workbook, const QString& sheetName)
+    {
+        (void)workbook, (void)sheetName;
+        return QStringLiteral("テンプレートのページを取り出せません。");
+    }
+    // Copies a page to the end of the output workbook as the sheet `name`
+    // (Flash2); Flash3 also puts `rightHeader` into the right part of its page header.
+    virtual QString Flash2(int sheet, const QString& name)
+    {
+        (void)sheet, (void)name;
+        return QStringLiteral("名前を付けてページを書き込めません。");
+    }
+    virtual QString Flash3(int sheet, const QString& name, const QString& rightHeader)
+    {
+        (void)sheet, (void)name, (void)rightHeader;
+        return QStringLiteral("名前を付けてページを書き込めません。");
+    }
+
     // Makes a writer; none while the program has no workbook writer, and then
     // "Excel出力" tells the user that the output is not available yet.
     static inline std::function<std::unique_ptr<TsXlsWriter>()> Create;

@@ -139,8 +139,9 @@ TEST_F(CCollapseReportPrint, ThreePagesAreNumberedAndStartedOnce)
             EXPECT_EQ(values, (std::vector<int>{0, 1, 2, 3, 0}));
             EXPECT_FALSE(bar.isVisibleTo(nullptr));
             EXPECT_EQ(Texts(first).contains(QStringLiteral("崩壊予測時間一覧表")), true);
-            if (summary)
+            if (summary) {
                 EXPECT_FALSE(Texts(1).contains(QStringLiteral("1/3")));
+            }
         }
     }
 }
@@ -335,11 +336,14 @@ TEST(CollapseSheetLayouts, BandHeightsMembersAndHiddenLines)
                                   "strYosokuHendo"})
             EXPECT_NO_THROW(summary.Label(QLatin1String(label)));
         EXPECT_NO_THROW(summary.Label(QLatin1String(calcType == 0 ? "strKaisu" : "strGenba")));
-        if (calcType == 1)
+        if (calcType == 1) {
             EXPECT_NO_THROW(summary.Label(QStringLiteral("strKuikan")));
-        for (const auto& control : summary.Controls())
-            if (const auto* label = std::get_if<LayoutLabel>(&control))
+        }
+        for (const auto& control : summary.Controls()) {
+            if (const auto* label = std::get_if<LayoutLabel>(&control)) {
                 EXPECT_LT(label->Top, 16838 - 420 - 300) << label->Name.toStdString();
+            }
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "common/Values.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -16,6 +17,7 @@ class LayoutForm;
 class PrintDocument;
 class QProgressBar;
 class QWidget;
+class TsXlsWriter;
 
 // The failure-prediction calculation sheet (崩壊予測計算書) of one figure: the
 // header texts that the sheet dialog lets the user edit, the answers of the
@@ -76,7 +78,30 @@ public:
     bool PrintReport(PrintDocument& Preview, int16_t LeftPos, int16_t TopPos, QProgressBar* progress);
 
     // Workbook.
-    void CreateExcelFile(QWidget* owner);
+    enum class WorkbookResult { Shown, Cancelled, Failed };
+    // Writes the pages MakeReportData has just built, after the summary when
+    // IsPrintSummary is set, as a workbook of the method's template under a
+    // cancellable wait window over `owner`, and hands it to the user. A
+    // failure at any step is reported once and, like a cancel, leaves nothing
+    // written.
+    WorkbookResult CreateExcelFile(QWidget* owner);
+    // The keyed cells of the summary page by method, and the column tables and
+    // single cells of one page (`position` 0 for the first page). Each answers
+    // the writer's error, empty when done.
+    QString FillSummarySaito3(TsXlsWriter& writer, int sheet);
+    QString FillSummarySaito2(TsXlsWriter& writer, int sheet);
+    QString FillSummaryHukuzono(TsXlsWriter& writer, int sheet);
+    QString FillRowsSaito3(const CCollapseRptPage& page, TsXlsWriter& writer, int sheet, int position);
+    QString FillRowsSaito2(const CCollapseRptPage& page, TsXlsWriter& writer, int sheet, int position);
+    QString FillRowsHukuzono(const CCollapseRptPage& page, TsXlsWriter& writer, int sheet, int position);
+    QString FillSheetHeader(TsXlsWriter& writer);
+    QString FillSummary(TsXlsWriter& writer, int sheet, const QString& methodKey, const QString& methodText);
+    QString FillReadingCells(const CCollapseRptRow& row, TsXlsWriter& writer, int sheet, int position, int r);
+    QString FillPageUnits(TsXlsWriter& writer, int sheet, bool inverseVelocity);
+    // The column tables of the page being filled: date, displacement, the
+    // method's column, failure time and predicted displacement.
+    enum XlsTableIndex { XlsDate, XlsHeni, XlsMethod, XlsTime, XlsPredicted, XlsTableCount };
+    std::array<QStringList, XlsTableCount> XlsTables;
 
 private:
     void MakeAllPages(const CollapseReportSeries& s);
