@@ -61,30 +61,7 @@ protected:
     // open. Nothing waits beyond the click: a later test meets no stray hook.
     static void ClickDrainage(std::function<void(TempWizardForm&)> settings = {})
     {
-        QAction* button = Frame().Menus().Toolbar1Button(DrainageButton);
-        ASSERT_NE(button, nullptr);
-        ASSERT_EQ(button->text(), QStringLiteral("排水"));
-        ASSERT_TRUE(button->isEnabled());
-        bool shown = false;
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&shown, &settings] {
-            auto* dialog = qobject_cast<TempWizardForm*>(QApplication::activeModalWidget());
-            if (shown || !dialog || !dialog->isVisible())
-                return;
-            shown = true;
-            if (settings) {
-                ActOnModal(*dialog, settings);
-            } else {
-                ADD_FAILURE() << "the sheet settings opened";
-                dialog->reject();
-            }
-        });
-        watch.start(10);
-        ClickButton(*Frame().Menus().Toolbar1(), button);
-        watch.stop();
-        if (settings && !shown)
-            ADD_FAILURE() << "the sheet settings did not open";
-        Settle();
+        ClickTemplateButton(DrainageButton, QStringLiteral("排水"), std::move(settings));
     }
 
     // A new sheet from the template, its settings confirmed as offered; null,

@@ -298,6 +298,7 @@ const ButtonRow ButtonRows[] = {
     {1, 15, {}, "SelectCorrelationForm"},
     {1, 17, {}, "SelectWaterExclusionClass"},
     // This site's template folder holds none of the analysis templates.
+    {1, 16, {}, "", "refused without its template"},
     {1, 18, {}, "", "refused without its template"},
     {1, 21, {KindWater, "W-1"}, "InstPropertyForm"},
     {1, 22, {KindGraph, "経時変化図"}, "", "sheet window opened"},
@@ -316,9 +317,8 @@ const ButtonRow ButtonRows[] = {
     {2, 11, {KindGraph, "分布図"}, "", "collapsed to the folder"},
 };
 
-// Waiting for the plan view and cross section windows (12, 13) and the
-// failure-time prediction (16).
-const int WaitingToolbar1Buttons[] = {12, 13, 16};
+// Waiting for the plan view and cross section windows (12, 13).
+const int WaitingToolbar1Buttons[] = {12, 13};
 
 TEST_F(GraphMenuRoadTest, EveryToolbarButtonClickedRunsItsRow)
 {

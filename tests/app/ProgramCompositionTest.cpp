@@ -442,4 +442,17 @@ TEST_F(ProgramCompositionTest, ADocumentThatNoProgramCanOpenIsToldByName)
     EXPECT_EQ(boxes.Texts()[0], QStringLiteral("「") + path + QStringLiteral("」 を開くプログラムが見つかりません。"));
 }
 
+// The failure-prediction sheet is registered by its title and prints the
+// report of the sheet dialog it is given; without one it prints nothing.
+TEST_F(ProgramCompositionTest, TheFailurePredictionSheetIsRegisteredAndPrintsOnlyFromItsDialog)
+{
+    EXPECT_TRUE(PrintModule::HasPageBuilder(QStringLiteral("崩壊予測計算書")));
+    PrintDocument document;
+    PrintModule::PrintSheetByTitle(document, QStringLiteral("崩壊予測計算書"), QString(), nullptr);
+    EXPECT_LE(document.PageCount(), 1);
+    for (int32_t page = 1; page <= document.PageCount(); ++page)
+        EXPECT_TRUE(document.Elements(page).empty());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
 } // namespace

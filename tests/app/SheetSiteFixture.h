@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -189,6 +190,40 @@ protected:
         if (settings) {
             EXPECT_TRUE(settled) << "the sheet settings did not open";
         }
+    }
+
+    // Clicks the main toolbar's button `index`, captioned `caption`, of an
+    // analysis graph read from its fixed template: `settings` acts in the
+    // settings of the new sheet and must close them. Without `settings` no
+    // dialog may open. Nothing waits beyond the click: a later test meets no
+    // stray hook.
+    static void ClickTemplateButton(int index, const QString& caption,
+                                    std::function<void(TempWizardForm&)> settings = {})
+    {
+        QAction* button = Frame().Menus().Toolbar1Button(index);
+        ASSERT_NE(button, nullptr);
+        ASSERT_EQ(button->text(), caption);
+        ASSERT_TRUE(button->isEnabled());
+        bool shown = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&shown, &settings] {
+            auto* dialog = qobject_cast<TempWizardForm*>(QApplication::activeModalWidget());
+            if (shown || !dialog || !dialog->isVisible())
+                return;
+            shown = true;
+            if (settings) {
+                ActOnModal(*dialog, settings);
+            } else {
+                ADD_FAILURE() << "the sheet settings opened";
+                dialog->reject();
+            }
+        });
+        watch.start(10);
+        ClickButton(*Frame().Menus().Toolbar1(), button);
+        watch.stop();
+        if (settings && !shown)
+            ADD_FAILURE() << "the sheet settings did not open";
+        Settle();
     }
 
     // Clicks the chooser's option button `option` on its caption, where its

@@ -7,6 +7,7 @@
 
 #include "templates/ShippedTemplates.h"
 
+#include "analysis/collapse/CFigCollapse.h"
 #include "analysis/drainage/CFigWaterExclusion.h"
 #include "analysis/drainage/SelectWaterExclusionClass.h"
 #include "analysis/regression/figure/CFigCorrelation.h"
@@ -256,6 +257,52 @@ TEST_F(ShippedTemplatesTest, EachThresholdRainTemplateHoldsAFigureJudgingTheInst
         EXPECT_EQ(figure->FigShare(), nullptr);
         EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The failure-prediction template of the command 予測 reads back into a title
+// row over one prediction figure with its own failure-time axis: no date
+// scale, no instrument, no creep start and no answers yet.
+TEST_F(ShippedTemplatesTest, TheCollapseTemplateIsATitleRowOverAPredictionFigureOnA3)
+{
+    const QString path = QDir(ShippedFolder).filePath(QStringLiteral("A3-崩壊予測.tpl"));
+    QString description;
+    ASSERT_EQ(GraphTemplateFiles::ReadDescription(path, description), GraphTemplateFiles::DescriptionResult::Read);
+    EXPECT_TRUE(description.contains(QStringLiteral("崩壊時刻"))) << description.toStdString();
+    CDrawInfo sheet;
+    ASSERT_EQ(GraphTemplateFiles::LoadSheet(path, sheet, GraphTemplateFiles::VersionRule::Known),
+              GraphTemplateFiles::LoadResult::Loaded);
+    EXPECT_EQ(sheet.PaperInfo().Length_X(), 420.0);
+    EXPECT_EQ(sheet.PaperInfo().Length_Y(), 297.0);
+    ASSERT_EQ(sheet.LstFigure.count(), 2);
+    auto* figure = dynamic_cast<CFigCollapse*>(sheet.LstFigure.Item(1));
+    auto* title = dynamic_cast<CFigTitle*>(sheet.LstFigure.Item(2));
+    ASSERT_NE(figure, nullptr);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->Title, QStringLiteral("崩壊予測"));
+
+    const CGraphInfo& frame = sheet.GraphInfo();
+    EXPECT_EQ(figure->Bottom(), 0.0);
+    EXPECT_EQ(title->Bottom(), figure->Height());
+    EXPECT_LE(frame.OrgY + title->Bottom() + title->Height(), 297.0 - sheet.PaperInfo().UpperSpace);
+    EXPECT_LE(frame.OrgX + frame.WidthTotal(), 420.0 - sheet.PaperInfo().RightSpace + 1e-9);
+
+    // Apart from the scale lines, the settings of a new figure.
+    const CFigCollapse fresh;
+    EXPECT_TRUE(figure->bMemoriFlag);
+    EXPECT_TRUE(figure->fileName.isEmpty());
+    EXPECT_EQ(figure->CalcType, fresh.CalcType);
+    EXPECT_EQ(figure->DataType, fresh.DataType);
+    EXPECT_EQ(figure->CalcStartTime, NoDate);
+    EXPECT_EQ(figure->AnswerTime, NoDate);
+    EXPECT_EQ(figure->CalcCount, fresh.CalcCount);
+    EXPECT_EQ(figure->KuiSpan, fresh.KuiSpan);
+    for (int16_t series = 0; series < CFigCollapse::SeriesCount; ++series)
+        EXPECT_TRUE(figure->CollapseDataArray(series).empty()) << series;
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
 }
 
 } // namespace

@@ -54,6 +54,8 @@ std::vector<Template> All()
     for (int32_t index = 0; index < SelectWaterExclusionClass::ClassCount; ++index)
         all.push_back({SelectWaterExclusionClass::WaterExclusionTemplateName(index) + QStringLiteral(".tpl"),
                        ThresholdRainFigure(index)});
+    // The failure-time prediction.
+    all.push_back({QStringLiteral("A3-崩壊予測.tpl"), CollapseFigure()});
     std::sort(all.begin(), all.end(), [](const Template& a, const Template& b) { return a.fileName < b.fileName; });
     return all;
 }

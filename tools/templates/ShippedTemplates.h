@@ -36,6 +36,11 @@ QByteArray RegressionFigure(int32_t correlationId);
 // extensometer or a water-level gauge, and a date scale under it.
 QByteArray ThresholdRainFigure(int32_t index);
 
+// The failure-time prediction template of the command 予測: an A3 landscape
+// sheet with a title row over one failure-prediction figure with its own
+// failure-time axis and scale lines, no instrument chosen.
+QByteArray CollapseFigure();
+
 // Every shipped template with its file name, in name order.
 std::vector<Template> All();
 

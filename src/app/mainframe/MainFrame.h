@@ -133,6 +133,8 @@ public:
     void mnuScatterSpan_Click();
     void mnuNewGraphCorrelation_Click();
     void mnuThresholdEffectRain_Click();
+    // The failure-time prediction figure from its template.
+    void mnuCollapseEstimate_Click();
     // The data-work copies of the selected leaf: with its own input interval,
     // with the interval given (0 day to 3 second), and with the other number
     // of decimals (mode 0 rounded, 1 cut, 2 raised); the combination dialog.

@@ -16,6 +16,8 @@ void MainFrame::ConnectAnalysisCommands()
         menus_->Connect(QStringLiteral("mnuScatterSpan"), [this] { mnuScatterSpan_Click(); });
         menus_->Connect(QStringLiteral("mnuNewGraphCorrelation"), [this] { mnuNewGraphCorrelation_Click(); });
         menus_->Connect(QStringLiteral("mnuThresholdEffectRain"), [this] { mnuThresholdEffectRain_Click(); });
+        // The failure-time prediction.
+        menus_->Connect(QStringLiteral("mnuCollapseEstimate"), [this] { mnuCollapseEstimate_Click(); });
     }
 }
 
@@ -45,4 +47,11 @@ void MainFrame::mnuScatterSpan_Click()
         QStringLiteral("散布図(排水ボーリング機能低下) - 新規登録")};
     // A refused template leaves nothing to complete.
     CompleteNewSheet(AnalysisTemplate::Read(this, QStringLiteral("A3-散布図(排水ボーリング機能低下)"), refusal));
+}
+
+void MainFrame::mnuCollapseEstimate_Click()
+{
+    const AnalysisTemplate::Refusal refusal = {QStringLiteral("崩壊予測グラフが生成できません。"),
+                                               QStringLiteral("崩壊予測グラフ - 新規登録")};
+    CompleteNewSheet(AnalysisTemplate::Read(this, QStringLiteral("A3-崩壊予測"), refusal));
 }

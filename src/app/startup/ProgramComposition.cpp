@@ -2,6 +2,8 @@
 
 #include "analysis/collapse/CFigCollapse.h"
 #include "analysis/collapse/CollapseRecalcMarks.h"
+#include "analysis/collapse/sheet/CCollapseReport.h"
+#include "analysis/collapse/sheet/CollapseDtPrForm.h"
 #include "analysis/correlation/SoukanAllModule2ndRecalcMarks.h"
 #include "analysis/drainage/CFigWaterExclusion.h"
 #include "analysis/matrix/CFigScatterMatrix.h"
@@ -203,6 +205,13 @@ void ComposePrinting()
             dates.push_back(record.Points[i].date);
         return dates;
     };
+    // The failure-prediction sheet prints the report of its sheet dialog.
+    PrintModule::RegisterPageBuilder(
+        CollapseDtPrForm::SheetTitle,
+        [](PrintDocument& control, const int16_t& left, const int16_t& top, QWidget* owner) {
+            if (auto* form = qobject_cast<CollapseDtPrForm*>(owner))
+                form->ReportData().PrintReport(control, left, top, form->ProgressBar1);
+        });
 }
 
 void ComposeSheets()

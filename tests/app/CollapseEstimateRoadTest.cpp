@@ -1,0 +1,176 @@
+// "予測" on the main window's toolbar in the composed program: the shipped
+// failure-prediction template opens as a new sheet in its window, the sheet
+// settings follow, and OK adds the sheet with its prediction figure to the
+// site, its name list and the tree. Set on the site's extensometer, the
+// figure's calculation sheet prints from its sheet dialog through the page
+// builder the composition registers. A template that is missing is refused
+// with the command's message and makes nothing.
+
+#include "ChartSheetRoadFixture.h"
+#include "SeriesChartReadings.h"
+
+#include "analysis/collapse/CFigCollapse.h"
+#include "analysis/collapse/sheet/CCollapseReport.h"
+#include "analysis/collapse/sheet/CollapseDtPrForm.h"
+#include "document/CPaperInfo.h"
+#include "document/elements/CFigTitle.h"
+#include "files/InstrumentKind.h"
+#include "files/SystemModule.h"
+#include "platform/printdoc/PrintPreviewControl.h"
+#include "print/PreviewDlg.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QRadioButton>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int EstimateDays = 15;
+
+class CollapseEstimateRoadTest : public ChartSheetRoadFixture, protected SeriesChartReadings {
+protected:
+    static constexpr int EstimateButton = 16;
+
+    void SetUp() override
+    {
+        SheetSiteFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(SystemModule::SeedGraphTemplates());
+        ASSERT_TRUE(QFileInfo(TemplatePath()).isFile()) << "the template ships with the program";
+        // A slope that creeps faster each day towards its failure on day 20.
+        MakeSite({}, [] {
+            OpenGenba.StartDate = Day0;
+            std::vector<std::pair<double, double>> readings;
+            for (int d = 0; d < EstimateDays; ++d)
+                readings.emplace_back(d, -10.0 * std::log(1.0 - d / 20.0));
+            AddExpand(QStringLiteral("E-1"), readings);
+        });
+        ASSERT_NE(Open(), nullptr);
+    }
+
+    static QString TemplatePath()
+    {
+        return QDir(SystemModule::GraphTemplateFolder()).filePath(QStringLiteral("A3-崩壊予測.tpl"));
+    }
+
+    // Clicks "予測" on the main toolbar; `settings` acts in the settings of the
+    // new sheet and must close them. Without `settings` they may not open.
+    static void ClickEstimate(std::function<void(TempWizardForm&)> settings = {})
+    {
+        ClickTemplateButton(EstimateButton, QStringLiteral("予測"), std::move(settings));
+    }
+};
+
+TEST_F(CollapseEstimateRoadTest, TheTemplateBecomesASheetOfTheSiteWhoseFigurePrintsItsCalculationSheet)
+{
+    QAction* button = Frame().Menus().Toolbar1Button(EstimateButton);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->toolTip(), QStringLiteral("崩壊予測を行います。"));
+    EXPECT_TRUE(Frame().Menus().Item(QStringLiteral("mnuCollapseEstimate"))->isEnabled());
+
+    // ---- 予測: the template is seen in its maximised window while its
+    // settings are open; OK as offered.
+    QString offered;
+    bool maximised = false;
+    ClickEstimate([&](TempWizardForm& settings) {
+        offered = Child<QLineEdit>(settings, QStringLiteral("Text15"))->text();
+        EXPECT_EQ(settings.showmode, 0);
+        if (Documents().size() == 1)
+            maximised = Documents()[0]->isMaximized();
+        Press(settings, QStringLiteral("Command3"));
+    });
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_EQ(offered, QStringLiteral("無題1"));
+    EXPECT_TRUE(maximised);
+
+    // ---- The site's first sheet, in the tree, its leaf selected.
+    EXPECT_EQ(GraphLeaves(), QStringList({"無題1"}));
+    EXPECT_EQ(OpenGenba.NameList[KindGraph], QStringList({"無題1"}));
+    EXPECT_EQ(Tree().GenbaTreeView->currentItem(), SheetLeaf(QStringLiteral("無題1")));
+    EXPECT_TRUE(OpenGenba.Changed);
+    ASSERT_EQ(ProgramSheets::Current().count(), 1);
+    CDrawInfo* sheet = ProgramSheets::Current().Item(1);
+    EXPECT_EQ(sheet->PaperInfo().Length_X(), 420.0);
+    EXPECT_EQ(sheet->PaperInfo().Length_Y(), 297.0);
+    ASSERT_EQ(sheet->LstFigure.count(), 2);
+    auto* figure = dynamic_cast<CFigCollapse*>(sheet->LstFigure.Item(1));
+    ASSERT_NE(figure, nullptr);
+    ASSERT_EQ(sheet->LstFigure.Item(2)->FigType(), CFigTitle::TypeCode);
+    EXPECT_EQ(static_cast<CFigTitle*>(sheet->LstFigure.Item(2))->Title, QStringLiteral("崩壊予測"));
+    EXPECT_TRUE(figure->fileName.isEmpty()) << "the template chooses no instrument";
+    ASSERT_EQ(Documents().size(), 1);
+    SaveShot(*Documents()[0]->widget(), QStringLiteral("CollapseEstimateSheet"));
+
+    // ---- The figure set on E-1 (as its settings' OK sets it), computed as
+    // the sheet draws.
+    figure->DataType = CFigCollapse::ExtensometerKind;
+    figure->fileName = QStringLiteral("E-1");
+    figure->CalcType = CollapseSecondaryCreep;
+    figure->CalcStartTime = Day0;
+    figure->CalcStepType = 0;
+    figure->CalcStep = 1;
+    figure->bRecalcNeed = true;
+    Settle();
+    RecordingSurface page(420, 420);
+    DrawOnPage(*sheet, page);
+    EXPECT_FALSE(figure->bRecalcNeed);
+    ASSERT_EQ(figure->CollapseDataArray(CollapseSeriesPicked).size(), size_t(EstimateDays));
+
+    // ---- Its sheet dialog prints through the composition's page builder:
+    // the summary page and the pages from the calculation start.
+    int32_t pages = 0;
+    QStringList texts;
+    OnNextModal<CollapseDtPrForm>([&](CollapseDtPrForm& form) {
+        EXPECT_EQ(form.KoubanTextbox->text(), QStringLiteral("E-1"));
+        form.PrintOption[1]->click();
+        OnNextModal<PreviewDlg>([&](PreviewDlg& preview) {
+            pages = preview.vsPrint->PageCount();
+            for (int32_t p = 1; p <= pages; ++p)
+                for (const auto& e : preview.vsPrint->Document().Elements(p))
+                    if (e.kind == PrintDocument::ElementKind::Text)
+                        texts << e.text;
+            preview.reject();
+        });
+        Press(form, QStringLiteral("PrintButton"));
+        EXPECT_EQ(form.ReportData().PageCount(), 1) << "15 readings on the first page";
+        form.reject();
+    });
+    EXPECT_TRUE(CollapseDtPrForm::ShowForm(&Frame(), *figure));
+    EXPECT_EQ(pages, 2) << "the summary and one table page";
+    EXPECT_TRUE(texts.contains(QStringLiteral("崩壊予測時間一覧表"))) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("E-1")));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+
+    // ---- Saved with the site, the sheet comes back as it was.
+    const QByteArray made = SheetBytes(*sheet);
+    ASSERT_NE(SavedAndOpenedAgain(QStringLiteral("無題1"), made, true), nullptr);
+    EXPECT_EQ(GraphLeaves(), QStringList({"無題1"}));
+}
+
+TEST_F(CollapseEstimateRoadTest, CancelledSettingsLeaveTheSiteAsItWas)
+{
+    ClickEstimate([](TempWizardForm& settings) { Press(settings, QStringLiteral("Command4")); });
+    ExpectNoSheetMade();
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(CollapseEstimateRoadTest, AMissingTemplateIsRefusedWithTheCommandsMessage)
+{
+    ASSERT_TRUE(QFile::remove(TemplatePath()));
+    ClickEstimate();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("崩壊予測グラフが生成できません。\r\n"
+                                            "「グラフの新規登録」コマンドからグラフを作成してください。"));
+    EXPECT_EQ(boxes[0].title, QStringLiteral("崩壊予測グラフ - 新規登録"));
+    EXPECT_EQ(boxes[0].icon, MessageBoxes::Icon::Warning);
+    ExpectNoSheetMade();
+}
+
+} // namespace
