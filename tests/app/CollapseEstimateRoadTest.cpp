@@ -7,9 +7,13 @@
 // with the command's message and makes nothing.
 
 #include "ChartSheetRoadFixture.h"
+#include "GridTyping.h"
+#include "IndependentReaders.h"
 #include "SeriesChartReadings.h"
 
 #include "analysis/collapse/CFigCollapse.h"
+#include "analysis/collapse/CollapseCtlForm.h"
+#include "analysis/collapse/CollapseEstimateDataSelectForm.h"
 #include "analysis/collapse/sheet/CCollapseReport.h"
 #include "analysis/collapse/sheet/CollapseDtPrForm.h"
 #include "document/CPaperInfo.h"
@@ -17,10 +21,15 @@
 #include "files/InstrumentKind.h"
 #include "files/SystemModule.h"
 #include "platform/printdoc/PrintPreviewControl.h"
+#include "platform/grid/SpreadGrid.h"
 #include "print/PreviewDlg.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QProgressBar>
@@ -152,6 +161,120 @@ TEST_F(CollapseEstimateRoadTest, TheTemplateBecomesASheetOfTheSiteWhoseFigurePri
     const QByteArray made = SheetBytes(*sheet);
     ASSERT_NE(SavedAndOpenedAgain(QStringLiteral("無題1"), made, true), nullptr);
     EXPECT_EQ(GraphLeaves(), QStringList({"無題1"}));
+}
+
+// The whole road of a user: 予測, the prediction row's 詳細設定..., the
+// extensometer, 選択... for the creep start, 計算結果確認, 印刷 through the
+// sheet dialog to the preview's PDF, Excel出力 to a workbook, OK; the figure
+// draws the prediction and the site saves and opens again with it.
+TEST_F(CollapseEstimateRoadTest, TheSettingsDialogSetsThePredictionWhoseSheetPrintsAsPdfAndWorkbook)
+{
+    const QString pdf = QDir(temp.path()).filePath(QStringLiteral("崩壊予測.pdf"));
+    const QString book = QDir(temp.path()).filePath(QStringLiteral("崩壊予測.xlsx"));
+    PreviewDlg::AskPdfFileName = [&](QWidget*, const QString&) { return pdf; };
+    QString answerShown;
+    bool reached = false;
+    const auto setUp = [&](CollapseCtlForm& dialog) {
+        reached = true;
+        QTest::mouseClick(dialog.CalcTypeOption[1], Qt::LeftButton);
+        QTest::mouseClick(dialog.DataTypeOption[0], Qt::LeftButton);
+        ChooseText(dialog.FileNameCombo, QStringLiteral("E-1"));
+        // The creep start: the first reading of the list.
+        OnModalOnceShown<CollapseEstimateDataSelectForm>([](CollapseEstimateDataSelectForm& picker) {
+            auto* grid = picker.findChild<SpreadGrid*>(QStringLiteral("DataSpread"));
+            ASSERT_NE(grid, nullptr);
+            GridTyping::ClickCell(*grid, 1, 2);
+            QTest::mouseClick(picker.findChild<QPushButton*>(QStringLiteral("SelectButton")), Qt::LeftButton);
+        });
+        QTest::mouseClick(dialog.SelectCalcStartTimeButton, Qt::LeftButton);
+        EXPECT_FALSE(dialog.CalcStartTimeTextbox->text().trimmed().isEmpty());
+        QTest::mouseClick(dialog.CommandCalcCheck, Qt::LeftButton);
+        answerShown = dialog.AnswerTimeTextbox->text();
+        EXPECT_FALSE(answerShown.isEmpty()) << "the check shows the failure time";
+        SaveShot(dialog, QStringLiteral("CollapseEstimateRoadSettings"));
+        // 印刷: the sheet dialog previews and saves its PDF, then writes its workbook.
+        OnModalOnceShown<CollapseDtPrForm>([&](CollapseDtPrForm& sheet) {
+            OnModalOnceShown<PreviewDlg>([](PreviewDlg& preview) {
+                QTest::mouseClick(preview.CommandPdf, Qt::LeftButton);
+                QTest::mouseClick(preview.Command6, Qt::LeftButton);
+            });
+            QTest::mouseClick(sheet.PrintButton, Qt::LeftButton);
+            OnModalOnceShown<QFileDialog>([&](QFileDialog& save) {
+                auto* name = save.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(name, nullptr);
+                name->setFocus();
+                name->selectAll();
+                TypeText(name, book);
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+            answer = QMessageBox::No; // do not open the saved book
+            QTest::mouseClick(sheet.ExcelButton, Qt::LeftButton);
+            answer = QMessageBox::Ok;
+            sheet.reject();
+        });
+        QTest::mouseClick(dialog.CommandPrint, Qt::LeftButton);
+        QApplication::setActiveWindow(&dialog);
+        QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+    };
+    ClickEstimate([&](TempWizardForm& settings) {
+        auto* rows = Child<QTableWidget>(settings, QStringLiteral("vaSpread1"));
+        for (int r = 0; r < rows->rowCount(); ++r)
+            if (rows->item(r, 1) && rows->item(r, 1)->text() == QStringLiteral("崩壊予測"))
+                rows->setCurrentCell(r, 0);
+        OnNextModal<TempItemForm>([&](TempItemForm& row) {
+            OnNextModal<CollapseCtlForm>(setUp);
+            Press(row, QStringLiteral("Command4"));
+            QApplication::setActiveWindow(&row);
+            Press(row, QStringLiteral("Command1"));
+        });
+        Press(settings, QStringLiteral("CommandItemChange"));
+        Press(settings, QStringLiteral("Command3"));
+    });
+    ASSERT_TRUE(reached) << "詳細設定... opened the prediction's settings";
+    // The one message: the saved workbook, offered to be opened.
+    ASSERT_EQ(messages.size(), 1) << messages.join('|').toStdString();
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("ブックを保存しました。")));
+
+    // ---- The figure keeps the dialog's settings and draws the prediction.
+    ASSERT_EQ(ProgramSheets::Current().count(), 1);
+    CDrawInfo* sheet = ProgramSheets::Current().Item(1);
+    CFigCollapse* figure = nullptr;
+    for (int32_t i = 1; i <= sheet->LstFigure.count(); ++i)
+        if (auto* f = dynamic_cast<CFigCollapse*>(sheet->LstFigure.Item(i)))
+            figure = f;
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->fileName, QStringLiteral("E-1"));
+    EXPECT_EQ(figure->CalcType, CollapseSecondaryCreep);
+    EXPECT_EQ(figure->CalcStartTime, Day0);
+    Settle();
+    RecordingSurface page(420, 420);
+    DrawOnPage(*sheet, page);
+    EXPECT_FALSE(figure->bRecalcNeed);
+    EXPECT_NE(figure->AnswerTime, NoDate);
+    EXPECT_TRUE(std::isfinite(figure->AnswerTime));
+    ASSERT_EQ(Documents().size(), 1);
+    SaveShot(*Documents()[0]->widget(), QStringLiteral("CollapseEstimateRoadSheet"));
+
+    // ---- The PDF: the summary and the table, with the failure time shown.
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const IndependentReaders::PdfSummary read = IndependentReaders::ReadPdf(pdf);
+    ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
+    EXPECT_GE(read.pageSizes.size(), 2);
+    EXPECT_TRUE(read.text.contains(QStringLiteral("崩壊予測時間一覧表")));
+    const QString shownDay = answerShown.left(10);
+    EXPECT_TRUE(read.text.contains(shownDay)) << shownDay.toStdString();
+
+    // ---- The workbook: its summary and first page, read by openpyxl.
+    if (IndependentReaders::HasPythonModule(QStringLiteral("openpyxl"))) {
+        ASSERT_TRUE(QFileInfo::exists(book));
+        const QStringList lines = IndependentReaders::ReadWorkbookLines(book, QStringLiteral("print(1)\n"));
+        EXPECT_EQ(lines.value(0), QStringLiteral("概要,p1"));
+    }
+
+    // ---- Saved with the site, the sheet comes back as it was.
+    const QString caption = sheet->Caption; // the sheet itself closes with the site
+    const QByteArray made = SheetBytes(*sheet);
+    ASSERT_NE(SavedAndOpenedAgain(caption, made, true), nullptr);
 }
 
 TEST_F(CollapseEstimateRoadTest, CancelledSettingsLeaveTheSiteAsItWas)

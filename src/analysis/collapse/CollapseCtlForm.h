@@ -263,9 +263,6 @@ private:
     // start time to calculate from.
     bool RecalculateForCommand();
 
-    // The sheet dialog of the calculation, opened on the working copy.
-    static bool OpenCollapseCalcSheet(QWidget* parent, CFigCollapse& figure);
-
     CFigCollapse* figure_ = nullptr;
     FieldLeaveChecks* leaveChecks_ = nullptr;
     QButtonGroup* calcTypeGroup_ = nullptr;

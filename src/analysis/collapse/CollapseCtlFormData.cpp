@@ -5,6 +5,7 @@
 #include "analysis/collapse/CollapseCtlForm.h"
 
 #include "analysis/collapse/CFigCollapse.h"
+#include "analysis/collapse/sheet/CollapseDtPrForm.h"
 #include "common/ApiWindow.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
@@ -325,5 +326,5 @@ void CollapseCtlForm::CommandPrint_Click()
     }
     // The sheet is made from the working copy: it shows the settings of the
     // open dialog even when the dialog is cancelled later.
-    OpenCollapseCalcSheet(this, *WorkFig);
+    CollapseDtPrForm::ShowForm(this, *WorkFig);
 }

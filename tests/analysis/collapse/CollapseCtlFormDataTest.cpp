@@ -8,6 +8,8 @@
 
 #include "analysis/collapse/CollapseCtlForm.h"
 #include "analysis/collapse/CollapseEstimateDataSelectForm.h"
+#include "analysis/collapse/sheet/CollapseDtPrForm.h"
+#include "../../support/WindowDriving.h"
 #include "common/HelpTopics.h"
 #include "common/OleDate.h"
 #include "common/TypeModule.h"
@@ -646,6 +648,19 @@ TEST_F(CollapseCtlFormDataTest, AnAnswerAtTheEndOfTheTrialsIsWarnedOrAskedBefore
         EXPECT_EQ(boxes.boxes[0].buttons, QMessageBox::Ok | QMessageBox::Cancel);
         // The print recalculated first.
         EXPECT_NE(form.WorkFigure().AnswerTime, NoDate);
+    }
+    {
+        // OK goes on to the sheet dialog of the calculation.
+        RecordedMessageBoxes boxes;
+        boxes.answer = QMessageBox::Ok;
+        QString sheetTitle;
+        OnNextModal<CollapseDtPrForm>([&sheetTitle](CollapseDtPrForm& sheet) {
+            sheetTitle = sheet.windowTitle();
+            sheet.reject();
+        });
+        form.CommandPrint_Click();
+        EXPECT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(sheetTitle, QStringLiteral("崩壊予測時間一覧表の印刷"));
     }
     {
         RecordedMessageBoxes boxes;
