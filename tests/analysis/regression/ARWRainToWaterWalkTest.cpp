@@ -1,6 +1,7 @@
 #include "RegressionSite.h"
 
 #include "analysis/regression/ARWcalcModule.h"
+#include "analysis/regression/detail/ARWRun.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,47 @@ TEST_F(ARWRainToWaterWalkTest, MakesTheSamplersCallToTheBit)
                                        fresh);
                     }
     }
+}
+
+// The one-walk run makes the calls on levels in date order itself, held to
+// the samplers' call to the bit, and hands back those it cannot make.
+TEST_F(ARWRainToWaterWalkTest, TheFusedWalkMakesTheSamplersCall)
+{
+    std::mt19937 random(41105);
+    const auto walkMakesCall = [](CDataARW data) {
+        ARWRunContext run;
+        ARWRun::State state{data, run};
+        state.RainCorrelation = true;
+        int32_t index = -1;
+        QString errorText;
+        return ARWRun::LayWorkingSteps(state, true, false) &&
+               ARWcalcModule::CheckInstrumentData(EffectiveRainKind, data.AnalyzeSetting, errorText, index) &&
+               ARWRun::RunFusedSingleValues(state, index);
+    };
+    int calls = 0, walked = 0, shapeNumber = 0;
+    for (const Shape shape : {Whole, MissingValues, OutOfOrder, NotPositive, LastWithout}) {
+        const QString water = QStringLiteral("F%1").arg(shapeNumber++);
+        const std::vector<Reading> levels = Levels(random, shape, 30);
+        // A level offset the call must leave out.
+        for (WaterGaugeRecord* gauge : {&AddWater(water, levels), &AddSearchedWater(water, levels)}) {
+            gauge->PipeType = 1;
+            gauge->Header.PipeHeight = 50;
+        }
+        for (const int16_t sampling : {0, 1})
+            for (const int16_t formula : {0, 1})
+                for (const int16_t rule : {0, 1, 2}) {
+                    CDataARW data = Scan(water, 27);
+                    data.AnalyzeSamplingTarget = sampling;
+                    data.FormulaChoice = formula;
+                    data.WaterSampling = rule;
+                    ARWRunContext fresh;
+                    ExpectSameCall(data, water.toStdString(), fresh);
+                    ++calls;
+                    walked += walkMakesCall(data) ? 1 : 0;
+                }
+    }
+    EXPECT_GT(walked, calls / 4);
+    EXPECT_LT(walked, calls);
 }
 
 // One context called again and again, as the recession scan does: arrays of
