@@ -72,6 +72,16 @@ struct FusedReadings {
 
     // A stored value as read.
     [[gnu::always_inline]] double Read(double v) const { return Plain || IsMissing(v) ? v : v * Times + Plus; }
+    // The same where both instruments' values are known to be taken as
+    // they are (Plain): no test of it a step.
+    template <bool BothPlain>
+    [[gnu::always_inline]] double ReadAs(double v) const
+    {
+        if constexpr (BothPlain)
+            return v;
+        else
+            return Read(v);
+    }
 };
 
 // The arrays the pass writes, one slot a step, and the first step's date.
@@ -174,8 +184,9 @@ struct StepWriter {
 // (DateOrderCursor::TakesOnDate), held for the first step by the caller; the
 // steps from one on or after day 0 ascend, so the next reading in order is
 // the one test left. Out of line and over copies, so that the loop keeps the
-// pointers, the clock and the sums in registers.
-template <bool Exponential, bool PlacedBase, bool ZeroAgainst>
+// pointers, the clock and the sums in registers. BothPlain: each instrument's
+// values taken as they are.
+template <bool Exponential, bool PlacedBase, bool ZeroAgainst, bool BothPlain>
 [[gnu::noinline, STRETCH_WITHOUT_PAIRED_LANES]] size_t
 TakeLinedSteps(StepWriter<Exponential, PlacedBase, ZeroAgainst>& into, ARWSteps::StepClock& stepClock,
                const FusedReadings& baseReadings, const FusedReadings& targetReadings, const ObservationPoint* base,
@@ -209,12 +220,12 @@ TakeLinedSteps(StepWriter<Exponential, PlacedBase, ZeroAgainst>& into, ARWSteps:
         if constexpr (PlacedBase) {
             if (!onStep(base[k], dateBits))
                 break;
-            x = b.Read(base[k].value);
+            x = b.template ReadAs<BothPlain>(base[k].value);
             baseValues[k] = x;
         } else {
             x = baseValues[k];
         }
-        const double m = t.Read(target[k].value);
+        const double m = t.template ReadAs<BothPlain>(target[k].value);
         dates[k] = date;
         measured[k] = m;
         working[k] = m;
@@ -247,8 +258,16 @@ template <bool Exponential, bool PlacedBase, bool ZeroAgainst = false>
             size_t limit = std::min(a.Steps - at, size_t(targetWalk.Left()));
             if constexpr (PlacedBase)
                 limit = std::min(limit, size_t(baseWalk.Left()));
-            const size_t taken = TakeLinedSteps(w, clock, base, target, baseWalk.NextReading(),
-                                                targetWalk.NextReading(), at, limit);
+            const ObservationPoint* baseReadings = baseWalk.NextReading();
+            const ObservationPoint* targetReadings = targetWalk.NextReading();
+            // A base laid before the walk is not read.
+            const size_t taken =
+                (!PlacedBase || base.Plain) && target.Plain
+                    ? TakeLinedSteps<Exponential, PlacedBase, ZeroAgainst, true>(w, clock, base, target, baseReadings,
+                                                                                 targetReadings, at, limit)
+                    : TakeLinedSteps<Exponential, PlacedBase, ZeroAgainst, false>(w, clock, base, target,
+                                                                                  baseReadings, targetReadings, at,
+                                                                                  limit);
             // None when a reading's date is the step's by value only (-0 on
             // day 0): the step below takes it.
             if (taken > 0) {
