@@ -208,8 +208,10 @@ std::shared_ptr<EffectiveRainCache::Rows> Compute(const EffectiveRainCache::Para
     ++State().Computed;
     const int32_t count = std::clamp<int32_t>(table.Count, 0, int32_t(table.Rows.size()));
     const int32_t from = std::clamp<int32_t>(table.FirstIndex, 0, count);
-    rows->Dates.resize(size_t(count - from));
-    rows->EffectiveRain.resize(size_t(count - from));
+    // Filled, not resized: a fill of new room is a pass of wide stores, where
+    // resizing constructs each value in turn.
+    rows->Dates.assign(size_t(count - from), 0.0);
+    rows->EffectiveRain.assign(size_t(count - from), 0.0);
     size_t kept = 0;
     for (int32_t i = from; i < count; ++i) {
         const EffectiveRainRow& row = table.Rows[size_t(i)];
