@@ -101,17 +101,18 @@ struct FusedArrays {
 // value is the measured one and no step is left out before a date: those of
 // the sampling period (a step without a measured value has no y), the
 // target's negative-value rule on the way (ZeroAgainst: a value of 0 taken
-// by it too, as the recession scan's correlation takes it).
+// by it too, as the recession scan's correlation takes it). InPeriod: the
+// date known to lie in the sampling period.
 struct FusedPairing {
     double First = 0;
     double Last = 0;
     int16_t Rule = 0;
 
-    template <bool Exponential, bool ZeroAgainst>
+    template <bool Exponential, bool ZeroAgainst, bool InPeriod = false>
     [[gnu::always_inline]] void Take(double date, double x, double m, double& sampledX, double& sampledY,
                                      ARWRun::Sums& sums) const
     {
-        const bool inPeriod = !(date < First || date > Last);
+        const bool inPeriod = InPeriod || !(date < First || date > Last);
         ARWRun::TakeStepPair<Exponential, ZeroAgainst, true>(inPeriod, x, m, Rule, sampledX, sampledY, sums);
     }
 };
@@ -185,8 +186,9 @@ struct StepWriter {
 // steps from one on or after day 0 ascend, so the next reading in order is
 // the one test left. Out of line and over copies, so that the loop keeps the
 // pointers, the clock and the sums in registers. BothPlain: each instrument's
-// values taken as they are.
-template <bool Exponential, bool PlacedBase, bool ZeroAgainst, bool BothPlain>
+// values taken as they are; InPeriod: every step from `at` on in the
+// sampling period.
+template <bool Exponential, bool PlacedBase, bool ZeroAgainst, bool BothPlain, bool InPeriod>
 [[gnu::noinline, STRETCH_WITHOUT_PAIRED_LANES]] size_t
 TakeLinedSteps(StepWriter<Exponential, PlacedBase, ZeroAgainst>& into, ARWSteps::StepClock& stepClock,
                const FusedReadings& baseReadings, const FusedReadings& targetReadings, const ObservationPoint* base,
@@ -229,7 +231,7 @@ TakeLinedSteps(StepWriter<Exponential, PlacedBase, ZeroAgainst>& into, ARWSteps:
         dates[k] = date;
         measured[k] = m;
         working[k] = m;
-        pairing.template Take<Exponential, ZeroAgainst>(date, x, m, sampledX[k], sampledY[k], sums);
+        pairing.template Take<Exponential, ZeroAgainst, InPeriod>(date, x, m, sampledX[k], sampledY[k], sums);
         clock.Next();
     }
     into.Sums = sums;
@@ -249,8 +251,10 @@ template <bool Exponential, bool PlacedBase, bool ZeroAgainst = false>
                                                        a.SampledX, a.SampledY, pairing, {}};
     DateOrderCursor<ObservationPoint> baseWalk(base.Match, base.Points, base.Count);
     DateOrderCursor<ObservationPoint> targetWalk(target.Match, target.Points, target.Count);
-    // The step dates laid as the walk goes, by the rule ARWSteps::Lay lays them.
+    // The step dates laid as the walk goes, by the rule ARWSteps::Lay lays
+    // them; the last step's date is the one Add gives it.
     ARWSteps::StepClock clock(a.First, a.Hourly);
+    const double lastDate = ARWSteps::Add(a.First, int64_t(a.Steps) - 1, a.Hourly);
     size_t at = 0;
     while (at < a.Steps) {
         const double date = clock.Date();
@@ -260,14 +264,18 @@ template <bool Exponential, bool PlacedBase, bool ZeroAgainst = false>
                 limit = std::min(limit, size_t(baseWalk.Left()));
             const ObservationPoint* baseReadings = baseWalk.NextReading();
             const ObservationPoint* targetReadings = targetWalk.NextReading();
-            // A base laid before the walk is not read.
-            const size_t taken =
-                (!PlacedBase || base.Plain) && target.Plain
-                    ? TakeLinedSteps<Exponential, PlacedBase, ZeroAgainst, true>(w, clock, base, target, baseReadings,
-                                                                                 targetReadings, at, limit)
-                    : TakeLinedSteps<Exponential, PlacedBase, ZeroAgainst, false>(w, clock, base, target,
-                                                                                  baseReadings, targetReadings, at,
-                                                                                  limit);
+            // A base laid before the walk is not read. The steps of a
+            // stretch ascend from day 0 on to the last step, so that they
+            // lie in the sampling period when its first and the last do.
+            const bool plain = (!PlacedBase || base.Plain) && target.Plain;
+            const bool inPeriod = date >= pairing.First && lastDate <= pairing.Last;
+            const auto take = [&]<bool BothPlain, bool InPeriod>() {
+                return TakeLinedSteps<Exponential, PlacedBase, ZeroAgainst, BothPlain, InPeriod>(
+                    w, clock, base, target, baseReadings, targetReadings, at, limit);
+            };
+            const size_t taken = !plain    ? take.template operator()<false, false>()
+                                 : inPeriod ? take.template operator()<true, true>()
+                                            : take.template operator()<true, false>();
             // None when a reading's date is the step's by value only (-0 on
             // day 0): the step below takes it.
             if (taken > 0) {
