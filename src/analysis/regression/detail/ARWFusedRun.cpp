@@ -273,9 +273,10 @@ template <bool Exponential, bool PlacedBase, bool ZeroAgainst = false>
                 return TakeLinedSteps<Exponential, PlacedBase, ZeroAgainst, BothPlain, InPeriod>(
                     w, clock, base, target, baseReadings, targetReadings, at, limit);
             };
-            const size_t taken = !plain    ? take.template operator()<false, false>()
-                                 : inPeriod ? take.template operator()<true, true>()
-                                            : take.template operator()<true, false>();
+            const size_t taken = plain ? (inPeriod ? take.template operator()<true, true>()
+                                                   : take.template operator()<true, false>())
+                                       : (inPeriod ? take.template operator()<false, true>()
+                                                   : take.template operator()<false, false>());
             // None when a reading's date is the step's by value only (-0 on
             // day 0): the step below takes it.
             if (taken > 0) {
