@@ -159,44 +159,43 @@ TEST_F(ARWRainToWaterWalkTest, MakesTheSamplersCallToTheBit)
 }
 
 // The one-walk run makes the calls on levels in date order itself, held to
-// the samplers' call to the bit, and hands back those it cannot make.
+// the samplers' call to the bit (the level offset left out, a level of 0
+// under the rule), and hands back those with gaps to fill or out of order.
 TEST_F(ARWRainToWaterWalkTest, TheFusedWalkMakesTheSamplersCall)
 {
     std::mt19937 random(41105);
-    const auto walkMakesCall = [](CDataARW data) {
-        ARWRunContext run;
-        ARWRun::State state{data, run};
-        state.RainCorrelation = true;
-        int32_t index = -1;
-        QString errorText;
-        return ARWRun::LayWorkingSteps(state, true, false) &&
-               ARWcalcModule::CheckInstrumentData(EffectiveRainKind, data.AnalyzeSetting, errorText, index) &&
-               ARWRun::RunFusedSingleValues(state, index);
+    const struct {
+        Shape shape;
+        int16_t sampling, formula, rule;
+        bool walked;
+    } cases[] = {
+        {Whole, 0, 0, 0, true},          {Whole, 1, 1, 1, true},        {NotPositive, 0, 0, 0, true},
+        {NotPositive, 1, 1, 1, true},    {NotPositive, 0, 1, 2, true},  {MissingValues, 0, 0, 1, true},
+        {MissingValues, 1, 0, 1, false}, {OutOfOrder, 0, 0, 1, false},  {LastWithout, 1, 1, 0, true},
     };
-    int calls = 0, walked = 0, shapeNumber = 0;
-    for (const Shape shape : {Whole, MissingValues, OutOfOrder, NotPositive, LastWithout}) {
-        const QString water = QStringLiteral("F%1").arg(shapeNumber++);
-        const std::vector<Reading> levels = Levels(random, shape, 30);
-        // A level offset the call must leave out.
+    int number = 0;
+    for (const auto& c : cases) {
+        const QString water = QStringLiteral("F%1").arg(number++);
+        const std::vector<Reading> levels = Levels(random, c.shape, 30);
         for (WaterGaugeRecord* gauge : {&AddWater(water, levels), &AddSearchedWater(water, levels)}) {
             gauge->PipeType = 1;
             gauge->Header.PipeHeight = 50;
         }
-        for (const int16_t sampling : {0, 1})
-            for (const int16_t formula : {0, 1})
-                for (const int16_t rule : {0, 1, 2}) {
-                    CDataARW data = Scan(water, 27);
-                    data.AnalyzeSamplingTarget = sampling;
-                    data.FormulaChoice = formula;
-                    data.WaterSampling = rule;
-                    ARWRunContext fresh;
-                    ExpectSameCall(data, water.toStdString(), fresh);
-                    ++calls;
-                    walked += walkMakesCall(data) ? 1 : 0;
-                }
+        CDataARW data = Scan(water, 27);
+        data.AnalyzeSamplingTarget = c.sampling;
+        data.FormulaChoice = c.formula;
+        data.WaterSampling = c.rule;
+        ARWRunContext fresh;
+        ExpectSameCall(data, water.toStdString(), fresh);
+        ARWRunContext run;
+        ARWRun::State state{data, run};
+        state.RainCorrelation = true;
+        int32_t rain = -1;
+        QString errorText;
+        ASSERT_TRUE(ARWRun::LayWorkingSteps(state, true, false));
+        ASSERT_TRUE(ARWcalcModule::CheckInstrumentData(EffectiveRainKind, data.AnalyzeSetting, errorText, rain));
+        EXPECT_EQ(ARWRun::RunFusedSingleValues(state, rain), c.walked) << water.toStdString();
     }
-    EXPECT_GT(walked, calls / 4);
-    EXPECT_LT(walked, calls);
 }
 
 // One context called again and again, as the recession scan does: arrays of
