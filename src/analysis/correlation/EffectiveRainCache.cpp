@@ -3,6 +3,7 @@
 #include "analysis/correlation/SoukanAllModule2ndAxisKinds.h"
 
 #include "common/TypeModule.h"
+#include "files/GenbaModule.h"
 #include "files/InstrumentKind.h"
 #include "instruments/weather/WeatherModule.h"
 
@@ -159,47 +160,13 @@ void TrimEntries(CacheState& state)
     }
 }
 
-std::shared_ptr<EffectiveRainCache::Rows> Compute(const EffectiveRainCache::Parameters& parameters)
+// The whole-term request over the gauge's term `first` to `last`.
+std::optional<EffectiveRainRequest> RequestOverTerm(const EffectiveRainCache::Parameters& parameters,
+                                                    const WeatherGaugeRecord* gauge, double first, double last)
 {
-    auto rows = std::make_shared<EffectiveRainCache::Rows>();
-    const std::optional<EffectiveRainRequest> whole = EffectiveRainCache::WholeTermRequest(parameters);
-    if (!whole || whole->DateStart == NoDate || whole->DateEnd == NoDate)
-        return rows;
-    const EffectiveRainRequest& request = *whole;
-    EffectiveRainTable table;
-    RainRptModule::PrepareEffectiveRain(table, request);
-    RainRptModule::ComputeEffectiveRain(table, request);
-    ++State().Computed;
-    const int32_t count = std::clamp<int32_t>(table.Count, 0, int32_t(table.Rows.size()));
-    const int32_t first = std::clamp<int32_t>(table.FirstIndex, 0, count);
-    rows->Dates.resize(size_t(count - first));
-    rows->EffectiveRain.resize(size_t(count - first));
-    size_t kept = 0;
-    for (int32_t i = first; i < count; ++i) {
-        const EffectiveRainRow& row = table.Rows[size_t(i)];
-        if (row.RowDate < request.DateStart)
-            continue;
-        rows->Dates[kept] = row.RowDate;
-        rows->EffectiveRain[kept] = row.EffectiveRain;
-        ++kept;
-    }
-    rows->Dates.resize(kept);
-    rows->EffectiveRain.resize(kept);
-    return rows;
-}
-
-} // namespace
-
-std::optional<EffectiveRainRequest> EffectiveRainCache::WholeTermRequest(const Parameters& parameters)
-{
-    const WeatherGaugeRecord* gauge = FindGauge(parameters.GaugeName);
     if (!gauge || parameters.RDays < std::numeric_limits<int16_t>::min() ||
         parameters.RDays > std::numeric_limits<int16_t>::max())
         return std::nullopt;
-    double first = NoDate;
-    double last = NoDate;
-    SoukanAllModule2nd::GetKeikiDataTerm(KindRain, parameters.GaugeName, first, last);
-
     EffectiveRainRequest request;
     request.GaugeName = parameters.GaugeName;
     request.Alpha = parameters.Alpha;
@@ -217,6 +184,59 @@ std::optional<EffectiveRainRequest> EffectiveRainCache::WholeTermRequest(const P
         request.DateStart = first == NoDate ? NoDate : first + request.RDays;
     }
     return request;
+}
+
+// The rows of the whole-term request of the gauge at `gaugeIndex`, whose
+// data term the caller has just found (`first`, `last`): the request takes
+// the term the site's lookup of the name finds, which is that one when the
+// lookup finds the same gauge, so that a new entry passes over the readings
+// for its term once.
+std::shared_ptr<EffectiveRainCache::Rows> Compute(const EffectiveRainCache::Parameters& parameters,
+                                                  int32_t gaugeIndex, double first, double last)
+{
+    auto rows = std::make_shared<EffectiveRainCache::Rows>();
+    if (GenbaModule::FindItemIndex(KindRain, parameters.GaugeName, false) != gaugeIndex)
+        SoukanAllModule2nd::GetKeikiDataTerm(KindRain, parameters.GaugeName, first, last);
+    const std::optional<EffectiveRainRequest> whole =
+        RequestOverTerm(parameters, &WeatherModule::WeatherRecords[size_t(gaugeIndex)], first, last);
+    if (!whole || whole->DateStart == NoDate || whole->DateEnd == NoDate)
+        return rows;
+    const EffectiveRainRequest& request = *whole;
+    EffectiveRainTable table;
+    RainRptModule::PrepareEffectiveRain(table, request);
+    RainRptModule::ComputeEffectiveRain(table, request);
+    ++State().Computed;
+    const int32_t count = std::clamp<int32_t>(table.Count, 0, int32_t(table.Rows.size()));
+    const int32_t from = std::clamp<int32_t>(table.FirstIndex, 0, count);
+    // Filled, not resized: a fill of new room is a pass of wide stores, where
+    // resizing constructs each value in turn.
+    rows->Dates.assign(size_t(count - from), 0.0);
+    rows->EffectiveRain.assign(size_t(count - from), 0.0);
+    size_t kept = 0;
+    for (int32_t i = from; i < count; ++i) {
+        const EffectiveRainRow& row = table.Rows[size_t(i)];
+        if (row.RowDate < request.DateStart)
+            continue;
+        rows->Dates[kept] = row.RowDate;
+        rows->EffectiveRain[kept] = row.EffectiveRain;
+        ++kept;
+    }
+    rows->Dates.resize(kept);
+    rows->EffectiveRain.resize(kept);
+    return rows;
+}
+
+} // namespace
+
+std::optional<EffectiveRainRequest> EffectiveRainCache::WholeTermRequest(const Parameters& parameters)
+{
+    const WeatherGaugeRecord* gauge = FindGauge(parameters.GaugeName);
+    if (!gauge)
+        return std::nullopt;
+    double first = NoDate;
+    double last = NoDate;
+    SoukanAllModule2nd::GetKeikiDataTerm(KindRain, parameters.GaugeName, first, last);
+    return RequestOverTerm(parameters, gauge, first, last);
 }
 
 std::shared_ptr<const EffectiveRainCache::Rows> EffectiveRainCache::Find(const Parameters& parameters)
@@ -245,9 +265,12 @@ std::shared_ptr<const EffectiveRainCache::Rows> EffectiveRainCache::Find(const P
 
     // The copy is taken first: the term and the table are read from the same readings.
     ReadingsCopy readings = CopyReadings(*gauge);
-    std::shared_ptr<Rows> rows = Compute(parameters);
     // The term of the readings just copied: it answers with the entry.
-    WeatherModule::GetWeatherDataTerm(gaugeIndex, rows->TermFirst, rows->TermLast);
+    double termFirst = NoDate, termLast = NoDate;
+    WeatherModule::GetWeatherDataTerm(gaugeIndex, termFirst, termLast);
+    std::shared_ptr<Rows> rows = Compute(parameters, gaugeIndex, termFirst, termLast);
+    rows->TermFirst = termFirst;
+    rows->TermLast = termLast;
     rows->TermKnown = true;
     Entry entry{parameters, std::move(readings), std::move(rows),
                 state.BatchDepth > 0 ? state.BatchNumber : int64_t(-1)};

@@ -33,20 +33,22 @@ bool PeriodsInOrder(State& s)
 }
 
 // The correlations walk in days only; an object set to hours would mix its
-// hourly reference dates and accumulation into the daily walk.
-bool LayDays(State& s)
+// hourly reference dates and accumulation into the daily walk. Without
+// `layDates` the step dates are left to the fused walk.
+bool LayDays(State& s, bool layDates = true)
 {
     if (s.Data.dateSpan != 0) {
         s.Data.SetCorrelationErrorText(QStringLiteral("期間設定が正しくありません"));
         return false;
     }
-    return ARWRun::LayWorkingSteps(s, true);
+    return ARWRun::LayWorkingSteps(s, true, layDates);
 }
 
 // The water target is the samplers' single-value target, which takes the
-// level as stored in this correlation. The call does not empty its context
-// before it runs: the samplers write every slot of the arrays that a call on
-// the same context left at their length, so they need no clearing and no
+// level as stored in this correlation; the fused walk makes the call as they
+// do when it can. The call does not empty its context before it runs: the
+// walk and the samplers write every slot of the arrays that a call on the
+// same context left at their length, so they need no clearing and no
 // filling first; only the accumulated changes of an extensometer call are
 // not theirs. A call that fails leaves what the samplers leave on an emptied
 // context: it is made again on one, which a failing call can afford.
@@ -54,10 +56,16 @@ bool RainToWater(State& s)
 {
     int32_t rain = -1, water = -1;
     if (!FindRainGauge(s, rain) || !ARWRun::FindInstrument(s, WaterLevelKind, s.Data.AnalyzeSampling, water) ||
-        !PeriodsInOrder(s) || !LayDays(s)) {
+        !PeriodsInOrder(s) || !LayDays(s, false)) {
         ARWRun::EmptyContext(s.Run);
         return false;
     }
+    if (ARWRun::RunFusedSingleValues(s, rain))
+        return true;
+    // What the walk found is not the samplers' to start from.
+    ARWRun::LayStepDates(s);
+    s.Data.CorrelationValueClear();
+    s.Data.SetCorrelationErrorText(QString());
     if (ARWRun::SampleRainBase(s, rain) && ARWRun::SampleSingleValue(s, WaterLevelKind)) {
         s.Run.ARWAccumulatedValues.clear();
         return true;

@@ -1,6 +1,7 @@
 #include "RegressionSite.h"
 
 #include "analysis/regression/ARWcalcModule.h"
+#include "analysis/regression/detail/ARWRun.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,46 @@ TEST_F(ARWRainToWaterWalkTest, MakesTheSamplersCallToTheBit)
                                            .toStdString(),
                                        fresh);
                     }
+    }
+}
+
+// The one-walk run makes the calls on levels in date order itself, held to
+// the samplers' call to the bit (the level offset left out, a level of 0
+// under the rule), and hands back those with gaps to fill or out of order.
+TEST_F(ARWRainToWaterWalkTest, TheFusedWalkMakesTheSamplersCall)
+{
+    std::mt19937 random(41105);
+    const struct {
+        Shape shape;
+        int16_t sampling, formula, rule;
+        bool walked;
+    } cases[] = {
+        {Whole, 0, 0, 0, true},          {Whole, 1, 1, 1, true},        {NotPositive, 0, 0, 0, true},
+        {NotPositive, 1, 1, 1, true},    {NotPositive, 0, 1, 2, true},  {MissingValues, 0, 0, 1, true},
+        {MissingValues, 1, 0, 1, false}, {OutOfOrder, 0, 0, 1, false},  {LastWithout, 1, 1, 0, true},
+    };
+    int number = 0;
+    for (const auto& c : cases) {
+        const QString water = QStringLiteral("F%1").arg(number++);
+        const std::vector<Reading> levels = Levels(random, c.shape, 30);
+        for (WaterGaugeRecord* gauge : {&AddWater(water, levels), &AddSearchedWater(water, levels)}) {
+            gauge->PipeType = 1;
+            gauge->Header.PipeHeight = 50;
+        }
+        CDataARW data = Scan(water, 27);
+        data.AnalyzeSamplingTarget = c.sampling;
+        data.FormulaChoice = c.formula;
+        data.WaterSampling = c.rule;
+        ARWRunContext fresh;
+        ExpectSameCall(data, water.toStdString(), fresh);
+        ARWRunContext run;
+        ARWRun::State state{data, run};
+        state.RainCorrelation = true;
+        int32_t rain = -1;
+        QString errorText;
+        ASSERT_TRUE(ARWRun::LayWorkingSteps(state, true, false));
+        ASSERT_TRUE(ARWcalcModule::CheckInstrumentData(EffectiveRainKind, data.AnalyzeSetting, errorText, rain));
+        EXPECT_EQ(ARWRun::RunFusedSingleValues(state, rain), c.walked) << water.toStdString();
     }
 }
 

@@ -3,7 +3,8 @@
 // instruments' readings, writing every array of the step and pairing and
 // summing on the way; the analysed values take one more. An effective-rain,
 // tiltmeter or extensometer base is laid before the pass by its own sampler,
-// and the pass walks the target alone.
+// and the pass walks the target alone; so does the recession scan's
+// correlation of a water level with effective rainfall.
 // It makes exactly the arrays and results the samplers make, by their own
 // rules: the readings matched by the samplers' date-order walk, the pairs
 // taken by their step's pair, the analysed values laid by their function.
@@ -71,6 +72,16 @@ struct FusedReadings {
 
     // A stored value as read.
     [[gnu::always_inline]] double Read(double v) const { return Plain || IsMissing(v) ? v : v * Times + Plus; }
+    // The same where both instruments' values are known to be taken as
+    // they are (Plain): no test of it a step.
+    template <bool BothPlain>
+    [[gnu::always_inline]] double ReadAs(double v) const
+    {
+        if constexpr (BothPlain)
+            return v;
+        else
+            return Read(v);
+    }
 };
 
 // The arrays the pass writes, one slot a step, and the first step's date.
@@ -89,18 +100,20 @@ struct FusedArrays {
 // Which steps pair, as the samplers' pairing tells them when the working
 // value is the measured one and no step is left out before a date: those of
 // the sampling period (a step without a measured value has no y), the
-// target's negative-value rule on the way.
+// target's negative-value rule on the way (ZeroAgainst: a value of 0 taken
+// by it too, as the recession scan's correlation takes it). InPeriod: the
+// date known to lie in the sampling period.
 struct FusedPairing {
     double First = 0;
     double Last = 0;
     int16_t Rule = 0;
 
-    template <bool Exponential>
+    template <bool Exponential, bool ZeroAgainst, bool InPeriod = false>
     [[gnu::always_inline]] void Take(double date, double x, double m, double& sampledX, double& sampledY,
                                      ARWRun::Sums& sums) const
     {
-        const bool inPeriod = !(date < First || date > Last);
-        ARWRun::TakeStepPair<Exponential, false, true>(inPeriod, x, m, Rule, sampledX, sampledY, sums);
+        const bool inPeriod = InPeriod || !(date < First || date > Last);
+        ARWRun::TakeStepPair<Exponential, ZeroAgainst, true>(inPeriod, x, m, Rule, sampledX, sampledY, sums);
     }
 };
 
@@ -144,7 +157,7 @@ bool PresentWithoutGaps(const double* series, size_t steps)
 // each step's date, its base value (PlacedBase) and the target's measured
 // and working value (without gaps to fill they are one), the pair taken by
 // the samplers' pairing.
-template <bool Exponential, bool PlacedBase>
+template <bool Exponential, bool PlacedBase, bool ZeroAgainst>
 struct StepWriter {
     double* Dates = nullptr;
     double* Base = nullptr;
@@ -162,7 +175,7 @@ struct StepWriter {
             Base[at] = x;
         Measured[at] = m;
         Working[at] = m;
-        Pairs.template Take<Exponential>(date, x, m, SampledX[at], SampledY[at], Sums);
+        Pairs.template Take<Exponential, ZeroAgainst>(date, x, m, SampledX[at], SampledY[at], Sums);
     }
 };
 
@@ -172,10 +185,12 @@ struct StepWriter {
 // (DateOrderCursor::TakesOnDate), held for the first step by the caller; the
 // steps from one on or after day 0 ascend, so the next reading in order is
 // the one test left. Out of line and over copies, so that the loop keeps the
-// pointers, the clock and the sums in registers.
-template <bool Exponential, bool PlacedBase>
+// pointers, the clock and the sums in registers. BothPlain: each instrument's
+// values taken as they are; InPeriod: every step from `at` on in the
+// sampling period.
+template <bool Exponential, bool PlacedBase, bool ZeroAgainst, bool BothPlain, bool InPeriod>
 [[gnu::noinline, STRETCH_WITHOUT_PAIRED_LANES]] size_t
-TakeLinedSteps(StepWriter<Exponential, PlacedBase>& into, ARWSteps::StepClock& stepClock,
+TakeLinedSteps(StepWriter<Exponential, PlacedBase, ZeroAgainst>& into, ARWSteps::StepClock& stepClock,
                const FusedReadings& baseReadings, const FusedReadings& targetReadings, const ObservationPoint* base,
                const ObservationPoint* target, size_t at, size_t limit)
 {
@@ -207,16 +222,16 @@ TakeLinedSteps(StepWriter<Exponential, PlacedBase>& into, ARWSteps::StepClock& s
         if constexpr (PlacedBase) {
             if (!onStep(base[k], dateBits))
                 break;
-            x = b.Read(base[k].value);
+            x = b.template ReadAs<BothPlain>(base[k].value);
             baseValues[k] = x;
         } else {
             x = baseValues[k];
         }
-        const double m = t.Read(target[k].value);
+        const double m = t.template ReadAs<BothPlain>(target[k].value);
         dates[k] = date;
         measured[k] = m;
         working[k] = m;
-        pairing.template Take<Exponential>(date, x, m, sampledX[k], sampledY[k], sums);
+        pairing.template Take<Exponential, ZeroAgainst, InPeriod>(date, x, m, sampledX[k], sampledY[k], sums);
         clock.Next();
     }
     into.Sums = sums;
@@ -228,16 +243,18 @@ TakeLinedSteps(StepWriter<Exponential, PlacedBase>& into, ARWSteps::StepClock& s
 // read from the array, the target's reading placed, each by the samplers'
 // date-order walk; the stretches where both readings lie on the steps taken
 // in a loop of their own.
-template <bool Exponential, bool PlacedBase>
+template <bool Exponential, bool PlacedBase, bool ZeroAgainst = false>
 [[gnu::noinline]] FusedOutcome WalkSteps(const FusedReadings& base, const FusedReadings& target,
                                          const FusedArrays& a, const FusedPairing& pairing)
 {
-    StepWriter<Exponential, PlacedBase> w{a.Dates, a.Base,     a.Measured, a.Working,
+    StepWriter<Exponential, PlacedBase, ZeroAgainst> w{a.Dates, a.Base,     a.Measured, a.Working,
                                                        a.SampledX, a.SampledY, pairing, {}};
     DateOrderCursor<ObservationPoint> baseWalk(base.Match, base.Points, base.Count);
     DateOrderCursor<ObservationPoint> targetWalk(target.Match, target.Points, target.Count);
-    // The step dates laid as the walk goes, by the rule ARWSteps::Lay lays them.
+    // The step dates laid as the walk goes, by the rule ARWSteps::Lay lays
+    // them; the last step's date is the one Add gives it.
     ARWSteps::StepClock clock(a.First, a.Hourly);
+    const double lastDate = ARWSteps::Add(a.First, int64_t(a.Steps) - 1, a.Hourly);
     size_t at = 0;
     while (at < a.Steps) {
         const double date = clock.Date();
@@ -245,8 +262,21 @@ template <bool Exponential, bool PlacedBase>
             size_t limit = std::min(a.Steps - at, size_t(targetWalk.Left()));
             if constexpr (PlacedBase)
                 limit = std::min(limit, size_t(baseWalk.Left()));
-            const size_t taken = TakeLinedSteps(w, clock, base, target, baseWalk.NextReading(),
-                                                targetWalk.NextReading(), at, limit);
+            const ObservationPoint* baseReadings = baseWalk.NextReading();
+            const ObservationPoint* targetReadings = targetWalk.NextReading();
+            // A base laid before the walk is not read. The steps of a
+            // stretch ascend from day 0 on to the last step, so that they
+            // lie in the sampling period when its first and the last do.
+            const bool plain = (!PlacedBase || base.Plain) && target.Plain;
+            const bool inPeriod = date >= pairing.First && lastDate <= pairing.Last;
+            const auto take = [&]<bool BothPlain, bool InPeriod>() {
+                return TakeLinedSteps<Exponential, PlacedBase, ZeroAgainst, BothPlain, InPeriod>(
+                    w, clock, base, target, baseReadings, targetReadings, at, limit);
+            };
+            const size_t taken = plain ? (inPeriod ? take.template operator()<true, true>()
+                                                   : take.template operator()<true, false>())
+                                       : (inPeriod ? take.template operator()<false, true>()
+                                                   : take.template operator()<false, false>());
             // None when a reading's date is the step's by value only (-0 on
             // day 0): the step below takes it.
             if (taken > 0) {
@@ -306,11 +336,14 @@ bool WalkAndFit(State& s, int32_t baseIndex, const SingleValueReadings& targetRe
     const bool fillGaps = data.AnalyzeSamplingTarget == 1;
     const FusedReadings base(baseReadings), target(targetReadings);
     const bool exponential = data.FormulaChoice == 1;
+    // The correlation's base is always laid by its sampler.
     const FusedOutcome outcome =
-        placedBase ? (exponential ? WalkSteps<true, true>(base, target, arrays, pairing)
-                                  : WalkSteps<false, true>(base, target, arrays, pairing))
-                   : (exponential ? WalkSteps<true, false>(base, target, arrays, pairing)
-                                  : WalkSteps<false, false>(base, target, arrays, pairing));
+        s.RainCorrelation ? (exponential ? WalkSteps<true, false, true>(base, target, arrays, pairing)
+                                         : WalkSteps<false, false, true>(base, target, arrays, pairing))
+        : placedBase      ? (exponential ? WalkSteps<true, true>(base, target, arrays, pairing)
+                                         : WalkSteps<false, true>(base, target, arrays, pairing))
+                          : (exponential ? WalkSteps<true, false>(base, target, arrays, pairing)
+                                         : WalkSteps<false, false>(base, target, arrays, pairing));
     // A base with gaps (or none) is the samplers' to fill (or to report).
     if (!outcome.InOrder || (placedBase && !PresentWithoutGaps(arrays.Base, steps)) ||
         (fillGaps && !PresentWithoutGaps(arrays.Measured, steps)))
@@ -329,7 +362,10 @@ bool RunFusedSingleValues(State& s, int32_t baseIndex)
     const int16_t targetKind = data.MaxIndexCheck;
     const bool sampledBase =
         baseKind == EffectiveRainKind || baseKind == GroundTiltKind || baseKind == GroundExpandKind;
-    if (s.RainCorrelation || !(sampledBase || ARWReadings::IsSingleValueKind(baseKind)) ||
+    // Of the recession scan's correlations only the water level's is one of
+    // single values.
+    const bool correlationWalked = baseKind == EffectiveRainKind && targetKind == WaterLevelKind;
+    if ((s.RainCorrelation && !correlationWalked) || !(sampledBase || ARWReadings::IsSingleValueKind(baseKind)) ||
         !ARWReadings::IsSingleValueKind(targetKind) || s.Dates.empty())
         return false;
     QString unused;
@@ -338,6 +374,9 @@ bool RunFusedSingleValues(State& s, int32_t baseIndex)
     if (!ARWcalcModule::CheckInstrumentData(targetKind, data.AnalyzeSampling, unused, targetIndex) ||
         !ARWReadings::SingleValues(targetKind, targetIndex, target))
         return false;
+    // The correlation takes the water level as stored.
+    if (s.RainCorrelation)
+        target.Adjust = SingleValueReadings::None;
     try {
         if (baseKind == WaterLevelKind && ARWcalcModule::WaterDelaySteps(data) != 0)
             return false;

@@ -153,12 +153,13 @@ bool FitSums(State& state, const Sums& sums);
 void AnalyseSingleValues(State& state);
 
 // The commonest runs, a single-value base without delay or an effective-rain
-// base against a single-value target, the readings in date order without
-// gaps: both instruments placed on the steps in one pass over the steps,
-// pairing and summing on the way. True when it made the
-// whole run, its step dates laid on the way; false leaves the run to the
-// samplers above, the step dates to be laid anew (what it wrote into the
-// other arrays they empty first).
+// base against a single-value target (and the recession scan's correlation
+// of a water level), the readings in date order without gaps: both
+// instruments placed on the steps in one pass over the steps, pairing and
+// summing on the way. True when it made the whole run, its step dates laid
+// on the way; false leaves the run to the samplers above, the step dates to
+// be laid anew and the object's results and text to be cleared (what it
+// wrote into the other arrays they empty or overwrite).
 bool RunFusedSingleValues(State& state, int32_t baseIndex);
 
 // A working value after the negative-value rule relative to the direction

@@ -120,6 +120,17 @@ inline void Lay(double date, int64_t count, bool hourly, double* out)
 {
     const StepClock clock(date, hourly);
     int64_t day = clock.Day;
+    if (clock.PerDay == 1) {
+        // Daily steps, a day each: the days before day 0 and those from it
+        // on in a loop of their own, without a day's bookkeeping per step.
+        const double time = clock.Times[0];
+        int64_t i = 0;
+        for (; i < count && day + i < 0; ++i)
+            out[i] = static_cast<double>(day + i) - time;
+        for (; i < count; ++i)
+            out[i] = static_cast<double>(day + i) + time;
+        return;
+    }
     for (int64_t i = 0, slot = clock.Slot; i < count; ++day, slot = 0) {
         const int64_t run = std::min(clock.PerDay - slot, count - i);
         const double whole = static_cast<double>(day);

@@ -17,6 +17,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define FITTED_LINE_WIDE_LANES 1
+#endif
 
 namespace {
 
@@ -178,10 +182,45 @@ bool WalkSingleValue(State& s, int16_t kind, int32_t index, ARWRun::Sums& sums)
     return true;
 }
 
+#if defined(FITTED_LINE_WIDE_LANES)
+// LayFittedLine's lanes four steps at a time, on a machine that has them:
+// the same operations and comparisons in wider registers (no fused
+// multiply-add, which the target does not include, so the product is
+// rounded before the intercept is added). How many steps it laid, a whole
+// number of fours; `offScale` set when one of them is off the scale.
+[[gnu::target("avx2")]] size_t LayFittedLineFourAtATime(const double* base, const double* dates, double* analysed,
+                                                       size_t steps, double slope, double intercept, double from,
+                                                       double to, bool& offScale)
+{
+    const __m256d missing = _mm256_set1_pd(MissingValue), times = _mm256_set1_pd(slope);
+    const __m256d plus = _mm256_set1_pd(intercept), first = _mm256_set1_pd(from), last = _mm256_set1_pd(to);
+    const __m256d largest = _mm256_set1_pd(DBL_MAX), signBit = _mm256_set1_pd(-0.0);
+    __m256d off = _mm256_setzero_pd();
+    size_t at = 0;
+    for (; at + 4 <= steps; at += 4) {
+        const __m256d x = _mm256_loadu_pd(base + at), date = _mm256_loadu_pd(dates + at);
+        const __m256d v = _mm256_add_pd(_mm256_mul_pd(times, x), plus);
+        const __m256d taken =
+            _mm256_and_pd(_mm256_cmp_pd(x, missing, _CMP_NEQ_UQ),
+                          _mm256_and_pd(_mm256_cmp_pd(date, first, _CMP_NLT_UQ), _mm256_cmp_pd(date, last, _CMP_NGT_UQ)));
+        _mm256_storeu_pd(analysed + at, _mm256_blendv_pd(missing, v, taken));
+        off = _mm256_or_pd(off, _mm256_and_pd(taken, _mm256_cmp_pd(_mm256_andnot_pd(signBit, v), largest, _CMP_NLE_UQ)));
+    }
+    offScale = offScale || _mm256_movemask_pd(off) != 0;
+    return at;
+}
+
+bool HasFourLanes()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
 // The straight line's analysed values of the steps [0, steps) as
 // AnalyseSingleValues lays them (MissingValue without x or outside the
 // analysis period, each step's own date tested); true when one is off the
-// scale. Two steps at a time where the machine has the lanes for it: the
+// scale. Four or two steps at a time where the machine has the lanes: the
 // same formula (the product of slope and x, then the intercept, as
 // RegressionFormula::FittedValue takes it) and the same tests, each
 // comparison taken as its negation is (unordered counts as not less).
@@ -190,6 +229,10 @@ bool LayFittedLine(const double* base, const double* dates, double* analysed, si
 {
     size_t at = 0;
     bool offScale = false;
+#if defined(FITTED_LINE_WIDE_LANES)
+    if (HasFourLanes())
+        at = LayFittedLineFourAtATime(base, dates, analysed, steps, slope, intercept, from, to, offScale);
+#endif
 #if defined(__SSE2__)
     const __m128d missing = _mm_set1_pd(MissingValue), times = _mm_set1_pd(slope), plus = _mm_set1_pd(intercept);
     const __m128d first = _mm_set1_pd(from), last = _mm_set1_pd(to), largest = _mm_set1_pd(DBL_MAX);
@@ -203,7 +246,7 @@ bool LayFittedLine(const double* base, const double* dates, double* analysed, si
         _mm_storeu_pd(analysed + at, _mm_or_pd(_mm_and_pd(taken, v), _mm_andnot_pd(taken, missing)));
         off = _mm_or_pd(off, _mm_and_pd(taken, _mm_cmpnle_pd(_mm_andnot_pd(signBit, v), largest)));
     }
-    offScale = _mm_movemask_pd(off) != 0;
+    offScale = offScale || _mm_movemask_pd(off) != 0;
 #endif
     for (; at < steps; ++at) {
         const double x = base[at];
