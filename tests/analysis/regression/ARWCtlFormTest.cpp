@@ -460,8 +460,9 @@ TEST_F(ARWCtlFormTest, TheDecayCoefficientIsCheckedOnLeavingItsBox)
             ClickInto(Child<QLineEdit>(form, QStringLiteral("Text1")));
             EXPECT_EQ(alpha->text().trimmed(), c.message ? QStringLiteral("0.900") : QStringLiteral("0.001"))
                 << c.typed;
-            if (c.message)
+            if (c.message) {
                 EXPECT_TRUE(alpha->hasFocus()) << c.typed;
+            }
             Press(form, QStringLiteral("OKButton"));
         })) << c.typed;
         if (c.message)

@@ -573,8 +573,9 @@ TEST_F(ARWFusedRunTest, EndsATargetReadingOffTheScaleAsTheSamplersDo)
                 // Neither formula makes a result of it.
                 ARWRunContext run;
                 EXPECT_FALSE(ARWcalcModule::SetBaseTarget(data, run)) << tag.toStdString();
-                if (formula == 1)
+                if (formula == 1) {
                     EXPECT_EQ(data.CorrelationErrorText(), ARWcalcModule::CalcErrorText) << tag.toStdString();
+                }
             }
         }
     }
