@@ -175,6 +175,9 @@ TEST_F(SavedEntriesTest, ReportsFromEveryShippedTemplateKeepTheirEntries)
         {QStringLiteral("3d_view_g.xlsx"), "d4e593768e2529133114a83791db513d"},
         {QStringLiteral("AnchorLdm001.xlsx"), "abb0791579fca6000c56c2cf429d5478"},
         {QStringLiteral("Clinopole001.xlsx"), "dd84e4c1c8a008f9a6b8073ad272f47a"},
+        {QStringLiteral("Col001.xlsx"), "f95c1bc684b31b58e314c0ace507b266"},
+        {QStringLiteral("Col002.xlsx"), "762fc53c7bd647066c1943c871f01878"},
+        {QStringLiteral("Col003.xlsx"), "dfbe2c8c755f2c374dbc5acda347dd9a"},
         {QStringLiteral("Drift.xlsx"), "6e8e43e9017ca09c3c88e77528be8964"},
         {QStringLiteral("Dst001.xlsx"), "3eb032b97eb32ff846f53c3d3758389b"},
         {QStringLiteral("Dst002.xlsx"), "1fa48e0f636f853d68a97b9200525dc3"},
@@ -212,7 +215,7 @@ TEST_F(SavedEntriesTest, ReportsFromEveryShippedTemplateKeepTheirEntries)
     };
     const QDir folder(QStringLiteral(TERVIX_RESOURCE_DIR "/ExcelFiles"));
     const QStringList names = folder.entryList({QStringLiteral("*.xlsx")}, QDir::Files);
-    ASSERT_EQ(names.size(), 37);
+    ASSERT_EQ(names.size(), 40);
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         const auto found = recorded.find(name);
