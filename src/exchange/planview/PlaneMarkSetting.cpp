@@ -92,6 +92,12 @@ PlaneMarkSetting::PlaneMarkSetting(CPlaneMarkCol& marks, QWidget* parent)
 
 PlaneMarkSetting::~PlaneMarkSetting() = default;
 
+bool PlaneMarkSetting::EditSiteMarks(QWidget* owner)
+{
+    PlaneMarkSetting dialog(ProgramPlaneMarks::Current(), owner);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 QString PlaneMarkSetting::ShapeText(int16_t shape)
 {
     if (shape < 0 || shape >= int16_t(PlaneMarkShapeTexts.size()))

@@ -21,6 +21,9 @@ public:
     explicit PlaneMarkSetting(CPlaneMarkCol& marks, QWidget* parent = nullptr);
     ~PlaneMarkSetting() override;
 
+    // The menu command: the dialog on the open site's marks. True after OK.
+    static bool EditSiteMarks(QWidget* owner);
+
     // The shape names of the picker, shapes 0 to 9.
     static QString ShapeText(int16_t shape);
 

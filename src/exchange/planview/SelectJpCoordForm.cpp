@@ -2,6 +2,7 @@
 
 #include "common/CGeoMapConv.h"
 #include "files/GenbaModule.h"
+#include "files/GenbaRecord.h"
 #include "platform/MessageBoxes.h"
 #include "platform/grid/SpreadGrid.h"
 
@@ -155,6 +156,16 @@ bool SelectJpCoordForm::Pick(QWidget* owner, int16_t& jpCoordNo)
     if (!form.ExitOK())
         return false;
     jpCoordNo = form.JpCoordNo();
+    return true;
+}
+
+bool SelectJpCoordForm::SelectSiteZone(QWidget* owner)
+{
+    int16_t zone = OpenGenba.JpCoordNo;
+    if (!Pick(owner, zone))
+        return false;
+    OpenGenba.JpCoordNo = zone;
+    GenbaModule::SetGenbaChanged();
     return true;
 }
 

@@ -30,6 +30,9 @@ public:
     // Shows the picker over `owner` starting on `jpCoordNo`; true with the
     // zone chosen after OK, the zone unchanged otherwise.
     static bool Pick(QWidget* owner, int16_t& jpCoordNo);
+    // The menu command: picks the open site's zone; after OK the zone is
+    // stored and the site marked changed. True after OK.
+    static bool SelectSiteZone(QWidget* owner);
 
 protected:
     void showEvent(QShowEvent* event) override;

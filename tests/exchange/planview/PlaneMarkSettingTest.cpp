@@ -154,3 +154,19 @@ TEST_F(PlaneMarkSettingTest, OKWithoutChangeStillMarksTheSiteChanged)
     for (int i = 1; i <= 15; ++i)
         EXPECT_EQ(marks.Item(i)->SaveStr(), defaults.Item(i)->SaveStr()) << i;
 }
+
+TEST_F(PlaneMarkSettingTest, TheMenuCommandWorksOnTheOpenSitesMarks)
+{
+    ProgramPlaneMarks::Replace();
+    for (bool ok : {false, true}) {
+        OpenGenba.Changed = false;
+        OnNextModal<PlaneMarkSetting>([ok](PlaneMarkSetting& dialog) {
+            Shape(dialog, 15).setCurrentIndex(0);
+            Press(dialog, ok ? "OKButton" : "CancelButton");
+        });
+        EXPECT_EQ(PlaneMarkSetting::EditSiteMarks(nullptr), ok);
+        EXPECT_EQ(ProgramPlaneMarks::Current().Item(15)->Mark, ok ? 0 : 2);
+        EXPECT_EQ(OpenGenba.Changed, ok);
+    }
+    ProgramPlaneMarks::Replace();
+}

@@ -1,6 +1,7 @@
 #include "exchange/planview/SelectJpCoordForm.h"
 
 #include "common/CGeoMapConv.h"
+#include "files/GenbaModule.h"
 #include "platform/grid/SpreadGrid.h"
 
 #include "EmptySiteTest.h"
@@ -75,6 +76,12 @@ TEST_F(SelectJpCoordFormTest, GridOfTheOrigins)
     EXPECT_EQ(grid->ColHeaderText(3, 1), QStringLiteral("経度(東経)"));
     EXPECT_EQ(grid->ColHeaderText(4, 1), QStringLiteral("緯度(北緯)"));
     EXPECT_EQ(grid->ColHeaderSpan(2, 0), 2);
+
+    QString shownTitle;
+    GenbaModule::ShowPictureHook = [&shownTitle](const QString&, const QString& title) { shownTitle = title; };
+    form.findChild<QPushButton*>(QStringLiteral("cmdHelp"))->click();
+    GenbaModule::ShowPictureHook = nullptr;
+    EXPECT_EQ(shownTitle, QStringLiteral("平面直角座標系について"));
 }
 
 // The zone passed in is ticked and highlighted and its area shown; a click
@@ -147,4 +154,26 @@ TEST_F(SelectJpCoordFormTest, NoZoneIsRefusedAndCancelKeepsTheCallersZone)
     });
     EXPECT_TRUE(SelectJpCoordForm::Pick(nullptr, zone));
     EXPECT_EQ(zone, 7);
+}
+
+// The menu command stores the zone in the open site and marks it changed
+// after OK only.
+TEST_F(SelectJpCoordFormTest, TheMenuCommandSetsTheSitesZone)
+{
+    OpenGenba.JpCoordNo = 9;
+    OnNextModal<SelectJpCoordForm>([](SelectJpCoordForm& form) {
+        EXPECT_EQ(Look(form).ticked, QList<int32_t>{9});
+        ClickCell(*form.findChild<SpreadGrid*>(QStringLiteral("vaSpread1")), 13, 4);
+        form.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+    });
+    EXPECT_FALSE(SelectJpCoordForm::SelectSiteZone(nullptr));
+    EXPECT_EQ(OpenGenba.JpCoordNo, 9);
+    EXPECT_FALSE(OpenGenba.Changed);
+    OnNextModal<SelectJpCoordForm>([](SelectJpCoordForm& form) {
+        ClickCell(*form.findChild<SpreadGrid*>(QStringLiteral("vaSpread1")), 13, 4);
+        form.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    EXPECT_TRUE(SelectJpCoordForm::SelectSiteZone(nullptr));
+    EXPECT_EQ(OpenGenba.JpCoordNo, 13);
+    EXPECT_TRUE(OpenGenba.Changed);
 }
