@@ -51,8 +51,8 @@ constexpr std::array<ZoneOrigin, 19> ZoneOrigins = {{
 }};
 
 constexpr int32_t ZoneRows = int32_t(ZoneOrigins.size());
-constexpr int32_t TickCol = 1;
-constexpr int MapPixels = 500;
+constexpr int32_t ZoneTickCol = 1;
+constexpr int ZoneMapPixels = 500;
 
 const QColor& ZoneHighlight()
 {
@@ -62,15 +62,15 @@ const QColor& ZoneHighlight()
 
 // The map's frame in degrees: every origin, from the western islands to the
 // easternmost one, with a margin.
-constexpr double MapWest = 121.0;
-constexpr double MapEast = 157.0;
-constexpr double MapNorth = 47.0;
-constexpr double MapSouth = 17.0;
+constexpr double ZoneMapWest = 121.0;
+constexpr double ZoneMapEast = 157.0;
+constexpr double ZoneMapNorth = 47.0;
+constexpr double ZoneMapSouth = 17.0;
 
-QPointF MapPoint(double lon, double lat)
+QPointF ZoneMapPoint(double lon, double lat)
 {
-    const double x = (lon - MapWest) / (MapEast - MapWest) * MapPixels;
-    const double y = (MapNorth - lat) / (MapNorth - MapSouth) * MapPixels;
+    const double x = (lon - ZoneMapWest) / (ZoneMapEast - ZoneMapWest) * ZoneMapPixels;
+    const double y = (ZoneMapNorth - lat) / (ZoneMapNorth - ZoneMapSouth) * ZoneMapPixels;
     return {x, y};
 }
 
@@ -86,7 +86,7 @@ SelectJpCoordForm::SelectJpCoordForm(QWidget* parent)
     vaSpread1_->setObjectName(QStringLiteral("vaSpread1"));
     Picture1_ = new QLabel(this);
     Picture1_->setObjectName(QStringLiteral("Picture1"));
-    Picture1_->setFixedSize(MapPixels, MapPixels);
+    Picture1_->setFixedSize(ZoneMapPixels, ZoneMapPixels);
     Picture1_->setFrameShape(QFrame::Box);
     auto* areaCaption = new QLabel(QStringLiteral("適用区域"), this);
     lblExplain_ = new QLabel(this);
@@ -192,14 +192,14 @@ void SelectJpCoordForm::FillGrid()
     grid.SetCol(-1);
     grid.SetLock(true);
     grid.SetBackColor(QColor(225, 255, 255));
-    grid.SetCol(TickCol);
+    grid.SetCol(ZoneTickCol);
     SpreadCellType tick;
     tick.kind = SpreadCellType::CheckBox;
     grid.SetCellType(tick);
     grid.SetBackColor(Qt::white);
     for (int32_t row = 1; row <= ZoneRows; ++row) {
         const ZoneOrigin& origin = ZoneOrigins[size_t(row - 1)];
-        grid.SetText(TickCol, row, QStringLiteral("0"));
+        grid.SetText(ZoneTickCol, row, QStringLiteral("0"));
         grid.SetText(2, row, QString::fromLatin1(origin.numeral));
         grid.SetText(3, row, QString::fromUtf8(origin.longitude));
         grid.SetText(4, row, QString::fromUtf8(origin.latitude));
@@ -242,14 +242,14 @@ void SelectJpCoordForm::showEvent(QShowEvent* event)
 void SelectJpCoordForm::TickCurrentZone()
 {
     for (int32_t row = 1; row <= ZoneRows; ++row)
-        vaSpread1_->SetText(TickCol, row, row == jpCoordNo_ ? QStringLiteral("1") : QStringLiteral("0"));
+        vaSpread1_->SetText(ZoneTickCol, row, row == jpCoordNo_ ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 int32_t SelectJpCoordForm::GetTickedRow() const
 {
     for (int32_t row = 1; row <= ZoneRows; ++row) {
         QString text;
-        vaSpread1_->GetText(TickCol, row, text);
+        vaSpread1_->GetText(ZoneTickCol, row, text);
         if (text == QLatin1String("1"))
             return row;
     }
@@ -260,7 +260,7 @@ void SelectJpCoordForm::UntickFirstTicked()
 {
     const int32_t row = GetTickedRow();
     if (row > 0)
-        vaSpread1_->SetText(TickCol, row, QStringLiteral("0"));
+        vaSpread1_->SetText(ZoneTickCol, row, QStringLiteral("0"));
 }
 
 void SelectJpCoordForm::HighlightRow(int32_t row)
@@ -296,25 +296,25 @@ void SelectJpCoordForm::TakeTickedZone()
 // the picked zone's in the highlight colour.
 void SelectJpCoordForm::DrawMap(int32_t zone)
 {
-    QImage map(MapPixels, MapPixels, QImage::Format_RGB32);
+    QImage map(ZoneMapPixels, ZoneMapPixels, QImage::Format_RGB32);
     map.fill(QColor(225, 240, 255));
     QPainter painter(&map);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(170, 190, 215), 1));
-    for (int lon = 125; lon < MapEast - 3; lon += 5) {
-        painter.drawLine(MapPoint(lon, MapNorth), MapPoint(lon, MapSouth));
-        painter.drawText(MapPoint(lon, MapSouth) + QPointF(2, -4), QStringLiteral("%1°E").arg(lon));
+    for (int lon = 125; lon < ZoneMapEast - 3; lon += 5) {
+        painter.drawLine(ZoneMapPoint(lon, ZoneMapNorth), ZoneMapPoint(lon, ZoneMapSouth));
+        painter.drawText(ZoneMapPoint(lon, ZoneMapSouth) + QPointF(2, -4), QStringLiteral("%1°E").arg(lon));
     }
-    for (int lat = 20; lat < MapNorth; lat += 5) {
-        painter.drawLine(MapPoint(MapWest, lat), MapPoint(MapEast, lat));
-        painter.drawText(MapPoint(MapWest, lat) + QPointF(2, -3), QStringLiteral("%1°N").arg(lat));
+    for (int lat = 20; lat < ZoneMapNorth; lat += 5) {
+        painter.drawLine(ZoneMapPoint(ZoneMapWest, lat), ZoneMapPoint(ZoneMapEast, lat));
+        painter.drawText(ZoneMapPoint(ZoneMapWest, lat) + QPointF(2, -3), QStringLiteral("%1°N").arg(lat));
     }
     QFont font = painter.font();
     font.setBold(true);
     painter.setFont(font);
     for (int32_t z = 1; z <= ZoneRows; ++z) {
         const ZoneOrigin& origin = ZoneOrigins[size_t(z - 1)];
-        const QPointF at = MapPoint(origin.lon, origin.lat);
+        const QPointF at = ZoneMapPoint(origin.lon, origin.lat);
         const QColor color = z == zone ? ZoneHighlight() : QColor(40, 40, 40);
         painter.setPen(QPen(color, z == zone ? 3 : 1.5));
         painter.drawLine(at + QPointF(-6, -6), at + QPointF(6, 6));
@@ -335,7 +335,7 @@ void SelectJpCoordForm::OnCellClick(int32_t col, int32_t row)
     if (GetTickedRow() == row)
         return;
     UntickFirstTicked();
-    vaSpread1_->SetText(TickCol, row, QStringLiteral("1"));
+    vaSpread1_->SetText(ZoneTickCol, row, QStringLiteral("1"));
     HighlightRow(row);
     ShowZoneArea(row);
 }
