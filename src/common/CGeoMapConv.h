@@ -12,4 +12,7 @@ public:
     // The zone's label, its Roman numeral and number: "I(1)" to "XIX(19)";
     // empty for a number outside the zones.
     static QString GetBaseBLSign(int32_t zone);
+    // The area in which the zone applies, as the published definition words
+    // it; empty for a number outside the zones.
+    static QString GetBaseBLStr(int32_t zone);
 };

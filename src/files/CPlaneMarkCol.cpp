@@ -97,6 +97,7 @@ CPlaneMarkCol::CPlaneMarkCol()
 void CPlaneMarkCol::InitPlaneMark()
 {
     skippedLines_.clear();
+    passedOverLines_ = 0;
     marks_.assign(PlaneMarkDefaults.size(), CPlaneMark());
     for (size_t i = 0; i < PlaneMarkDefaults.size(); ++i)
         marks_[i].InitData(PlaneMarkDefaults[i].kind);
@@ -132,11 +133,17 @@ bool CPlaneMarkCol::LoadPlaneMarkV7(TextLineReader& file)
     if (!file.ReadItem(countText))
         throw DataFileError(QStringLiteral("平面図マークの途中でファイルが終わっています。"));
     const std::optional<int16_t> lines = TextLineReader::ToInteger(countText);
-    // A line for a position beyond the fifteen marks has no mark to go to.
-    if (!lines || *lines > count())
+    if (!lines)
         throw DataFileError(QStringLiteral("平面図マークの値が正しくありません。"));
-    for (int32_t position = 1; position <= *lines; ++position)
-        ApplyMarkLine(position, RequiredMarkLine(file));
+    for (int32_t position = 1; position <= *lines; ++position) {
+        const QString line = RequiredMarkLine(file);
+        // A line beyond the fifteen marks has no mark to go to; it is read past
+        // so that the blocks after it are found.
+        if (position <= count())
+            ApplyMarkLine(position, line);
+        else
+            ++passedOverLines_;
+    }
     return true;
 }
 

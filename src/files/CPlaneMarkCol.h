@@ -31,8 +31,9 @@ public:
 
     // Reset the marks, then read the block from the file's position. False when
     // the block is not found; throws DataFileError when the file ends inside the
-    // block or its count is no number of marks. A mark line that cannot be
-    // converted leaves its mark at the default and is listed in SkippedLines.
+    // block or its count is no number. A mark line that cannot be converted
+    // leaves its mark at the default and is listed in SkippedLines; lines
+    // counted beyond the fifteen marks are read past (PassedOverLines).
     bool LoadPlaneMarkV7(TextLineReader& file);
     bool LoadPlaneMarkV6(TextLineReader& file);
 
@@ -42,6 +43,9 @@ public:
         QString line;
     };
     const std::vector<SkippedLine>& SkippedLines() const { return skippedLines_; }
+    // The mark lines of the last load counted beyond the fifteen marks, read
+    // past and not applied: lines 16 to 15 + PassedOverLines of the block.
+    int32_t PassedOverLines() const { return passedOverLines_; }
 
     bool SavePlaneMarkV7(TextLineWriter& file) const;
     bool SavePlaneMark(TextLineWriter& file) const;
@@ -51,6 +55,7 @@ private:
 
     std::vector<CPlaneMark> marks_;
     std::vector<SkippedLine> skippedLines_;
+    int32_t passedOverLines_ = 0;
 };
 
 // The open site's one mark collection, replaced by a new one whenever a site is

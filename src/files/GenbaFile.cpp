@@ -346,13 +346,26 @@ bool ReadKindSectionFromFile(const SiteFileText& text, int16_t kind, GenbaRecord
 // set those marks again.
 void TellSkippedPlaneMarks(const QString& site, const CPlaneMarkCol& marks)
 {
-    if (marks.SkippedLines().empty())
+    const int32_t passedOver = marks.PassedOverLines();
+    if (marks.SkippedLines().empty() && passedOver == 0)
         return;
     const QString crlf = QStringLiteral("\r\n");
-    QString text = QStringLiteral("現場「") + site +
-                   QStringLiteral("」の平面図マークに読み込めない行がありました。次のマークは既定の設定で開きます。");
-    for (const CPlaneMarkCol::SkippedLine& skipped : marks.SkippedLines())
-        text += crlf + marks.Item(skipped.position)->name + QStringLiteral("：「") + skipped.line + QStringLiteral("」");
+    QString text;
+    if (!marks.SkippedLines().empty()) {
+        text = QStringLiteral("現場「") + site +
+               QStringLiteral("」の平面図マークに読み込めない行がありました。次のマークは既定の設定で開きます。");
+        for (const CPlaneMarkCol::SkippedLine& skipped : marks.SkippedLines())
+            text += crlf + marks.Item(skipped.position)->name + QStringLiteral("：「") + skipped.line + QStringLiteral("」");
+    }
+    if (passedOver > 0) {
+        const int32_t first = marks.count() + 1;
+        const int32_t last = marks.count() + passedOver;
+        if (!text.isEmpty())
+            text += crlf;
+        text += QStringLiteral("現場「") + site + QStringLiteral("」の平面図マークは%1個までです。").arg(marks.count())
+            + (first == last ? QStringLiteral("%1番目の行は読み飛ばしました。").arg(first)
+                             : QStringLiteral("%1番目から%2番目までの行は読み飛ばしました。").arg(first).arg(last));
+    }
     MessageBoxes::Show(nullptr, text, MessageBoxes::Icon::Warning);
 }
 

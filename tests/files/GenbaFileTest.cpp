@@ -5,6 +5,7 @@
 #include "files/SiteFileState.h"
 #include "files/TextLineReader.h"
 #include "files/TextLineWriter.h"
+#include "platform/MessageBoxes.h"
 
 #include "SiteTextSupport.h"
 #include "TestBytes.h"
@@ -695,4 +696,42 @@ TEST_F(GenbaFileTest, OneReadOfTheSiteFileGivesWhatTheTwoReadsGave)
         stateAfter([&missing](GenbaRecord& record) { GenbaModule::ReadTimeLineMarksAndAddedKinds(missing, record); });
     EXPECT_EQ(once.timeLine, twice.timeLine);
     ExpectSameRecord(once.record, twice.record);
+}
+
+// A counted mark block longer than the fifteen marks opens the site: the first
+// fifteen lines are taken, the rest read past, and the user is told once.
+TEST_F(GenbaFileTest, MarkLinesBeyondFifteenDoNotRefuseTheSite)
+{
+    QStringList body = CurrentLayout();
+    const qsizetype block = body.indexOf(QStringLiteral("[平面図マーク]"));
+    ASSERT_GE(block, 0);
+    body[block + 1] = QStringLiteral(" 17 ");
+    body.insert(block + 2 + 15, QStringLiteral("FF,1"));
+    body.insert(block + 2 + 16, QStringLiteral("FF,2"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.gen"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(SiteText::Lines(QStringList{QString::fromLatin1(DataFileSignature::Genba), QStringLiteral("7.03.000")} +
+                               body));
+    file.close();
+
+    GenbaRecord record;
+    ASSERT_TRUE(GenbaModule::ReadGenbaFile(path, record));
+    EXPECT_EQ(record.Client, QStringLiteral("発注者A"));
+
+    QStringList messages;
+    MessageBoxes::SetHandler([&messages](QWidget*, const MessageBoxes::Box& box) {
+        messages.append(box.text);
+        return QMessageBox::Ok;
+    });
+    OpenGenba.Name = QStringLiteral("現場A");
+    GenbaModule::SetGenbaVersion(QStringLiteral("7.03.000"));
+    ProgramPlaneMarks::Replace();
+    EXPECT_TRUE(GenbaModule::ReadTimeLineAndMarks(path));
+    MessageBoxes::SetHandler({});
+    EXPECT_EQ(ProgramPlaneMarks::Current().Item(2)->SaveStr(), QStringLiteral("FF,7"));
+    EXPECT_EQ(ProgramPlaneMarks::Current().Item(15)->SaveStr(), QStringLiteral("FF96FF,2"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QStringLiteral("現場「現場A」の平面図マークは15個までです。16番目から17番目までの行は読み飛ばしました。"));
 }

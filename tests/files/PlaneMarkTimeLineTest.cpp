@@ -87,7 +87,6 @@ TEST(CPlaneMarkCol, LoadFailures)
 
     const QStringList bad[] = {
         SiteText::List({"[平面図マーク]", " 2 ", "FF,1"}),        // ends inside
-        SiteText::List({"[平面図マーク]", " 16 "}),               // more lines than marks
         SiteText::List({"[平面図マーク]", "x"}),                  // no count
     };
     for (const QStringList& lines : bad) {
@@ -133,6 +132,32 @@ TEST(CPlaneMarkCol, AnUnconvertibleMarkLineIsPassedOverAndListed)
     ASSERT_EQ(marks.SkippedLines().size(), 1u);
     EXPECT_EQ(marks.SkippedLines()[0].position, 11);
     EXPECT_EQ(marks.Item(11)->SaveStr(), QStringLiteral("32BE32,8"));
+}
+
+// Lines counted beyond the fifteen marks are read past, so that the blocks
+// after them are found, and counted for the message; a new load forgets them.
+TEST(CPlaneMarkCol, LinesBeyondFifteenArePassedOver)
+{
+    QStringList lines = SiteText::List({"[平面図マーク]", " 18 "});
+    for (int i = 1; i <= 18; ++i)
+        lines.append(QStringLiteral("%1,%2").arg(i).arg(i % 10));
+    lines.append(QStringLiteral("after"));
+    TextLineReader file(SiteText::Lines(lines));
+    CPlaneMarkCol marks;
+    ASSERT_TRUE(marks.LoadPlaneMarkV7(file));
+    EXPECT_EQ(marks.count(), 15);
+    EXPECT_EQ(marks.Item(15)->SaveStr(), QStringLiteral("15,5"));
+    EXPECT_EQ(marks.PassedOverLines(), 3);
+    EXPECT_TRUE(marks.SkippedLines().empty());
+    QString next;
+    ASSERT_TRUE(file.ReadLine(next));
+    EXPECT_EQ(next, QStringLiteral("after"));
+
+    TextLineReader shortFile(SiteText::Lines(SiteText::List({"[平面図マーク]", " 17 "}) + lines.mid(2, 16)));
+    EXPECT_THROW(marks.LoadPlaneMarkV7(shortFile), DataFileError);
+    TextLineReader fifteen(SiteText::Lines(SiteText::List({"[平面図マーク]", " 15 "}) + lines.mid(2, 15)));
+    ASSERT_TRUE(marks.LoadPlaneMarkV7(fifteen));
+    EXPECT_EQ(marks.PassedOverLines(), 0);
 }
 
 TEST(CTimeLine, NewTimeLineSpansTheLastYear)
