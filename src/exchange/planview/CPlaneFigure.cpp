@@ -1,0 +1,64 @@
+#include "exchange/planview/CPlaneFigure.h"
+
+#include "common/Values.h"
+#include "exchange/planview/CPlaneXml.h"
+#include "files/CItemCol.h"
+#include "files/InstHeader.h"
+#include "files/ItemModule.h"
+
+bool CPlaneFigure::WriteRequestXml(const QString& path, int16_t coordType, int16_t jpCoordNo, const CItemCol& items,
+                                   int16_t baseJpProjNo, QString* errorText)
+{
+    CPlaneXml xml;
+    xml.SetMode(coordType == 0 ? QStringLiteral("Figure") : QStringLiteral("Map"));
+    bool centred = false;
+    for (int32_t i = 1; i <= items.count(); ++i) {
+        const std::shared_ptr<CItem> item = items.Item(i);
+        if (!item)
+            continue;
+        double lonX = MissingValue;
+        double latY = MissingValue;
+        GetItemLonLat(item->Kind, item->name, coordType, lonX, latY);
+        if (!centred && lonX != MissingValue && latY != MissingValue) {
+            xml.SetCenterPos(lonX, latY, coordType == 2 ? jpCoordNo : int16_t(0), baseJpProjNo);
+            centred = true;
+        }
+        xml.AddPoint(*item, lonX, latY, coordType, jpCoordNo);
+    }
+    return xml.Save(path, errorText);
+}
+
+void CPlaneFigure::GetItemLonLat(int kind, const QString& name, int16_t planCoordType, double& lonX, double& latY)
+{
+    lonX = MissingValue;
+    latY = MissingValue;
+    InstPosition position;
+    if (!ItemModule::GetItemPosition(kind, name, position) || position.CoordType != planCoordType)
+        return;
+    switch (position.CoordType) {
+    case 1:
+        lonX = DmsToDegrees(position.Longitude);
+        latY = DmsToDegrees(position.Latitude);
+        break;
+    case 2:
+        lonX = position.PlaneX;
+        latY = position.PlaneY;
+        break;
+    default:
+        lonX = position.X;
+        latY = position.Y;
+        break;
+    }
+}
+
+double CPlaneFigure::DmsToDegrees(int16_t degrees, int16_t minutes, int16_t seconds, int16_t fraction)
+{
+    if (degrees == MissingInt16 || minutes == MissingInt16 || seconds == MissingInt16 || fraction == MissingInt16)
+        return MissingValue;
+    return degrees + minutes / 60.0 + (seconds + fraction / 10000.0) / 3600.0;
+}
+
+double CPlaneFigure::DmsToDegrees(const InstAngle& angle)
+{
+    return DmsToDegrees(angle.Degrees, angle.Minutes, angle.Seconds, angle.Fraction);
+}
