@@ -125,6 +125,12 @@ TEST_F(PlaneRequestXmlTest, ItemsBecomePartsInPlanOrderAndTheFirstPositionedOneC
         items.AddNew(kind, QString::fromUtf8(name));
 
     const QString tail = QStringLiteral("jpRectNo=0|referType=1|visible=1");
+    // The "parts" line of an item with its kind's default mark.
+    const auto parts = [](int16_t kind, const QString& partsName, const QString& id) {
+        const CItem item(kind, {});
+        return "parts name=" + partsName + "|id=" + id + "|shape=" + QString::number(item.MarkTypeNo()) +
+               "|color=" + CPlaneXml::FormatColor(item.MarkColor());
+    };
     EXPECT_EQ(WriteAndRead(1, 0, items),
               (QStringList{
                   "param ",
@@ -132,9 +138,7 @@ TEST_F(PlaneRequestXmlTest, ItemsBecomePartsInPlanOrderAndTheFirstPositionedOneC
                   "parts name=地盤傾斜計|id=地盤傾斜計T0|shape=1|color=32BE32",
                   "points ",
                   "point name=T0|latY=|lonX=139.750000|" + tail,
-                  "parts name=クリノポール|id=クリノポール消えた|shape=" +
-                      QString::number(CItem(KindClinoPole, {}).MarkTypeNo()) + "|color=" +
-                      CPlaneXml::FormatColor(CItem(KindClinoPole, {}).MarkColor()),
+                  parts(KindClinoPole, "クリノポール", "クリノポール消えた"),
                   "points ",
                   "point name=消えた|latY=|lonX=|" + tail,
                   "centerPos latY=35.504167|lonX=139.750000|scaleRate=0.8129|level=12|gsiClass=0|jpRectNo=0|"
@@ -142,23 +146,16 @@ TEST_F(PlaneRequestXmlTest, ItemsBecomePartsInPlanOrderAndTheFirstPositionedOneC
                   "parts name=地盤傾斜計|id=地盤傾斜計T1|shape=1|color=32BE32",
                   "points ",
                   "point name=T1|latY=35.504167|lonX=139.750000|" + tail,
-                  "parts name=地盤伸縮計|id=地盤伸縮計T1|shape=" +
-                      QString::number(CItem(KindExpand, {}).MarkTypeNo()) + "|color=" +
-                      CPlaneXml::FormatColor(CItem(KindExpand, {}).MarkColor()),
+                  parts(KindExpand, "地盤伸縮計", "地盤伸縮計T1"),
                   "points ",
                   "point name=T1|latY=|lonX=|" + tail,
-                  "parts name=間隙水圧|id=その他時系列O1|shape=" + QString::number(CItem(KindOther, {}).MarkTypeNo()) +
-                      "|color=" + CPlaneXml::FormatColor(CItem(KindOther, {}).MarkColor()),
+                  parts(KindOther, "間隙水圧", "その他時系列O1"),
                   "points ",
                   "point name=O1|latY=|lonX=|" + tail,
-                  "parts name=その他時系列|id=その他時系列O2|shape=" +
-                      QString::number(CItem(KindOther, {}).MarkTypeNo()) + "|color=" +
-                      CPlaneXml::FormatColor(CItem(KindOther, {}).MarkColor()),
+                  parts(KindOther, "その他時系列", "その他時系列O2"),
                   "points ",
                   "point name=O2|latY=|lonX=|" + tail,
-                  "parts name=その他時系列|id=その他時系列無い|shape=" +
-                      QString::number(CItem(KindOther, {}).MarkTypeNo()) + "|color=" +
-                      CPlaneXml::FormatColor(CItem(KindOther, {}).MarkColor()),
+                  parts(KindOther, "その他時系列", "その他時系列無い"),
                   "points ",
                   "point name=無い|latY=|lonX=|" + tail,
                   "parts name=地盤傾斜計|id=地盤傾斜計T2|shape=1|color=32BE32",
