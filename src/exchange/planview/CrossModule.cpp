@@ -1,6 +1,8 @@
 #include "exchange/planview/CrossModule.h"
 
 #include "exchange/planview/PlanItemStore.h"
+#include "files/CItemCol.h"
+#include "files/ItemModule.h"
 
 namespace CrossModule {
 
@@ -37,5 +39,16 @@ bool WriteCrossRecord(BinaryWriter& file, int32_t index, const QString& version)
 
 int32_t FindItemOfKind(int16_t kind, const CrossItemRecord& record) { return PlanItemStore::FindItemOfKind(kind, record); }
 void RemoveItemAt(int32_t index, CrossItemRecord& record) { PlanItemStore::RemoveItemAt(index, record); }
+
+void ShowCrossView(int32_t index, const CrossViewer& show)
+{
+    const Cross* record = PlanItemStore::At<Cross>(index);
+    if (!record || !show)
+        return;
+    CItemCol items;
+    ItemModule::SetItemColFromList(record->Items, items);
+    const QString name = record->Name;
+    (void)show(name, items);
+}
 
 } // namespace CrossModule

@@ -9,6 +9,7 @@
 
 class BinaryReader;
 class BinaryWriter;
+class CItemCol;
 class QWidget;
 
 // The open site's cross sections (kind 14): CrossItems beside OpenGenba's list
@@ -40,5 +41,11 @@ bool ReadCrossRecord(BinaryReader& file, CrossItemRecord& record, const QString&
 bool WriteCrossRecord(BinaryWriter& file, int32_t index, const QString& version);
 int32_t FindItemOfKind(int16_t kind, const CrossItemRecord& record);
 void RemoveItemAt(int32_t index, CrossItemRecord& record);
+
+// What hands a cross section to the cross-section program: its name and the
+// items the site still holds.
+using CrossViewer = std::function<bool(const QString& name, const CItemCol& items)>;
+// Opens the cross section at `index` with `show`; nothing for an index outside the table.
+void ShowCrossView(int32_t index, const CrossViewer& show);
 
 } // namespace CrossModule

@@ -1,6 +1,8 @@
 #include "exchange/planview/PlaneModule.h"
 
 #include "exchange/planview/PlanItemStore.h"
+#include "files/CItemCol.h"
+#include "files/ItemModule.h"
 
 namespace PlaneModule {
 
@@ -46,5 +48,20 @@ bool MakeVersion6Record(int32_t index, PlaneItemRecord& out)
 
 int32_t FindItemOfKind(int16_t kind, const PlaneItemRecord& record) { return PlanItemStore::FindItemOfKind(kind, record); }
 void RemoveItemAt(int32_t index, PlaneItemRecord& record) { PlanItemStore::RemoveItemAt(index, record); }
+
+void ShowPlaneView(int32_t index, const PlaneViewer& show)
+{
+    const Plane* record = PlanItemStore::At<Plane>(index);
+    if (!record || !show)
+        return;
+    // Entries of deleted items stay in the record but are not shown.
+    CItemCol items;
+    ItemModule::SetItemColFromList(record->Items, items);
+    const int16_t zone = record->CoordType == 2 ? OpenGenba.JpCoordNo : int16_t(0);
+    // Copied first: the viewer's wait lets events run that may change the table.
+    const QString name = record->Name;
+    const int16_t coordType = record->CoordType;
+    (void)show(name, coordType, zone, items, OpenGenba.JpCoordNo);
+}
 
 } // namespace PlaneModule

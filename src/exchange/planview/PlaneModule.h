@@ -9,6 +9,7 @@
 
 class BinaryReader;
 class BinaryWriter;
+class CItemCol;
 class QWidget;
 
 // The open site's plan views (kind 13): PlaneItems beside OpenGenba's list of
@@ -42,5 +43,12 @@ bool WritePlaneRecord(BinaryWriter& file, int32_t index, const QString& version)
 bool MakeVersion6Record(int32_t index, PlaneItemRecord& out);
 int32_t FindItemOfKind(int16_t kind, const PlaneItemRecord& record);
 void RemoveItemAt(int32_t index, PlaneItemRecord& record);
+
+// What opens a plan view in the map viewer: the plan's name and type, its zone
+// (0 unless plane rectangular), the items the site still holds, and the site's zone.
+using PlaneViewer = std::function<bool(const QString& name, int16_t coordType, int16_t jpCoordNo,
+                                       const CItemCol& items, int16_t baseJpProjNo)>;
+// Opens the plan view at `index` with `show`; nothing for an index outside the table.
+void ShowPlaneView(int32_t index, const PlaneViewer& show);
 
 } // namespace PlaneModule

@@ -4,6 +4,8 @@
 #include "common/Values.h"
 #include "exchange/planview/CPlaneFigure.h"
 #include "exchange/planview/CPlaneXml.h"
+#include "exchange/planview/CrossModule.h"
+#include "exchange/planview/PlaneModule.h"
 #include "files/CItem.h"
 #include "files/CItemCol.h"
 #include "files/CPlaneMarkCol.h"
@@ -60,6 +62,8 @@ protected:
         ExpandGauges.clear();
         OtherGauges.clear();
         ProgramPlaneMarks::Replace();
+        PlaneItems.clear();
+        CrossItems.clear();
         EmptySiteTest::TearDown();
     }
 
@@ -243,6 +247,42 @@ TEST_F(PlaneRequestXmlTest, TheDocumentIsInTheJapaneseCodePageAndReplacedOnlyWho
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), bytes);
     EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Request.xml"});
+}
+
+TEST_F(PlaneRequestXmlTest, OpeningPassesOnlyTheItemsTheSiteStillHoldsAndTheZoneOfAPlaneRectangularPlan)
+{
+    AddTilt(QStringLiteral("T1"), InstPosition{});
+    OpenGenba.JpCoordNo = 9;
+    PlaneItems.clear();
+    const std::vector<ItemRef> entries{{KindTilt, QStringLiteral("消えた")}, {KindTilt, QStringLiteral("T1")}};
+    for (int16_t type : {int16_t(2), int16_t(1)}) {
+        const int32_t index = PlaneModule::AddPlane(QStringLiteral("P") + QString::number(type));
+        PlaneItems[size_t(index)].CoordType = type;
+        PlaneItems[size_t(index)].Items = entries;
+    }
+    QStringList calls;
+    const auto viewer = [&calls](const QString& name, int16_t type, int16_t zone, const CItemCol& items, int16_t base) {
+        QStringList names;
+        for (int32_t i = 1; i <= items.count(); ++i)
+            names << items.Item(i)->name;
+        calls << QStringLiteral("%1 %2 %3 %4 %5").arg(name).arg(type).arg(zone).arg(base).arg(names.join(','));
+        return true;
+    };
+    PlaneModule::ShowPlaneView(0, viewer);
+    PlaneModule::ShowPlaneView(1, viewer);
+    PlaneModule::ShowPlaneView(2, viewer);
+    EXPECT_EQ(calls, (QStringList{"P2 2 9 9 T1", "P1 1 0 9 T1"}));
+    EXPECT_EQ(PlaneItems[0].Items, entries) << "the record keeps the entry until the dialog's OK";
+
+    const int32_t cross = CrossModule::AddCross(QStringLiteral("X"));
+    CrossItems[size_t(cross)].Items = entries;
+    int32_t shown = -1;
+    CrossModule::ShowCrossView(cross, [&shown](const QString& name, const CItemCol& items) {
+        EXPECT_EQ(name, QStringLiteral("X"));
+        shown = items.count();
+        return true;
+    });
+    EXPECT_EQ(shown, 1);
 }
 
 } // namespace
