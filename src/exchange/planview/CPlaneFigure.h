@@ -6,6 +6,7 @@
 
 class CItemCol;
 struct InstAngle;
+struct InstPosition;
 
 // The main program's side of the map viewer's requests.
 class CPlaneFigure {
@@ -22,6 +23,8 @@ public:
     // type. An item positioned in another type than the plan's, or not found,
     // has both missing, so nothing is sent under the wrong label.
     static void GetItemLonLat(int kind, const QString& name, int16_t planCoordType, double& lonX, double& latY);
+    // The same of a position already fetched.
+    static void LonLatOf(const InstPosition& position, int16_t planCoordType, double& lonX, double& latY);
 
     // Degrees of degrees, minutes, seconds and 1/10000 seconds; MissingValue
     // when any of the four is missing.

@@ -4,8 +4,6 @@
 #include <QByteArray>
 
 #include <cstdint>
-#include <utility>
-#include <vector>
 
 class CItem;
 
@@ -40,12 +38,6 @@ public:
     static QString ReferType(int16_t coordType, int16_t jpCoordNo);
 
 private:
-    using Attributes = std::vector<std::pair<QString, QString>>;
-    struct Element {
-        QString name;
-        Attributes attributes;
-        // The one "point" of a "parts" element.
-        Attributes point;
-    };
-    std::vector<Element> children_;
+    // The children of "param" as they are written, in the order they were added.
+    QString body_;
 };
