@@ -16,6 +16,8 @@
 #include "instruments/timeseries/TiltExpandGpsOtherKinds.h"
 #include "instruments/timeseries/TiltGaugeRecord.h"
 #include "instruments/timeseries/TiltModule.h"
+#include "instruments/weather/WeatherKinds.h"
+#include "instruments/weather/WeatherModule.h"
 #include "platform/Cp932.h"
 
 #include <QDir>
@@ -198,6 +200,42 @@ TEST_F(PlaneRequestXmlTest, PlaneRectangularPlansLabelTheirZoneAndNeverSendAnoth
     ASSERT_EQ(drawing.size(), 8);
     EXPECT_EQ(drawing[1], "hostApp name=Tervix|mode=Figure");
     EXPECT_EQ(drawing[7], "point name=P|latY=|lonX=|jpRectNo=0|referType=3|visible=1");
+}
+
+TEST_F(PlaneRequestXmlTest, WeatherGaugesArePlacedFromTheirOwnBlockOfTheSharedTable)
+{
+    RegisterWeatherKinds();
+    WeatherModule::WeatherRecords.clear();
+    const auto add = [](int kind, const QString& name, double x) {
+        const int32_t index = WeatherModule::NewGaugeOfKind(kind, name);
+        ASSERT_GE(index, 0);
+        InstPosition& position = WeatherModule::WeatherRecords.at(size_t(index)).Position;
+        position.CoordType = 0;
+        position.X = x;
+        position.Y = -x;
+    };
+    add(KindTemperat, QStringLiteral("K1"), 3);
+    add(KindRain, QStringLiteral("R1"), 1);
+    add(KindRain, QStringLiteral("R2"), 2);
+    add(KindSnow, QStringLiteral("K1"), 4);
+    CItemCol items;
+    for (const auto& [kind, name] : std::vector<std::pair<int16_t, const char*>>{
+             {KindTemperat, "K1"}, {KindRain, "R2"}, {KindSnow, "K1"}, {KindRain, "R1"}, {KindRain, "無い"}})
+        items.AddNew(kind, QString::fromUtf8(name));
+    QStringList points;
+    for (const QString& line : WriteAndRead(0, 0, items))
+        if (line.startsWith(QLatin1String("point ")))
+            points << line.section(QLatin1Char('|'), 0, 2);
+    EXPECT_EQ(points, (QStringList{"point name=K1|latY=-3.000000|lonX=3.000000",
+                                   "point name=R2|latY=-2.000000|lonX=2.000000",
+                                   "point name=K1|latY=-4.000000|lonX=4.000000",
+                                   "point name=R1|latY=-1.000000|lonX=1.000000", "point name=無い|latY=|lonX="}));
+    // The same positions as the lookup of one item at a time.
+    double lonX = 0;
+    double latY = 0;
+    CPlaneFigure::GetItemLonLat(KindSnow, QStringLiteral("K1"), 0, lonX, latY);
+    EXPECT_EQ(lonX, 4);
+    WeatherModule::WeatherRecords.clear();
 }
 
 TEST_F(PlaneRequestXmlTest, ValuesAreFormattedAsTheViewerReadsThem)
