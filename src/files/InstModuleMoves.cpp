@@ -18,6 +18,10 @@ QString MoveItem(int kind, const QString& name, int step)
     const KindDescriptor* table = nullptr;
     if (namesOnly) {
         i = int32_t(names.indexOf(name));
+        // Plan views and cross sections keep records beside their names once registered.
+        table = KindRegistry::Find(kind);
+        if (table && !table->Swap)
+            table = nullptr;
     } else {
         table = KindRegistry::Find(kind);
         if (!table || !table->Find || !table->Swap)
