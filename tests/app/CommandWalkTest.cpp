@@ -4,6 +4,7 @@
 // something. A command whose window is not part of the program yet must be
 // disabled or say so; it must never do nothing.
 
+#include "GridTyping.h"
 #include "SaveFrameFixture.h"
 #include "SiteTreeRows.h"
 #include "WindowDriving.h"
@@ -13,11 +14,14 @@
 #include "app/mainframe/PicExplorer.h"
 #include "common/NotYetAvailable.h"
 #include "common/ViewSettings.h"
+#include "exchange/planview/PlaneMarkSetting.h"
+#include "exchange/planview/SelectJpCoordForm.h"
 #include "document/CDrawInfo.h"
 #include "document/ColDrawInfo.h"
 #include "document/ProgramSheets.h"
 #include "document/sheetwindow/PaperForm.h"
 #include "files/KindRegistry.h"
+#include "platform/grid/SpreadGrid.h"
 #include "site/SiteFormHooks.h"
 
 #include <QAction>
@@ -457,25 +461,52 @@ TEST_F(CommandWalkTest, OpeningAnItemWithoutAWindowSaysSo)
     }
 }
 
-// The zone table of the site information waits for its window: its button is
-// off until the table is there.
-TEST_F(CommandWalkTest, TheZoneTableButtonOfTheSiteInformationFollowsItsWindow)
+// The site information's "..." opens the zone picker, whose OK hands the
+// clicked zone to the dialog; the site menu's zone and mark commands open
+// theirs, and their OK sets the site's zone and marks the site changed.
+TEST_F(CommandWalkTest, TheSitesZoneAndMarkCommandsOpenTheirDialogs)
 {
     ASSERT_TRUE(Select({}));
-    std::vector<bool> enabled;
-    const auto openInformation = [&] {
-        OnNextModal<QDialog>([&](QDialog& form) {
-            enabled.push_back(Child<QPushButton>(form, QStringLiteral("cmdSelJpCoord"))->isEnabled());
-            SaveShot(form, QStringLiteral("GenbaPropertyFormZoneTable%1").arg(enabled.size()));
-            QTest::keyClick(&form, Qt::Key_Escape);
+    bool picked = false;
+    OnNextModal<QDialog>([&](QDialog& form) {
+        auto* button = Child<QPushButton>(form, QStringLiteral("cmdSelJpCoord"));
+        EXPECT_TRUE(button->isEnabled());
+        OnNextModal<SelectJpCoordForm>([&](SelectJpCoordForm& picker) {
+            picked = true;
+            picker.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
         });
-        ASSERT_TRUE(Menus().Run(QStringLiteral("mnuGenbaInfo")));
-    };
-    openInformation();
-    SiteFormHooks::SelectJpCoord = [](QWidget*, int16_t&) { return false; };
-    openInformation();
-    SiteFormHooks::SelectJpCoord = {};
-    EXPECT_EQ(enabled, (std::vector<bool>{false, true}));
+        QTest::mouseClick(button, Qt::LeftButton);
+        SaveShot(form, QStringLiteral("GenbaPropertyFormZoneTable"));
+        QTest::keyClick(&form, Qt::Key_Escape);
+    });
+    ASSERT_TRUE(Menus().Run(QStringLiteral("mnuGenbaInfo")));
+    EXPECT_TRUE(picked);
+
+    OpenGenba.Changed = false;
+    QAction* zone = Menus().Item(QStringLiteral("mnuSelectJpCoordNo"));
+    ASSERT_TRUE(zone->isEnabled());
+    OnNextModal<SelectJpCoordForm>([](SelectJpCoordForm& picker) {
+        auto* grid = picker.findChild<SpreadGrid*>(QStringLiteral("vaSpread1"));
+        ASSERT_NE(grid, nullptr);
+        GridTyping::ClickCell(*grid, 9, 1);
+        QTest::mouseClick(picker.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    });
+    zone->trigger();
+    EXPECT_EQ(OpenGenba.JpCoordNo, 9);
+    EXPECT_TRUE(OpenGenba.Changed);
+
+    OpenGenba.Changed = false;
+    QAction* marks = Menus().Item(QStringLiteral("mnuEditPlaneMark"));
+    ASSERT_TRUE(marks->isEnabled());
+    bool shown = false;
+    OnNextModal<PlaneMarkSetting>([&](PlaneMarkSetting& dialog) {
+        shown = true;
+        Press(dialog, QStringLiteral("OKButton"));
+    });
+    marks->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(OpenGenba.Changed) << "OK marks the site changed";
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
 }
 
 // The sheet window: every enabled toolbar button, key and graph-menu command.

@@ -450,7 +450,7 @@ std::vector<HookExpectation> Expectations()
         Filled("site/OpenSite.h:SiteHooks.SheetsReplaced", GenbaModule::SiteHooks.SheetsReplaced),
         Filled("site/SiteFormHooks.h:PrintRirekiList", SiteFormHooks::PrintRirekiList),
         Filled("site/SiteFormHooks.h:PrintSiteSummary", SiteFormHooks::PrintSiteSummary),
-        Awaiting("site/SiteFormHooks.h:SelectJpCoord", SiteFormHooks::SelectJpCoord, "the plane-coordinate zone table"),
+        Filled("site/SiteFormHooks.h:SelectJpCoord", SiteFormHooks::SelectJpCoord),
         Filled("site/SiteFormHooks.h:ShowDateForm", SiteFormHooks::ShowDateForm),
         Filled("site/SiteFormHooks.h:ShowKansokuPrForm", SiteFormHooks::ShowKansokuPrForm),
         Awaiting("site/SiteDialogs.h:DeleteCross", SiteDialogs::DeleteCross, "the cross-section subsystem"),

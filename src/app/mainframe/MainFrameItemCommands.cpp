@@ -10,6 +10,8 @@
 #include "app/startup/InclinoHoseiComposition.h"
 #include "document/CDrawInfo.h"
 #include "document/ColDrawInfo.h"
+#include "exchange/planview/PlaneMarkSetting.h"
+#include "exchange/planview/SelectJpCoordForm.h"
 #include "files/GenbaModule.h"
 #include "files/GenbaRecord.h"
 #include "files/InstrumentKind.h"
@@ -85,6 +87,15 @@ void MainFrame::ConnectItemCommands()
     menus.Connect(QStringLiteral("mnuDataCoefReg"), [this] { mnuDataCoefReg_Click(); });
     menus.Connect(QStringLiteral("mnuEditInclinoHosei"), [this] {
         InclinoHoseiComposition::EditDeviationLibrary(this);
+        FocusIfEnabled();
+    });
+    // The site's plane-coordinate zone and plan-view marks; their OK marks the site changed.
+    menus.Connect(QStringLiteral("mnuSelectJpCoordNo"), [this] {
+        SelectJpCoordForm::SelectSiteZone(this);
+        FocusIfEnabled();
+    });
+    menus.Connect(QStringLiteral("mnuEditPlaneMark"), [this] {
+        PlaneMarkSetting::EditSiteMarks(this);
         FocusIfEnabled();
     });
 }

@@ -54,6 +54,7 @@
 #include "document/sheetwindow/PaperFormHooks.h"
 #include "document/templates/GraphTemplateFiles.h"
 #include "drawing/ZColor_.h"
+#include "exchange/planview/SelectJpCoordForm.h"
 #include "files/CGenbaItem.h"
 #include "files/GenbaModule.h"
 #include "files/GenbaRecord.h"
@@ -183,6 +184,7 @@ void ComposePrinting()
     RegressionScanComposition::Compose();
     SiteReport::RegisterPageBuilder();
     SiteFormHooks::PrintSiteSummary = SiteReport::PreviewSiteReport;
+    SiteFormHooks::SelectJpCoord = SelectJpCoordForm::Pick;
     SiteFormHooks::ShowKansokuPrForm = [](QWidget* owner) {
         KansokuPrForm form(owner);
         form.exec();
