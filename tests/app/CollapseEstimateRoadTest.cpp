@@ -7,6 +7,7 @@
 // with the command's message and makes nothing.
 
 #include "ChartSheetRoadFixture.h"
+#include "FileDialogDriving.h"
 #include "GridTyping.h"
 #include "IndependentReaders.h"
 #include "SeriesChartReadings.h"
@@ -199,14 +200,7 @@ TEST_F(CollapseEstimateRoadTest, TheSettingsDialogSetsThePredictionWhoseSheetPri
                 QTest::mouseClick(preview.Command6, Qt::LeftButton);
             });
             QTest::mouseClick(sheet.PrintButton, Qt::LeftButton);
-            OnModalOnceShown<QFileDialog>([&](QFileDialog& save) {
-                auto* name = save.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                ASSERT_NE(name, nullptr);
-                name->setFocus();
-                name->selectAll();
-                TypeText(name, book);
-                QTest::keyClick(name, Qt::Key_Return);
-            });
+            SaveNextFileAs(book);
             answer = QMessageBox::No; // do not open the saved book
             QTest::mouseClick(sheet.ExcelButton, Qt::LeftButton);
             answer = QMessageBox::Ok;

@@ -3,6 +3,7 @@
 // sheet type, OK the survey list, "印刷..." there the preview, whose pages are
 // written as a PDF that poppler reads back.
 
+#include "FileDialogDriving.h"
 #include "IndependentReaders.h"
 #include "InclinoEntryWindows.h"
 #include "SaveFrameFixture.h"
@@ -202,14 +203,7 @@ TEST_F(InclinoPrintRoadTest, TheIntervalCompositeSheetIsPrintedAndWrittenAsAWork
             });
             QTest::mouseClick(dialog.Command2, Qt::LeftButton);
             if (withWorkbook) {
-                OnModalOnceShown<QFileDialog>([&](QFileDialog& save) {
-                    auto* name = save.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                    ASSERT_NE(name, nullptr);
-                    name->setFocus();
-                    name->selectAll();
-                    TypeText(name, book);
-                    QTest::keyClick(name, Qt::Key_Return);
-                });
+                SaveNextFileAs(book);
                 answer = QMessageBox::No; // do not open the saved book
                 QTest::mouseClick(dialog.ExcelButton, Qt::LeftButton);
             }

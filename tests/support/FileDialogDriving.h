@@ -5,6 +5,7 @@
 #include "WindowDriving.h"
 
 #include <QDialog>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
 
@@ -21,4 +22,17 @@ inline void TypeFileName(QDialog& dialog, const QString& suggested, const QStrin
     name->selectAll();
     TypeText(name, path);
     QTest::keyClick(name, Qt::Key_Return);
+}
+
+// The next file dialog, once shown, takes `path` typed over what it offers.
+inline void SaveNextFileAs(const QString& path)
+{
+    OnModalOnceShown<QFileDialog>([path](QFileDialog& save) {
+        auto* name = save.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        name->selectAll();
+        TypeText(name, path);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
 }
