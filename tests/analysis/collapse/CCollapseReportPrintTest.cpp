@@ -2,6 +2,7 @@
 // progress of each method's table, the heights of full pages, the small date
 // size of the long date formats, what rows print, a report without pages,
 // and the sheet through the print engine to a PDF read back by pdftotext.
+#include "CollapseNumpyGauges.h"
 #include "CollapseReportFixture.h"
 #include "CollapseSite.h"
 #include "IndependentReaders.h"
@@ -467,6 +468,55 @@ TEST_F(CalculatedSheet, TheDecidingRowCarriesTheFiguresAnswer)
         EXPECT_TRUE(texts.contains(QStringLiteral("  12.345")));
         EXPECT_TRUE(texts.contains(QStringLiteral("1/1")));
     }
+    CurrentDateFormat = savedFormat;
+}
+
+// numpy's inverse-velocity lines of random extensometers give the failure
+// times that the printed sheet lists, read back from its PDF.
+TEST_F(CalculatedSheet, PdfFailureTimesEqualNumpys)
+{
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("numpy")))
+        GTEST_SKIP() << "python3-numpy is not installed";
+    const int16_t savedFormat = CurrentDateFormat;
+    CurrentDateFormat = 1;
+    QTemporaryDir dir;
+    const CollapseNumpy::NumpyGauges numpy =
+        CollapseNumpy::RunNumpyOnRandomGauges(12, dir.filePath(QStringLiteral("gauges.txt")), AddExpand);
+    ASSERT_TRUE(numpy.run.ok) << numpy.run.failure.toStdString();
+    int compared = 0;
+    for (size_t s = 0; s < numpy.gauges.size(); ++s) {
+        const QString name = QStringLiteral("E%1").arg(s);
+        SCOPED_TRACE(name.toStdString());
+        QStringList expected;
+        for (const double time : CollapseNumpy::InverseVelocityTimes(numpy, s))
+            expected << TypeModule::FormatDateOrBlank(time, NoDate, 1) + TypeModule::FormatDateOrBlank(time, NoDate, 70);
+
+        CFigCollapse figure;
+        figure.CalcType = CollapseInverseVelocity;
+        figure.DataType = CFigCollapse::ExtensometerKind;
+        figure.fileName = name;
+        figure.CalcStartTime = numpy.gauges[s].creepStart;
+        ASSERT_TRUE(figure.PickData(true));
+        CCollapseReport report;
+        report.SetHeader(figure);
+        report.IsPrintLastPageOnly = false;
+        report.IsUseFilter = false;
+        report.IsPrintSummary = false;
+        report.MakeReportData(figure);
+        PrintDocument doc;
+        doc.StartDoc();
+        ASSERT_TRUE(report.PrintReport(doc, 850, 420, nullptr));
+        doc.EndDoc();
+        const QString path = dir.filePath(name + QStringLiteral(".pdf"));
+        ASSERT_TRUE(PrintDocumentOutput::WritePdf(doc, path).Ok());
+        const auto pdf = IndependentReaders::ReadPdf(path);
+        ASSERT_TRUE(pdf.failure.isEmpty()) << pdf.failure.toStdString();
+        const QString text = QString(pdf.text).remove(QLatin1Char(' '));
+        for (const QString& time : expected)
+            EXPECT_TRUE(text.contains(time)) << time.toStdString();
+        compared += int(expected.size());
+    }
+    EXPECT_GT(compared, 50);
     CurrentDateFormat = savedFormat;
 }
 

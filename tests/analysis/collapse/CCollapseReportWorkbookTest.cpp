@@ -464,25 +464,15 @@ TEST_F(CollapseWorkbookFileTest, FailureTimesEqualNumpys)
     const NumpyGauges numpy = RunNumpyOnRandomGauges(12, dir.filePath(QStringLiteral("gauges.txt")), AddExpand);
     ASSERT_TRUE(numpy.run.ok) << numpy.run.failure.toStdString();
     const std::vector<RandomGauge>& gauges = numpy.gauges;
-    const QStringList& lines = numpy.lines;
 
     int compared = 0;
     for (size_t s = 0; s < gauges.size(); ++s) {
         const QString name = QStringLiteral("E%1").arg(s);
         SCOPED_TRACE(name.toStdString());
-        // numpy's failure times: each window's first picked reading plus x0 minutes.
-        std::vector<double> picked;
-        for (const CollapseReading& r : gauges[s].readings)
-            if (r.date >= gauges[s].creepStart)
-                picked.push_back(r.date);
-        const QStringList inverse = lines[qsizetype(2 * s + 1)].split(u' ', Qt::SkipEmptyParts);
         QStringList expected;
-        for (qsizetype i = 2; i < inverse.size(); ++i)
-            if (inverse[i] != u"none") {
-                const double time = picked[size_t(i - 2)] + inverse[i].toDouble() / 1440;
-                expected << TypeModule::FormatDateOrBlank(time, NoDate, 1) + u' ' +
-                                TypeModule::FormatDateOrBlank(time, NoDate, 70);
-            }
+        for (const double time : InverseVelocityTimes(numpy, s))
+            expected << TypeModule::FormatDateOrBlank(time, NoDate, 1) + u' ' +
+                            TypeModule::FormatDateOrBlank(time, NoDate, 70);
 
         CFigCollapse fig;
         fig.CalcType = CollapseInverseVelocity;

@@ -140,4 +140,20 @@ NumpyGauges RunNumpyOnRandomGauges(int count, const QString& path, Add add)
     return numpy;
 }
 
+// numpy's failure times of gauge `s` by the inverse velocity: each window's
+// first picked reading plus its x0 minutes, in window order.
+inline std::vector<double> InverseVelocityTimes(const NumpyGauges& numpy, size_t s)
+{
+    std::vector<double> picked;
+    for (const CollapseReading& r : numpy.gauges[s].readings)
+        if (r.date >= numpy.gauges[s].creepStart)
+            picked.push_back(r.date);
+    const QStringList inverse = numpy.lines[qsizetype(2 * s + 1)].split(u' ', Qt::SkipEmptyParts);
+    std::vector<double> times;
+    for (qsizetype i = 2; i < inverse.size(); ++i)
+        if (inverse[i] != u"none")
+            times.push_back(picked[size_t(i - 2)] + inverse[i].toDouble() / 1440);
+    return times;
+}
+
 } // namespace CollapseNumpy
