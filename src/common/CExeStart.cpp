@@ -47,18 +47,28 @@ private:
 
 void CExeStart::ExeStart(const QString& fileName, const QString& folder)
 {
+    ExeStartIn(folder + fileName, folder);
+}
+
+bool CExeStart::ExeStartIn(const QString& programPath, const QString& workingFolder, QString* errorText)
+{
     QWidget* mainWindow = MainWindow ? MainWindow() : nullptr;
     QString failure;
+    bool started = false;
     {
+        BusyScope busy;
         HiddenMainWindow hidden(mainWindow);
         try {
             QProcess process;
-            process.setProgram(folder + fileName);
-            process.setWorkingDirectory(folder);
+            process.setProgram(programPath);
+            process.setWorkingDirectory(workingFolder);
             // Nothing is read from the program: its output goes where ours goes.
             process.setProcessChannelMode(QProcess::ForwardedChannels);
             process.setStandardInputFile(QProcess::nullDevice());
             process.start();
+            started = process.waitForStarted(-1);
+            if (!started && errorText)
+                *errorText = process.errorString();
             for (;;) {
                 const bool ended = process.state() == QProcess::NotRunning;
                 QCoreApplication::processEvents();
@@ -72,6 +82,7 @@ void CExeStart::ExeStart(const QString& fileName, const QString& folder)
     }
     if (!failure.isEmpty())
         MessageBoxes::Show(mainWindow, failure, MessageBoxes::Icon::None);
+    return started;
 }
 
 void CExeStart::SetWindowTop(QWidget* window)

@@ -11,6 +11,24 @@ struct InstPosition;
 // The main program's side of the map viewer's requests.
 class CPlaneFigure {
 public:
+    // Opens the plan view in the map viewer and waits for it: writes the
+    // requests into the viewer's exchange folder, hands it the plan's map
+    // document "<name>.hei", runs the viewer there and takes the document back
+    // into the work folder; a "Save.txt" the viewer left marks the site changed.
+    // False when the exchange could not begin (see OutsideProgramBridge::Run).
+    bool ShowPlane(const QString& heimenName, int16_t coordType, int16_t jpCoordNo, const CItemCol& items,
+                   int16_t baseJpProjNo);
+
+    // "Request.txt": the plan's and the site's names, then the data files of
+    // the inclinometers, pipe strain gauges, tiltmeters, GPS stations and
+    // extensometers under their five headers; written whole.
+    static bool WriteRequestText(const QString& path, const QString& heimenName, const CItemCol& items,
+                                 QString* errorText = nullptr);
+
+    // The viewer's name (its exchange folder's) and where it is installed.
+    static QString ViewerName();
+    static QString ViewerPath();
+
     // Builds the viewer's XML request for the plan's items and saves it whole
     // as `path`. `coordType` is the plan's, `jpCoordNo` its zone (0 unless
     // plane rectangular), `baseJpProjNo` the site's zone. False when the file
