@@ -1,10 +1,7 @@
 #include "exchange/planview/CCrossFigure.h"
 
 #include "exchange/planview/OutsideProgramBridge.h"
-#include "files/CItemCol.h"
-#include "files/GenbaRecord.h"
 #include "files/InstrumentKind.h"
-#include "files/SavedDataPath.h"
 
 bool CCrossFigure::ShowCross(const QString& danmenName, const CItemCol& items)
 {
@@ -22,16 +19,8 @@ bool CCrossFigure::ShowCross(const QString& danmenName, const CItemCol& items)
 bool CCrossFigure::WriteRequestText(const QString& path, const QString& danmenName, const CItemCol& items,
                                     QString* errorText)
 {
-    QStringList lines{danmenName, OpenGenba.Name};
-    for (const int16_t kind : {int16_t(KindWater), int16_t(KindInclino)}) {
-        lines.append(kind == KindWater ? QStringLiteral("[WATER]") : QStringLiteral("[INCLINO]"));
-        for (int32_t i = 1; i <= items.count(); ++i) {
-            const std::shared_ptr<CItem> item = items.Item(i);
-            if (item && item->Kind == kind)
-                lines.append(FileModule2nd::GetSavedDataPath(item->name, kind));
-        }
-    }
-    return OutsideProgramBridge::WriteRequestLines(path, lines, errorText);
+    return OutsideProgramBridge::WriteRequestText(path, danmenName, {{KindWater, "[WATER]"}, {KindInclino, "[INCLINO]"}},
+                                                  items, errorText);
 }
 
 QString CCrossFigure::ProgramName()

@@ -1,13 +1,7 @@
 #include "exchange/planview/CPlaneFigure.h"
 
 #include "exchange/planview/OutsideProgramBridge.h"
-#include "files/CItemCol.h"
-#include "files/GenbaRecord.h"
 #include "files/InstrumentKind.h"
-#include "files/SavedDataPath.h"
-
-#include <array>
-#include <utility>
 
 bool CPlaneFigure::ShowPlane(const QString& heimenName, int16_t coordType, int16_t jpCoordNo, const CItemCol& items,
                              int16_t baseJpProjNo)
@@ -27,21 +21,13 @@ bool CPlaneFigure::ShowPlane(const QString& heimenName, int16_t coordType, int16
 bool CPlaneFigure::WriteRequestText(const QString& path, const QString& heimenName, const CItemCol& items,
                                     QString* errorText)
 {
-    static constexpr std::array<std::pair<int16_t, const char*>, 5> Sections{{{KindInclino, "[INCLINO]"},
-                                                                               {KindDist, "[DIST]"},
-                                                                               {KindTilt, "[TILT]"},
-                                                                               {KindGps, "[GPS]"},
-                                                                               {KindExpand, "[EXPAND]"}}};
-    QStringList lines{heimenName, OpenGenba.Name};
-    for (const auto& [kind, header] : Sections) {
-        lines.append(QString::fromLatin1(header));
-        for (int32_t i = 1; i <= items.count(); ++i) {
-            const std::shared_ptr<CItem> item = items.Item(i);
-            if (item && item->Kind == kind)
-                lines.append(FileModule2nd::GetSavedDataPath(item->name, kind));
-        }
-    }
-    return OutsideProgramBridge::WriteRequestLines(path, lines, errorText);
+    return OutsideProgramBridge::WriteRequestText(path, heimenName,
+                                                  {{KindInclino, "[INCLINO]"},
+                                                   {KindDist, "[DIST]"},
+                                                   {KindTilt, "[TILT]"},
+                                                   {KindGps, "[GPS]"},
+                                                   {KindExpand, "[EXPAND]"}},
+                                                  items, errorText);
 }
 
 QString CPlaneFigure::ViewerName()

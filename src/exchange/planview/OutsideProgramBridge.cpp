@@ -1,10 +1,12 @@
 #include "exchange/planview/OutsideProgramBridge.h"
 
 #include "common/CExeStart.h"
+#include "files/CItemCol.h"
 #include "files/FileModule.h"
 #include "files/GenbaModule.h"
 #include "files/GenbaRecord.h"
 #include "files/SafeFile.h"
+#include "files/SavedDataPath.h"
 #include "files/SiteFileState.h"
 #include "files/SystemModule.h"
 #include "platform/Cp932.h"
@@ -81,8 +83,19 @@ QString ExchangeFolder(const QString& programName, QString* errorText)
     return folder + QLatin1Char('/');
 }
 
-bool WriteRequestLines(const QString& path, const QStringList& lines, QString* errorText)
+bool WriteRequestText(const QString& path, const QString& itemName, std::initializer_list<RequestSection> sections,
+                      const CItemCol& items, QString* errorText)
 {
+    QStringList lines{itemName, OpenGenba.Name};
+    for (const RequestSection& section : sections) {
+        lines.append(QString::fromLatin1(section.header));
+        for (int32_t i = 1; i <= items.count(); ++i) {
+            const std::shared_ptr<CItem> item = items.Item(i);
+            // Writes the item's data file first when it has unsaved changes.
+            if (item && item->Kind == section.kind)
+                lines.append(FileModule2nd::GetSavedDataPath(item->name, section.kind));
+        }
+    }
     return SafeFile::WriteFileWhole(path, Cp932::EncodeLines(lines), errorText);
 }
 

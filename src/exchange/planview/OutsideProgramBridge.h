@@ -3,7 +3,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
+
+class CItemCol;
 
 // The exchange with an outside program that works on one item's companion
 // document (the map viewer's plan, the cross-section program's drawing): the
@@ -23,8 +27,15 @@ void SetInstallFolder(const QString& folder);
 // Empty, with the reason in `errorText` when given, when it cannot be made.
 QString ExchangeFolder(const QString& programName, QString* errorText = nullptr);
 
-// Lines in the code page, each ended by CR LF, written whole.
-bool WriteRequestLines(const QString& path, const QStringList& lines, QString* errorText = nullptr);
+struct RequestSection {
+    int16_t kind;
+    const char* header;
+};
+// "Request.txt" in the code page, every line ended by CR LF, written whole:
+// the item's and the open site's names, then each section's header followed
+// by the data-file path of every listed item of its kind, in the list's order.
+bool WriteRequestText(const QString& path, const QString& itemName, std::initializer_list<RequestSection> sections,
+                      const CItemCol& items, QString* errorText = nullptr);
 
 struct Exchange {
     QString programName;   // names the exchange folder and the messages
