@@ -404,18 +404,17 @@ void PlanItemPropertyForm::OkClick()
     std::vector<ItemRef> refs;
     const int32_t count = ItemModule::GetSelectedItems(*items_, refs);
     refs.resize(size_t(count));
+    const auto store = [&](auto& record) {
+        record.Name = InfoName;
+        record.Items = refs;
+        record.Count = count;
+    };
     if (plane) {
-        PlaneItemRecord& record = PlaneItems.at(size_t(editIndex_));
-        record.Name = InfoName;
-        record.Items = refs;
-        record.Count = count;
-        PlaneModule::MarkPlaneModified(record);
+        store(PlaneItems.at(size_t(editIndex_)));
+        PlaneModule::MarkPlaneModified(PlaneItems.at(size_t(editIndex_)));
     } else {
-        CrossItemRecord& record = CrossItems.at(size_t(editIndex_));
-        record.Name = InfoName;
-        record.Items = refs;
-        record.Count = count;
-        CrossModule::MarkCrossModified(record);
+        store(CrossItems.at(size_t(editIndex_)));
+        CrossModule::MarkCrossModified(CrossItems.at(size_t(editIndex_)));
     }
     if (flg != -1 && oldName != InfoName)
         FileModule::RenameItemFile(oldName, InfoName, plane ? QStringLiteral(".hei") : QStringLiteral(".dan"));
