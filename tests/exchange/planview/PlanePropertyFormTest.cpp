@@ -297,6 +297,18 @@ TEST_F(PlanePropertyFormTest, AnEditKeepsItsTypeItsOwnNameAndMovesTheMapDocument
     EXPECT_EQ(moved.readAll(), QByteArray("map"));
 }
 
+TEST_F(PlanePropertyFormTest, AnEditOfAnItemNoLongerListedStoresItAsNew)
+{
+    PlanePropertyForm dialog;
+    dialog.flg = 0;
+    dialog.InfoName = QStringLiteral("gone");
+    ExecWith(dialog, [&] { Press(dialog, QStringLiteral("ComOK")); });
+    EXPECT_EQ(dialog.UnloadFlg, -1);
+    EXPECT_EQ(OpenGenba.NameList[KindPlane], QStringList{QStringLiteral("gone")});
+    ASSERT_EQ(PlaneItems.size(), 1u);
+    EXPECT_EQ(PlaneItems[0].Name, QStringLiteral("gone"));
+}
+
 TEST_F(PlanePropertyFormTest, TheCrossDialogListsWaterLevelsAndInclinometersOfEveryType)
 {
     Put(KindInclino, QStringLiteral("B1"), 0);
