@@ -217,7 +217,7 @@ public:
 
 private:
     QLineEdit*& ValueBox(int16_t frame, int16_t item);
-    // Part 0 the date (or day count) box of a failure-time row, 1 its time box.
+    // Element 0 is the date (or day count) box of a failure-time row, 1 its time box.
     QLineEdit*& TimeRowBox(int16_t item, int part);
     QCheckBox* AutoCheck(int16_t frame, int16_t item) const;
     void LoadGraphFrame(int16_t frame, int16_t series);
