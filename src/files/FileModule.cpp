@@ -58,6 +58,11 @@ QString RemoveCrLf(QString& text)
     return text;
 }
 
+bool IsUsableItemName(const QString& name)
+{
+    return !name.trimmed().isEmpty() && IsValidFileName(name);
+}
+
 bool IsValidFileName(const QString& name)
 {
     // "." and ".." name folders, and a leading dot hides the file from listings.

@@ -26,6 +26,8 @@ QString RemoveCrLf(QString& text);
 // \ / : , ; * ? < > " |, no control character, not "." or "..", and not hidden by
 // a leading dot. The empty name passes; callers check emptiness themselves.
 bool IsValidFileName(const QString& name);
+// An item's name usable as a file name before it becomes a path: not blank and valid.
+bool IsUsableItemName(const QString& name);
 
 // The warning for a typed name that IsValidFileName refuses.
 QString InvalidNameMessage();

@@ -66,12 +66,6 @@ bool ReadItemBytes(const QString& path, std::optional<QByteArray>& bytes)
     }
 }
 
-// An own item's name must be usable as a file name before it becomes a path.
-bool IsUsableItemName(const QString& name)
-{
-    return !name.trimmed().isEmpty() && FileModule::IsValidFileName(name);
-}
-
 } // namespace
 
 namespace FileModule {
@@ -109,7 +103,7 @@ bool LoadItemFiles(int kind, const QString& siteFolder)
                 continue;
             }
         } else {
-            if (!IsUsableItemName(name)) {
+            if (!FileModule::IsUsableItemName(name)) {
                 drop(SiteLoadMessages::NotFound(kind, name), true);
                 continue;
             }
@@ -169,7 +163,7 @@ bool LoadGraphFiles(const QString& siteFolder)
             WarnItem(message);
             RemoveGraphName(position);
         };
-        if (!IsUsableItemName(name)) {
+        if (!FileModule::IsUsableItemName(name)) {
             drop(SiteLoadMessages::NotFound(KindGraph, name));
             continue;
         }
@@ -220,7 +214,7 @@ namespace {
 bool LoadSiteData(const QString& siteName)
 {
     WaitCursor cursor;
-    if (!IsUsableItemName(siteName)) {
+    if (!FileModule::IsUsableItemName(siteName)) {
         ReportLoadFailure();
         return false;
     }

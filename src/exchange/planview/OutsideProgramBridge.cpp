@@ -25,12 +25,6 @@ QString& InstallFolderOverride()
     return folder;
 }
 
-// The same check a loaded item's name gets before it becomes a path.
-bool IsUsableExchangeName(const QString& name)
-{
-    return !name.trimmed().isEmpty() && FileModule::IsValidFileName(name);
-}
-
 void Warn(const QString& text)
 {
     MessageBoxes::Show(CExeStart::MainWindow ? CExeStart::MainWindow() : nullptr, text, MessageBoxes::Icon::Warning);
@@ -106,7 +100,7 @@ bool Run(const Exchange& exchange)
         return false;
     CExeStart::BusyScope busy;
 
-    if (!IsUsableExchangeName(exchange.itemName)) {
+    if (!FileModule::IsUsableItemName(exchange.itemName)) {
         Warn(QStringLiteral("%1: 名称「%2」はファイル名に使えないため開けません。")
                  .arg(exchange.programName, exchange.itemName));
         return false;
