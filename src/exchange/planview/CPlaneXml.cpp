@@ -11,86 +11,151 @@
 #include <QLatin1StringView>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
-// Appends ` name="value"`, the value escaped as an XML attribute value
-// (line breaks and tabs as character references, so a reader keeps them).
-void AppendAttribute(QString& out, QLatin1StringView name, const QString& value)
+bool IsSpecialInAttribute(QChar c)
 {
-    out += QLatin1Char(' ');
-    out += name;
-    out += QLatin1String("=\"");
-    const auto special = [](QChar c) {
-        return c == u'&' || c == u'<' || c == u'>' || c == u'"' || c == u'\t' || c == u'\n' || c == u'\r';
-    };
-    if (std::none_of(value.begin(), value.end(), special)) {
-        out += value;
-        out += QLatin1Char('"');
+    return c == u'&' || c == u'<' || c == u'>' || c == u'"' || c == u'\t' || c == u'\n' || c == u'\r';
+}
+
+// Appends `value` in the code page, escaped as an XML attribute value (line
+// breaks and tabs as character references, so a reader keeps them).
+void AppendEscaped(QByteArray& out, const QString& value)
+{
+    if (std::none_of(value.begin(), value.end(), IsSpecialInAttribute)) {
+        Cp932::AppendEncoded(value, out);
         return;
     }
+    QString escaped;
+    escaped.reserve(value.size() + 16);
     for (const QChar c : value) {
         switch (c.unicode()) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
-        case '\t': out += QLatin1String("&#9;"); break;
-        case '\n': out += QLatin1String("&#10;"); break;
-        case '\r': out += QLatin1String("&#13;"); break;
-        default: out += c; break;
+        case '&': escaped += QLatin1String("&amp;"); break;
+        case '<': escaped += QLatin1String("&lt;"); break;
+        case '>': escaped += QLatin1String("&gt;"); break;
+        case '"': escaped += QLatin1String("&quot;"); break;
+        case '\t': escaped += QLatin1String("&#9;"); break;
+        case '\n': escaped += QLatin1String("&#10;"); break;
+        case '\r': escaped += QLatin1String("&#13;"); break;
+        default: escaped += c; break;
         }
     }
-    out += QLatin1Char('"');
+    Cp932::AppendEncoded(escaped, out);
+}
+
+// Appends ` name="value"` of a value already in the file's bytes and escaped.
+void AppendAttribute(QByteArray& out, QByteArrayView name, QByteArrayView value)
+{
+    out += ' ';
+    out += name;
+    out += "=\"";
+    out += value;
+    out += '"';
+}
+
+// Appends ` name="value"` of a text, converted and escaped.
+void AppendTextAttribute(QByteArray& out, QByteArrayView name, const QString& value)
+{
+    out += ' ';
+    out += name;
+    out += "=\"";
+    AppendEscaped(out, value);
+    out += '"';
+}
+
+QByteArray CoordinateBytes(double value)
+{
+    return value == MissingValue ? QByteArray() : QByteArray::number(value, 'f', 6);
+}
+
+// The six hexadecimal digits BBGGRR of a colour 0x00BBGGRR (the lowest six
+// digits of any other value).
+std::array<char, 6> ColorDigits(int32_t color)
+{
+    constexpr char digits[] = "0123456789ABCDEF";
+    std::array<char, 6> out{};
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = digits[(uint32_t(color) >> (4 * (out.size() - 1 - i))) & 0xF];
+    return out;
+}
+
+const char* ReferTypeCode(int16_t coordType, int16_t jpCoordNo)
+{
+    if (coordType == 1)
+        return "1";
+    if (coordType == 2 && jpCoordNo != 0)
+        return "2";
+    return "3";
 }
 
 } // namespace
 
 void CPlaneXml::SetMode(const QString& mode)
 {
-    body_ += QLatin1String("<hostApp");
-    AppendAttribute(body_, QLatin1StringView("name"), QStringLiteral("Tervix"));
-    AppendAttribute(body_, QLatin1StringView("mode"), mode);
-    body_ += QLatin1String("/>");
+    body_ += "<hostApp";
+    AppendAttribute(body_, "name", QByteArrayView("Tervix"));
+    AppendTextAttribute(body_, "mode", mode);
+    body_ += "/>";
 }
 
 void CPlaneXml::SetCenterPos(double lonX, double latY, int16_t jpRectNo, int16_t baseJpProjNo)
 {
-    body_ += QLatin1String("<centerPos");
-    AppendAttribute(body_, QLatin1StringView("latY"), FormatCoordinate(latY));
-    AppendAttribute(body_, QLatin1StringView("lonX"), FormatCoordinate(lonX));
-    AppendAttribute(body_, QLatin1StringView("scaleRate"), QStringLiteral("0.8129"));
-    AppendAttribute(body_, QLatin1StringView("level"), QStringLiteral("12"));
-    AppendAttribute(body_, QLatin1StringView("gsiClass"), QStringLiteral("0"));
-    AppendAttribute(body_, QLatin1StringView("jpRectNo"), QString::number(jpRectNo));
-    AppendAttribute(body_, QLatin1StringView("baseJpProjNo"), QString::number(baseJpProjNo));
-    body_ += QLatin1String("/>");
+    body_ += "<centerPos";
+    AppendAttribute(body_, "latY", CoordinateBytes(latY));
+    AppendAttribute(body_, "lonX", CoordinateBytes(lonX));
+    AppendAttribute(body_, "scaleRate", QByteArrayView("0.8129"));
+    AppendAttribute(body_, "level", QByteArrayView("12"));
+    AppendAttribute(body_, "gsiClass", QByteArrayView("0"));
+    AppendAttribute(body_, "jpRectNo", QByteArray::number(jpRectNo));
+    AppendAttribute(body_, "baseJpProjNo", QByteArray::number(baseJpProjNo));
+    body_ += "/>";
 }
 
 void CPlaneXml::AddPoint(const CItem& item, double lonX, double latY, int16_t coordType, int16_t jpCoordNo)
 {
-    const QString kindName = item.KindName();
-    body_ += QLatin1String("<parts");
-    AppendAttribute(body_, QLatin1StringView("name"), item.Kind == KindOther ? GetOtherKindName(item.name) : kindName);
-    AppendAttribute(body_, QLatin1StringView("id"), kindName + item.name);
-    AppendAttribute(body_, QLatin1StringView("shape"), QString::number(item.MarkTypeNo()));
-    AppendAttribute(body_, QLatin1StringView("color"), FormatColor(item.MarkColor()));
-    body_ += QLatin1String("><points><point");
-    AppendAttribute(body_, QLatin1StringView("name"), item.name);
-    AppendAttribute(body_, QLatin1StringView("latY"), FormatCoordinate(latY));
-    AppendAttribute(body_, QLatin1StringView("lonX"), FormatCoordinate(lonX));
-    AppendAttribute(body_, QLatin1StringView("jpRectNo"), QString::number(coordType == 2 ? jpCoordNo : 0));
-    AppendAttribute(body_, QLatin1StringView("referType"), ReferType(coordType, jpCoordNo));
-    AppendAttribute(body_, QLatin1StringView("visible"), QStringLiteral("1"));
-    body_ += QLatin1String("/></points></parts>");
+    // A plan holds many items of few kinds: each kind's name is converted once.
+    QByteArray ownKindName;
+    const bool cached = IsValidKind(item.Kind);
+    QByteArray& kindName = cached ? kindNames_[size_t(item.Kind)] : ownKindName;
+    if (kindName.isEmpty())
+        AppendEscaped(kindName, item.KindName());
+    QByteArray& name = itemName_;
+    name.clear();
+    AppendEscaped(name, item.name);
+
+    body_ += "<parts";
+    if (item.Kind == KindOther)
+        AppendTextAttribute(body_, "name", GetOtherKindName(item.name));
+    else
+        AppendAttribute(body_, "name", kindName);
+    body_ += " id=\"";
+    body_ += kindName;
+    body_ += name;
+    body_ += '"';
+    AppendAttribute(body_, "shape", QByteArray::number(item.MarkTypeNo()));
+    const std::array<char, 6> color = ColorDigits(item.MarkColor());
+    AppendAttribute(body_, "color", QByteArrayView(color.data(), qsizetype(color.size())));
+    body_ += "><points><point";
+    AppendAttribute(body_, "name", name);
+    AppendAttribute(body_, "latY", CoordinateBytes(latY));
+    AppendAttribute(body_, "lonX", CoordinateBytes(lonX));
+    AppendAttribute(body_, "jpRectNo", QByteArray::number(coordType == 2 ? jpCoordNo : 0));
+    AppendAttribute(body_, "referType", QByteArrayView(ReferTypeCode(coordType, jpCoordNo)));
+    AppendAttribute(body_, "visible", QByteArrayView("1"));
+    body_ += "/></points></parts>";
 }
 
 QByteArray CPlaneXml::ToBytes() const
 {
-    QByteArray bytes("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<param>");
-    bytes.reserve(bytes.size() + body_.size() * 2 + 16);
-    Cp932::AppendEncoded(body_, bytes);
-    bytes.append("</param>\r\n");
+    static constexpr QByteArrayView Head("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<param>");
+    static constexpr QByteArrayView Tail("</param>\r\n");
+    QByteArray bytes;
+    bytes.reserve(Head.size() + body_.size() + Tail.size());
+    bytes += Head;
+    bytes += body_;
+    bytes += Tail;
     return bytes;
 }
 
@@ -109,19 +174,16 @@ QString CPlaneXml::GetOtherKindName(const QString& itemName)
 
 QString CPlaneXml::FormatCoordinate(double value)
 {
-    return value == MissingValue ? QString() : QString::number(value, 'f', 6);
+    return QString::fromLatin1(CoordinateBytes(value));
 }
 
 QString CPlaneXml::FormatColor(int32_t color)
 {
-    return (QStringLiteral("000000") + QString::number(uint32_t(color), 16).toUpper()).right(6);
+    const std::array<char, 6> digits = ColorDigits(color);
+    return QString::fromLatin1(digits.data(), qsizetype(digits.size()));
 }
 
 QString CPlaneXml::ReferType(int16_t coordType, int16_t jpCoordNo)
 {
-    if (coordType == 1)
-        return QStringLiteral("1");
-    if (coordType == 2 && jpCoordNo != 0)
-        return QStringLiteral("2");
-    return QStringLiteral("3");
+    return QString::fromLatin1(ReferTypeCode(coordType, jpCoordNo));
 }

@@ -1,8 +1,11 @@
 #pragma once
 
-#include <QString>
-#include <QByteArray>
+#include "files/InstrumentKind.h"
 
+#include <QByteArray>
+#include <QString>
+
+#include <array>
 #include <cstdint>
 
 class CItem;
@@ -38,6 +41,11 @@ public:
     static QString ReferType(int16_t coordType, int16_t jpCoordNo);
 
 private:
-    // The children of "param" as they are written, in the order they were added.
-    QString body_;
+    // The children of "param" as they are written, in the order they were
+    // added, already in the code page.
+    QByteArray body_;
+    // Each kind's name in the file's bytes, converted on its first item.
+    std::array<QByteArray, InstrumentKindCount> kindNames_;
+    // The last item's name in the file's bytes (kept to reuse its buffer).
+    QByteArray itemName_;
 };
