@@ -12,6 +12,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -45,8 +48,13 @@ void AppendEscaped(QByteArray& out, const QString& value)
     Cp932::AppendEncoded(escaped, out);
 }
 
+std::string_view View(const QByteArray& bytes)
+{
+    return {bytes.constData(), size_t(bytes.size())};
+}
+
 // Appends ` name="value"` of a value already in the file's bytes and escaped.
-void AppendAttribute(QByteArray& out, QByteArrayView name, QByteArrayView value)
+void AppendAttribute(std::string& out, std::string_view name, std::string_view value)
 {
     out += ' ';
     out += name;
@@ -55,20 +63,40 @@ void AppendAttribute(QByteArray& out, QByteArrayView name, QByteArrayView value)
     out += '"';
 }
 
-// Appends ` name="value"` of a text, converted and escaped.
-void AppendTextAttribute(QByteArray& out, QByteArrayView name, const QString& value)
-{
-    out += ' ';
-    out += name;
-    out += "=\"";
-    AppendEscaped(out, value);
-    out += '"';
-}
+// A number's text for an attribute, made without allocating.
+class NumberText {
+public:
+    explicit NumberText(int value) { size_ = size_t(std::to_chars(text_, text_ + sizeof text_, value).ptr - text_); }
+    // Fixed six decimals as QString::number(value, 'f', 6) writes them (both
+    // round exactly); empty for a missing value.
+    static NumberText Coordinate(double value)
+    {
+        NumberText number;
+        if (value == MissingValue)
+            return number;
+        // Qt writes a negative zero without its sign.
+        if (value == 0)
+            value = 0;
+        // Coordinates are far below this; the rest, infinities and NaN go through Qt itself.
+        if (std::abs(value) < 1e15) {
+            const std::to_chars_result end =
+                std::to_chars(number.text_, number.text_ + sizeof number.text_, value, std::chars_format::fixed, 6);
+            if (end.ec == std::errc()) {
+                number.size_ = size_t(end.ptr - number.text_);
+                return number;
+            }
+        }
+        number.other_ = QByteArray::number(value, 'f', 6);
+        return number;
+    }
+    std::string_view View() const { return other_.isNull() ? std::string_view(text_, size_) : ::View(other_); }
 
-QByteArray CoordinateBytes(double value)
-{
-    return value == MissingValue ? QByteArray() : QByteArray::number(value, 'f', 6);
-}
+private:
+    NumberText() = default;
+    char text_[32] = {};
+    size_t size_ = 0;
+    QByteArray other_;
+};
 
 // The six hexadecimal digits BBGGRR of a colour 0x00BBGGRR (the lowest six
 // digits of any other value).
@@ -95,21 +123,23 @@ const char* ReferTypeCode(int16_t coordType, int16_t jpCoordNo)
 void CPlaneXml::SetMode(const QString& mode)
 {
     body_ += "<hostApp";
-    AppendAttribute(body_, "name", QByteArrayView("Tervix"));
-    AppendTextAttribute(body_, "mode", mode);
+    AppendAttribute(body_, "name", "Tervix");
+    scratch_.clear();
+    AppendEscaped(scratch_, mode);
+    AppendAttribute(body_, "mode", View(scratch_));
     body_ += "/>";
 }
 
 void CPlaneXml::SetCenterPos(double lonX, double latY, int16_t jpRectNo, int16_t baseJpProjNo)
 {
     body_ += "<centerPos";
-    AppendAttribute(body_, "latY", CoordinateBytes(latY));
-    AppendAttribute(body_, "lonX", CoordinateBytes(lonX));
-    AppendAttribute(body_, "scaleRate", QByteArrayView("0.8129"));
-    AppendAttribute(body_, "level", QByteArrayView("12"));
-    AppendAttribute(body_, "gsiClass", QByteArrayView("0"));
-    AppendAttribute(body_, "jpRectNo", QByteArray::number(jpRectNo));
-    AppendAttribute(body_, "baseJpProjNo", QByteArray::number(baseJpProjNo));
+    AppendAttribute(body_, "latY", NumberText::Coordinate(latY).View());
+    AppendAttribute(body_, "lonX", NumberText::Coordinate(lonX).View());
+    AppendAttribute(body_, "scaleRate", "0.8129");
+    AppendAttribute(body_, "level", "12");
+    AppendAttribute(body_, "gsiClass", "0");
+    AppendAttribute(body_, "jpRectNo", NumberText(jpRectNo).View());
+    AppendAttribute(body_, "baseJpProjNo", NumberText(baseJpProjNo).View());
     body_ += "/>";
 }
 
@@ -117,45 +147,47 @@ void CPlaneXml::AddPoint(const CItem& item, double lonX, double latY, int16_t co
 {
     // A plan holds many items of few kinds: each kind's name is converted once.
     QByteArray ownKindName;
-    const bool cached = IsValidKind(item.Kind);
-    QByteArray& kindName = cached ? kindNames_[size_t(item.Kind)] : ownKindName;
+    QByteArray& kindName = IsValidKind(item.Kind) ? kindNames_[size_t(item.Kind)] : ownKindName;
     if (kindName.isEmpty())
         AppendEscaped(kindName, item.KindName());
-    QByteArray& name = itemName_;
-    name.clear();
-    AppendEscaped(name, item.name);
+    scratch_.clear();
+    AppendEscaped(scratch_, item.name);
+    const std::string_view name = View(scratch_);
 
     body_ += "<parts";
-    if (item.Kind == KindOther)
-        AppendTextAttribute(body_, "name", GetOtherKindName(item.name));
-    else
-        AppendAttribute(body_, "name", kindName);
+    if (item.Kind == KindOther) {
+        QByteArray partsName;
+        AppendEscaped(partsName, GetOtherKindName(item.name));
+        AppendAttribute(body_, "name", View(partsName));
+    } else {
+        AppendAttribute(body_, "name", View(kindName));
+    }
     body_ += " id=\"";
-    body_ += kindName;
+    body_ += View(kindName);
     body_ += name;
     body_ += '"';
-    AppendAttribute(body_, "shape", QByteArray::number(item.MarkTypeNo()));
+    AppendAttribute(body_, "shape", NumberText(item.MarkTypeNo()).View());
     const std::array<char, 6> color = ColorDigits(item.MarkColor());
-    AppendAttribute(body_, "color", QByteArrayView(color.data(), qsizetype(color.size())));
+    AppendAttribute(body_, "color", std::string_view(color.data(), color.size()));
     body_ += "><points><point";
     AppendAttribute(body_, "name", name);
-    AppendAttribute(body_, "latY", CoordinateBytes(latY));
-    AppendAttribute(body_, "lonX", CoordinateBytes(lonX));
-    AppendAttribute(body_, "jpRectNo", QByteArray::number(coordType == 2 ? jpCoordNo : 0));
-    AppendAttribute(body_, "referType", QByteArrayView(ReferTypeCode(coordType, jpCoordNo)));
-    AppendAttribute(body_, "visible", QByteArrayView("1"));
+    AppendAttribute(body_, "latY", NumberText::Coordinate(latY).View());
+    AppendAttribute(body_, "lonX", NumberText::Coordinate(lonX).View());
+    AppendAttribute(body_, "jpRectNo", NumberText(coordType == 2 ? jpCoordNo : 0).View());
+    AppendAttribute(body_, "referType", ReferTypeCode(coordType, jpCoordNo));
+    AppendAttribute(body_, "visible", "1");
     body_ += "/></points></parts>";
 }
 
 QByteArray CPlaneXml::ToBytes() const
 {
-    static constexpr QByteArrayView Head("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<param>");
-    static constexpr QByteArrayView Tail("</param>\r\n");
-    QByteArray bytes;
-    bytes.reserve(Head.size() + body_.size() + Tail.size());
-    bytes += Head;
-    bytes += body_;
-    bytes += Tail;
+    static constexpr std::string_view Head = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<param>";
+    static constexpr std::string_view Tail = "</param>\r\n";
+    QByteArray bytes(qsizetype(Head.size() + body_.size() + Tail.size()), Qt::Uninitialized);
+    char* out = bytes.data();
+    out = std::copy(Head.begin(), Head.end(), out);
+    out = std::copy(body_.begin(), body_.end(), out);
+    std::copy(Tail.begin(), Tail.end(), out);
     return bytes;
 }
 
@@ -174,7 +206,8 @@ QString CPlaneXml::GetOtherKindName(const QString& itemName)
 
 QString CPlaneXml::FormatCoordinate(double value)
 {
-    return QString::fromLatin1(CoordinateBytes(value));
+    const std::string_view text = NumberText::Coordinate(value).View();
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
 QString CPlaneXml::FormatColor(int32_t color)

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 class CItem;
 
@@ -43,9 +44,9 @@ public:
 private:
     // The children of "param" as they are written, in the order they were
     // added, already in the code page.
-    QByteArray body_;
+    std::string body_;
     // Each kind's name in the file's bytes, converted on its first item.
     std::array<QByteArray, InstrumentKindCount> kindNames_;
-    // The last item's name in the file's bytes (kept to reuse its buffer).
-    QByteArray itemName_;
+    // The last text converted, kept to reuse its buffer.
+    QByteArray scratch_;
 };

@@ -29,6 +29,8 @@
 
 #include <iconv.h>
 
+#include <limits>
+
 namespace {
 
 // Each element of the document in order as "tag a=v|b=v", attributes in
@@ -258,6 +260,11 @@ TEST_F(PlaneRequestXmlTest, ValuesAreFormattedAsTheViewerReadsThem)
     EXPECT_EQ(CPlaneXml::FormatCoordinate(-0.5), "-0.500000");
     EXPECT_EQ(CPlaneXml::FormatCoordinate(1234567.0), "1234567.000000");
     EXPECT_EQ(CPlaneXml::FormatCoordinate(MissingValue), "");
+    // Written as Qt writes them, halves and signed zeros too.
+    for (double value : {-0.0, -0.0000004, 0.0000005, 0.0000015, 2.5e-7, 139.7500005, -35.123456789, 999999999999999.9,
+                         1e15, 1e300, -1e20, std::numeric_limits<double>::infinity(),
+                         -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(CPlaneXml::FormatCoordinate(value), QString::number(value, 'f', 6)) << value;
     for (int part = 0; part < 4; ++part) {
         int16_t dmsf[4] = {35, 30, 15, 12};
         dmsf[part] = MissingInt16;
