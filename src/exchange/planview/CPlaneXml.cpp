@@ -14,6 +14,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -53,39 +54,21 @@ std::string_view View(const QByteArray& bytes)
     return {bytes.constData(), size_t(bytes.size())};
 }
 
-// Appends ` name="value"` of a value already in the file's bytes and escaped.
-void AppendAttribute(std::string& out, std::string_view name, std::string_view value)
-{
-    out += ' ';
-    out += name;
-    out += "=\"";
-    out += value;
-    out += '"';
-}
-
 // A number's text for an attribute, made without allocating.
 class NumberText {
 public:
     explicit NumberText(int value) { size_ = size_t(std::to_chars(text_, text_ + sizeof text_, value).ptr - text_); }
-    // Fixed six decimals as QString::number(value, 'f', 6) writes them (both
-    // round exactly); empty for a missing value.
+    // Fixed six decimals as QString::number(value, 'f', 6) writes them; empty
+    // for a missing value.
     static NumberText Coordinate(double value)
     {
         NumberText number;
         if (value == MissingValue)
             return number;
-        // Qt writes a negative zero without its sign.
-        if (value == 0)
-            value = 0;
-        // Coordinates are far below this; the rest, infinities and NaN go through Qt itself.
-        if (std::abs(value) < 1e15) {
-            const std::to_chars_result end =
-                std::to_chars(number.text_, number.text_ + sizeof number.text_, value, std::chars_format::fixed, 6);
-            if (end.ec == std::errc()) {
-                number.size_ = size_t(end.ptr - number.text_);
-                return number;
-            }
-        }
+        // The rest (halves, large values, infinities and NaN) go through Qt itself,
+        // which rounds a half away from zero.
+        if (number.Fixed6(value))
+            return number;
         number.other_ = QByteArray::number(value, 'f', 6);
         return number;
     }
@@ -93,6 +76,34 @@ public:
 
 private:
     NumberText() = default;
+
+    // The usual coordinate, below ten million, rounded from its value times a
+    // million: that product is then off the exact one by under 0.001, so it
+    // rounds as the exact decimal value does unless it lies within 0.01 of a
+    // half, which is left to Qt.
+    bool Fixed6(double value)
+    {
+        const double magnitude = std::abs(value);
+        if (!(magnitude < 1e7))
+            return false;
+        const double scaled = magnitude * 1e6;
+        const double whole = std::floor(scaled);
+        const double fraction = scaled - whole;
+        if (std::abs(fraction - 0.5) < 0.01)
+            return false;
+        const uint64_t units = uint64_t(whole) + (fraction > 0.5 ? 1 : 0);
+        char* at = text_;
+        if (value < 0) // a negative zero is written without its sign, as Qt writes it
+            *at++ = '-';
+        at = std::to_chars(at, text_ + sizeof text_, units / 1000000).ptr;
+        *at++ = '.';
+        uint64_t decimals = units % 1000000;
+        for (int i = 5; i >= 0; --i, decimals /= 10)
+            at[i] = char('0' + decimals % 10);
+        size_ = size_t(at + 6 - text_);
+        return true;
+    }
+
     char text_[32] = {};
     size_t size_ = 0;
     QByteArray other_;
@@ -120,27 +131,59 @@ const char* ReferTypeCode(int16_t coordType, int16_t jpCoordNo)
 
 } // namespace
 
+// Bytes go straight into the body's buffer, which doubles when full: a plan's
+// document is appended in many short pieces.
+void CPlaneXml::Grow(size_t bytes)
+{
+    body_.resize(std::max(body_.size() * 2, used_ + bytes + 4096));
+}
+
+inline void CPlaneXml::Put(std::string_view bytes)
+{
+    if (body_.size() - used_ < bytes.size())
+        Grow(bytes.size());
+    std::memcpy(body_.data() + used_, bytes.data(), bytes.size());
+    used_ += bytes.size();
+}
+
+template <size_t N>
+inline void CPlaneXml::Put(const char (&text)[N])
+{
+    if (body_.size() - used_ < N - 1)
+        Grow(N - 1);
+    std::memcpy(body_.data() + used_, text, N - 1);
+    used_ += N - 1;
+}
+
+template <size_t N>
+inline void CPlaneXml::PutAttribute(const char (&lead)[N], std::string_view value)
+{
+    Put(lead);
+    Put(value);
+    Put("\"");
+}
+
 void CPlaneXml::SetMode(const QString& mode)
 {
-    body_ += "<hostApp";
-    AppendAttribute(body_, "name", "Tervix");
+    Put("<hostApp");
+    PutAttribute(" name=\"", "Tervix");
     scratch_.clear();
     AppendEscaped(scratch_, mode);
-    AppendAttribute(body_, "mode", View(scratch_));
-    body_ += "/>";
+    PutAttribute(" mode=\"", View(scratch_));
+    Put("/>");
 }
 
 void CPlaneXml::SetCenterPos(double lonX, double latY, int16_t jpRectNo, int16_t baseJpProjNo)
 {
-    body_ += "<centerPos";
-    AppendAttribute(body_, "latY", NumberText::Coordinate(latY).View());
-    AppendAttribute(body_, "lonX", NumberText::Coordinate(lonX).View());
-    AppendAttribute(body_, "scaleRate", "0.8129");
-    AppendAttribute(body_, "level", "12");
-    AppendAttribute(body_, "gsiClass", "0");
-    AppendAttribute(body_, "jpRectNo", NumberText(jpRectNo).View());
-    AppendAttribute(body_, "baseJpProjNo", NumberText(baseJpProjNo).View());
-    body_ += "/>";
+    Put("<centerPos");
+    PutAttribute(" latY=\"", NumberText::Coordinate(latY).View());
+    PutAttribute(" lonX=\"", NumberText::Coordinate(lonX).View());
+    PutAttribute(" scaleRate=\"", "0.8129");
+    PutAttribute(" level=\"", "12");
+    PutAttribute(" gsiClass=\"", "0");
+    PutAttribute(" jpRectNo=\"", NumberText(jpRectNo).View());
+    PutAttribute(" baseJpProjNo=\"", NumberText(baseJpProjNo).View());
+    Put("/>");
 }
 
 void CPlaneXml::AddPoint(const CItem& item, double lonX, double latY, int16_t coordType, int16_t jpCoordNo)
@@ -154,39 +197,39 @@ void CPlaneXml::AddPoint(const CItem& item, double lonX, double latY, int16_t co
     AppendEscaped(scratch_, item.name);
     const std::string_view name = View(scratch_);
 
-    body_ += "<parts";
+    Put("<parts");
     if (item.Kind == KindOther) {
         QByteArray partsName;
         AppendEscaped(partsName, GetOtherKindName(item.name));
-        AppendAttribute(body_, "name", View(partsName));
+        PutAttribute(" name=\"", View(partsName));
     } else {
-        AppendAttribute(body_, "name", View(kindName));
+        PutAttribute(" name=\"", View(kindName));
     }
-    body_ += " id=\"";
-    body_ += View(kindName);
-    body_ += name;
-    body_ += '"';
-    AppendAttribute(body_, "shape", NumberText(item.MarkTypeNo()).View());
+    Put(" id=\"");
+    Put(View(kindName));
+    Put(name);
+    Put("\"");
+    PutAttribute(" shape=\"", NumberText(item.MarkTypeNo()).View());
     const std::array<char, 6> color = ColorDigits(item.MarkColor());
-    AppendAttribute(body_, "color", std::string_view(color.data(), color.size()));
-    body_ += "><points><point";
-    AppendAttribute(body_, "name", name);
-    AppendAttribute(body_, "latY", NumberText::Coordinate(latY).View());
-    AppendAttribute(body_, "lonX", NumberText::Coordinate(lonX).View());
-    AppendAttribute(body_, "jpRectNo", NumberText(coordType == 2 ? jpCoordNo : 0).View());
-    AppendAttribute(body_, "referType", ReferTypeCode(coordType, jpCoordNo));
-    AppendAttribute(body_, "visible", "1");
-    body_ += "/></points></parts>";
+    PutAttribute(" color=\"", std::string_view(color.data(), color.size()));
+    Put("><points><point");
+    PutAttribute(" name=\"", name);
+    PutAttribute(" latY=\"", NumberText::Coordinate(latY).View());
+    PutAttribute(" lonX=\"", NumberText::Coordinate(lonX).View());
+    PutAttribute(" jpRectNo=\"", NumberText(coordType == 2 ? jpCoordNo : 0).View());
+    PutAttribute(" referType=\"", ReferTypeCode(coordType, jpCoordNo));
+    PutAttribute(" visible=\"", "1");
+    Put("/></points></parts>");
 }
 
 QByteArray CPlaneXml::ToBytes() const
 {
     static constexpr std::string_view Head = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<param>";
     static constexpr std::string_view Tail = "</param>\r\n";
-    QByteArray bytes(qsizetype(Head.size() + body_.size() + Tail.size()), Qt::Uninitialized);
+    QByteArray bytes(qsizetype(Head.size() + used_ + Tail.size()), Qt::Uninitialized);
     char* out = bytes.data();
     out = std::copy(Head.begin(), Head.end(), out);
-    out = std::copy(body_.begin(), body_.end(), out);
+    out = std::copy_n(body_.data(), used_, out);
     std::copy(Tail.begin(), Tail.end(), out);
     return bytes;
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class CItem;
 
@@ -42,9 +43,18 @@ public:
     static QString ReferType(int16_t coordType, int16_t jpCoordNo);
 
 private:
+    void Grow(size_t bytes);
+    void Put(std::string_view bytes);
+    template <size_t N>
+    void Put(const char (&text)[N]);
+    // Appends ` name="value"`, `lead` being ` name="`.
+    template <size_t N>
+    void PutAttribute(const char (&lead)[N], std::string_view value);
+
     // The children of "param" as they are written, in the order they were
-    // added, already in the code page.
+    // added, already in the code page: the first `used_` bytes of `body_`.
     std::string body_;
+    size_t used_ = 0;
     // Each kind's name in the file's bytes, converted on its first item.
     std::array<QByteArray, InstrumentKindCount> kindNames_;
     // The last text converted, kept to reuse its buffer.

@@ -29,7 +29,10 @@
 
 #include <iconv.h>
 
+#include <cmath>
 #include <limits>
+#include <iomanip>
+#include <random>
 
 namespace {
 
@@ -265,6 +268,20 @@ TEST_F(PlaneRequestXmlTest, ValuesAreFormattedAsTheViewerReadsThem)
                          1e15, 1e300, -1e20, std::numeric_limits<double>::infinity(),
                          -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
         EXPECT_EQ(CPlaneXml::FormatCoordinate(value), QString::number(value, 'f', 6)) << value;
+    // Degrees, metres and their halves of a millionth, over every magnitude used.
+    std::mt19937_64 random(79);
+    int differing = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const double magnitude = std::pow(10.0, double(int(random() % 16)) - 7);
+        const double value = (i % 3 == 0)
+                                 ? (double(int64_t(random() % 20000000000) - 10000000000) + 0.5) / 1e6
+                                 : std::uniform_real_distribution<double>(-magnitude, magnitude)(random);
+        const QString written = CPlaneXml::FormatCoordinate(value);
+        const QString qts = QString::number(value, 'f', 6);
+        EXPECT_TRUE(written == qts || differing >= 5) << std::setprecision(17) << value << ": " << written.toStdString();
+        differing += written != qts;
+    }
+    EXPECT_EQ(differing, 0);
     for (int part = 0; part < 4; ++part) {
         int16_t dmsf[4] = {35, 30, 15, 12};
         dmsf[part] = MissingInt16;
