@@ -54,7 +54,7 @@ std::string_view View(const QByteArray& bytes)
     return {bytes.constData(), size_t(bytes.size())};
 }
 
-// A number's text for an attribute, made without allocating.
+// A number's text for an attribute, made without allocating for the usual values.
 class NumberText {
 public:
     explicit NumberText(int value) { size_ = size_t(std::to_chars(text_, text_ + sizeof text_, value).ptr - text_); }
@@ -65,8 +65,8 @@ public:
         NumberText number;
         if (value == MissingValue)
             return number;
-        // The rest (halves, large values, infinities and NaN) go through Qt itself,
-        // which rounds a half away from zero.
+        // Halves, large values, infinities and NaN are left to Qt itself, which
+        // rounds a half away from zero.
         if (number.Fixed6(value))
             return number;
         number.other_ = QByteArray::number(value, 'f', 6);
@@ -79,8 +79,8 @@ private:
 
     // The usual coordinate, below ten million, rounded from its value times a
     // million: that product is then off the exact one by under 0.001, so it
-    // rounds as the exact decimal value does unless it lies within 0.01 of a
-    // half, which is left to Qt.
+    // rounds as the exact decimal value does unless its fraction lies within
+    // 0.01 of a half.
     bool Fixed6(double value)
     {
         const double magnitude = std::abs(value);

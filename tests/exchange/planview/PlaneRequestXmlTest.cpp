@@ -383,27 +383,21 @@ QByteArray ReferenceRequest(int16_t coordType, int16_t zone, const CItemCol& ite
 
 TEST_F(PlaneRequestXmlTest, TheDocumentHasTheBytesOfOneBuiltTheSlowWayOverAVariedSite)
 {
-    const auto plane = [](double x, double y) {
+    // Plane rectangular (2) or drawing (0) coordinates.
+    const auto placed = [](int16_t type, double x, double y) {
         InstPosition p;
-        p.CoordType = 2;
-        p.PlaneX = x;
-        p.PlaneY = y;
-        return p;
-    };
-    const auto drawing = [](double x, double y) {
-        InstPosition p;
-        p.CoordType = 0;
-        p.X = x;
-        p.Y = y;
+        p.CoordType = type;
+        (type == 2 ? p.PlaneX : p.X) = x;
+        (type == 2 ? p.PlaneY : p.Y) = y;
         return p;
     };
     const QStringList names{"傾斜計-1", "ｶﾝｿｸ&<1>", "T\t\"2\"\r\n", "孔内Ａ－３", "B-4", "表示①Ⅱ"};
     const std::vector<InstPosition> positions{
         Degrees(Angle(35, 30, 15, 12), Angle(139, 45, 0, 9999)),
-        plane(-1234.5, 678.25),
-        drawing(0.0000005, -99999.125),
+        placed(2, -1234.5, 678.25),
+        placed(0, 0.0000005, -99999.125),
         Degrees(Angle(36, 0, 0, MissingInt16), Angle(140, 0, 0, 0)),
-        plane(1e7 / 3, -0.0000004),
+        placed(2, 1e7 / 3, -0.0000004),
         InstPosition{}};
     for (qsizetype i = 0; i < names.size(); ++i) {
         AddTilt(names[i], positions[size_t(i)]);
