@@ -3,6 +3,7 @@
 
 #include "analysis/correlation/EffectiveRainCache.h"
 #include "analysis/regression/ARWcalcModule.h"
+#include "analysis/regression/detail/ARWChangeBaseWalk.h"
 #include "analysis/regression/detail/ARWChangeSeries.h"
 #include "analysis/regression/detail/ARWReadings.h"
 #include "analysis/regression/detail/ARWRun.h"
@@ -107,6 +108,8 @@ bool SampleRain(State& s, int32_t index)
 bool LayChanges(State& s, const std::vector<double>& changes, int16_t kind)
 {
     std::vector<double>& base = s.Run.ARWBaseValues;
+    // What the walk in date order wrote is laid anew from the store's search.
+    std::fill(base.begin(), base.end(), MissingValue);
     ARWChangeSeries::LayOnto(changes, ARWSteps::Distance(s.BaseStart, s.W0, s.Hourly), base);
     if (!AnyPresent(base)) {
         s.Data.SetCorrelationErrorText(NoDataInPeriodText(kind));
@@ -115,6 +118,22 @@ bool LayChanges(State& s, const std::vector<double>& changes, int16_t kind)
     ARWChangeSeries::Spread(base);
     *std::find_if(base.begin(), base.end(), [](double v) { return v != MissingValue; }) = MissingValue;
     return true;
+}
+
+// The base instrument's step of working step 0.
+int64_t BaseOffset(const State& s)
+{
+    return ARWSteps::Distance(s.BaseStart, s.W0, s.Hourly);
+}
+
+// The base of the walk in date order, which laid the changes as LayChanges
+// lays them.
+bool WalkedChanges(State& s, ARWChangeBaseWalk::Outcome walked, int16_t kind)
+{
+    if (walked == ARWChangeBaseWalk::Outcome::Laid)
+        return true;
+    s.Data.SetCorrelationErrorText(NoDataInPeriodText(kind));
+    return false;
 }
 
 bool SampleTilt(State& s, int32_t index)
@@ -128,6 +147,10 @@ bool SampleTilt(State& s, int32_t index)
         return false;
     }
     const int64_t steps = ARWChangeSeries::StepCount(s.BaseStart, s.BaseEnd, s.Hourly);
+    const ARWChangeBaseWalk::Outcome walked = ARWChangeBaseWalk::LayTilt(
+        index, s.BaseStart, steps, s.Hourly, option, dateBoth, BaseOffset(s), s.Run.ARWBaseValues);
+    if (walked != ARWChangeBaseWalk::Outcome::OutOfOrder)
+        return WalkedChanges(s, walked, GroundTiltKind);
     const ARWChangeSeries::TiltSeries series =
         ARWChangeSeries::BuildTilt(index, s.BaseStart, steps, s.Hourly, option, dateBoth);
     return LayChanges(s, option == 0 ? series.CompositeChange : option == 2 ? series.ChangeEW : series.ChangeNS,
@@ -143,6 +166,10 @@ bool SampleExpand(State& s, int32_t index)
         return false;
     }
     const int64_t steps = ARWChangeSeries::StepCount(s.BaseStart, s.BaseEnd, s.Hourly);
+    const ARWChangeBaseWalk::Outcome walked =
+        ARWChangeBaseWalk::LayExpand(index, s.BaseStart, steps, s.Hourly, BaseOffset(s), s.Run.ARWBaseValues);
+    if (walked != ARWChangeBaseWalk::Outcome::OutOfOrder)
+        return WalkedChanges(s, walked, GroundExpandKind);
     return LayChanges(s, ARWChangeSeries::BuildExpand(index, s.BaseStart, steps, s.Hourly).Change,
                       GroundExpandKind);
 }

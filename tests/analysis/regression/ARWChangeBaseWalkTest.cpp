@@ -1,0 +1,172 @@
+#include "RegressionSite.h"
+
+#include "analysis/regression/detail/ARWChangeBaseWalk.h"
+#include "analysis/regression/detail/ARWChangeSeries.h"
+#include "analysis/regression/detail/ARWReadings.h"
+#include "analysis/regression/detail/ARWSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <random>
+#include <string>
+
+namespace ARWChangeBaseWalkTests {
+
+using namespace RegressionSite;
+using ARWChangeBaseWalk::Outcome;
+const double M = MissingValue;
+
+// The base of a tiltmeter or extensometer laid in one walk must come out as
+// the change series of the instrument's steps do once laid onto the working
+// steps, spread over their gaps and the first change left out.
+class ARWChangeBaseWalkTest : public RegressionFixture {
+protected:
+    static std::vector<uint64_t> Bits(const std::vector<double>& series)
+    {
+        std::vector<uint64_t> bits(series.size());
+        if (!series.empty())
+            std::memcpy(bits.data(), series.data(), series.size() * sizeof(double));
+        return bits;
+    }
+
+    // The change series laid as the base sampler lays it; empty when no
+    // working step has a value.
+    static std::vector<double> Laid(const std::vector<double>& changes, int64_t offset, size_t slotCount)
+    {
+        std::vector<double> base(slotCount, M);
+        ARWChangeSeries::LayOnto(changes, offset, base);
+        const auto first = std::find_if(base.begin(), base.end(), [](double v) { return v != M; });
+        if (first == base.end())
+            return {};
+        ARWChangeSeries::Spread(base);
+        *std::find_if(base.begin(), base.end(), [](double v) { return v != M; }) = M;
+        return base;
+    }
+
+    // Readings from day 0 (hour 0) on: mostly one a step, some steps left
+    // out (gaps of up to four), some values missing, now and then a reading
+    // between two steps or without a date.
+    struct Shaped {
+        double date;
+        double a;
+        double b;
+    };
+    static std::vector<Shaped> Readings(std::mt19937& random, bool hourly, int count)
+    {
+        std::uniform_real_distribution<double> unit(0.0, 1.0);
+        const double step = hourly ? 1.0 / 24 : 1.0;
+        std::vector<Shaped> readings;
+        double level = 10;
+        int at = 0;
+        for (int i = 0; i < count; ++i) {
+            const double u = unit(random);
+            at += u < 0.15 ? 2 + int(unit(random) * 3) : 1;
+            double date = Day(0) + (at - 1) * step;
+            if (i > 0 && u > 0.96)
+                date += step / 2;
+            if (i > 0 && i + 1 < count && u > 0.93 && u <= 0.96)
+                date = NoDate;
+            level += unit(random) - 0.4;
+            readings.push_back({date, unit(random) < 0.2 ? M : level, unit(random) < 0.2 ? M : 5 - level / 2});
+        }
+        return readings;
+    }
+};
+
+TEST_F(ARWChangeBaseWalkTest, LaysTheChangesAsTheChangeSeriesDo)
+{
+    std::mt19937 random(72);
+    std::uniform_int_distribution<int> pick(0, 1 << 20);
+    int laid = 0, none = 0, cases = 0;
+    for (bool hourly : {false, true})
+        for (int16_t mode : {int16_t(0), int16_t(1)})
+            for (int trial = 0; trial < 60; ++trial) {
+                // One reading, two, a few and a longer record.
+                const int count = trial % 4 == 0 ? 1 : trial % 4 == 1 ? 2 : 3 + pick(random) % 40;
+                const std::vector<Shaped> readings = Readings(random, hourly, count);
+                const double coef = trial % 3 == 0 ? 1.0 : 1.5;
+                ClearTables();
+                std::vector<Tilt> tilts;
+                std::vector<Reading> values;
+                for (const Shaped& r : readings) {
+                    tilts.push_back({r.date, r.a, r.b});
+                    values.push_back({r.date, r.a});
+                }
+                AddTilt(QStringLiteral("T"), mode, coef, tilts).InpType = hourly ? IntervalHour : IntervalDay;
+                AddExpandMode(QStringLiteral("E"), mode, values).InpType = hourly ? IntervalHour : IntervalDay;
+                for (int16_t kind : {GroundTiltKind, GroundExpandKind}) {
+                    const int32_t index = ARWReadings::Find(kind, kind == GroundTiltKind ? QStringLiteral("T")
+                                                                                          : QStringLiteral("E"));
+                    ASSERT_GE(index, 0);
+                    double first = NoDate, last = NoDate;
+                    ARWReadings::DataTerm(kind, index, first, last);
+                    const int64_t steps = ARWChangeSeries::StepCount(first, last, hourly);
+                    // Working periods before, over and after the record, and
+                    // within it with readings before them.
+                    const int64_t offset = int64_t(pick(random) % int(steps + 12)) - 6;
+                    const size_t slotCount = size_t(1 + pick(random) % 50);
+                    for (int16_t component : {int16_t(0), int16_t(1), int16_t(2)}) {
+                        if (kind == GroundExpandKind && component != 1)
+                            continue;
+                        // The composite's reference: none, on a step of the
+                        // record (which may lack a component) or past it.
+                        const int64_t r = int64_t(pick(random) % int(steps + 3)) - 1;
+                        const double dateBoth = trial % 5 == 0 ? NoDate : ARWSteps::Add(first, r, hourly);
+                        std::vector<double> changes;
+                        std::vector<double> walked(slotCount, 12345.0);
+                        Outcome outcome;
+                        if (kind == GroundTiltKind) {
+                            const ARWChangeSeries::TiltSeries series =
+                                ARWChangeSeries::BuildTilt(index, first, steps, hourly, component, dateBoth);
+                            changes = component == 0   ? series.CompositeChange
+                                      : component == 2 ? series.ChangeEW
+                                                       : series.ChangeNS;
+                            outcome = ARWChangeBaseWalk::LayTilt(index, first, steps, hourly, component, dateBoth,
+                                                                 offset, walked);
+                        } else {
+                            changes = ARWChangeSeries::BuildExpand(index, first, steps, hourly).Change;
+                            outcome = ARWChangeBaseWalk::LayExpand(index, first, steps, hourly, offset, walked);
+                        }
+                        const std::vector<double> expected = Laid(changes, offset, slotCount);
+                        const std::string at = "kind " + std::to_string(kind) + " hourly " + std::to_string(hourly) +
+                                               " mode " + std::to_string(mode) + " trial " + std::to_string(trial) +
+                                               " component " + std::to_string(component) + " offset " +
+                                               std::to_string(offset) + " slotCount " + std::to_string(slotCount);
+                        ++cases;
+                        if (expected.empty()) {
+                            EXPECT_EQ(outcome, Outcome::None) << at;
+                            EXPECT_EQ(Bits(walked), Bits(std::vector<double>(slotCount, M))) << at;
+                            ++none;
+                        } else {
+                            EXPECT_EQ(outcome, Outcome::Laid) << at;
+                            EXPECT_EQ(Bits(walked), Bits(expected)) << at;
+                            ++laid;
+                        }
+                    }
+                }
+            }
+    // Not a comparison of empty bases only.
+    EXPECT_GT(laid, cases / 2);
+    EXPECT_GT(none, 10);
+}
+
+TEST_F(ARWChangeBaseWalkTest, LeavesReadingsOutOfDateOrderToTheStoresSearch)
+{
+    // Day 3 before day 2, after the working steps: only the order check sees it.
+    AddExpandMode(QStringLiteral("E"), 1, {{Day(0), 1.0}, {Day(1), 2.0}, {Day(3), 4.0}, {Day(2), 3.0}});
+    AddTilt(QStringLiteral("T"), 1, 1.0, {{Day(0), 1.0, 1.0}, {Day(1), 2.0, 2.0}, {Day(3), 4.0, 4.0}, {Day(2), 3.0, 3.0}});
+    std::vector<double> base(2, 0.0);
+    EXPECT_EQ(ARWChangeBaseWalk::LayExpand(0, Day(0), 4, false, 0, base), Outcome::OutOfOrder);
+    EXPECT_EQ(ARWChangeBaseWalk::LayTilt(0, Day(0), 4, false, 1, NoDate, 0, base), Outcome::OutOfOrder);
+    // In order, the same readings lay the changes after the first.
+    AddExpandMode(QStringLiteral("F"), 1, {{Day(0), 1.0}, {Day(1), 2.0}, {Day(3), 5.0}});
+    base.assign(4, 0.0);
+    EXPECT_EQ(ARWChangeBaseWalk::LayExpand(ARWReadings::Find(GroundExpandKind, QStringLiteral("F")), Day(0), 4, false,
+                                           0, base),
+              Outcome::Laid);
+    EXPECT_EQ(base, (std::vector<double>{M, 1.0, 1.5, 1.5}));
+}
+
+} // namespace ARWChangeBaseWalkTests
