@@ -3,11 +3,14 @@
 #include "analysis/regression/detail/ARWChangeBaseWalk.h"
 #include "analysis/regression/detail/ARWChangeSeries.h"
 #include "analysis/regression/detail/ARWReadings.h"
+#include "analysis/regression/detail/ARWRun.h"
 #include "analysis/regression/detail/ARWSteps.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <cstring>
 #include <random>
 #include <string>
@@ -167,6 +170,105 @@ TEST_F(ARWChangeBaseWalkTest, LeavesReadingsOutOfDateOrderToTheStoresSearch)
                                            0, base),
               Outcome::Laid);
     EXPECT_EQ(base, (std::vector<double>{M, 1.0, 1.5, 1.5}));
+}
+
+// The whole run with a base whose data term the walk takes from the ends of
+// its readings: the base values and the outcome as the store's term makes
+// them, also where the ends are not the term (a reading out of date order,
+// a date that is not a number, undated readings at the ends).
+TEST_F(ARWChangeBaseWalkTest, TakesTheDataTermFromTheEndsOnlyWhereTheReadingsBearItOut)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        int at;      // the reading changed, -1 none
+        double date; // its date
+    } cases[] = {
+        {"in order", -1, 0},
+        {"undated first", 0, NoDate},
+        {"undated last", 29, NoDate},
+        {"earlier last", 29, Day(-3)},
+        {"later first", 0, Day(40)},
+        {"out of order after the period", 27, Day(31)},
+        {"not a number inside", 12, nan},
+        {"not a number last", 29, nan},
+    };
+    std::mt19937 random(105);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    int laid = 0;
+    for (bool hourly : {false, true})
+        for (const Case& c : cases) {
+            const double step = hourly ? 1.0 / 24 : 1.0;
+            std::vector<Tilt> tilts;
+            std::vector<Reading> values, anchor;
+            for (int i = 0; i < 30; ++i) {
+                const double date = Day(0) + i * step;
+                tilts.push_back({date, 10 + i + unit(random), i % 7 == 2 ? M : 5 - i * unit(random)});
+                values.push_back({date, i % 9 == 5 ? M : 3 + i * unit(random)});
+                anchor.push_back({date, 100 + 2.0 * i + unit(random)});
+            }
+            if (c.at >= 0) {
+                // A changed date in the middle of a day's readings stays on the day's hours.
+                const double date = c.date == NoDate || std::isnan(c.date) ? c.date : Day(0) + (c.date - Day(0)) * step;
+                tilts[size_t(c.at)].date = date;
+                values[size_t(c.at)].date = date;
+            }
+            ClearTables();
+            AddTilt(QStringLiteral("T"), 1, 1.5, tilts).InpType = hourly ? IntervalHour : IntervalDay;
+            AddExpandMode(QStringLiteral("E"), 0, values).InpType = hourly ? IntervalHour : IntervalDay;
+            AddAnchor(QStringLiteral("A"), anchor);
+            for (int16_t kind : {GroundTiltKind, GroundExpandKind})
+                for (int16_t component : {int16_t(0), int16_t(1)}) {
+                    if (kind == GroundExpandKind && component != 1)
+                        continue;
+                    const QString name = kind == GroundTiltKind ? QStringLiteral("T") : QStringLiteral("E");
+                    CDataARW data = Regression(kind, name, AnchorLoadKind, QStringLiteral("A"), 0);
+                    data.dateSpan = hourly ? 1 : 0;
+                    data.DateSamplingStart = data.DateAnaStart = Day(0) + 2 * step;
+                    data.DateSamplingEnd = data.DateAnaEnd = Day(0) + 25 * step;
+                    data.TiltBaseOption = component;
+                    ARWRunContext run;
+                    const bool ok = ARWcalcModule::SetBaseTarget(data, run);
+                    const std::string at = std::string(c.name) + " hourly " + std::to_string(hourly) + " kind " +
+                                           std::to_string(kind) + " component " + std::to_string(component);
+                    // The base as the store's term lays it.
+                    const int32_t index = ARWReadings::Find(kind, name);
+                    double first = NoDate, last = NoDate;
+                    ARWReadings::DataTerm(kind, index, first, last);
+                    double ns = NoDate, ew = NoDate, both = NoDate, chosen = NoDate;
+                    if (kind == GroundTiltKind) {
+                        ARWRun::TiltExistDates(hourly, index, first, last, data.DateAnaStart, ns, ew, both);
+                        chosen = component == 0 ? both : ns;
+                    } else {
+                        ARWRun::ExpandExistDate(hourly, index, first, last, data.DateAnaStart, chosen);
+                    }
+                    if (chosen == NoDate) {
+                        EXPECT_FALSE(ok) << at;
+                        EXPECT_EQ(data.CorrelationErrorText(), QStringLiteral("サンプリングができません")) << at;
+                        continue;
+                    }
+                    const int64_t steps = ARWChangeSeries::StepCount(first, last, hourly);
+                    const std::vector<double> changes =
+                        kind == GroundTiltKind
+                            ? (component == 0 ? ARWChangeSeries::BuildTilt(index, first, steps, hourly, 0, both)
+                                                    .CompositeChange
+                                              : ARWChangeSeries::BuildTilt(index, first, steps, hourly, 1, both).ChangeNS)
+                            : ARWChangeSeries::BuildExpand(index, first, steps, hourly).Change;
+                    // The working steps from the analysis period's start.
+                    const int64_t offset = ARWSteps::Distance(first, data.DateAnaStart, hourly);
+                    const std::vector<double> expected = Laid(changes, offset, 24);
+                    if (expected.empty()) {
+                        EXPECT_FALSE(ok) << at;
+                        EXPECT_TRUE(data.CorrelationErrorText().endsWith(QStringLiteral("データが存在しません"))) << at;
+                        continue;
+                    }
+                    EXPECT_TRUE(ok) << at << " " << data.CorrelationErrorText().toStdString();
+                    EXPECT_EQ(Bits(run.ARWBaseValues), Bits(expected)) << at;
+                    laid += ok ? 1 : 0;
+                }
+        }
+    // Most cases lay a base.
+    EXPECT_GT(laid, 30);
 }
 
 } // namespace ARWChangeBaseWalkTests

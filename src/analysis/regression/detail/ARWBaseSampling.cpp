@@ -136,6 +136,48 @@ bool WalkedChanges(State& s, ARWChangeBaseWalk::Outcome walked, int16_t kind)
     return false;
 }
 
+// The base of a tiltmeter or extensometer laid by the walk over its readings
+// with the data term from their ends (ARWChangeBaseWalk::TermFromEnds): true
+// when the walk confirmed that term, `sampled` then the sampler's outcome.
+// False leaves the base to the samplers below with the store's term, which
+// alone tells a failure or a fault: a walk with a wrong term sets nothing
+// but the base values.
+bool WalkWithTermFromEnds(State& s, int16_t kind, int32_t index, bool& sampled)
+{
+    double first = NoDate, last = NoDate;
+    if (!ARWChangeBaseWalk::TermFromEnds(kind, index, first, last))
+        return false;
+    // The step count ARWChangeSeries::StepCount takes without a fault (the
+    // first reading dates count the steps too).
+    const int64_t steps = ARWSteps::Distance(first, last, s.Hourly) + 1;
+    if (first == NoDate || last == NoDate || steps < 0 || steps > ARWSteps::MaxSteps(s.Hourly) + 1)
+        return false;
+    double chosen = NoDate, dateBoth = NoDate;
+    const int16_t option = s.Data.TiltBaseOption;
+    if (kind == GroundTiltKind) {
+        double dateNS = NoDate, dateEW = NoDate;
+        ARWRun::TiltExistDates(s.Hourly, index, first, last, s.Data.DateAnaStart, dateNS, dateEW, dateBoth);
+        chosen = option == 0 ? dateBoth : option == 2 ? dateEW : dateNS;
+    } else {
+        ARWRun::ExpandExistDate(s.Hourly, index, first, last, s.Data.DateAnaStart, chosen);
+    }
+    if (chosen == NoDate)
+        return false;
+    const int64_t offset = ARWSteps::Distance(first, s.W0, s.Hourly);
+    bool termHolds = false;
+    const ARWChangeBaseWalk::Outcome walked =
+        kind == GroundTiltKind
+            ? ARWChangeBaseWalk::LayTilt(index, first, steps, s.Hourly, option, dateBoth, offset, s.Run.ARWBaseValues,
+                                         &termHolds)
+            : ARWChangeBaseWalk::LayExpand(index, first, steps, s.Hourly, offset, s.Run.ARWBaseValues, &termHolds);
+    if (!termHolds)
+        return false;
+    s.BaseStart = first;
+    s.BaseEnd = last;
+    sampled = WalkedChanges(s, walked, kind);
+    return true;
+}
+
 bool SampleTilt(State& s, int32_t index)
 {
     double dateNS = NoDate, dateEW = NoDate, dateBoth = NoDate;
@@ -202,6 +244,10 @@ bool SampleBase(State& s)
     // The readings' own steps matter only to the kinds above.
     default: return SamplePlain(s, index);
     }
+    bool sampled = false;
+    s.Run.ARWBaseValues.assign(s.Slots(), MissingValue);
+    if (WalkWithTermFromEnds(s, kind, index, sampled))
+        return sampled;
     StartBase(s, kind, index);
     return kind == GroundTiltKind ? SampleTilt(s, index) : SampleExpand(s, index);
 }

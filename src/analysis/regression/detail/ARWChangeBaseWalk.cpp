@@ -5,6 +5,7 @@
 #include "analysis/regression/detail/ARWSteps.h"
 
 #include "common/Values.h"
+#include "files/LoadOnDemand.h"
 #include "instruments/timeseries/ExpandModule.h"
 #include "instruments/timeseries/TiltModule.h"
 
@@ -132,10 +133,42 @@ template <class Point, class Change>
 // on working step j - offset; steps before the working steps only carry the
 // change's state on, and the walk ends at the last working step. The readings
 // after it are only checked to be in date order.
+// Whether a date among readings the cursor passed by its search is not a
+// number: the one date an order check cannot place.
+class UnorderedDateWatch {
+public:
+    template <class Point>
+    void Over(const Point* from, const Point* to)
+    {
+        for (; from < to; ++from)
+            seen_ = seen_ || std::isnan(ARWReadings::DateOf(*from));
+    }
+
+    bool Seen() const { return seen_; }
+
+private:
+    bool seen_ = false;
+};
+
+// The cursor's reading for the date, the readings its search passes
+// watched.
+template <class Point>
+[[gnu::always_inline]] inline int32_t NextWatched(ARWReadings::DateOrderCursor<Point>& cursor, double date,
+                                                  UnorderedDateWatch& watch)
+{
+    const Point* before = cursor.NextReading();
+    const int32_t p = cursor.Next(date);
+    if (!cursor.Failed())
+        watch.Over(before, cursor.NextReading());
+    return p;
+}
+
 template <class Point, class Change>
 Outcome WalkChanges(const Point* points, const ARWReadings::ReadingSearch& search, double first, int64_t steps,
-                    bool hourly, int64_t offset, std::vector<double>& base, Change& change)
+                    bool hourly, int64_t offset, std::vector<double>& base, Change& change, bool* termHolds)
 {
+    if (termHolds)
+        *termHolds = false;
     const int64_t slotCount = int64_t(base.size());
     double* out = base.data();
     // The working steps [from, to) lie on the instrument's steps.
@@ -148,8 +181,9 @@ Outcome WalkChanges(const Point* points, const ARWReadings::ReadingSearch& searc
     ARWReadings::DateOrderCursor<Point> cursor(search.Match, points, search.Count);
     ARWSteps::StepClock clock(first, hourly);
     int64_t j = 0;
+    UnorderedDateWatch watch;
     for (const int64_t lead = offset + from; j < lead; ++j) {
-        change(j, cursor.Next(clock.Date()));
+        change(j, NextWatched(cursor, clock.Date(), watch));
         clock.Next();
     }
     GapSharingLay lay(out);
@@ -164,12 +198,16 @@ Outcome WalkChanges(const Point* points, const ARWReadings::ReadingSearch& searc
                 continue;
             }
         }
-        lay.Put(j - offset, change(j, cursor.Next(date)));
+        lay.Put(j - offset, change(j, NextWatched(cursor, date, watch)));
         clock.Next();
         ++j;
     }
+    if (!cursor.Failed())
+        watch.Over(cursor.NextReading(), points + search.Count);
     if (!cursor.Finish())
         return Outcome::OutOfOrder;
+    if (termHolds)
+        *termHolds = !watch.Seen();
     return lay.Any() ? Outcome::Laid : Outcome::None;
 }
 
@@ -246,7 +284,7 @@ struct TiltChange {
 
 template <TiltComponent C, bool Cumulative>
 Outcome WalkTilt(const TiltGaugeRecord& gauge, int32_t index, double first, int64_t steps, bool hourly,
-                 double dateBoth, int64_t offset, std::vector<double>& base)
+                 double dateBoth, int64_t offset, std::vector<double>& base, bool* termHolds)
 {
     TiltChange<C, Cumulative> change;
     change.Points = gauge.Points.data();
@@ -263,16 +301,16 @@ Outcome WalkTilt(const TiltGaugeRecord& gauge, int32_t index, double first, int6
         }
     }
     return WalkChanges(change.Points, ARWReadings::SearchOf(GroundTiltKind, index), first, steps, hourly, offset,
-                       base, change);
+                       base, change, termHolds);
 }
 
 template <TiltComponent C>
 Outcome WalkTiltOf(const TiltGaugeRecord& gauge, int32_t index, double first, int64_t steps, bool hourly,
-                   double dateBoth, int64_t offset, std::vector<double>& base)
+                   double dateBoth, int64_t offset, std::vector<double>& base, bool* termHolds)
 {
     if (gauge.Header.ValueMode != 0)
-        return WalkTilt<C, true>(gauge, index, first, steps, hourly, dateBoth, offset, base);
-    return WalkTilt<C, false>(gauge, index, first, steps, hourly, dateBoth, offset, base);
+        return WalkTilt<C, true>(gauge, index, first, steps, hourly, dateBoth, offset, base, termHolds);
+    return WalkTilt<C, false>(gauge, index, first, steps, hourly, dateBoth, offset, base, termHolds);
 }
 
 // An extensometer's change at a step as BuildExpand makes it.
@@ -297,13 +335,13 @@ struct ExpandChange {
 
 template <bool Cumulative>
 Outcome WalkExpand(const ExpandGaugeRecord& gauge, int32_t index, double first, int64_t steps, bool hourly,
-                   int64_t offset, std::vector<double>& base)
+                   int64_t offset, std::vector<double>& base, bool* termHolds)
 {
     ExpandChange<Cumulative> change;
     change.Points = gauge.Points.data();
     change.Held = gauge.Points.size();
     return WalkChanges(change.Points, ARWReadings::SearchOf(GroundExpandKind, index), first, steps, hourly, offset,
-                       base, change);
+                       base, change, termHolds);
 }
 
 } // namespace
@@ -311,31 +349,64 @@ Outcome WalkExpand(const ExpandGaugeRecord& gauge, int32_t index, double first, 
 namespace ARWChangeBaseWalk {
 
 Outcome LayTilt(int32_t index, double first, int64_t steps, bool hourly, int16_t component, double dateBoth,
-                int64_t offset, std::vector<double>& base)
+                int64_t offset, std::vector<double>& base, bool* termHolds)
 {
+    if (termHolds)
+        *termHolds = false;
     if (index < 0 || size_t(index) >= TiltGauges.size()) {
         std::fill(base.begin(), base.end(), MissingValue);
         return Outcome::None;
     }
     const TiltGaugeRecord& gauge = TiltGauges[size_t(index)];
     switch (component) {
-    case 0: return WalkTiltOf<TiltComponent::Composite>(gauge, index, first, steps, hourly, dateBoth, offset, base);
-    case 2: return WalkTiltOf<TiltComponent::EW>(gauge, index, first, steps, hourly, dateBoth, offset, base);
-    default: return WalkTiltOf<TiltComponent::NS>(gauge, index, first, steps, hourly, dateBoth, offset, base);
+    case 0: return WalkTiltOf<TiltComponent::Composite>(gauge, index, first, steps, hourly, dateBoth, offset, base,
+                                                              termHolds);
+    case 2: return WalkTiltOf<TiltComponent::EW>(gauge, index, first, steps, hourly, dateBoth, offset, base,
+                                                              termHolds);
+    default: return WalkTiltOf<TiltComponent::NS>(gauge, index, first, steps, hourly, dateBoth, offset, base,
+                                                              termHolds);
     }
 }
 
 Outcome LayExpand(int32_t index, double first, int64_t steps, bool hourly, int64_t offset,
-                  std::vector<double>& base)
+                  std::vector<double>& base, bool* termHolds)
 {
+    if (termHolds)
+        *termHolds = false;
     if (index < 0 || size_t(index) >= ExpandGauges.size()) {
         std::fill(base.begin(), base.end(), MissingValue);
         return Outcome::None;
     }
     const ExpandGaugeRecord& gauge = ExpandGauges[size_t(index)];
     if (gauge.Header.ValueMode != 0)
-        return WalkExpand<true>(gauge, index, first, steps, hourly, offset, base);
-    return WalkExpand<false>(gauge, index, first, steps, hourly, offset, base);
+        return WalkExpand<true>(gauge, index, first, steps, hourly, offset, base, termHolds);
+    return WalkExpand<false>(gauge, index, first, steps, hourly, offset, base, termHolds);
+}
+
+bool TermFromEnds(int16_t kind, int32_t index, double& first, double& last)
+{
+    const auto ends = [&](const auto& table) {
+        if (index < 0 || size_t(index) >= table.size())
+            return false;
+        const auto& record = table[size_t(index)];
+        // The store's term reads a record kept on demand first.
+        if (FileModule::LoadDynaActive && !record.FilePath.isEmpty() && !record.LoadedFlg)
+            return false;
+        const auto* points = record.Points.data();
+        const int32_t count = std::clamp<int32_t>(record.PointCount, 0, int32_t(record.Points.size()));
+        int32_t a = 0, b = count - 1;
+        while (a < count && ARWReadings::DateOf(points[a]) == NoDate)
+            ++a;
+        while (b > a && ARWReadings::DateOf(points[b]) == NoDate)
+            --b;
+        const double from = a < count ? ARWReadings::DateOf(points[a]) : NoDate;
+        if (from == 0)
+            return false;
+        first = from;
+        last = a < count ? ARWReadings::DateOf(points[b]) : NoDate;
+        return true;
+    };
+    return kind == GroundTiltKind ? ends(TiltGauges) : ends(ExpandGauges);
 }
 
 } // namespace ARWChangeBaseWalk
