@@ -26,14 +26,6 @@ const double M = MissingValue;
 // steps, spread over their gaps and the first change left out.
 class ARWChangeBaseWalkTest : public RegressionFixture {
 protected:
-    static std::vector<uint64_t> Bits(const std::vector<double>& series)
-    {
-        std::vector<uint64_t> bits(series.size());
-        if (!series.empty())
-            std::memcpy(bits.data(), series.data(), series.size() * sizeof(double));
-        return bits;
-    }
-
     // The change series laid as the base sampler lays it; empty when no
     // working step has a value.
     static std::vector<double> Laid(const std::vector<double>& changes, int64_t offset, size_t slotCount)
@@ -51,16 +43,11 @@ protected:
     // Readings from day 0 (hour 0) on: mostly one a step, some steps left
     // out (gaps of up to four), some values missing, now and then a reading
     // between two steps or without a date.
-    struct Shaped {
-        double date;
-        double a;
-        double b;
-    };
-    static std::vector<Shaped> Readings(std::mt19937& random, bool hourly, int count)
+    static std::vector<Tilt> Readings(std::mt19937& random, bool hourly, int count)
     {
+        std::vector<Tilt> readings;
         std::uniform_real_distribution<double> unit(0.0, 1.0);
         const double step = hourly ? 1.0 / 24 : 1.0;
-        std::vector<Shaped> readings;
         double level = 10;
         int at = 0;
         for (int i = 0; i < count; ++i) {
@@ -88,15 +75,12 @@ TEST_F(ARWChangeBaseWalkTest, LaysTheChangesAsTheChangeSeriesDo)
             for (int trial = 0; trial < 60; ++trial) {
                 // One reading, two, a few and a longer record.
                 const int count = trial % 4 == 0 ? 1 : trial % 4 == 1 ? 2 : 3 + pick(random) % 40;
-                const std::vector<Shaped> readings = Readings(random, hourly, count);
+                const std::vector<Tilt> tilts = Readings(random, hourly, count);
                 const double coef = trial % 3 == 0 ? 1.0 : 1.5;
                 ClearTables();
-                std::vector<Tilt> tilts;
                 std::vector<Reading> values;
-                for (const Shaped& r : readings) {
-                    tilts.push_back({r.date, r.a, r.b});
-                    values.push_back({r.date, r.a});
-                }
+                for (const Tilt& r : tilts)
+                    values.push_back({r.date, r.ns});
                 AddTilt(QStringLiteral("T"), mode, coef, tilts).InpType = hourly ? IntervalHour : IntervalDay;
                 AddExpandMode(QStringLiteral("E"), mode, values).InpType = hourly ? IntervalHour : IntervalDay;
                 for (int16_t kind : {GroundTiltKind, GroundExpandKind}) {
