@@ -84,6 +84,12 @@ private:
     int64_t previous_ = None;
 };
 
+// The steps before the working steps: laid nowhere, they only carry the
+// change's state on.
+struct NoLay {
+    [[gnu::always_inline]] void Put(int64_t, double) {}
+};
+
 // The steps from instrument step `j` (working step `i`, the clock standing
 // there) on, at most `limit`, as long as the next reading is dated on the
 // step to the bit: how many. The cursor's commonest case
@@ -92,12 +98,12 @@ private:
 // left, and a date the same only by value (0 and -0) ends the stretch for the
 // cursor to take. Out of line and over copies, so that the loop keeps the
 // change's state, the clock and the pointers in registers.
-template <class Point, class Change>
-[[gnu::noinline]] int64_t TakeStretch(Change& changeState, GapSharingLay& layState, ARWSteps::StepClock& clockState,
+template <class Point, class Change, class Lay>
+[[gnu::noinline]] int64_t TakeStretch(Change& changeState, Lay& layState, ARWSteps::StepClock& clockState,
                                       const Point* readings, int64_t j, int64_t i, int64_t limit)
 {
     Change change = changeState;
-    GapSharingLay lay = layState;
+    Lay lay = layState;
     ARWSteps::StepClock clock = clockState;
     int64_t k = 0;
     // A day's steps at a time: from day 0 on, the day and its times.
@@ -128,11 +134,6 @@ template <class Point, class Change>
     return k;
 }
 
-// The instrument's steps walked from its first on, each handed its reading
-// (change(j, p), p = -1 when none) for the change of the step, which is laid
-// on working step j - offset; steps before the working steps only carry the
-// change's state on, and the walk ends at the last working step. The readings
-// after it are only checked to be in date order.
 // Whether a date among readings the cursor passed by its search is not a
 // number: the one date an order check cannot place.
 class UnorderedDateWatch {
@@ -163,6 +164,35 @@ template <class Point>
     return p;
 }
 
+// The instrument's steps [j, end) walked on by the cursor, each handed its
+// reading (change(j, p), p = -1 when none) for the change of the step, laid
+// on step j - offset; the stretches of readings on their steps taken in a
+// loop of their own.
+template <class Point, class Change, class Lay>
+void WalkSpan(ARWReadings::DateOrderCursor<Point>& cursor, ARWSteps::StepClock& clock, UnorderedDateWatch& watch,
+              int64_t j, int64_t end, int64_t offset, Change& change, Lay& lay)
+{
+    while (j < end) {
+        const double date = clock.Date();
+        if (cursor.TakesOnDate(date)) {
+            const int64_t limit = std::min<int64_t>(end - j, cursor.Left());
+            const int64_t taken = TakeStretch(change, lay, clock, cursor.NextReading(), j, j - offset, limit);
+            if (taken > 0) {
+                cursor.Took(int32_t(taken), ARWReadings::DateOf(cursor.NextReading()[taken - 1]));
+                j += taken;
+                continue;
+            }
+        }
+        lay.Put(j - offset, change(j, NextWatched(cursor, date, watch)));
+        clock.Next();
+        ++j;
+    }
+}
+
+// The instrument's steps walked from its first on, the change of each laid
+// on working step j - offset; the steps before the working steps only carry
+// the change's state on, and the walk ends at the last working step. The
+// readings after it are only checked to be in date order.
 template <class Point, class Change>
 Outcome WalkChanges(const Point* points, const ARWReadings::ReadingSearch& search, double first, int64_t steps,
                     bool hourly, int64_t offset, std::vector<double>& base, Change& change, bool* termHolds)
@@ -180,28 +210,11 @@ Outcome WalkChanges(const Point* points, const ARWReadings::ReadingSearch& searc
         return Outcome::None;
     ARWReadings::DateOrderCursor<Point> cursor(search.Match, points, search.Count);
     ARWSteps::StepClock clock(first, hourly);
-    int64_t j = 0;
     UnorderedDateWatch watch;
-    for (const int64_t lead = offset + from; j < lead; ++j) {
-        change(j, NextWatched(cursor, clock.Date(), watch));
-        clock.Next();
-    }
+    NoLay leadIn;
+    WalkSpan(cursor, clock, watch, 0, offset + from, offset, change, leadIn);
     GapSharingLay lay(out);
-    for (const int64_t end = offset + to; j < end;) {
-        const double date = clock.Date();
-        if (cursor.TakesOnDate(date)) {
-            const int64_t limit = std::min<int64_t>(end - j, cursor.Left());
-            const int64_t taken = TakeStretch(change, lay, clock, cursor.NextReading(), j, j - offset, limit);
-            if (taken > 0) {
-                cursor.Took(int32_t(taken), ARWReadings::DateOf(cursor.NextReading()[taken - 1]));
-                j += taken;
-                continue;
-            }
-        }
-        lay.Put(j - offset, change(j, NextWatched(cursor, date, watch)));
-        clock.Next();
-        ++j;
-    }
+    WalkSpan(cursor, clock, watch, offset + from, offset + to, offset, change, lay);
     if (!cursor.Failed())
         watch.Over(cursor.NextReading(), points + search.Count);
     if (!cursor.Finish())
