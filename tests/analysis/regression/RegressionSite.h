@@ -13,6 +13,8 @@
 #include "instruments/timeseries/AnchorLdmModule.h"
 #include "instruments/weather/RainRptModule.h"
 
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace RegressionSite {
@@ -97,6 +99,15 @@ protected:
         data.DateSamplingStart = data.DateAnaStart = Day(0);
         data.DateSamplingEnd = data.DateAnaEnd = Day(last);
         return data;
+    }
+
+    // The bits of each value of a series: what a bit-for-bit comparison compares.
+    static std::vector<uint64_t> Bits(const std::vector<double>& series)
+    {
+        std::vector<uint64_t> bits(series.size());
+        if (!series.empty())
+            std::memcpy(bits.data(), series.data(), series.size() * sizeof(double));
+        return bits;
     }
 
     // The entries of a series, MissingValue shown as such.
