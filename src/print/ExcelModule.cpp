@@ -24,11 +24,8 @@ void OpenWorkbook(QvXlsWriter& app, QvXlsWorkbook& book, const QString& template
     if (!templatePath.isEmpty()) {
         book = QvXlsWorkbook::Open(templatePath);
     } else {
+        // The engine's new workbook holds one worksheet, which the report starts on.
         book = QvXlsWorkbook::New();
-        // A new workbook keeps only its last default sheet, so the report
-        // starts on one page whatever the engine gives a new book.
-        while (book.WorksheetCount() > 1 && book.Worksheet(1).Name().toLower().startsWith(QLatin1String("sheet")))
-            book.DeleteWorksheet(book.Worksheet(1));
     }
     app.SetOutputWorkbook(book);
 }
