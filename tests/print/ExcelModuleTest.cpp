@@ -141,7 +141,7 @@ TEST_F(ExcelModuleTest, TextsStayTextsRowsKeepTheirHeightsAndTheUserIsOfferedThe
         path, QStringLiteral("ws = wb.worksheets[0]\n"
                              "for r in range(1, 5):\n"
                              "    print(ws.cell(r, 2).data_type + '|' + ws.cell(r, 2).value)\n"
-                             "print(ws.row_dimensions[3].height, ws.row_dimensions[6].height, ws.row_dimensions[4].height)\n"));
+                             "print(*(ws.row_dimensions[r].height for r in (3, 6, 4)))\n"));
     ASSERT_GE(lines.size(), 6);
     EXPECT_EQ(lines[0], QStringLiteral("Sheet1"));
     for (int i = 0; i < texts.size(); ++i)
