@@ -155,6 +155,17 @@ protected:
         return SystemModule::DataRoot() + QLatin1Char('/') + QString::fromLatin1(program) + QLatin1Char('/');
     }
 
+    // The Request.txt lines the stand-in was given, once it is seen to have
+    // run in the program's exchange folder.
+    QStringList RequestSeen(const char* program) const
+    {
+        const QString exchange = Exchange(program);
+        EXPECT_EQ(QDir(QString::fromLocal8Bit(ReadFile(exchange + QStringLiteral("ran.txt")))).canonicalPath(),
+                  QDir(exchange).canonicalPath())
+            << program;
+        return Cp932::DecodeLines(ReadFile(exchange + QStringLiteral("Request.txt.seen")));
+    }
+
     // The names of the kind's section in the saved site file.
     QStringList SavedSection(const char* header) const
     {
@@ -203,12 +214,8 @@ TEST_F(PlanViewRoadTest, APlanViewIsMadeKeptOpenedInTheViewerAndDeleted)
     WriteFile(SiteFolder() + QStringLiteral("/P1.hei"), "map");
     OpenGenba.Changed = false;
     DoubleClickLeaf(KindPlane, QStringLiteral("P1"));
-    const QString exchange = Exchange("TervMapViewer");
-    EXPECT_EQ(QDir(QString::fromLocal8Bit(ReadFile(exchange + QStringLiteral("ran.txt")))).canonicalPath(),
-              QDir(exchange).canonicalPath());
-    const QStringList request = Cp932::DecodeLines(ReadFile(exchange + QStringLiteral("Request.txt.seen")));
-    EXPECT_EQ(request.mid(0, 2), (QStringList{QStringLiteral("P1"), siteName}));
-    EXPECT_TRUE(ReadFile(exchange + QStringLiteral("Request.xml.seen")).contains("W-1"));
+    EXPECT_EQ(RequestSeen("TervMapViewer").mid(0, 2), (QStringList{QStringLiteral("P1"), siteName}));
+    EXPECT_TRUE(ReadFile(Exchange("TervMapViewer") + QStringLiteral("Request.xml.seen")).contains("W-1"));
     EXPECT_TRUE(OpenGenba.Changed) << "the viewer saved its work";
     EXPECT_TRUE(Frame().isVisible());
     EXPECT_EQ(ReadFile(SiteFolder() + QStringLiteral("/P1.hei")), "map") << "the site folder waits for the save";
@@ -254,10 +261,7 @@ TEST_F(PlanViewRoadTest, ACrossSectionIsMadeKeptAndOpenedInCrossvane)
     WriteFile(SiteFolder() + QStringLiteral("/A-A断面.dan"), "dan");
     OpenGenba.Changed = false;
     DoubleClickLeaf(KindCross, QStringLiteral("A-A断面"));
-    const QString exchange = Exchange("Crossvane");
-    EXPECT_EQ(QDir(QString::fromLocal8Bit(ReadFile(exchange + QStringLiteral("ran.txt")))).canonicalPath(),
-              QDir(exchange).canonicalPath());
-    const QStringList request = Cp932::DecodeLines(ReadFile(exchange + QStringLiteral("Request.txt.seen")));
+    const QStringList request = RequestSeen("Crossvane");
     ASSERT_EQ(request.size(), 6) << request.join(u'|').toStdString();
     EXPECT_EQ(request.mid(0, 3), (QStringList{QStringLiteral("A-A断面"), siteName, QStringLiteral("[WATER]")}));
     EXPECT_TRUE(request.at(3).endsWith(QStringLiteral("W-1.wat"))) << request.at(3).toStdString();
