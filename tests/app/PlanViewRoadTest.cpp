@@ -233,6 +233,7 @@ TEST_F(PlanViewRoadTest, APlanViewIsMadeKeptOpenedInTheViewerAndDeleted)
     ClickMenuItem("mnuGenbaSave");
     EXPECT_TRUE(SavedSection("[平面図]").isEmpty());
     EXPECT_FALSE(QFileInfo::exists(SiteFolder() + QStringLiteral("/P1.pln")));
+    EXPECT_FALSE(QFileInfo::exists(SiteFolder() + QStringLiteral("/P1.hei")));
     ASSERT_NE(OpenShown(), nullptr);
     EXPECT_TRUE(OpenGenba.NameList[KindPlane].isEmpty());
     EXPECT_TRUE(PlaneItems.empty());
