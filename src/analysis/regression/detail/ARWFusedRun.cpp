@@ -128,6 +128,37 @@ struct FusedOutcome {
     bool InOrder = false;
 };
 
+#if defined(STRETCH_WIDE_LANES)
+// Whether the stretches (and the count of gaps after them) may go four steps
+// at a time; a test turns it off to hold the one-at-a-time loops to the same
+// bits.
+bool stretchLanesAllowed = true;
+
+bool StretchHasFourLanes()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has && stretchLanesAllowed;
+}
+
+// PresentWithoutGaps's count of the missing values from `at` on, eight steps
+// a turn in two fours while eight are left before `last`: `at` left where it
+// stopped.
+[[gnu::target("avx2")]] uint64_t CountMissingFourAtATime(const double* series, size_t& at, size_t last)
+{
+    const __m256d marker = _mm256_set1_pd(MissingValue);
+    __m256i counted = _mm256_setzero_si256(), also = _mm256_setzero_si256();
+    for (; at + 8 <= last; at += 8) {
+        counted = _mm256_sub_epi64(counted, _mm256_castpd_si256(_mm256_cmp_pd(_mm256_loadu_pd(series + at), marker,
+                                                                              _CMP_EQ_OQ)));
+        also = _mm256_sub_epi64(also, _mm256_castpd_si256(_mm256_cmp_pd(_mm256_loadu_pd(series + at + 4), marker,
+                                                                        _CMP_EQ_OQ)));
+    }
+    alignas(32) uint64_t lanes[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), _mm256_add_epi64(counted, also));
+    return lanes[0] + lanes[1] + lanes[2] + lanes[3];
+}
+#endif
+
 // Whether the series has a value on some step and none missing between its
 // first and its last: what the samplers would not fill. A pass of its own
 // after the walk, which spares the walk's loop the counting.
@@ -142,6 +173,10 @@ bool PresentWithoutGaps(const double* series, size_t steps)
         return false;
     size_t at = first;
     uint64_t missing = 0;
+#if defined(STRETCH_WIDE_LANES)
+    if (StretchHasFourLanes())
+        missing = CountMissingFourAtATime(series, at, last);
+#endif
 #if defined(__SSE2__)
     // Two steps at a time: each missing one adds 1 (its mask is -1).
     const __m128d marker = _mm_set1_pd(MissingValue);
@@ -150,7 +185,7 @@ bool PresentWithoutGaps(const double* series, size_t steps)
         counted = _mm_sub_epi64(counted, _mm_castpd_si128(_mm_cmpeq_pd(_mm_loadu_pd(series + at), marker)));
     alignas(16) uint64_t lanes[2];
     _mm_store_si128(reinterpret_cast<__m128i*>(lanes), counted);
-    missing = lanes[0] + lanes[1];
+    missing += lanes[0] + lanes[1];
 #endif
     for (; at < last; ++at)
         missing += uint64_t(IsMissing(series[at]));
@@ -244,16 +279,6 @@ TakeLinedSteps(StepWriter<Exponential, PlacedBase, ZeroAgainst>& into, ARWSteps:
 }
 
 #if defined(STRETCH_WIDE_LANES)
-// Whether the stretches may go four steps at a time; a test turns it off to
-// hold the one-at-a-time loop to the same bits.
-bool stretchLanesAllowed = true;
-
-bool StretchHasFourLanes()
-{
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has && stretchLanesAllowed;
-}
-
 // Four readings' dates and values, each in step order: a reading's date and
 // value lie side by side, so two of them fill a register, and the halves
 // sorted out give [d0 d2 d1 d3] and [v0 v2 v1 v3]. The dates are left in
