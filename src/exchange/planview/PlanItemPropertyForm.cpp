@@ -73,10 +73,6 @@ QTreeWidget* PropertyItemList(QWidget* parent, const char* name, PlanItemPropert
     return list;
 }
 
-void AddCandidateRow(QTreeWidget* list, const CItem& item)
-{
-    ItemModule::AddItemRow(list, item.Kind, item.name);
-}
 
 } // namespace
 
@@ -294,24 +290,28 @@ void PlanItemPropertyForm::SetSrcList()
     }
     lvwSrc->clear();
     const int filter = Combo1->currentIndex();
+    QList<QTreeWidgetItem*> rows;
     for (int32_t position = 1; position <= items_->count(); ++position) {
         const std::shared_ptr<CItem> item = items_->Item(position);
         const bool shown = filter == CrossFilterAll || (filter == CrossFilterWater && item->Kind == KindWater) ||
                            (filter == CrossFilterInclino && item->Kind == KindInclino);
         if (shown)
-            AddCandidateRow(lvwSrc, *item);
+            rows.append(ItemModule::ItemRow(item->Kind, item->name));
     }
+    lvwSrc->addTopLevelItems(rows);
 }
 
 void PlanItemPropertyForm::SetDstList()
 {
     WaitCursor wait;
     lvwDst->clear();
+    QList<QTreeWidgetItem*> rows;
     for (int32_t position = 1; position <= items_->count(); ++position) {
         const std::shared_ptr<CItem> item = items_->Item(position);
         if (item->Selected)
-            AddCandidateRow(lvwDst, *item);
+            rows.append(ItemModule::ItemRow(item->Kind, item->name));
     }
+    lvwDst->addTopLevelItems(rows);
 }
 
 void PlanItemPropertyForm::AddClick()
