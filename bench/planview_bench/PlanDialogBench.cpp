@@ -4,6 +4,8 @@
 // filling a bare two-column list with the same 500 rows' texts in the same run.
 // No item's readings may be read meanwhile: a case that reads any fails.
 
+#include "OnDemandRecords.h"
+
 #include "exchange/derived/DerivedKinds.h"
 #include "exchange/planview/PlanViewKinds.h"
 #include "exchange/planview/PlanePropertyForm.h"
@@ -47,41 +49,12 @@ constexpr int PlanEntries = 200;
 const QString SiteName = QStringLiteral("五百計器");
 const QString EditedPlan = QStringLiteral("二百計器の平面図");
 
-template <class R>
-InstPosition& PositionOf(R& record)
-{
-    if constexpr (requires { record.Header.Position; })
-        return record.Header.Position;
-    else
-        return record.Position;
-}
-
-template <class R>
-bool HoldsReadings(const R& record)
-{
-    if constexpr (requires { record.LoadedFlg; })
-        return record.LoadedFlg;
-    else
-        return record.Loaded;
-}
-
 template <class K>
 void AddKind(const QString& prefix, std::vector<ItemRef>& planned)
 {
     for (int i = 0; i < PerKind; ++i) {
         const QString name = prefix + QString::number(i + 1);
-        typename K::Record& record = K::Table()[size_t(K::New(name))];
-        PositionOf(record).CoordType = 1;
-        auto& points = K::Readings(record);
-        points.resize(size_t(ReadingsPerItem + (K::Spare ? 1 : 0)));
-        for (int p = 0; p < ReadingsPerItem; ++p) {
-            if constexpr (requires { points[0].Date; })
-                points[size_t(p)].Date = 40000 + p;
-            else
-                points[size_t(p)].date = 40000 + p;
-        }
-        K::Count(record) = ReadingsPerItem;
-        K::SetUnsaved(record);
+        OnDemandRecords::AddItem<K>(name, 1, ReadingsPerItem);
         if (i < PlanEntries / 10)
             planned.push_back(ItemRef{int16_t(K::Code), name});
     }
@@ -90,21 +63,9 @@ void AddKind(const QString& prefix, std::vector<ItemRef>& planned)
 // How many items hold their readings in memory.
 int ItemsRead()
 {
-    int read = 0;
-    const auto count = [&read](const auto& table) {
-        for (const auto& record : table)
-            read += HoldsReadings(record) ? 1 : 0;
-    };
-    count(WaterKind::Table());
-    count(TiltKind::Table());
-    count(ExpandKind::Table());
-    count(OtherKind::Table());
-    count(GpsKind::Table());
-    count(ClinoPoleKind::Table());
-    count(AnchorLdmKind::Table());
-    count(FlowMeterKind::Table());
-    count(WeatherModule::WeatherRecords);
-    return read;
+    return OnDemandRecords::CountHolding(WaterKind::Table(), TiltKind::Table(), ExpandKind::Table(),
+                                         OtherKind::Table(), GpsKind::Table(), ClinoPoleKind::Table(),
+                                         AnchorLdmKind::Table(), FlowMeterKind::Table(), WeatherModule::WeatherRecords);
 }
 
 void ClearSite()

@@ -2,7 +2,8 @@
 // demand: the candidates, their coordinate types and the kind filter come from
 // what the site load keeps in memory, and no item's readings are read.
 
-#include "EmptySiteTest.h"
+#include "../InstTextTestSite.h"
+#include "OnDemandRecords.h"
 #include "TempSite.h"
 #include "WindowDriving.h"
 
@@ -17,12 +18,6 @@
 #include "files/LoadOnDemand.h"
 #include "files/SiteLoad.h"
 #include "files/SiteSave.h"
-#include "instruments/timeseries/AnchorLdmClinoPoleKinds.h"
-#include "instruments/timeseries/TiltExpandGpsOtherKinds.h"
-#include "instruments/water/WaterKinds.h"
-#include "instruments/weather/WeatherKinds.h"
-#include "instruments/flowmeter/FlowMeterKinds.h"
-#include "instruments/inclinometer/store/InclinoKinds.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 
 #include <QComboBox>
@@ -34,65 +29,26 @@
 namespace {
 
 using namespace DerivedKinds;
-
-template <class R>
-InstPosition& PositionOf(R& record)
-{
-    if constexpr (requires { record.Header.Position; })
-        return record.Header.Position;
-    else
-        return record.Position;
-}
-
-template <class R>
-bool IsLoaded(const R& record)
-{
-    if constexpr (requires { record.LoadedFlg; })
-        return record.LoadedFlg;
-    else
-        return record.Loaded;
-}
+using OnDemandRecords::AddItem;
 
 // Items `<prefix>1`, `<prefix>2`, ... of the kind, the odd ones in latitude and
 // longitude, the even ones in drawing coordinates, each with two readings.
 template <class K>
 void AddItems(const char* prefix, int count)
 {
-    for (int i = 1; i <= count; ++i) {
-        typename K::Record& record = K::Table()[size_t(K::New(QString::fromLatin1(prefix) + QString::number(i)))];
-        PositionOf(record).CoordType = int16_t(i % 2);
-        auto& points = K::Readings(record);
-        points.resize(2 + (K::Spare ? 1 : 0));
-        for (size_t p = 0; p < 2; ++p) {
-            if constexpr (requires { points[p].Date; })
-                points[p].Date = 44000 + double(p);
-            else
-                points[p].date = 44000 + double(p);
-        }
-        K::Count(record) = 2;
-        K::SetUnsaved(record);
-    }
+    for (int i = 1; i <= count; ++i)
+        AddItem<K>(QString::fromLatin1(prefix) + QString::number(i), int16_t(i % 2), 2);
 }
 
 // How many items of the site have their readings in memory.
 int LoadedItems()
 {
-    int loaded = 0;
-    const auto count = [&loaded](const auto& table) {
-        for (const auto& record : table)
-            loaded += IsLoaded(record) ? 1 : 0;
-    };
-    count(WaterKind::Table());
-    count(TiltKind::Table());
-    count(GpsKind::Table());
-    count(ClinoPoleKind::Table());
-    count(FlowMeterKind::Table());
-    count(WeatherModule::WeatherRecords);
-    count(InclinoKind::Table());
-    return loaded;
+    return OnDemandRecords::CountHolding(WaterKind::Table(), TiltKind::Table(), GpsKind::Table(),
+                                         ClinoPoleKind::Table(), FlowMeterKind::Table(),
+                                         WeatherModule::WeatherRecords, InclinoKind::Table());
 }
 
-class PlanDialogOnDemandTest : public TempSiteTest<EmptySiteTest> {
+class PlanDialogOnDemandTest : public TempSiteTest<InstTextTestSite> {
 protected:
     void SetUp() override
     {
@@ -100,12 +56,7 @@ protected:
         if (HasFatalFailure())
             return;
         KindRegistry::Reset();
-        WaterModule::RegisterWaterKinds();
-        RegisterTiltExpandGpsOtherKinds();
-        RegisterAnchorLdmClinoPoleKinds();
-        RegisterFlowMeterKinds();
-        RegisterWeatherKinds();
-        InclinoModule::RegisterInclinometerKinds();
+        RegisterEveryKind();
         RegisterPlanViewKinds();
         ClearAll();
         OpenGenba = GenbaRecord{};
@@ -129,8 +80,12 @@ protected:
         const FileModule::SaveResult saved = FileModule::SaveGenbaData();
         ASSERT_TRUE(saved.ok) << saved.failures.join('|').toStdString() << messages.join('|').toStdString();
 
+        // Opened again as the user opens it: the site file, then the items on demand.
         ClearAll();
+        OpenGenba = GenbaRecord{};
+        OpenGenba.Name = siteName;
         FileModule::LoadDynaActive = true;
+        ASSERT_TRUE(GenbaModule::ReadGenbaFile(SiteFolder() + QLatin1Char('/') + siteName + QStringLiteral(".gen"), OpenGenba));
         ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
         ASSERT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
         ASSERT_EQ(OpenGenba.Count(KindTilt), 3);
