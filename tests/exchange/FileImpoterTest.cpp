@@ -334,11 +334,21 @@ TEST_F(FileImpoterTest, PlanViewAndInstrumentNamesAreAskedForWhereTheyClash)
     EXPECT_EQ(OpenGenba.NameList[KindPlane].last(), QStringLiteral("ab"));
     EXPECT_EQ(QDir(FileModule::WorkFolderPath).entryList(QDir::Files), (QStringList{"ab.hei", "abc2.hei"}));
 
+    // Nor does a blank one: it is asked for, without a message.
+    QFile::copy(Path("abc.pln"), Path(" .pln"));
+    messages.clear();
+    prompts.clear();
+    AnswerName(QStringLiteral("空白"), prompts);
+    ASSERT_TRUE(Add(" .pln"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("新規登録|新しい平面図名を入力して下さい。| ")});
+    EXPECT_EQ(OpenGenba.NameList[KindPlane].last(), QStringLiteral("空白"));
+
     // A cancelled question adds nothing and copies nothing.
     AnswerName(QString(), prompts);
     EXPECT_FALSE(Add("abc.pln"));
-    EXPECT_EQ(OpenGenba.Count(KindPlane), 4);
-    EXPECT_EQ(PlaneItems.size(), 4u);
+    EXPECT_EQ(OpenGenba.Count(KindPlane), 5);
+    EXPECT_EQ(PlaneItems.size(), 5u);
     EXPECT_EQ(QDir(FileModule::WorkFolderPath).entryList(QDir::Files).size(), 2);
 }
 
