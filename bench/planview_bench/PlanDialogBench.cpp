@@ -5,6 +5,7 @@
 // No item's readings may be read meanwhile: a case that reads any fails.
 
 #include "OnDemandRecords.h"
+#include "support/AlternatingRounds.h"
 
 #include "exchange/derived/DerivedKinds.h"
 #include "exchange/planview/PlanViewKinds.h"
@@ -34,6 +35,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -153,8 +155,8 @@ struct OnDemandSite {
     {
         ClearSite();
         FileModule::LoadDynaActive = true;
-        const QString siteFile = FileModule::GenbaListFolder + QLatin1Char('/') + SiteName + QLatin1Char('/') + SiteName +
-                                 QStringLiteral(".gen");
+        const QString siteFolder = FileModule::GenbaListFolder + QLatin1Char('/') + SiteName + QLatin1Char('/');
+        const QString siteFile = siteFolder + SiteName + QStringLiteral(".gen");
         return GenbaModule::ReadGenbaFile(siteFile, OpenGenba) && FileModule::LoadGenbaData(SiteName) &&
                ItemsRead() == 0 && PlaneItems.size() == 1;
     }
@@ -204,18 +206,46 @@ bool NothingRead(benchmark::State& state)
     return read == 0;
 }
 
+// A new bare list filled with the 500 rows and shown, until idle.
+double TimeNewBareList()
+{
+    const auto start = std::chrono::steady_clock::now();
+    std::unique_ptr<QTreeWidget> list(BareList());
+    FillBareList(*list);
+    list->show();
+    QApplication::processEvents();
+    return SecondsSince(start);
+}
+
+// A shown bare list left on a tenth of the rows, filled with all 500 again.
+double TimeRefilledBareList(QTreeWidget& list)
+{
+    list.clear();
+    for (size_t i = 0; i < DialogSite().rows.size() / 10; ++i)
+        new QTreeWidgetItem(&list, DialogSite().rows[i]);
+    QApplication::processEvents();
+    const auto start = std::chrono::steady_clock::now();
+    FillBareList(list);
+    QApplication::processEvents();
+    return SecondsSince(start);
+}
+
+// Besides the mean against the baseline case before it, each case times its
+// bare list in alternating rounds and gives the best of each side: on a busy
+// machine the steadier ratio.
+void ReportBest(benchmark::State& state, const BestTimes& best)
+{
+    state.counters["best_ms"] = best.subject * 1e3;
+    state.counters["bare_best_ms"] = best.baseline * 1e3;
+    state.counters["x_bare_best"] = best.Ratio();
+}
+
 void BM_Baseline_NewBareListOf500Rows(benchmark::State& state)
 {
     if (!SiteReady(state))
         return;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        std::unique_ptr<QTreeWidget> list(BareList());
-        FillBareList(*list);
-        list->show();
-        QApplication::processEvents();
-        state.SetIterationTime(SecondsSince(start));
-    }
+    for (auto _ : state)
+        state.SetIterationTime(TimeNewBareList());
 }
 
 // Opens the dialog (for `plan`, or a new one when empty) on a site just opened
@@ -224,6 +254,7 @@ void OpenDialog(benchmark::State& state, const QString& plan)
 {
     if (!SiteReady(state))
         return;
+    BestTimes best;
     for (auto _ : state) {
         if (!OnDemandSite::Reopen()) {
             state.SkipWithError("the site could not be opened again");
@@ -235,7 +266,9 @@ void OpenDialog(benchmark::State& state, const QString& plan)
         dialog->InfoName = plan;
         dialog->show();
         QApplication::processEvents();
-        state.SetIterationTime(SecondsSince(start));
+        const double seconds = SecondsSince(start);
+        state.SetIterationTime(seconds);
+        best.subject = std::min(best.subject, seconds);
         const int listed = dialog->findChild<QTreeWidget*>(QStringLiteral("lvwSrc"))->topLevelItemCount();
         const int chosen = dialog->findChild<QTreeWidget*>(QStringLiteral("lvwDst"))->topLevelItemCount();
         dialog->reject();
@@ -245,7 +278,9 @@ void OpenDialog(benchmark::State& state, const QString& plan)
         }
         if (!NothingRead(state))
             return;
+        best.baseline = std::min(best.baseline, TimeNewBareList());
     }
+    ReportBest(state, best);
 }
 
 void BM_PlanDialog_OpenNew(benchmark::State& state)
@@ -264,17 +299,8 @@ void BM_Baseline_RefillBareListWith500Rows(benchmark::State& state)
         return;
     std::unique_ptr<QTreeWidget> list(BareList());
     list->show();
-    for (auto _ : state) {
-        // Left on fewer rows, as the dialog's list is before the change.
-        list->clear();
-        for (size_t i = 0; i < DialogSite().rows.size() / 10; ++i)
-            new QTreeWidgetItem(list.get(), DialogSite().rows[i]);
-        QApplication::processEvents();
-        const auto start = std::chrono::steady_clock::now();
-        FillBareList(*list);
-        QApplication::processEvents();
-        state.SetIterationTime(SecondsSince(start));
-    }
+    for (auto _ : state)
+        state.SetIterationTime(TimeRefilledBareList(*list));
 }
 
 // From one kind back to every kind: the 500 rows again.
@@ -286,23 +312,30 @@ void BM_PlanDialog_KindFilterToAll(benchmark::State& state)
     dialog->flg = -1;
     dialog->show();
     QApplication::processEvents();
+    std::unique_ptr<QTreeWidget> bare(BareList());
+    bare->show();
     auto* filter = dialog->findChild<QComboBox*>(QStringLiteral("Combo1"));
     const auto choose = [filter](int entry) {
         filter->setCurrentIndex(entry);
         emit filter->activated(entry);
         QApplication::processEvents();
     };
+    BestTimes best;
     for (auto _ : state) {
         choose(3); // 孔内水位
         const auto start = std::chrono::steady_clock::now();
         choose(0); // すべてのデータ
-        state.SetIterationTime(SecondsSince(start));
+        const double seconds = SecondsSince(start);
+        state.SetIterationTime(seconds);
+        best.subject = std::min(best.subject, seconds);
+        best.baseline = std::min(best.baseline, TimeRefilledBareList(*bare));
     }
     const int listed = dialog->findChild<QTreeWidget*>(QStringLiteral("lvwSrc"))->topLevelItemCount();
     dialog->reject();
     if (listed != 10 * PerKind)
         state.SkipWithError("the filter did not list the site's items");
-    NothingRead(state);
+    if (NothingRead(state))
+        ReportBest(state, best);
 }
 
 BENCHMARK(BM_Baseline_NewBareListOf500Rows)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -85,7 +85,8 @@ protected:
         OpenGenba = GenbaRecord{};
         OpenGenba.Name = siteName;
         FileModule::LoadDynaActive = true;
-        ASSERT_TRUE(GenbaModule::ReadGenbaFile(SiteFolder() + QLatin1Char('/') + siteName + QStringLiteral(".gen"), OpenGenba));
+        const QString siteFile = SiteFolder() + QLatin1Char('/') + siteName + QStringLiteral(".gen");
+        ASSERT_TRUE(GenbaModule::ReadGenbaFile(siteFile, OpenGenba));
         ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
         ASSERT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
         ASSERT_EQ(OpenGenba.Count(KindTilt), 3);
@@ -115,7 +116,10 @@ protected:
         return rows;
     }
 
-    static void Filter(QDialog& dialog, int entry) { ChooseEntry(Child<QComboBox>(dialog, QStringLiteral("Combo1")), entry); }
+    static void Filter(QDialog& dialog, int entry)
+    {
+        ChooseEntry(Child<QComboBox>(dialog, QStringLiteral("Combo1")), entry);
+    }
 };
 
 TEST_F(PlanDialogOnDemandTest, ThePlanDialogsListAndFilterTheSiteWithoutReadingAnyReadings)
@@ -125,7 +129,8 @@ TEST_F(PlanDialogOnDemandTest, ThePlanDialogsListAndFilterTheSiteWithoutReadingA
         dialog.flg = -1;
         ExecWith(dialog, [&] {
             // A new plan starts on latitude and longitude: the odd items.
-            EXPECT_EQ(Rows(dialog, "lvwSrc"), (QStringList{"W1", "W3", "T1", "T3", "G1", "C1", "F1", "R1", "R3", "K1"}));
+            EXPECT_EQ(Rows(dialog, "lvwSrc"),
+                      (QStringList{"W1", "W3", "T1", "T3", "G1", "C1", "F1", "R1", "R3", "K1"}));
             Filter(dialog, 2); // 気象データ
             EXPECT_EQ(Rows(dialog, "lvwSrc"), (QStringList{"R1", "R3", "K1"}));
             Filter(dialog, 1); // 計器データ
