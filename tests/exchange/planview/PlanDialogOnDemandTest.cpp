@@ -135,6 +135,7 @@ TEST_F(PlanDialogOnDemandTest, ThePlanDialogsListAndFilterTheSiteWithoutReadingA
             EXPECT_EQ(Rows(dialog, "lvwSrc"), (QStringList{"R1", "R3", "K1"}));
             Filter(dialog, 1); // 計器データ
             EXPECT_EQ(Rows(dialog, "lvwSrc"), (QStringList{"W1", "W3", "T1", "T3", "G1", "C1", "F1"}));
+            SaveShot(dialog, QStringLiteral("PlanDialogOnDemand"));
             // The kind column fits every kind name the list can show.
             auto* list = Child<QTreeWidget>(dialog, QStringLiteral("lvwSrc"));
             for (int16_t kind : ItemModule::ListedKinds)
