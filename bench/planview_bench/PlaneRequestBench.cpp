@@ -2,6 +2,7 @@
 // tiltmeters placed in latitude and longitude, against writing the same bytes
 // of both files whole without building them, measured in the same run.
 
+#include "support/BenchMain.h"
 #include "support/RatioReporter.h"
 
 #include "exchange/planview/CPlaneFigure.h"
@@ -15,7 +16,7 @@
 #include "instruments/timeseries/TiltGaugeRecord.h"
 #include "instruments/timeseries/TiltModule.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -97,14 +98,16 @@ BENCHMARK(BM_WriteRequests)->Arg(1000)->Unit(benchmark::kMillisecond)->Iteration
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The plan-view dialog's cases show windows.
+    DefaultToOffscreen();
+    QApplication app(argc, argv);
     FileModule::LoadDynaActive = false;
     RegisterTiltExpandGpsOtherKinds();
     ProgramPlaneMarks::Replace();
     RequestSite site;
     Site = &site;
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter("x its baseline (writing the same bytes of both requests whole)");
+    RatioReporter reporter("x the baseline run before it (writing the same bytes of both requests whole; filling a bare list)");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

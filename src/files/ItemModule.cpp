@@ -4,6 +4,8 @@
 #include "files/GenbaRecord.h"
 #include "files/KindRegistry.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <optional>
 
@@ -109,8 +111,17 @@ int32_t SetItemColFromList(const std::vector<ItemRef>& refs, CItemCol& list)
 
 int32_t SelectItemColFromList(const std::vector<ItemRef>& refs, CItemCol& list)
 {
+    // The list's entries by kind and name, found once: a plan of hundreds of
+    // entries over a site of hundreds of items is no search per entry.
+    QHash<std::pair<int16_t, QString>, CItem*> entries;
+    entries.reserve(list.count());
+    for (int32_t position = 1; position <= list.count(); ++position) {
+        CItem* item = list.Item(position).get();
+        entries.insert({item->Kind, item->name}, item);
+    }
     for (const ItemRef& ref : refs)
-        list.SelectItemByID(ref.Name, ref.Kind, true);
+        if (CItem* item = entries.value({ref.Kind, ref.Name}, nullptr))
+            item->Selected = true;
     return int32_t(refs.size()) - 1;
 }
 

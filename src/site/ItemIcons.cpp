@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QStyle>
 
 #include <array>
@@ -35,6 +36,25 @@ QIcon KindIcon(int number)
     return QIcon(picture);
 }
 
+// The kind icons, drawn once each: a list of hundreds of items asks for one
+// per row. Owned by the application, so no picture outlives it.
+class KindIconCache : public QObject {
+public:
+    using QObject::QObject;
+    std::array<QIcon, LastKindIcon - FirstKindIcon + 1> icons;
+};
+
+const QIcon& CachedKindIcon(int number)
+{
+    static QPointer<KindIconCache> cache;
+    if (!cache)
+        cache = new KindIconCache(QCoreApplication::instance());
+    QIcon& icon = cache->icons[size_t(number - FirstKindIcon)];
+    if (icon.isNull())
+        icon = KindIcon(number);
+    return icon;
+}
+
 } // namespace
 
 namespace ItemIcons {
@@ -44,7 +64,7 @@ QIcon Icon(int number)
     if (number == 1)
         return QApplication::style()->standardIcon(QStyle::SP_DirIcon);
     if (number >= FirstKindIcon && number <= LastKindIcon)
-        return KindIcon(number);
+        return CachedKindIcon(number);
     return {};
 }
 

@@ -18,19 +18,28 @@ void SetKindFilterCombo(QComboBox* combo)
     combo->setCurrentIndex(0);
 }
 
+QTreeWidgetItem* ItemRow(int kind, const QString& name)
+{
+    auto* row = new QTreeWidgetItem(QStringList{name, GenbaModule::GetKindName(kind)});
+    row->setIcon(0, ItemIcons::Icon(GetKindIconNo(kind)));
+    return row;
+}
+
 void AddItemRow(QTreeWidget* list, int kind, const QString& name)
 {
-    auto* row = new QTreeWidgetItem(list, {name, GenbaModule::GetKindName(kind)});
-    row->setIcon(0, ItemIcons::Icon(GetKindIconNo(kind)));
+    list->addTopLevelItem(ItemRow(kind, name));
 }
 
 void FillItemListView(const QComboBox* filter, QTreeWidget* list, int16_t coordType)
 {
     list->clear();
     const int entry = filter->currentIndex();
+    QList<QTreeWidgetItem*> rows;
     for (const ItemRef& item : SiteItems(coordType))
         if (KindFilterShows(entry, item.Kind))
-            AddItemRow(list, item.Kind, item.Name);
+            rows.append(ItemRow(item.Kind, item.Name));
+    // In one insertion: the list lays itself out once, not once per row.
+    list->addTopLevelItems(rows);
 }
 
 } // namespace ItemModule

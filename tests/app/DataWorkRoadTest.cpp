@@ -3,12 +3,11 @@
 // daily-conversion dialog, whose "作成" adds the daily set as the last leaf of
 // its kind, saved and read back whole; the kind folder's "ファイルからデータ取込
 // (&F)..." takes another site's saved items into the open site, a water level
-// with its inclinometer; the plan-view folder keeps that import off and says why.
+// with its inclinometer; the plan-view folder offers that import too.
 
 #include "LargeFileBound.h"
 #include "SheetSiteFixture.h"
 
-#include "common/NotYetAvailable.h"
 #include "common/OleDate.h"
 #include "site/OpenSite.h"
 #include "exchange/derived/DataConvertDay.h"
@@ -224,18 +223,15 @@ TEST_F(DataWorkRoadTest, AFileLargerThanItsFormatHoldsIsRefusedBeforeAnyOfItIsRe
     EXPECT_FALSE(OpenGenba.Changed);
 }
 
-TEST_F(DataWorkRoadTest, ThePlanViewFolderKeepsTheImportOffAndSaysWhy)
+TEST_F(DataWorkRoadTest, ThePlanViewFolderOffersTheImport)
 {
     QMenu& popup = PopUpOn(Tree().FolderNode(KindPlane));
     QAction* item = ItemOf(popup, QStringLiteral("mnuPopupAddFromFile"));
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->isVisible());
-    EXPECT_FALSE(item->isEnabled());
-    EXPECT_EQ(item->toolTip(), NotYetAvailable::Text(QStringLiteral("平面図・断面図のデータ取込")));
-    EXPECT_FALSE(Frame().Menus().Item(QStringLiteral("mnuDataNewFromFile"))->isEnabled());
-    popup.close();
-    PopUpOn(Tree().FolderNode(KindWater)).close();
     EXPECT_TRUE(item->isEnabled());
+    EXPECT_TRUE(Frame().Menus().Item(QStringLiteral("mnuDataNewFromFile"))->isEnabled());
+    popup.close();
 }
 
 // A snow-melt entry window open while a daily snow set joins the end of the

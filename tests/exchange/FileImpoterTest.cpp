@@ -5,19 +5,23 @@
 
 #include "DerivedSiteTest.h"
 #include "LargeFileBound.h"
+#include "ReadOnlyFolder.h"
 #include "WindowDriving.h"
 
 #include "common/BinaryWriter.h"
 #include "common/DataFileHeader.h"
-#include "common/NotYetAvailable.h"
 #include "exchange/derived/DataConvertDepht1Module.h"
 #include "exchange/derived/DataConvertDepht2Module.h"
 #include "exchange/derived/DataConvertModule.h"
 #include "exchange/derived/DerivedKinds.h"
 #include "exchange/derived/FileImpoter.h"
+#include "exchange/planview/CrossModule.h"
+#include "exchange/planview/PlaneModule.h"
+#include "exchange/planview/PlanViewKinds.h"
 #include "files/FileModule.h"
 #include "files/GenbaRecord.h"
 #include "files/KindRegistry.h"
+#include "files/SiteFileState.h"
 
 #include <QInputDialog>
 #include <QTest>
@@ -30,6 +34,41 @@ const QString CurrentVersion = QString::fromLatin1(FileModule::VersionTable[0]);
 
 class FileImpoterTest : public DerivedSiteTest {
 protected:
+    void SetUp() override
+    {
+        DerivedSiteTest::SetUp();
+        RegisterPlanViewKinds();
+        PlaneItems.clear();
+        CrossItems.clear();
+        // The open site's work folder, where companion documents go at once.
+        savedWorkFolder = FileModule::WorkFolderPath;
+        FileModule::WorkFolderPath = Path(QStringLiteral("work"));
+        ASSERT_TRUE(QDir().mkpath(FileModule::WorkFolderPath));
+    }
+    void TearDown() override
+    {
+        FileModule::WorkFolderPath = savedWorkFolder;
+        PlaneItems.clear();
+        CrossItems.clear();
+        DerivedSiteTest::TearDown();
+    }
+
+    QString WorkFile(const QString& name) const { return FileModule::WorkFolderPath + QLatin1Char('/') + name; }
+
+    // A plan view listing the items, written as `fileName` with the companion
+    // `companion` beside it (none when empty), then taken out of the site.
+    void WritePlane(const QString& name, const std::vector<ItemRef>& items, const QString& fileName,
+                    const QByteArray& companion = {})
+    {
+        PlaneItemRecord& plane = PlaneItems[size_t(PlaneModule::AddPlane(name))];
+        plane.CoordType = 2;
+        plane.Items = items;
+        plane.Count = int32_t(items.size());
+        WriteItem(KindPlane, name, fileName);
+        if (!companion.isEmpty())
+            WriteBytes(QFileInfo(fileName).completeBaseName() + QStringLiteral(".hei"), companion);
+    }
+
     // Writes the item at `slot` of the kind as the data file `fileName`, then
     // takes it out of the site again.
     void WriteItem(int kind, const QString& name, const QString& fileName)
@@ -72,6 +111,8 @@ protected:
     void EmptySite()
     {
         ClearTables();
+        PlaneItems.clear();
+        CrossItems.clear();
         OpenGenba = GenbaRecord{};
     }
 
@@ -86,6 +127,8 @@ protected:
             box.accept();
         });
     }
+
+    QString savedWorkFolder;
 };
 
 TEST_F(FileImpoterTest, AFileIsAddedUnderItsOwnNameWhenThatIsFree)
@@ -209,11 +252,189 @@ TEST_F(FileImpoterTest, AFileThatCannotBeTakenIsRefusedByName)
         EXPECT_EQ(messages, QStringList{QDir::toNativeSeparators(path) + QStringLiteral("\r\n") + c.message}) << c.file;
     }
     messages.clear();
-    WriteBytes("P.pln", "x");
+    const QString plan = WriteBytes("P.pln", "x");
     EXPECT_FALSE(Add("P.pln"));
-    EXPECT_EQ(messages, QStringList{NotYetAvailable::Text(QStringLiteral("平面図・断面図のデータ取込"))});
+    EXPECT_EQ(messages, QStringList{QDir::toNativeSeparators(plan) + QStringLiteral("\r\nは平面図のデータファイルではありません。")});
     for (int kind = 0; kind < InstrumentKindCount; ++kind)
         EXPECT_EQ(OpenGenba.Count(kind), 0) << kind;
+}
+
+TEST_F(FileImpoterTest, APlanViewIsAddedWithItsCompanionCopiedIntoTheWorkFolderAtOnce)
+{
+    const std::vector<ItemRef> entries = {{KindTilt, QStringLiteral("T1")}, {KindWater, QStringLiteral("他現場の孔")}};
+    WritePlane(QStringLiteral("元の名"), entries, QStringLiteral("X.pln"), QByteArray("map\0document", 12));
+    EmptySite();
+    TiltModule::NewTiltGauge("X");
+    // A stale document of that name in the work folder is replaced whole.
+    ASSERT_FALSE(WriteBytes(QStringLiteral("work/X.hei"), QByteArray(100, 'o')).isEmpty());
+
+    // Plan-view names are compared with plan-view names only.
+    ASSERT_TRUE(Add("X.pln"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_EQ(OpenGenba.NameList[KindPlane], QStringList{"X"});
+    ASSERT_EQ(PlaneItems.size(), 1u);
+    const PlaneItemRecord& x = PlaneItems[0];
+    EXPECT_EQ(x.Name, QStringLiteral("X"));
+    EXPECT_EQ(x.CoordType, 2);
+    EXPECT_EQ(x.Count, 2);
+    // Entries of the other site's instruments stay in the record.
+    EXPECT_EQ(x.Items, entries);
+    EXPECT_TRUE(x.Modified);
+    EXPECT_TRUE(x.FilePath.isEmpty());
+    EXPECT_EQ(ReadBytes(QStringLiteral("work/X.hei")), QByteArray("map\0document", 12));
+    // Only the companion reaches the disk now; the item waits for the next save.
+    EXPECT_FALSE(QFileInfo::exists(WorkFile(QStringLiteral("X.pln"))));
+    EXPECT_EQ(QDir(FileModule::WorkFolderPath).entryList(QDir::Files | QDir::Hidden), QStringList{"X.hei"});
+
+    // Without a companion, only the item is added.
+    WritePlane(QStringLiteral("Y"), {}, QStringLiteral("Y.pln"));
+    PlaneModule::RemovePlane(QStringLiteral("Y"));
+    ASSERT_TRUE(Add("Y.pln"));
+    EXPECT_EQ(OpenGenba.NameList[KindPlane], (QStringList{"X", "Y"}));
+    EXPECT_EQ(PlaneItems[1].Count, 0);
+    EXPECT_FALSE(QFileInfo::exists(WorkFile(QStringLiteral("Y.hei"))));
+}
+
+TEST_F(FileImpoterTest, PlanViewAndInstrumentNamesAreAskedForWhereTheyClash)
+{
+    WritePlane(QStringLiteral("P"), {}, QStringLiteral("abc.pln"), "hei");
+    WritePlane(QStringLiteral("P"), {}, QStringLiteral("a;b.pln"), "semi");
+    Water("X");
+    WriteItem(KindWater, "X", "X.wat");
+    EmptySite();
+    PlaneModule::AddPlane(QStringLiteral("X"));
+    PlaneModule::AddPlane(QStringLiteral("ABC"));
+    const QString taken = QStringLiteral("この名称はすでに存在するので使用できません。");
+
+    // An instrument's name is compared with the plan views too.
+    QStringList prompts;
+    AnswerName(QStringLiteral("X2"), prompts);
+    ASSERT_TRUE(Add("X.wat"));
+    EXPECT_EQ(messages, QStringList{taken});
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("新規登録|新しい計器名を入力して下さい。|X")});
+    EXPECT_EQ(OpenGenba.NameList[KindWater], QStringList{"X2"});
+
+    // A plan view's name, in any letter case, among the plan views.
+    messages.clear();
+    prompts.clear();
+    AnswerName(QStringLiteral("abc2"), prompts);
+    ASSERT_TRUE(Add("abc.pln"));
+    EXPECT_EQ(messages, QStringList{taken});
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("新規登録|新しい平面図名を入力して下さい。|abc")});
+    EXPECT_EQ(OpenGenba.NameList[KindPlane], (QStringList{"X", "ABC", "abc2"}));
+    EXPECT_EQ(ReadBytes(QStringLiteral("work/abc2.hei")), QByteArray("hei"));
+
+    // A name no file may carry never becomes the companion's path.
+    messages.clear();
+    prompts.clear();
+    AnswerName(QStringLiteral("ab"), prompts);
+    ASSERT_TRUE(Add("a;b.pln"));
+    EXPECT_EQ(messages, QStringList{FileModule::InvalidNameMessage()});
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("新規登録|新しい平面図名を入力して下さい。|a;b")});
+    EXPECT_EQ(OpenGenba.NameList[KindPlane].last(), QStringLiteral("ab"));
+    EXPECT_EQ(QDir(FileModule::WorkFolderPath).entryList(QDir::Files), (QStringList{"ab.hei", "abc2.hei"}));
+
+    // Nor does a blank one: it is asked for, without a message.
+    QFile::copy(Path("abc.pln"), Path(" .pln"));
+    messages.clear();
+    prompts.clear();
+    AnswerName(QStringLiteral("空白"), prompts);
+    ASSERT_TRUE(Add(" .pln"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("新規登録|新しい平面図名を入力して下さい。| ")});
+    EXPECT_EQ(OpenGenba.NameList[KindPlane].last(), QStringLiteral("空白"));
+
+    // A cancelled question adds nothing and copies nothing.
+    AnswerName(QString(), prompts);
+    EXPECT_FALSE(Add("abc.pln"));
+    EXPECT_EQ(OpenGenba.Count(KindPlane), 5);
+    EXPECT_EQ(PlaneItems.size(), 5u);
+    EXPECT_EQ(QDir(FileModule::WorkFolderPath).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(FileImpoterTest, ACrossSectionComesWithItsDrawing)
+{
+    CrossItemRecord& cross = CrossItems[size_t(CrossModule::AddCross(QStringLiteral("A-A'")))];
+    cross.Items = {{KindInclino, QStringLiteral("B-1")}, {KindWater, QStringLiteral("B-1")}};
+    cross.Count = 2;
+    WriteItem(KindCross, "A-A'", "A-A'.crs");
+    WriteBytes(QStringLiteral("A-A'.DAN"), "drawing");
+    EmptySite();
+    // A cross section's name is free beside a plan view's.
+    PlaneModule::AddPlane(QStringLiteral("A-A'"));
+
+    ASSERT_TRUE(Add("A-A'.crs"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_EQ(OpenGenba.NameList[KindCross], QStringList{"A-A'"});
+    ASSERT_EQ(CrossItems.size(), 1u);
+    EXPECT_EQ(CrossItems[0].Items, (std::vector<ItemRef>{{KindInclino, "B-1"}, {KindWater, "B-1"}}));
+    EXPECT_TRUE(CrossItems[0].Modified);
+    EXPECT_EQ(ReadBytes(QStringLiteral("work/A-A'.dan")), QByteArray("drawing"));
+
+    // Its name among the cross sections, with their prompt.
+    QStringList prompts;
+    AnswerName(QStringLiteral("B-B'"), prompts);
+    ASSERT_TRUE(Add("A-A'.crs"));
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("新規登録|新しい断面図名を入力して下さい。|A-A'")});
+    EXPECT_EQ(OpenGenba.NameList[KindCross], (QStringList{"A-A'", "B-B'"}));
+    EXPECT_EQ(ReadBytes(QStringLiteral("work/B-B'.dan")), QByteArray("drawing"));
+}
+
+TEST_F(FileImpoterTest, ACompanionThatCannotBeCopiedIsToldAndThePlanViewStillAdded)
+{
+    WritePlane(QStringLiteral("P"), {}, QStringLiteral("P.pln"), "hei");
+    EmptySite();
+    const ReadOnlyFolder work(FileModule::WorkFolderPath);
+    if (!work.Held())
+        GTEST_SKIP() << "the work folder cannot be made read-only here";
+    ASSERT_TRUE(Add("P.pln"));
+    EXPECT_EQ(OpenGenba.NameList[KindPlane], QStringList{"P"});
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QDir::toNativeSeparators(Path("P.hei")) + QStringLiteral("\r\nを\r\n") +
+                                       QDir::toNativeSeparators(WorkFile(QStringLiteral("P.hei"))) +
+                                       QStringLiteral("\r\nへコピーできませんでした。")))
+        << messages[0].toStdString();
+}
+
+TEST_F(FileImpoterTest, ADamagedPlanViewOrCrossSectionAddsNothing)
+{
+    WritePlane(QStringLiteral("P"), {{KindTilt, QStringLiteral("T1")}}, QStringLiteral("P.pln"), "hei");
+    CrossModule::AddCross(QStringLiteral("C"));
+    WriteItem(KindCross, "C", "C.crs");
+    EmptySite();
+    const QByteArray plan = ReadBytes("P.pln");
+    const QByteArray cross = ReadBytes("C.crs");
+    // The body: name "P" (2 + 1 bytes), type, count, then the entries.
+    const qsizetype body = plan.size() - (3 + 2 + 4 + 2 + 2 + 2);
+    QByteArray hugeCount = plan;
+    hugeCount.replace(body + 5, 4, QByteArray("\xff\xff\xff\x7f", 4));
+    QByteArray longName = plan;
+    longName.replace(body + 11, 2, QByteArray("\x00\x40", 2));
+    const struct {
+        const char* file;
+        QByteArray bytes;
+        const char* message;
+    } cases[] = {
+        {"cut.pln", plan.left(plan.size() - 1), "のデータを読み込めませんでした。"},
+        {"count.pln", hugeCount, "のデータを読み込めませんでした。"},
+        {"name.pln", longName, "のデータを読み込めませんでした。"},
+        {"cross.pln", cross, "は平面図のデータファイルではありません。"},
+        {"cut.crs", cross.left(cross.size() - 2), "のデータを読み込めませんでした。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = WriteBytes(QString::fromLatin1(c.file), c.bytes);
+        WriteBytes(QFileInfo(path).completeBaseName() + QStringLiteral(".hei"), "hei");
+        messages.clear();
+        EXPECT_FALSE(Add(QString::fromLatin1(c.file)));
+        EXPECT_EQ(messages, QStringList{QDir::toNativeSeparators(path) + QStringLiteral("\r\n") +
+                                        QString::fromUtf8(c.message)});
+    }
+    EXPECT_EQ(OpenGenba.Count(KindPlane), 0);
+    EXPECT_EQ(OpenGenba.Count(KindCross), 0);
+    EXPECT_TRUE(PlaneItems.empty());
+    EXPECT_TRUE(CrossItems.empty());
+    EXPECT_TRUE(QDir(FileModule::WorkFolderPath).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(FileImpoterTest, AFileLargerThanItsFormatHoldsIsRefusedBeforeAnyOfItIsRead)

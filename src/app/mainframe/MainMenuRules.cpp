@@ -6,7 +6,6 @@
 #include "app/mainframe/MainMenuTable.h"
 #include "app/mainframe/MainMenus.h"
 #include "app/mainframe/PicExplorer.h"
-#include "common/NotYetAvailable.h"
 #include "document/ColDrawInfo.h"
 #include "document/ProgramSheets.h"
 #include "files/GenbaModule.h"
@@ -226,18 +225,8 @@ void MainMenus::ChangeMainMenu(const PicExplorer& tree)
 
     for (const PopupRow& row : PopupRows)
         SetShown(QString::fromLatin1(row.item), type <= CrossLeaf && row.shown[type] == 'V');
-    // Plan views and cross sections cannot be read from a file yet: their
-    // folders keep the import off and say why.
-    const bool drawingFolder = type == PlaneFolder || type == CrossFolder;
-    const QString importReason =
-        drawingFolder ? NotYetAvailable::Text(QStringLiteral("平面図・断面図のデータ取込")) : QString();
     // The daily conversion works on an instrument or weather item only.
     SetOn(QStringLiteral("mnuPopupDataWork_Day"), type == SeriesLeaf);
-    for (const char* name : {"mnuPopupAddFromFile", "mnuDataNewFromFile"}) {
-        SetOn(QString::fromLatin1(name), !drawingFolder);
-        Item(QString::fromLatin1(name))->setToolTip(importReason);
-        Item(QString::fromLatin1(name))->setStatusTip(importReason);
-    }
     SetShown(QStringLiteral("hyphonPT4"), false);
 
     if (leaf) {

@@ -2,14 +2,17 @@
 
 #include "common/DataFileError.h"
 #include "common/DataFileHeader.h"
-#include "common/NotYetAvailable.h"
 #include "document/CDrawInfo.h"
 #include "document/ColDrawInfo.h"
 #include "document/ProgramSheets.h"
 #include "exchange/derived/DerivedKinds.h"
 #include "exchange/derived/NewItemName.h"
+#include "exchange/planview/CrossModule.h"
+#include "exchange/planview/PlaneModule.h"
 #include "files/FileModule.h"
 #include "files/GenbaModule.h"
+#include "files/SafeFile.h"
+#include "files/SiteFileState.h"
 #include "platform/MessageBoxes.h"
 #include "site/InstrumentHooks.h"
 #include "site/OpenSite.h"
@@ -20,6 +23,8 @@
 
 #include <memory>
 #include <optional>
+#include <type_traits>
+#include <vector>
 
 namespace FileImpoter {
 
@@ -218,6 +223,50 @@ bool CopyDrawFile(QWidget* owner, const QString& path, const QString& name)
     return true;
 }
 
+// A plan view or cross section, and its companion document beside it, which
+// goes into the work folder at once: the item's record names no path of it.
+template <class Record>
+bool CopyPlanItemFile(QWidget* owner, const QString& path, const QString& name, const QString& companionExt,
+                      bool (*read)(BinaryReader&, Record&, const QString&), int32_t (*add)(Record, const QString&))
+{
+    constexpr int kind = std::is_same_v<Record, PlaneItemRecord> ? KindPlane : KindCross;
+    std::optional<DataFile> data = OpenDataFile(owner, path, kind);
+    if (!data)
+        return false;
+    Record record;
+    if (!read(*data->reader, record, data->version)) {
+        WarnUnreadable(owner, path);
+        return false;
+    }
+    add(std::move(record), name);
+    const QString companion = PartnerFile(path, companionExt);
+    if (companion.isEmpty())
+        return true;
+    const QString target = FileModule::WorkFolderPath + QLatin1Char('/') + name + companionExt;
+    QString reason;
+    // The item is in the site either way; a companion left behind is told, never passed over.
+    if (!SafeFile::CopyFileWhole(companion, target, &reason)) {
+        QString text = NativePath(companion) + QStringLiteral("\r\nを\r\n") + NativePath(target) +
+                       QStringLiteral("\r\nへコピーできませんでした。");
+        if (!reason.isEmpty())
+            text += QStringLiteral("\r\n") + reason;
+        Warn(owner, text);
+    }
+    return true;
+}
+
+bool CopyPlaneFile(QWidget* owner, const QString& path, const QString& name)
+{
+    return CopyPlanItemFile<PlaneItemRecord>(owner, path, name, QStringLiteral(".hei"), &PlaneModule::ReadPlaneRecord,
+                                             &AddPlaneRecord);
+}
+
+bool CopyCrossFile(QWidget* owner, const QString& path, const QString& name)
+{
+    return CopyPlanItemFile<CrossItemRecord>(owner, path, name, QStringLiteral(".dan"), &CrossModule::ReadCrossRecord,
+                                             &AddCrossRecord);
+}
+
 bool CopyFile(QWidget* owner, int kind, const QString& path, const QString& name)
 {
     switch (kind) {
@@ -237,24 +286,42 @@ bool CopyFile(QWidget* owner, int kind, const QString& path, const QString& name
     case KindMeltSnow: return CopySeriesFile<WeatherKind<KindMeltSnow>>(owner, path, name);
     case KindTemperat: return CopySeriesFile<WeatherKind<KindTemperat>>(owner, path, name);
     case KindGraph: return CopyDrawFile(owner, path, name);
+    case KindPlane: return CopyPlaneFile(owner, path, name);
+    case KindCross: return CopyCrossFile(owner, path, name);
     default: return false;
     }
 }
 
+// Whether the name is free where the kind's names must differ: graph names
+// among graphs, plan-view and cross-section names within their own family,
+// every other name among the site's instruments, weather gauges, plan views
+// and cross sections. A taken name has been told.
+bool IsNameFreeForKind(QWidget* owner, int kind, const QString& name)
+{
+    switch (kind) {
+    case KindGraph: return IsGraphNameFree(owner, name);
+    case KindPlane: return !PlaneModule::IsPlaneNameUsed(name, -1);
+    case KindCross: return !CrossModule::IsCrossNameUsed(name, -1);
+    default: return !GenbaModule::ExistItemName(name);
+    }
+}
+
 // A name taken from a file gets the checks of a typed one: asked again while
-// its form is refused or the name is taken. Empty when the user gives up.
+// its form is refused, it is blank or the name is taken. Empty when the user
+// gives up.
 QString FreeName(QWidget* owner, int kind, QString name)
 {
+    const bool ownFamily = kind == KindGraph || kind == KindPlane || kind == KindCross;
     for (;;) {
         const QString refusal = NewItemName::FormRefusal(name);
-        bool usable = refusal.isEmpty() && !name.isEmpty();
+        bool usable = refusal.isEmpty() && FileModule::IsUsableItemName(name);
         if (!refusal.isEmpty())
             Warn(owner, refusal);
         else if (usable)
-            usable = kind == KindGraph ? IsGraphNameFree(owner, name) : !GenbaModule::ExistItemName(name);
+            usable = IsNameFreeForKind(owner, kind, name);
         if (usable)
             return name;
-        name = AskNewName(owner, kind == KindGraph ? int16_t(KindGraph) : int16_t(-1), name);
+        name = AskNewName(owner, ownFamily ? int16_t(kind) : int16_t(-1), name);
         if (name.isEmpty())
             return {};
     }
@@ -305,10 +372,6 @@ bool AddFromFile(QWidget* owner, const QString& path)
     const QString extension = dot >= 0 ? fileName.mid(dot).toLower() : QString();
     const QString proposed = dot >= 0 ? fileName.left(dot) : fileName;
     const int kind = GenbaModule::GetKindFromExt(extension);
-    if (kind == KindPlane || kind == KindCross) {
-        NotYetAvailable::Tell(owner, QStringLiteral("平面図・断面図のデータ取込"));
-        return false;
-    }
     if (kind < 0) {
         Warn(owner, NativePath(path) + QStringLiteral("\r\nは取り込めるデータファイルではありません。"));
         return false;
@@ -382,6 +445,29 @@ int32_t AddMeltSnowRecord(WeatherGaugeRecord record, const QString& name)
 int32_t AddTemperatRecord(WeatherGaugeRecord record, const QString& name)
 {
     return Register<WeatherKind<KindTemperat>>(std::move(record), name);
+}
+
+// The record becomes the last item of its family, unsaved and with no data file yet.
+template <class Record>
+int32_t RegisterPlanItem(Record record, const QString& name, int32_t (*add)(const QString&),
+                         std::vector<Record>& table)
+{
+    record.Modified = true;
+    record.Name = name;
+    record.FilePath.clear();
+    const int32_t slot = add(name);
+    table[size_t(slot)] = std::move(record);
+    return slot;
+}
+
+int32_t AddPlaneRecord(PlaneItemRecord record, const QString& name)
+{
+    return RegisterPlanItem(std::move(record), name, &PlaneModule::AddPlane, PlaneItems);
+}
+
+int32_t AddCrossRecord(CrossItemRecord record, const QString& name)
+{
+    return RegisterPlanItem(std::move(record), name, &CrossModule::AddCross, CrossItems);
 }
 
 void AddDrawRecord(std::shared_ptr<CDrawInfo> sheet, const QString& name)

@@ -8,6 +8,7 @@
 class CDrawInfo;
 class QWidget;
 struct AnchorLdmGaugeRecord;
+struct CrossItemRecord;
 struct ClinoPoleGaugeRecord;
 struct DistGaugeRecord;
 struct ExpandGaugeRecord;
@@ -16,6 +17,7 @@ struct GpsGaugeRecord;
 struct InclinoGaugeRecord;
 struct InstHeader;
 struct OtherGaugeRecord;
+struct PlaneItemRecord;
 struct StratumGaugeRecord;
 struct TiltGaugeRecord;
 struct WaterGaugeRecord;
@@ -33,7 +35,9 @@ inline constexpr qint64 MaxFileBytes = 0x7FFFFFFF;
 
 // The whole command: the kind by the file's extension, the item named after
 // the file (asking for another name while that one is taken or unusable), a
-// water level and its borehole instrument together. True when something was
+// water level and its borehole instrument together, a plan view or cross
+// section with its companion document (".hei", ".dan"), which is copied into
+// the work folder at once. True when something was
 // added; the caller then marks the site changed and rebuilds the site tree.
 // A file of another kind, of a version this program cannot read, or that
 // cannot be read is refused with a message naming it; nothing is added.
@@ -72,6 +76,10 @@ int32_t AddRainRecord(WeatherGaugeRecord record, const QString& name);
 int32_t AddSnowRecord(WeatherGaugeRecord record, const QString& name);
 int32_t AddMeltSnowRecord(WeatherGaugeRecord record, const QString& name);
 int32_t AddTemperatRecord(WeatherGaugeRecord record, const QString& name);
+// A plan view or cross section, the last of its family; its companion
+// document is the caller's.
+int32_t AddPlaneRecord(PlaneItemRecord record, const QString& name);
+int32_t AddCrossRecord(CrossItemRecord record, const QString& name);
 // The sheet, captioned `name`, after the site's sheets; the graph-name list follows.
 void AddDrawRecord(std::shared_ptr<CDrawInfo> sheet, const QString& name);
 

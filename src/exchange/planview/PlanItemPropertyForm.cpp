@@ -12,12 +12,12 @@
 #include "exchange/planview/PlaneModule.h"
 #include "files/CGenbaItem.h"
 #include "files/FileModule.h"
+#include "files/GenbaModule.h"
 #include "files/GenbaRecord.h"
 #include "files/InstrumentKind.h"
 #include "files/ItemModule.h"
 #include "files/WorkFolder.h"
 #include "platform/MessageBoxes.h"
-#include "site/ItemIcons.h"
 #include "site/ItemModuleViews.h"
 
 #include <QButtonGroup>
@@ -28,12 +28,17 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -42,19 +47,32 @@ constexpr int CrossFilterAll = 0;
 constexpr int CrossFilterWater = 1;
 constexpr int CrossFilterInclino = 2;
 
-QTreeWidget* PropertyItemList(QWidget* parent, const char* name)
+// The kinds a family's lists can show.
+std::vector<int16_t> ListableKinds(PlanItemPropertyForm::Family family)
+{
+    if (family == PlanItemPropertyForm::Family::Cross)
+        return {int16_t(KindWater), int16_t(KindInclino)};
+    return {ItemModule::ListedKinds.begin(), ItemModule::ListedKinds.end()};
+}
+
+QTreeWidget* PropertyItemList(QWidget* parent, const char* name, PlanItemPropertyForm::Family family)
 {
     QTreeWidget* list = FormModule::TwoColumnList(parent, name, {QStringLiteral("名前"), QStringLiteral("データ種類")},
                                                   QAbstractItemView::ExtendedSelection, QSize(250, 300));
     list->setFont(QFont(QStringLiteral("ＭＳ ゴシック")));
+    // The kind column holds one of a few kind names: it is sized once to the
+    // widest of them (with the margins a row's text gets), not measured row by
+    // row after every fill, which for a site of hundreds of items cost more
+    // than filling the list.
+    const int margin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    int width = list->header()->sectionSizeHint(1);
+    for (int16_t kind : ListableKinds(family))
+        width = std::max(width, list->fontMetrics().horizontalAdvance(GenbaModule::GetKindName(kind)) + margin);
+    list->header()->setSectionResizeMode(1, QHeaderView::Fixed);
+    list->header()->resizeSection(1, width);
     return list;
 }
 
-void AddCandidateRow(QTreeWidget* list, const CItem& item)
-{
-    auto* row = new QTreeWidgetItem(list, {item.name, item.KindName()});
-    row->setIcon(0, ItemIcons::Icon(item.IconNo()));
-}
 
 } // namespace
 
@@ -67,8 +85,8 @@ PlanItemPropertyForm::PlanItemPropertyForm(Family family, QWidget* parent)
                                                       : QStringLiteral("孔内水位/孔内傾斜計の選択"),
                               this))
     , Combo1(new QComboBox(fraSelect))
-    , lvwSrc(PropertyItemList(fraSelect, "lvwSrc"))
-    , lvwDst(PropertyItemList(fraSelect, "lvwDst"))
+    , lvwSrc(PropertyItemList(fraSelect, "lvwSrc", family))
+    , lvwDst(PropertyItemList(fraSelect, "lvwDst", family))
     , cmdAdd(FormModule::NamedButton(fraSelect, QStringLiteral("追加⇒"), "cmdAdd"))
     , cmdDel(FormModule::NamedButton(fraSelect, QStringLiteral("削除"), "cmdDel"))
     , cmdAddSel(FormModule::NamedButton(fraSelect, QStringLiteral("全選択"), "cmdAddSel"))
@@ -258,7 +276,9 @@ void PlanItemPropertyForm::FillCandidates()
             for (const QString& name : OpenGenba.NameList[size_t(kind)])
                 items_->AddNew(kind, name);
     }
-    items_->GetExistDataCol();
+    // Every candidate comes from the site's own lists, so none has gone;
+    // looking each up again would read the readings of every item kept on
+    // demand.
 }
 
 void PlanItemPropertyForm::SetSrcList()
@@ -270,24 +290,28 @@ void PlanItemPropertyForm::SetSrcList()
     }
     lvwSrc->clear();
     const int filter = Combo1->currentIndex();
+    QList<QTreeWidgetItem*> rows;
     for (int32_t position = 1; position <= items_->count(); ++position) {
         const std::shared_ptr<CItem> item = items_->Item(position);
         const bool shown = filter == CrossFilterAll || (filter == CrossFilterWater && item->Kind == KindWater) ||
                            (filter == CrossFilterInclino && item->Kind == KindInclino);
         if (shown)
-            AddCandidateRow(lvwSrc, *item);
+            rows.append(ItemModule::ItemRow(item->Kind, item->name));
     }
+    lvwSrc->addTopLevelItems(rows);
 }
 
 void PlanItemPropertyForm::SetDstList()
 {
     WaitCursor wait;
     lvwDst->clear();
+    QList<QTreeWidgetItem*> rows;
     for (int32_t position = 1; position <= items_->count(); ++position) {
         const std::shared_ptr<CItem> item = items_->Item(position);
         if (item->Selected)
-            AddCandidateRow(lvwDst, *item);
+            rows.append(ItemModule::ItemRow(item->Kind, item->name));
     }
+    lvwDst->addTopLevelItems(rows);
 }
 
 void PlanItemPropertyForm::AddClick()
