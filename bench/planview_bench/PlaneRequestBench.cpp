@@ -104,7 +104,8 @@ int main(int argc, char** argv)
     RequestSite site;
     Site = &site;
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter("x its baseline (the same output written whole: the requests' bytes as read back, the clinopole's lines by plain formatting)");
+    RatioReporter reporter("x its baseline (the same output written whole: the requests' bytes as read back, "
+                           "the clinopole's lines by plain formatting)");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

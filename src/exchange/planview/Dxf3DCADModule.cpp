@@ -20,7 +20,7 @@
 namespace Dxf3DCADModule {
 namespace {
 
-// Lines are gathered into one buffer and handed to the file in large pieces:
+// Lines are gathered into one buffer and handed to the file in large blocks:
 // a million readings are written without a call per field.
 class ClinoCsvLines {
 public:
