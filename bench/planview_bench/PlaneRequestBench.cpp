@@ -107,7 +107,8 @@ int main(int argc, char** argv)
     RequestSite site;
     Site = &site;
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter("x the baseline run before it (writing the same bytes of both requests whole; filling a bare list)");
+    RatioReporter reporter("x the baseline run before it (the same output written whole: the requests' bytes, "
+                           "the clinopole's lines by plain formatting; filling a bare list)");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// The files handed to the outside 3D CAD drawer: a clinopole's position,
+// installation direction and readings as comma-separated text (also written by
+// the instrument text export in its short form).
+namespace Dxf3DCADModule {
+
+// What the caller shows when a request file could not be written.
+QString WriteFailedMessage();
+
+// The clinopole at `gaugeIndex` written whole to `path` in the code page, lines
+// ended by CR LF: name; zone, X, Y, Z; installation direction; then in the
+// extended form the scale kind and magnification and the reading count and
+// reference index, in the short form the reading count alone; then date, X, Y
+// and temperature of every reading. The site's zone is always written; a
+// position placed by latitude and longitude that cannot be converted (a part
+// not given, a zone outside 1 to 19) is written as 0, 0 after one warning. A
+// missing value is written as a single blank. False, with the reason in
+// `errorText` when given and any file already at `path` left as it was, when
+// the clinopole is missing or cannot be read, or the file cannot be written.
+bool WriteClinoPoleCsv(const QString& path, int32_t gaugeIndex, int16_t scaleKind, double magnification,
+                       bool extended, QString* errorText = nullptr);
+
+} // namespace Dxf3DCADModule
