@@ -5,10 +5,13 @@
 #include "common/TypeModule.h"
 #include "files/GenbaModule.h"
 #include "files/InstrumentKind.h"
+#include "files/LoadOnDemand.h"
 #include "instruments/weather/WeatherModule.h"
+#include "instruments/weather/detail/WeatherDates.h"
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -107,7 +110,40 @@ bool SameReadings(const ReadingsCopy& copy, const WeatherGaugeRecord& gauge)
     return differ == 0;
 }
 
-ReadingsCopy CopyReadings(const WeatherGaugeRecord& gauge)
+// The gauge's data term as WeatherModule::GetWeatherDataTerm finds it, one
+// reading at a time: the earliest and the latest date, undated readings
+// passed over.
+class TermOfReadings {
+public:
+    explicit TermOfReadings(int16_t interval) : undated_(NoDate, interval) {}
+
+    [[gnu::always_inline]] void Add(double date)
+    {
+        // Only a date within a day of NoDate can show its second.
+        if (std::fabs(date - NoDate) < 1.0 && undated_(date))
+            return;
+        if (!found_) {
+            earliest_ = latest_ = date;
+            found_ = true;
+        } else {
+            earliest_ = std::min(earliest_, date);
+            latest_ = std::max(latest_, date);
+        }
+    }
+
+    double First() const { return earliest_; }
+    double Last() const { return latest_; }
+
+private:
+    WeatherDates::DateMatcher undated_;
+    bool found_ = false;
+    double earliest_ = NoDate;
+    double latest_ = NoDate;
+};
+
+// The copy of the gauge's readings; with `term`, their data term found in
+// the same pass.
+ReadingsCopy CopyReadings(const WeatherGaugeRecord& gauge, TermOfReadings* term = nullptr)
 {
     ReadingsCopy copy;
     copy.InputInterval = gauge.InputInterval;
@@ -117,12 +153,25 @@ ReadingsCopy CopyReadings(const WeatherGaugeRecord& gauge)
     copy.Dates = std::make_unique_for_overwrite<double[]>(copy.Held);
     copy.Values = std::make_unique_for_overwrite<double[]>(count);
     const ObservationPoint* points = gauge.Points.data();
-    for (size_t i = 0; i < count; ++i) {
-        copy.Dates[i] = points[i].date;
-        copy.Values[i] = points[i].value;
-    }
-    for (size_t i = count; i < copy.Held; ++i)
-        copy.Dates[i] = points[i].date;
+    double* dates = copy.Dates.get();
+    double* values = copy.Values.get();
+    const auto pass = [&](auto withTerm) {
+        for (size_t i = 0; i < count; ++i) {
+            dates[i] = points[i].date;
+            values[i] = points[i].value;
+            if constexpr (withTerm)
+                term->Add(points[i].date);
+        }
+        for (size_t i = count; i < copy.Held; ++i) {
+            dates[i] = points[i].date;
+            if constexpr (withTerm)
+                term->Add(points[i].date);
+        }
+    };
+    if (term)
+        pass(std::true_type{});
+    else
+        pass(std::false_type{});
     return copy;
 }
 
@@ -186,6 +235,100 @@ std::optional<EffectiveRainRequest> RequestOverTerm(const EffectiveRainCache::Pa
     return request;
 }
 
+// The rows of a daily request from its row FirstIndex on (those dated from
+// its start), computed as RainRptModule::PrepareEffectiveRain,
+// FillEffectiveRainInput and CalcDailyEffectiveRain compute the table's rows,
+// to the bit, but straight into the entry's columns: no row of three values
+// is laid, and the rain of each row is looked up, kept and taken into the
+// recursion in one pass. False, nothing written, where the table would not
+// be computed whole (the rows are then the table's to make): an hourly
+// request, no readings, a coefficient or a window without values, or rows
+// that no count holds.
+bool ComputeDailyColumns(const EffectiveRainRequest& request, const WeatherGaugeRecord& gauge,
+                         EffectiveRainCache::Rows& rows)
+{
+    if (request.CalcType == 2 || gauge.PointCount < 1 || request.Alpha == MissingValue)
+        return false;
+    const int32_t f = request.RDays < 0 ? 0 : request.RDays;
+    const double count = std::floor(request.DateEnd - request.DateStart) + f + 1;
+    if (!(std::fabs(count) <= double(std::numeric_limits<int32_t>::max())))
+        return false;
+    const auto total = int32_t(count);
+    const double alpha = request.Alpha;
+    const double leaving = std::pow(alpha, f);
+    if (total < 1 || f >= total || !std::isfinite(alpha) || !std::isfinite(leaving))
+        return false;
+
+    const ObservationPoint* points = gauge.Points.data();
+    const int32_t n = std::min(gauge.PointCount, int32_t(gauge.Points.size()));
+    const WeatherDates::ReadingWalk walk(points, n, gauge.InputInterval);
+    using Walk = WeatherDates::ReadingWalk;
+    Walk::Place place;
+    // Row i's date, as the table dates it.
+    const double from = request.DateStart - f;
+    // The walk's quick answer once given proves the readings in its order;
+    // from then on a row whose date is the next reading's own, with no other
+    // reading near it, takes that reading as the quick answer does, with the
+    // place it leaves. Rows rise, so that they are all in the walked range
+    // when the first and the last are.
+    bool quick = false;
+    const bool walked = from >= Walk::FirstWalkedDay && from + double(total - 1) < Walk::EndWalkedTarget;
+    const auto rainOf = [&](double date) __attribute__((always_inline)) {
+        if (quick) {
+            int32_t next = place.next;
+            const double low = date - Walk::WalkMargin, high = date + Walk::WalkMargin;
+            while (next < n && points[next].date < low)
+                ++next;
+            if (next < n && points[next].date == date && (next + 1 >= n || points[next + 1].date > high)) {
+                place.next = next;
+                place.last = date;
+                return points[next].value;
+            }
+        }
+        int32_t at = -1;
+        if (walked && !quick && walk.FindNear(date, place, at))
+            quick = true;
+        else
+            at = walk.Find(date, place);
+        return at < 0 ? MissingValue : points[at].value;
+    };
+    const auto orZero = [](double rain) { return rain == MissingValue ? 0.0 : rain; };
+
+    const auto rain = std::make_unique_for_overwrite<double[]>(size_t(total));
+    const size_t kept = size_t(total - f);
+    rows.Dates.assign(kept, 0.0);
+    rows.EffectiveRain.assign(kept, 0.0);
+    double* dates = rows.Dates.data();
+    double* effective = rows.EffectiveRain.data();
+    const bool withoutToday = request.CalcType == 1;
+    for (int32_t i = 0; i <= f; ++i)
+        rain[size_t(i)] = rainOf(from + i);
+    double value = 0;
+    for (int32_t j = 0; j <= f; ++j) {
+        const double r = rain[size_t(f - j)];
+        if (r != MissingValue)
+            value += std::pow(alpha, j) * r;
+    }
+    dates[0] = from + f;
+    effective[0] = withoutToday ? value - orZero(rain[size_t(f)]) : value;
+    for (int32_t i = f + 1; i < total; ++i) {
+        const double date = from + i;
+        const double today = orZero(rain[size_t(i)] = rainOf(date));
+        value -= leaving * orZero(rain[size_t(i - f - 1)]);
+        value = alpha * value + today;
+        dates[i - f] = date;
+        effective[i - f] = withoutToday ? value - today : value;
+    }
+    // Rows dated before the start are not the request's; dates rise, so
+    // they come first.
+    const auto before = size_t(std::lower_bound(dates, dates + kept, request.DateStart) - dates);
+    if (before > 0) {
+        rows.Dates.erase(rows.Dates.begin(), rows.Dates.begin() + ptrdiff_t(before));
+        rows.EffectiveRain.erase(rows.EffectiveRain.begin(), rows.EffectiveRain.begin() + ptrdiff_t(before));
+    }
+    return true;
+}
+
 // The rows of the whole-term request of the gauge at `gaugeIndex`, whose
 // data term the caller has just found (`first`, `last`): the request takes
 // the term the site's lookup of the name finds, which is that one when the
@@ -202,6 +345,10 @@ std::shared_ptr<EffectiveRainCache::Rows> Compute(const EffectiveRainCache::Para
     if (!whole || whole->DateStart == NoDate || whole->DateEnd == NoDate)
         return rows;
     const EffectiveRainRequest& request = *whole;
+    if (ComputeDailyColumns(request, WeatherModule::WeatherRecords[size_t(gaugeIndex)], *rows)) {
+        ++State().Computed;
+        return rows;
+    }
     EffectiveRainTable table;
     RainRptModule::PrepareEffectiveRain(table, request);
     RainRptModule::ComputeEffectiveRain(table, request);
@@ -264,10 +411,19 @@ std::shared_ptr<const EffectiveRainCache::Rows> EffectiveRainCache::Find(const P
     }
 
     // The copy is taken first: the term and the table are read from the same readings.
-    ReadingsCopy readings = CopyReadings(*gauge);
-    // The term of the readings just copied: it answers with the entry.
+    // The term of the readings just copied: it answers with the entry. A
+    // gauge found is loaded (or has no file), so the term's own lookup would
+    // load nothing: it is taken in the copy's pass.
     double termFirst = NoDate, termLast = NoDate;
-    WeatherModule::GetWeatherDataTerm(gaugeIndex, termFirst, termLast);
+    const bool loaded = !FileModule::LoadDynaActive || gauge->DataPath.isEmpty() || gauge->Loaded;
+    TermOfReadings term(gauge->InputInterval);
+    ReadingsCopy readings = CopyReadings(*gauge, loaded ? &term : nullptr);
+    if (loaded) {
+        termFirst = term.First();
+        termLast = term.Last();
+    } else {
+        WeatherModule::GetWeatherDataTerm(gaugeIndex, termFirst, termLast);
+    }
     std::shared_ptr<Rows> rows = Compute(parameters, gaugeIndex, termFirst, termLast);
     rows->TermFirst = termFirst;
     rows->TermLast = termLast;
