@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -117,10 +118,15 @@ class TermOfReadings {
 public:
     explicit TermOfReadings(int16_t interval) : undated_(NoDate, interval) {}
 
+    // Undated: only a date within a day of NoDate can show its second.
+    [[gnu::always_inline]] bool Undated(double date) const
+    {
+        return std::fabs(date - NoDate) < 1.0 && undated_(date);
+    }
+
     [[gnu::always_inline]] void Add(double date)
     {
-        // Only a date within a day of NoDate can show its second.
-        if (std::fabs(date - NoDate) < 1.0 && undated_(date))
+        if (Undated(date))
             return;
         if (!found_) {
             earliest_ = latest_ = date;
@@ -134,7 +140,9 @@ public:
     double First() const { return earliest_; }
     double Last() const { return latest_; }
 
+
 private:
+
     WeatherDates::DateMatcher undated_;
     bool found_ = false;
     double earliest_ = NoDate;
@@ -155,23 +163,27 @@ ReadingsCopy CopyReadings(const WeatherGaugeRecord& gauge, TermOfReadings* term 
     const ObservationPoint* points = gauge.Points.data();
     double* dates = copy.Dates.get();
     double* values = copy.Values.get();
+    // The term in a local: the copy's stores cannot then be taken to change it.
+    TermOfReadings found = term ? *term : TermOfReadings(gauge.InputInterval);
     const auto pass = [&](auto withTerm) {
         for (size_t i = 0; i < count; ++i) {
             dates[i] = points[i].date;
             values[i] = points[i].value;
             if constexpr (withTerm)
-                term->Add(points[i].date);
+                found.Add(points[i].date);
         }
         for (size_t i = count; i < copy.Held; ++i) {
             dates[i] = points[i].date;
             if constexpr (withTerm)
-                term->Add(points[i].date);
+                found.Add(points[i].date);
         }
     };
-    if (term)
+    if (term) {
         pass(std::true_type{});
-    else
+        *term = found;
+    } else {
         pass(std::false_type{});
+    }
     return copy;
 }
 
@@ -235,6 +247,80 @@ std::optional<EffectiveRainRequest> RequestOverTerm(const EffectiveRainCache::Pa
     return request;
 }
 
+// What a daily table's rows are computed from and into: the readings, row
+// i's date (from + i), the window n (f), the coefficient and its n-th power,
+// and the columns (each row's rain, missing taken as none, and from row f on
+// its date and effective rainfall, at i - f).
+struct DailyColumns {
+    const ObservationPoint* Points = nullptr;
+    int32_t Count = 0;
+    double From = 0;
+    int32_t F = 0;
+    double Alpha = 0;
+    double Leaving = 0;
+    double* Rain = nullptr;
+    double* Dates = nullptr;
+    double* Effective = nullptr;
+};
+
+double EntryRainOrZero(double rain)
+{
+    return rain == MissingValue ? 0.0 : rain;
+}
+
+// Row i after row f from its rain and `value`, the effective rainfall of the
+// row before (the same day's rain kept in it), as CalcDailyEffectiveRain
+// takes it: the rain of the day leaving the window taken out, the rest
+// decayed, the day's own rain added (and, WithoutToday, taken off the row's
+// value).
+template <bool WithoutToday>
+[[gnu::always_inline]] inline void RecurDailyRow(const DailyColumns& c, int32_t i, double rain, double& value)
+{
+    const double today = EntryRainOrZero(rain);
+    c.Rain[i] = today;
+    value -= c.Leaving * c.Rain[i - c.F - 1];
+    value = c.Alpha * value + today;
+    c.Dates[i - c.F] = c.From + i;
+    c.Effective[i - c.F] = WithoutToday ? value - today : value;
+}
+
+// The rows from i (after row f) on, at most to `end`, while each row's date
+// is the next reading's own with no other reading near it: the reading the
+// walk's quick answer (ReadingWalk::FindNear) gives, once it has proved the
+// readings in its order and the rows in its range, with the place it leaves
+// (`next`, `last`). How far it came. Out of line and over copies, with no
+// call inside, so that the loop keeps its state in registers.
+template <bool WithoutToday>
+[[gnu::noinline]] int32_t QuickDailyRows(const DailyColumns& columns, int32_t i, int32_t end, int32_t& next,
+                                         double& last, double& value)
+{
+    using Walk = WeatherDates::ReadingWalk;
+    const DailyColumns c = columns;
+    int32_t at = next;
+    // Where the quick answer's scan finds its first reading not before the
+    // row: the reading it answered for the row before lies a day earlier,
+    // so the scan starts after it.
+    int32_t scan = at;
+    double placeLast = last, v = value;
+    for (; i < end; ++i) {
+        const double date = c.From + i;
+        const double low = date - Walk::WalkMargin, high = date + Walk::WalkMargin;
+        int32_t k = scan;
+        while (k < c.Count && c.Points[k].date < low)
+            ++k;
+        if (!(k < c.Count && c.Points[k].date == date && (k + 1 >= c.Count || c.Points[k + 1].date > high)))
+            break;
+        at = k;
+        scan = k + 1;
+        placeLast = date;
+        RecurDailyRow<WithoutToday>(c, i, c.Points[k].value, v);
+    }
+    next = at;
+    last = placeLast;
+    value = v;
+    return i;
+}
+
 // The rows of a daily request from its row FirstIndex on (those dated from
 // its start), computed as RainRptModule::PrepareEffectiveRain,
 // FillEffectiveRainInput and CalcDailyEffectiveRain compute the table's rows,
@@ -259,68 +345,69 @@ bool ComputeDailyColumns(const EffectiveRainRequest& request, const WeatherGauge
     if (total < 1 || f >= total || !std::isfinite(alpha) || !std::isfinite(leaving))
         return false;
 
-    const ObservationPoint* points = gauge.Points.data();
-    const int32_t n = std::min(gauge.PointCount, int32_t(gauge.Points.size()));
-    const WeatherDates::ReadingWalk walk(points, n, gauge.InputInterval);
+    const auto rain = std::make_unique_for_overwrite<double[]>(size_t(total));
+    const size_t kept = size_t(total - f);
+    rows.Dates.assign(kept, 0.0);
+    rows.EffectiveRain.assign(kept, 0.0);
+    DailyColumns c;
+    c.Points = gauge.Points.data();
+    c.Count = std::min(gauge.PointCount, int32_t(gauge.Points.size()));
+    c.From = request.DateStart - f; // row i's date, as the table dates it
+    c.F = f;
+    c.Alpha = alpha;
+    c.Leaving = leaving;
+    c.Rain = rain.get();
+    c.Dates = rows.Dates.data();
+    c.Effective = rows.EffectiveRain.data();
+
     using Walk = WeatherDates::ReadingWalk;
+    const Walk walk(c.Points, c.Count, gauge.InputInterval);
     Walk::Place place;
-    // Row i's date, as the table dates it.
-    const double from = request.DateStart - f;
     // The walk's quick answer once given proves the readings in its order;
-    // from then on a row whose date is the next reading's own, with no other
-    // reading near it, takes that reading as the quick answer does, with the
-    // place it leaves. Rows rise, so that they are all in the walked range
-    // when the first and the last are.
+    // from then on QuickDailyRows takes the rows it would answer so. Rows
+    // rise, so that they are all in the walked range when the first and the
+    // last are.
     bool quick = false;
-    const bool walked = from >= Walk::FirstWalkedDay && from + double(total - 1) < Walk::EndWalkedTarget;
-    const auto rainOf = [&](double date) __attribute__((always_inline)) {
-        if (quick) {
-            int32_t next = place.next;
-            const double low = date - Walk::WalkMargin, high = date + Walk::WalkMargin;
-            while (next < n && points[next].date < low)
-                ++next;
-            if (next < n && points[next].date == date && (next + 1 >= n || points[next + 1].date > high)) {
-                place.next = next;
-                place.last = date;
-                return points[next].value;
-            }
-        }
+    const bool walked = c.From >= Walk::FirstWalkedDay && c.From + double(total - 1) < Walk::EndWalkedTarget;
+    const auto rainOf = [&](double date) {
         int32_t at = -1;
         if (walked && !quick && walk.FindNear(date, place, at))
             quick = true;
         else
             at = walk.Find(date, place);
-        return at < 0 ? MissingValue : points[at].value;
+        return at < 0 ? MissingValue : c.Points[at].value;
     };
-    const auto orZero = [](double rain) { return rain == MissingValue ? 0.0 : rain; };
-
-    const auto rain = std::make_unique_for_overwrite<double[]>(size_t(total));
-    const size_t kept = size_t(total - f);
-    rows.Dates.assign(kept, 0.0);
-    rows.EffectiveRain.assign(kept, 0.0);
-    double* dates = rows.Dates.data();
-    double* effective = rows.EffectiveRain.data();
-    const bool withoutToday = request.CalcType == 1;
     for (int32_t i = 0; i <= f; ++i)
-        rain[size_t(i)] = rainOf(from + i);
+        rain[size_t(i)] = rainOf(c.From + i);
     double value = 0;
     for (int32_t j = 0; j <= f; ++j) {
         const double r = rain[size_t(f - j)];
         if (r != MissingValue)
             value += std::pow(alpha, j) * r;
     }
-    dates[0] = from + f;
-    effective[0] = withoutToday ? value - orZero(rain[size_t(f)]) : value;
-    for (int32_t i = f + 1; i < total; ++i) {
-        const double date = from + i;
-        const double today = orZero(rain[size_t(i)] = rainOf(date));
-        value -= leaving * orZero(rain[size_t(i - f - 1)]);
-        value = alpha * value + today;
-        dates[i - f] = date;
-        effective[i - f] = withoutToday ? value - today : value;
-    }
+    // From here on a row's rain is read as none where it is missing.
+    for (int32_t i = 0; i <= f; ++i)
+        rain[size_t(i)] = EntryRainOrZero(rain[size_t(i)]);
+    const bool withoutToday = request.CalcType == 1;
+    c.Dates[0] = c.From + f;
+    c.Effective[0] = withoutToday ? value - rain[size_t(f)] : value;
+    const auto recur = [&](auto without) {
+        for (int32_t i = f + 1; i < total; ++i) {
+            if (quick) {
+                i = QuickDailyRows<decltype(without)::value>(c, i, total, place.next, place.last, value);
+                if (i == total)
+                    break;
+            }
+            RecurDailyRow<decltype(without)::value>(c, i, rainOf(c.From + i), value);
+        }
+    };
+    if (withoutToday)
+        recur(std::true_type{});
+    else
+        recur(std::false_type{});
     // Rows dated before the start are not the request's; dates rise, so
     // they come first.
+    double* dates = c.Dates;
     const auto before = size_t(std::lower_bound(dates, dates + kept, request.DateStart) - dates);
     if (before > 0) {
         rows.Dates.erase(rows.Dates.begin(), rows.Dates.begin() + ptrdiff_t(before));

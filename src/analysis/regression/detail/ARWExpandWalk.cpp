@@ -16,7 +16,18 @@
 #include "common/Values.h"
 #include "instruments/timeseries/ExpandModule.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <type_traits>
+
+// GCC would pair the walk's state into vector lanes, whose shuffles cost
+// more than they save; other compilers take the loop as it is written.
+#if defined(__GNUC__) && !defined(__clang__)
+#define EXPAND_WALK_WITHOUT_PAIRED_LANES gnu::optimize("no-tree-slp-vectorize")
+#else
+#define EXPAND_WALK_WITHOUT_PAIRED_LANES
+#endif
 
 namespace {
 
@@ -60,74 +71,195 @@ struct ExpandWalkOutcome {
     double LastTotal = MissingValue;
 };
 
-// Each of the instrument's steps j in turn, its reading placed by the
-// samplers' date-order walk, the change and total of a cumulative reading
-// (from the first value) or of a difference (the first taken as 0) formed as
-// they form them; the steps that are working steps (j - `offset` from 0 to
-// `stepSlots` - 1) get the change as measured value and, spread over the gap
-// before it, as working value; the other working steps stay missing.
+// Where the walk over the instrument's steps stands: the first and the last
+// value (cumulative readings), the sum of the differences and whether one
+// was seen; the last working step with a measured change (-1 before the
+// first); the total at the reference step and at the last step with one.
+struct ExpandWalkState {
+    double FirstValue = MissingValue;
+    double Previous = MissingValue;
+    double Sum = 0;
+    bool Seen = false;
+    int64_t LastMeasured = -1;
+    double AtReference = MissingValue;
+    double LastTotal = MissingValue;
+};
+
+// The instrument's steps j and the working steps they land on (j - Offset
+// from 0 to Slots - 1), with the working steps' measured and working
+// values.
 template <bool Cumulative>
-[[gnu::noinline]] ExpandWalkOutcome WalkExpandSteps(const ObservationPoint* points, const ARWReadings::ReadingSearch& search,
-                                                    size_t held, double first, int64_t steps, int64_t offset,
-                                                    int64_t reference, double* measured, double* working, size_t stepSlots)
-{
-    ExpandWalkOutcome out;
-    ARWReadings::DateOrderCursor<ObservationPoint> cursor(search.Match, points, search.Count);
-    ARWSteps::StepClock clock(first, false);
-    for (size_t i = 0; i < stepSlots; ++i)
-        measured[i] = working[i] = MissingValue;
-    // The walk's state: the first and the last value (cumulative), the sum
-    // of the differences and whether one was seen.
-    double firstValue = MissingValue, previous = MissingValue, sum = 0;
-    bool seen = false;
-    // The last working step with a measured change; -1 before the first.
-    int64_t lastMeasured = -1;
-    double atReference = MissingValue, lastTotal = MissingValue;
-    for (int64_t j = 0; j < steps; ++j, clock.Next()) {
-        const int32_t p = cursor.Next(clock.Date());
-        if (p < 0 || size_t(p) >= held || points[p].value == MissingValue)
-            continue;
-        const double v = points[p].value;
+struct ExpandWalkSteps {
+    int64_t Offset = 0;
+    int64_t Reference = 0;
+    int64_t Slots = 0;
+    double* Measured = nullptr;
+    double* Working = nullptr;
+
+    // The value v of the reading placed on step j: the change and total of
+    // a cumulative reading (from the first value) or of a difference (the
+    // first taken as 0) formed as the samplers form them; on a working step
+    // the change as measured value and, spread over the gap before it, as
+    // working value.
+    [[gnu::always_inline]] void Take(ExpandWalkState& w, int64_t j, double v) const
+    {
         double change, total;
         if constexpr (Cumulative) {
-            if (firstValue == MissingValue)
-                firstValue = previous = v;
-            change = v - previous;
-            total = v - firstValue;
-            previous = v;
+            if (w.FirstValue == MissingValue)
+                w.FirstValue = w.Previous = v;
+            change = v - w.Previous;
+            total = v - w.FirstValue;
+            w.Previous = v;
         } else {
-            change = seen ? v : 0.0;
-            seen = true;
-            sum += change;
-            total = sum;
+            change = w.Seen ? v : 0.0;
+            w.Seen = true;
+            w.Sum += change;
+            total = w.Sum;
         }
         // A value that is the marker itself counts as none, as the samplers
         // read their series.
         if (total != MissingValue)
-            lastTotal = total;
-        if (j == reference)
-            atReference = total;
-        const int64_t i = j - offset;
-        if (i < 0 || i >= int64_t(stepSlots))
-            continue;
-        measured[i] = change;
+            w.LastTotal = total;
+        if (j == Reference)
+            w.AtReference = total;
+        const int64_t i = j - Offset;
+        if (i < 0 || i >= Slots)
+            return;
+        Measured[i] = change;
         if (change == MissingValue)
-            continue;
+            return;
         // A change after missing steps is shared by them and its own step.
-        if (lastMeasured >= 0 && i - lastMeasured > 1) {
-            const double share = change / double(i - lastMeasured);
-            for (int64_t k = lastMeasured + 1; k <= i; ++k)
-                working[k] = share;
+        if (w.LastMeasured >= 0 && i - w.LastMeasured > 1) [[unlikely]] {
+            const double share = change / double(i - w.LastMeasured);
+            for (int64_t k = w.LastMeasured + 1; k <= i; ++k)
+                Working[k] = share;
         } else {
-            working[i] = change;
+            Working[i] = change;
         }
-        lastMeasured = i;
+        w.LastMeasured = i;
     }
+};
+
+// The steps from j on, at most `limit`, as long as each next reading is
+// dated on its step to the bit, as the date-order walk's own test takes it
+// (DateOrderCursor::TakesOnDate, held for the first by the caller); the
+// steps of a date from 0 on lie from day 0 on, where a day's step date is
+// the day plus the time. How many, and the last one's date. Out of line and
+// over copies, so that the loop keeps its state in registers.
+template <bool Cumulative>
+[[gnu::noinline, EXPAND_WALK_WITHOUT_PAIRED_LANES]] int64_t
+TakeExpandStretch(const ExpandWalkSteps<Cumulative>& steps, ExpandWalkState& state, const ObservationPoint* next,
+                  int64_t j, int64_t limit, int64_t day, double time, double& last)
+{
+    const ExpandWalkSteps<Cumulative> to = steps;
+    ExpandWalkState w = state;
+    int64_t k = 0;
+    for (; k < limit; ++k) {
+        const double stepDate = static_cast<double>(day + k) + time;
+        if (std::bit_cast<uint64_t>(next[k].date) != std::bit_cast<uint64_t>(stepDate))
+            break;
+        const double v = next[k].value;
+        if (v != MissingValue)
+            to.Take(w, j + k, v);
+    }
+    if (k > 0)
+        last = static_cast<double>(day + k - 1) + time;
+    state = w;
+    return k;
+}
+
+// Each of the instrument's steps in turn, its reading placed by the
+// samplers' date-order walk and taken (ExpandWalkSteps::Take); the working
+// steps without a change stay missing. Daily steps: the clock counts whole
+// days.
+template <bool Cumulative>
+ExpandWalkOutcome WalkExpandSteps(const ObservationPoint* points, const ARWReadings::ReadingSearch& search,
+                                  size_t held, double first, int64_t steps, const ExpandWalkSteps<Cumulative>& to)
+{
+    ARWReadings::DateOrderCursor<ObservationPoint> cursor(search.Match, points, search.Count);
+    ARWSteps::StepClock clock(first, false);
+    ExpandWalkState w;
+    int64_t j = 0;
+    while (j < steps) {
+        const double date = clock.Date();
+        if (cursor.TakesOnDate(date)) {
+            double last = date;
+            const int64_t limit = std::min<int64_t>(steps - j, cursor.Left());
+            const int64_t k = TakeExpandStretch(to, w, cursor.NextReading(), j, limit, clock.Day, clock.Times[0], last);
+            if (k > 0) {
+                cursor.Took(int32_t(k), last);
+                j += k;
+                clock.Day += k;
+                clock.StartDay();
+                continue;
+            }
+        }
+        const int32_t p = cursor.Next(date);
+        if (p >= 0 && size_t(p) < held && points[p].value != MissingValue)
+            to.Take(w, j, points[p].value);
+        ++j;
+        clock.Next();
+    }
+    ExpandWalkOutcome out;
     out.InOrder = cursor.Finish();
-    out.AnyMeasured = lastMeasured >= 0;
-    out.AtReference = atReference;
-    out.LastTotal = lastTotal;
+    out.AnyMeasured = w.LastMeasured >= 0;
+    out.AtReference = w.AtReference;
+    out.LastTotal = w.LastTotal;
     return out;
+}
+
+// The pairs of the steps as ARWRun::PairAndFit takes them for the
+// correlation (a value of 0 against the movement too), the daily steps'
+// dates ascending: the sampling period and the steps after `after` turned
+// into one run of steps [first, last) that can pair, every step taken in
+// order by the samplers' step pair.
+template <bool Exponential, bool Rising>
+[[gnu::noinline]] ARWRun::Sums PairExpandSteps(size_t steps, size_t first, size_t last, bool measuredOnly,
+                                               int16_t rule, const double* base, const double* measured,
+                                               const double* working, double* sampledX, double* sampledY)
+{
+    ARWRun::Sums sums;
+    const auto take = [&](size_t at, bool pairs) __attribute__((always_inline)) {
+        ARWRun::TakeStepPair<Exponential, true, Rising>(pairs, base[at], working[at], rule, sampledX[at],
+                                                        sampledY[at], sums);
+    };
+    for (size_t at = 0; at < first; ++at)
+        take(at, false);
+    if (measuredOnly)
+        for (size_t at = first; at < last; ++at)
+            take(at, !ARWRun::IsMissing(measured[at]));
+    else
+        for (size_t at = first; at < last; ++at)
+            take(at, true);
+    for (size_t at = last; at < steps; ++at)
+        take(at, false);
+    return sums;
+}
+
+bool PairAndFitExpand(State& s, int16_t rule, double after, int sign)
+{
+    ARWRunContext& run = s.Run;
+    const size_t steps = s.Slots();
+    for (auto* series : {&run.ARWSampledX, &run.ARWSampledY})
+        series->resize(steps);
+    const double* dates = run.ARWDates.data();
+    ARWSteps::StepRange pairing = ARWSteps::StepsWithin(dates, steps, s.Data.DateSamplingStart, s.Data.DateSamplingEnd);
+    if (after != NoDate)
+        pairing.First = std::max(pairing.First, size_t(std::upper_bound(dates, dates + steps, after) - dates));
+    pairing.Last = std::max(pairing.First, pairing.Last);
+    const bool measuredOnly = s.Data.AnalyzeSamplingTarget != 1;
+    const auto pair = [&](auto exponential, auto rising) {
+        return PairExpandSteps<decltype(exponential)::value, decltype(rising)::value>(
+            steps, pairing.First, pairing.Last, measuredOnly, rule, run.ARWBaseValues.data(),
+            run.ARWMeasuredValues.data(), run.ARWTargetValues.data(), run.ARWSampledX.data(),
+            run.ARWSampledY.data());
+    };
+    const bool exponential = s.Data.FormulaChoice == 1;
+    const ARWRun::Sums sums =
+        exponential ? (sign > 0 ? pair(std::true_type{}, std::true_type{}) : pair(std::true_type{}, std::false_type{}))
+                    : (sign > 0 ? pair(std::false_type{}, std::true_type{})
+                                : pair(std::false_type{}, std::false_type{}));
+    return ARWRun::FitSums(s, sums);
 }
 
 // The walk and what follows it; false with `handedBack` when the readings
@@ -142,14 +274,16 @@ bool WalkExpandTarget(State& s, const ExpandWalkTarget& t, bool& handedBack)
     const ExpandGaugeRecord& gauge = ExpandGauges[size_t(t.Index)];
     const ARWReadings::ReadingSearch search = ARWReadings::SearchOf(GroundExpandKind, t.Index);
     const size_t stepSlots = s.Slots();
-    run.ARWMeasuredValues.resize(stepSlots);
-    run.ARWTargetValues.resize(stepSlots);
+    // Every step missing until the walk places its change.
+    run.ARWMeasuredValues.assign(stepSlots, MissingValue);
+    run.ARWTargetValues.assign(stepSlots, MissingValue);
     const int64_t offset = ARWSteps::Distance(t.First, s.W0, s.Hourly);
     const int64_t reference = ARWSteps::Distance(t.First, t.ReferenceDate, s.Hourly);
     const auto walk = [&](auto cumulative) {
-        return WalkExpandSteps<decltype(cumulative)::value>(gauge.Points.data(), search, gauge.Points.size(), t.First,
-                                                            steps, offset, reference, run.ARWMeasuredValues.data(),
-                                                            run.ARWTargetValues.data(), stepSlots);
+        const ExpandWalkSteps<decltype(cumulative)::value> to{offset, reference, int64_t(stepSlots),
+                                                              run.ARWMeasuredValues.data(),
+                                                              run.ARWTargetValues.data()};
+        return WalkExpandSteps(gauge.Points.data(), search, gauge.Points.size(), t.First, steps, to);
     };
     const ExpandWalkOutcome outcome =
         gauge.Header.ValueMode != 0 ? walk(std::true_type{}) : walk(std::false_type{});
@@ -172,7 +306,7 @@ bool WalkExpandTarget(State& s, const ExpandWalkTarget& t, bool& handedBack)
                          : -1;
     data.FinalActionSgn = int16_t(sign);
     const int16_t rule = data.ExpandSampling;
-    if (!ARWRun::PairAndFit(s, run.ARWMeasuredValues, run.ARWTargetValues, rule, t.SamplingDate, sign))
+    if (!PairAndFitExpand(s, rule, t.SamplingDate, sign))
         return false;
 
     // Every day paired with its base value, only those of the analysis
