@@ -96,22 +96,37 @@ struct ExpandWalkSteps {
     double* Measured = nullptr;
     double* Working = nullptr;
 
+    // Where a step lies: not known, or known to be a working step or not.
+    enum Place { Anywhere, Inside, Outside };
+
+    // Whether the walk has its first value, from which on a value is taken
+    // without that test.
+    static bool Started(const ExpandWalkState& w)
+    {
+        if constexpr (Cumulative)
+            return w.FirstValue != MissingValue;
+        else
+            return w.Seen;
+    }
+
     // The value v of the reading placed on step j: the change and total of
     // a cumulative reading (from the first value) or of a difference (the
     // first taken as 0) formed as the samplers form them; on a working step
     // the change as measured value and, spread over the gap before it, as
-    // working value.
+    // working value. HasStarted and Where: what the caller knows of the walk
+    // and the step, which spares the tests.
+    template <bool HasStarted = false, Place Where = Anywhere>
     [[gnu::always_inline]] void Take(ExpandWalkState& w, int64_t j, double v) const
     {
         double change, total;
         if constexpr (Cumulative) {
-            if (w.FirstValue == MissingValue)
+            if (!HasStarted && w.FirstValue == MissingValue)
                 w.FirstValue = w.Previous = v;
             change = v - w.Previous;
             total = v - w.FirstValue;
             w.Previous = v;
         } else {
-            change = w.Seen ? v : 0.0;
+            change = HasStarted || w.Seen ? v : 0.0;
             w.Seen = true;
             w.Sum += change;
             total = w.Sum;
@@ -122,8 +137,10 @@ struct ExpandWalkSteps {
             w.LastTotal = total;
         if (j == Reference)
             w.AtReference = total;
+        if constexpr (Where == Outside)
+            return;
         const int64_t i = j - Offset;
-        if (i < 0 || i >= Slots)
+        if (Where == Anywhere && (i < 0 || i >= Slots))
             return;
         Measured[i] = change;
         if (change == MissingValue)
@@ -151,17 +168,35 @@ template <bool Cumulative>
 TakeExpandStretch(const ExpandWalkSteps<Cumulative>& steps, ExpandWalkState& state, const ObservationPoint* next,
                   int64_t j, int64_t limit, int64_t day, double time, double& last)
 {
-    const ExpandWalkSteps<Cumulative> to = steps;
+    using Steps = ExpandWalkSteps<Cumulative>;
+    const Steps to = steps;
     ExpandWalkState w = state;
     int64_t k = 0;
-    for (; k < limit; ++k) {
-        const double stepDate = static_cast<double>(day + k) + time;
-        if (std::bit_cast<uint64_t>(next[k].date) != std::bit_cast<uint64_t>(stepDate))
-            break;
-        const double v = next[k].value;
-        if (v != MissingValue)
-            to.Take(w, j + k, v);
-    }
+    // The steps up to `end` taken as HasStarted and Where say; false where
+    // a reading is not dated on its step.
+    const auto run = [&]<bool HasStarted, typename Steps::Place Where>(int64_t end) __attribute__((always_inline)) {
+        for (; k < end; ++k) {
+            const double stepDate = static_cast<double>(day + k) + time;
+            if (std::bit_cast<uint64_t>(next[k].date) != std::bit_cast<uint64_t>(stepDate))
+                return false;
+            if constexpr (!HasStarted) {
+                if (Steps::Started(w))
+                    return true;
+            }
+            const double v = next[k].value;
+            if (v != MissingValue)
+                to.template Take<HasStarted, Where>(w, j + k, v);
+        }
+        return true;
+    };
+    // Up to the first value, each step as it comes; then the steps before
+    // the working steps, the working steps and those after them.
+    const int64_t inside = std::clamp<int64_t>(to.Offset - j, 0, limit);
+    const int64_t after = std::clamp<int64_t>(to.Offset + to.Slots - j, inside, limit);
+    if (run.template operator()<false, Steps::Anywhere>(limit) && k < limit)
+        (void)(run.template operator()<true, Steps::Outside>(std::max(k, inside)) &&
+               run.template operator()<true, Steps::Inside>(std::max(k, after)) &&
+               run.template operator()<true, Steps::Outside>(limit));
     if (k > 0)
         last = static_cast<double>(day + k - 1) + time;
     state = w;
