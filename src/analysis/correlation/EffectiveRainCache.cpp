@@ -302,18 +302,32 @@ template <bool WithoutToday>
     // so the scan starts after it.
     int32_t scan = at;
     double placeLast = last, v = value;
-    for (; i < end; ++i) {
+    const auto take = [&](int32_t row, int32_t k) __attribute__((always_inline)) {
+        at = k;
+        scan = k + 1;
+        placeLast = c.From + row;
+        RecurDailyRow<WithoutToday>(c, row, c.Points[k].value, v);
+    };
+    while (i < end) {
         const double date = c.From + i;
-        const double low = date - Walk::WalkMargin, high = date + Walk::WalkMargin;
+        const double low = date - Walk::WalkMargin;
         int32_t k = scan;
         while (k < c.Count && c.Points[k].date < low)
             ++k;
-        if (!(k < c.Count && c.Points[k].date == date && (k + 1 >= c.Count || c.Points[k + 1].date > high)))
+        if (!(k < c.Count && c.Points[k].date == date))
             break;
-        at = k;
-        scan = k + 1;
-        placeLast = date;
-        RecurDailyRow<WithoutToday>(c, i, c.Points[k].value, v);
+        // Row i has its reading k. While the reading after it is dated on
+        // the next row, no other reading is near row i, and that reading is
+        // the next row's (the one before it lies a day earlier).
+        while (i + 1 < end && k + 1 < c.Count && c.Points[k + 1].date == c.From + (i + 1)) {
+            take(i, k);
+            ++i;
+            ++k;
+        }
+        if (!(k + 1 >= c.Count || c.Points[k + 1].date > c.From + i + Walk::WalkMargin))
+            break;
+        take(i, k);
+        ++i;
     }
     next = at;
     last = placeLast;
