@@ -115,9 +115,11 @@ TEST_F(ARWRainToExpandWalkTest, MakesTheSamplersCallToTheBit)
             for (const int16_t mode : {int16_t(0), int16_t(1)}) {
                 const QString expand = QStringLiteral("E%1").arg(number++);
                 AddExpandMode(expand, mode, readings);
-                // Periods inside the readings, reaching past their end, and
-                // an analysis period of one day.
-                for (const auto& [first, last] : {std::pair{0, 27}, std::pair{2, 35}, std::pair{5, 10}})
+                // Periods inside the readings, reaching past their end, an
+                // analysis period of one day, and one without readings of
+                // its own (days 4 to 6 of the readings that lack them).
+                for (const auto& [first, last] :
+                     {std::pair{0, 27}, std::pair{2, 35}, std::pair{5, 10}, std::pair{2, 9}})
                     for (const int16_t sampling : {0, 1})
                         for (const int16_t formula : {0, 1})
                             for (const int16_t rule : {0, 1, 2}) {

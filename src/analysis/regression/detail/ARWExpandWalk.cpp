@@ -357,14 +357,20 @@ bool WalkExpandTarget(State& s, const ExpandWalkTarget& t, bool& handedBack)
     double* target = run.ARWTargetValues.data();
     double* analysed = run.ARWAnalysedValues.data();
     const bool followsSign = rule == 0 || rule == 1;
-    for (size_t at = 0; at < stepSlots; ++at) {
-        const double date = dates[at];
-        if (date < analysisStart || date > analysisEnd)
-            base[at] = MissingValue;
-        const int64_t fromReference = int64_t(at) - referenceStep;
-        if (fromReference < 0)
-            continue;
-        if (fromReference == 0) {
+    // The daily steps' dates ascend: the analysis period is a run of steps,
+    // outside which no base value is left, so that only the reference step
+    // can be analysed there.
+    const ARWSteps::StepRange period = ARWSteps::StepsWithin(dates, stepSlots, analysisStart, analysisEnd);
+    std::fill(base, base + period.First, MissingValue);
+    std::fill(base + period.Last, base + stepSlots, MissingValue);
+    if (referenceStep >= 0 && referenceStep < int64_t(stepSlots) &&
+        (size_t(referenceStep) < period.First || size_t(referenceStep) >= period.Last)) {
+        analysed[referenceStep] = 0;
+        target[referenceStep] = 0;
+    }
+    for (size_t at = referenceStep > 0 ? std::max(period.First, size_t(referenceStep)) : period.First;
+         at < period.Last; ++at) {
+        if (int64_t(at) == referenceStep) {
             analysed[at] = 0;
             target[at] = 0;
             continue;
