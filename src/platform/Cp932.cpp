@@ -1,7 +1,9 @@
 #include "platform/Cp932.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <vector>
 #include <iconv.h>
 
 static_assert(std::endian::native == std::endian::little, "the UTF-16 buffers below are little-endian");
@@ -108,6 +110,52 @@ bool ConvertWhole(Converter& converter, const char* in, size_t inBytes, char* ou
     return true;
 }
 
+// The code page's bytes of each character of the Basic Multilingual Plane,
+// asked of the converter the first time the character is met and kept: the
+// texts written hold few distinct characters, and a call of the converter
+// costs many times a look-up. The code page is stateless, so the bytes of a
+// text are the bytes of its characters one after another.
+class CharCodes {
+public:
+    // One byte as its value (below 0x100); two as lead * 0x100 + trail (every
+    // lead byte is 0x81 or above); or one of the marks below.
+    static constexpr uint16_t NoForm = 0xFFFE;   // the code page has no form for it
+    static constexpr uint16_t Unknown = 0xFFFF;  // not asked yet
+
+    CharCodes() : codes_(0x10000, Unknown) {}
+
+    uint16_t Of(char16_t c)
+    {
+        uint16_t& code = codes_[c];
+        if (code == Unknown)
+            code = Ask(c);
+        return code;
+    }
+
+private:
+    static uint16_t Ask(char16_t c)
+    {
+        QByteArray bytes;
+        if (!Encoder().IsOpen() || !EncodeOne(&c, 1, bytes))
+            return NoForm;
+        const auto byte = [&bytes](qsizetype i) { return static_cast<uint16_t>(static_cast<uint8_t>(bytes[i])); };
+        if (bytes.size() == 1)
+            return byte(0);
+        // The code page has no other lengths; anything else cannot be kept in one value.
+        if (bytes.size() == 2 && byte(0) >= 0x81)
+            return static_cast<uint16_t>(byte(0) << 8 | byte(1));
+        return NoForm;
+    }
+
+    std::vector<uint16_t> codes_;
+};
+
+CharCodes& Codes()
+{
+    thread_local CharCodes codes;
+    return codes;
+}
+
 } // namespace
 
 namespace Cp932 {
@@ -128,35 +176,48 @@ void AppendEncoded(const QString& text, QByteArray& out, qsizetype* charsWritten
         return;
     }
 
-    // Two bytes per UTF-16 unit always suffice.
+    // Two bytes per UTF-16 unit always suffice; the unused end is cut off.
     out.resize(start + n * 2);
-    size_t written = 0;
-    if (ConvertWhole(Encoder(), reinterpret_cast<const char*>(units), static_cast<size_t>(n) * 2, out.data() + start,
-                     static_cast<size_t>(n) * 2, written)) {
-        out.truncate(start + static_cast<qsizetype>(written));
-        if (charsWritten)
-            *charsWritten = n;
-        return;
-    }
-    out.truncate(start);
-
+    char* bytes = out.data() + start;
+    qsizetype size = 0;
+    CharCodes& codes = Codes();
     qsizetype chars = 0;
     for (qsizetype i = 0; i < n; ++chars) {
         const char16_t c = units[i];
         if (c < 0x80) {
-            out.append(static_cast<char>(c));
+            bytes[size++] = static_cast<char>(c);
             ++i;
             continue;
         }
-        const bool pair = QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(units[i + 1]);
-        const size_t len = pair ? 2 : 1;
-        if (!Encoder().IsOpen() || !EncodeOne(units + i, len, out)) {
-            const char16_t alt = pair ? 0 : CodePageNeighbour(c);
-            if (alt == 0 || !EncodeOne(&alt, 1, out))
-                out.append('?');
+        uint16_t code = CharCodes::NoForm;
+        qsizetype len = 1;
+        if (!QChar::isSurrogate(c)) {
+            code = codes.Of(c);
+            const char16_t alt = code == CharCodes::NoForm ? CodePageNeighbour(c) : 0;
+            if (alt != 0)
+                code = codes.Of(alt);
+        } else {
+            // Characters beyond the plane, and halves of a pair standing alone.
+            if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(units[i + 1]))
+                len = 2;
+            QByteArray one;
+            if (Encoder().IsOpen() && EncodeOne(units + i, size_t(len), one) && one.size() <= len * 2) {
+                std::copy(one.cbegin(), one.cend(), bytes + size);
+                size += one.size();
+                i += len;
+                continue;
+            }
         }
-        i += static_cast<qsizetype>(len);
+        if (code == CharCodes::NoForm) {
+            bytes[size++] = '?';
+        } else {
+            if (code >= 0x100)
+                bytes[size++] = static_cast<char>(code >> 8);
+            bytes[size++] = static_cast<char>(code & 0xFF);
+        }
+        i += len;
     }
+    out.truncate(start + size);
     if (charsWritten)
         *charsWritten = chars;
 }
@@ -252,9 +313,15 @@ QStringList DecodeLines(const QByteArray& bytes)
 
 QByteArray EncodeLines(const QStringList& lines)
 {
-    QByteArray bytes;
+    qsizetype units = 0;
     for (const QString& line : lines)
-        bytes += Encode(line) + "\r\n";
+        units += line.size() + 2;
+    QByteArray bytes;
+    bytes.reserve(units);
+    for (const QString& line : lines) {
+        AppendEncoded(line, bytes);
+        bytes.append("\r\n", 2);
+    }
     return bytes;
 }
 

@@ -12,8 +12,8 @@
 #include "app/mainframe/GenbaTreeKey.h"
 #include "app/mainframe/MainMenus.h"
 #include "app/mainframe/PicExplorer.h"
-#include "common/NotYetAvailable.h"
 #include "common/ViewSettings.h"
+#include "exchange/planview/OutsideProgramBridge.h"
 #include "exchange/planview/PlaneMarkSetting.h"
 #include "exchange/planview/SelectJpCoordForm.h"
 #include "document/CDrawInfo.h"
@@ -168,11 +168,10 @@ protected:
             messages.append(box.text);
             return Declining(box);
         });
+        // No outside program is installed: opening a plan view or a cross section says so.
+        OutsideProgramBridge::SetInstallFolder(temp.filePath(QStringLiteral("no-programs")));
         WriteSite(AddItemOfEveryKind);
         ASSERT_NE(Open(), nullptr);
-        OpenGenba.NameList[KindPlane] << QStringLiteral("平面図1");
-        OpenGenba.NameList[KindCross] << QStringLiteral("A-A'断面");
-        Tree().SetGenbaTree();
         Frame().showMaximized();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
     }
@@ -187,6 +186,7 @@ protected:
         // The switches the walk flipped.
         XmlCautionCheck = xmlCautionCheck_;
         ViewSettings.IconCheck = iconCheck_;
+        OutsideProgramBridge::SetInstallFolder({});
         SaveFrameFixture::TearDown();
     }
 
@@ -198,6 +198,7 @@ protected:
             {KindStratum, "M-1"}, {KindTilt, "T-1"},        {KindExpand, "E-1"},      {KindOther, "O-1"},
             {KindGps, "G-1"},     {KindClinoPole, "C-1"},   {KindAnchorLdm, "A-1"},   {KindFlowMeter, "F-1"},
             {KindRain, "雨量計"}, {KindSnow, "積雪計"},     {KindMeltSnow, "融雪計"}, {KindTemperat, "温度計"},
+            {KindPlane, "平面図1"}, {KindCross, "A-A'断面"},
         };
         for (const auto& [kind, name] : items)
             ASSERT_GE(KindRegistry::Find(kind)->New(QString::fromUtf8(name)), 0) << name;
@@ -444,19 +445,23 @@ TEST_F(CommandWalkTest, EveryEnabledCommandOfTheMainWindowOpensChangesOrTells)
     EXPECT_EQ(skipped, expectedSkips) << "a deliberate skip that is never met has no reason to stay";
 }
 
-// Items whose windows are not built yet say so when opened from the tree, with
-// the one message every such command shares.
-TEST_F(CommandWalkTest, OpeningAnItemWithoutAWindowSaysSo)
+// A plan view or a cross section opened from the tree while its outside
+// program is not installed names the program that could not start.
+TEST_F(CommandWalkTest, OpeningAPlanViewWithoutItsProgramSaysSo)
 {
-    for (const NodeId& node : {NodeId{KindPlane, QStringLiteral("平面図1")},
-                               NodeId{KindCross, QStringLiteral("A-A'断面")}}) {
+    const std::pair<NodeId, QString> rows[] = {
+        {NodeId{KindPlane, QStringLiteral("平面図1")}, QStringLiteral("TervMapViewer を起動できませんでした。")},
+        {NodeId{KindCross, QStringLiteral("A-A'断面")}, QStringLiteral("Crossvane を起動できませんでした。")},
+    };
+    for (const auto& [node, said] : rows) {
         SCOPED_TRACE(node.Describe().toStdString());
         ASSERT_TRUE(Select(node));
         EXPECT_FALSE(Menus().Item(QStringLiteral("mnuDataEdit"))->isEnabled());
-        EXPECT_FALSE(Menus().Item(QStringLiteral("mnuDataView"))->isEnabled());
+        EXPECT_TRUE(Menus().Item(QStringLiteral("mnuDataView"))->isEnabled());
         messages.clear();
         QTest::keyClick(Tree().GenbaTreeView, Qt::Key_Return);
-        EXPECT_EQ(messages, QStringList{NotYetAvailable::Text()});
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(said)) << messages[0].toStdString();
         EXPECT_TRUE(Frame().MdiArea().subWindowList().isEmpty());
     }
 }

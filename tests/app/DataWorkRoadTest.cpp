@@ -13,6 +13,7 @@
 #include "site/OpenSite.h"
 #include "exchange/derived/DataConvertDay.h"
 #include "exchange/derived/FileImpoter.h"
+#include "exchange/planview/PlaneModule.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/timeseries/TiltModule.h"
 #include "instruments/weather/WeatherModule.h"
@@ -68,7 +69,7 @@ protected:
                 for (int hour : {6, 18})
                     w.Points.push_back({*OleDate::FromParts(2020, 5, day, hour), day * 10.0 + hour / 6, {}});
             w.PointCount = int32_t(w.Points.size());
-            OpenGenba.NameList[KindPlane] << QStringLiteral("平面図1");
+            PlaneModule::AddPlane(QStringLiteral("平面図1"));
             WeatherGaugeRecord& snow =
                 WeatherModule::WeatherRecords[size_t(WeatherModule::NewSnowGauge(QStringLiteral("S-1")))];
             snow.InputInterval = 1;

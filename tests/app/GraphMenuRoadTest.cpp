@@ -295,6 +295,8 @@ const ButtonRow ButtonRows[] = {
     {1, 9, {}, "InstPropertyForm"},
     {1, 10, {}, "WetPropertyForm"},
     {1, 11, {}, "SelectTempForm"},
+    {1, 12, {}, "PlanePropertyForm"},
+    {1, 13, {}, "CrossPropertyForm"},
     {1, 15, {}, "SelectCorrelationForm"},
     {1, 17, {}, "SelectWaterExclusionClass"},
     // This site's template folder holds none of the analysis templates.
@@ -316,9 +318,6 @@ const ButtonRow ButtonRows[] = {
     {2, 10, {}, "", "all expanded"},
     {2, 11, {KindGraph, "分布図"}, "", "collapsed to the folder"},
 };
-
-// Waiting for the plan view and cross section windows (12, 13).
-const int WaitingToolbar1Buttons[] = {12, 13};
 
 TEST_F(GraphMenuRoadTest, EveryToolbarButtonClickedRunsItsRow)
 {
@@ -401,8 +400,8 @@ TEST_F(GraphMenuRoadTest, EveryToolbarButtonClickedRunsItsRow)
         }
     }
 
-    // Every other button is a separator, waits for its window, or leaves the
-    // site (the last row: the site window closes and the selection shows).
+    // Every other button is a separator or leaves the site (the last row: the
+    // site window closes and the selection shows).
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 1000));
     Select(Tree().Node(1));
     for (int bar : {1, 2}) {
@@ -411,11 +410,7 @@ TEST_F(GraphMenuRoadTest, EveryToolbarButtonClickedRunsItsRow)
             QAction* button = bar == 1 ? Menus().Toolbar1Button(index) : Menus().Toolbar2Button(index);
             if (!button || button->isSeparator() || inTable.contains({bar, index}) || (bar == 1 && index == 1))
                 continue;
-            if (bar == 1 && std::find(std::begin(WaitingToolbar1Buttons), std::end(WaitingToolbar1Buttons), index) !=
-                                std::end(WaitingToolbar1Buttons))
-                EXPECT_FALSE(button->isEnabled()) << "Toolbar1 button " << index << " waits for its window";
-            else
-                ADD_FAILURE() << "Toolbar" << bar << " button " << index << " has no row";
+            ADD_FAILURE() << "Toolbar" << bar << " button " << index << " has no row";
         }
         EXPECT_GT(count, 0);
     }

@@ -124,9 +124,10 @@ void WalkKindTable()
 {
     for (int kind = 0; kind < InstrumentKindCount; ++kind) {
         const KindDescriptor* d = KindRegistry::Find(kind);
-        if (!IsFilledKind(kind)) {
-            // Graph sheets are read by the site load itself; plan views and
-            // cross sections await their own subsystem.
+        // Plan views and cross sections carry no readings, but their items are
+        // read and written through the table all the same.
+        if (!IsFilledKind(kind) && kind != KindPlane && kind != KindCross) {
+            // Graph sheets are read by the site load itself.
             EXPECT_EQ(d, nullptr) << "kind " << kind;
             continue;
         }
@@ -436,9 +437,8 @@ std::vector<HookExpectation> Expectations()
         Table("site/InstrumentPropertyAccess.h:Register", WalkPropertyAccess),
         Filled("site/InstrumentHooks.h:RemoveWaterGauge", InstrumentHooks::RemoveWaterGauge),
         Filled("site/InstrumentHooks.h:SetRecalcNeedByKeiki", InstrumentHooks::SetRecalcNeedByKeiki),
-        Awaiting("site/ItemViewerHooks.h:ShowCrossView", ItemViewerHooks::ShowCrossView,
-                 "the outside cross-section program's bridge"),
-        Awaiting("site/ItemViewerHooks.h:ShowPlaneView", ItemViewerHooks::ShowPlaneView, "the map viewer's bridge"),
+        Filled("site/ItemViewerHooks.h:ShowCrossView", ItemViewerHooks::ShowCrossView),
+        Filled("site/ItemViewerHooks.h:ShowPlaneView", ItemViewerHooks::ShowPlaneView),
         Filled("site/MainFrameHooks.h:CloseMainFrameBack", MainFrameHooks::CloseMainFrameBack),
         Filled("site/MainFrameHooks.h:DataReadingReady", MainFrameHooks::DataReadingReady),
         Filled("site/MainFrameHooks.h:EndProgram", MainFrameHooks::EndProgram),
@@ -453,15 +453,13 @@ std::vector<HookExpectation> Expectations()
         Filled("site/SiteFormHooks.h:SelectJpCoord", SiteFormHooks::SelectJpCoord),
         Filled("site/SiteFormHooks.h:ShowDateForm", SiteFormHooks::ShowDateForm),
         Filled("site/SiteFormHooks.h:ShowKansokuPrForm", SiteFormHooks::ShowKansokuPrForm),
-        Awaiting("site/SiteDialogs.h:DeleteCross", SiteDialogs::DeleteCross, "the cross-section subsystem"),
-        Awaiting("site/SiteDialogs.h:DeletePlane", SiteDialogs::DeletePlane, "the plan-view subsystem"),
-        Awaiting("site/SiteDialogs.h:ShowCrossPropertyForm", SiteDialogs::ShowCrossPropertyForm,
-                 "the cross-section property dialog"),
+        Filled("site/SiteDialogs.h:DeleteCross", SiteDialogs::DeleteCross),
+        Filled("site/SiteDialogs.h:DeletePlane", SiteDialogs::DeletePlane),
+        Filled("site/SiteDialogs.h:ShowCrossPropertyForm", SiteDialogs::ShowCrossPropertyForm),
         Filled("site/SiteDialogs.h:ShowFolderSetForm", SiteDialogs::ShowFolderSetForm),
         Filled("site/SiteDialogs.h:ShowGenbaManageForm", SiteDialogs::ShowGenbaManageForm),
         Filled("site/SiteDialogs.h:ShowGenbaOptionForm", SiteDialogs::ShowGenbaOptionForm),
-        Awaiting("site/SiteDialogs.h:ShowPlanePropertyForm", SiteDialogs::ShowPlanePropertyForm,
-                 "the plan-view property dialog"),
+        Filled("site/SiteDialogs.h:ShowPlanePropertyForm", SiteDialogs::ShowPlanePropertyForm),
         Filled("site/SiteDialogs.h:ShowRecentFolders", SiteDialogs::ShowRecentFolders),
         Filled("site/SiteDialogs.h:ShowWaterLPrForm", SiteDialogs::ShowWaterLPrForm),
         Filled("site/SiteDialogs.h:ShowWetPropertyForm", SiteDialogs::ShowWetPropertyForm),

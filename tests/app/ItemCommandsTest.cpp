@@ -341,11 +341,13 @@ TEST_F(ItemCommandsTest, WeatherAndSheetSettingsGoThroughTheirDialogs)
     EXPECT_EQ(wizard.size(), 1u);
 }
 
-// Plan views wait for their own dialog and removal service: without them the
+// Plan views go through their own dialog and removal service: without them the
 // commands are off, and they come alive with them.
 TEST_F(ItemCommandsTest, PlanViewsGoThroughTheirHooksAndStayOffWithoutThem)
 {
     MakeAndOpen();
+    SiteDialogs::ShowPlanePropertyForm = {};
+    SiteDialogs::DeletePlane = {};
     OpenGenba.NameList[KindPlane] << QStringLiteral("平面図1") << QStringLiteral("平面図2");
     Tree().SetGenbaTree();
     const QStringList before = Shown();

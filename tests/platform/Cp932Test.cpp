@@ -1,5 +1,7 @@
 #include "platform/Cp932.h"
 
+#include <iconv.h>
+
 #include <gtest/gtest.h>
 
 // Every double-byte character of the code page reads back as the same text after
@@ -45,4 +47,50 @@ TEST(Cp932, BytesThatAreNoCharacterDecodeToOneReplacementEach)
     EXPECT_EQ(text, QStringLiteral("A") + QChar(QChar::ReplacementCharacter) + QStringLiteral("B"));
     // A lead byte at the very end stands alone.
     EXPECT_EQ(Cp932::Decode(QByteArray::fromHex("4181")).size(), 2);
+}
+
+// A text's bytes are the converter's for the whole text, whichever characters
+// it holds; those the code page lacks become their look-alike's or "?", one per
+// character.
+TEST(Cp932, TextsEncodeAsTheConverterConvertsThemWhole)
+{
+    iconv_t converter = iconv_open("CP932", "UTF-16LE");
+    ASSERT_NE(converter, reinterpret_cast<iconv_t>(-1));
+    const auto convert = [converter](const QString& text, QByteArray& out) {
+        out.resize(text.size() * 2);
+        char* in = reinterpret_cast<char*>(const_cast<QChar*>(text.constData()));
+        size_t inLeft = size_t(text.size()) * 2;
+        char* outPtr = out.data();
+        size_t outLeft = size_t(out.size());
+        iconv(converter, nullptr, nullptr, nullptr, nullptr);
+        const bool ok = iconv(converter, &in, &inLeft, &outPtr, &outLeft) != size_t(-1) && inLeft == 0;
+        out.truncate(out.size() - qsizetype(outLeft));
+        return ok;
+    };
+    QString held;
+    QByteArray one;
+    for (char32_t c = 0x80; c <= 0xFFFF; ++c) {
+        const QString text{QChar(char16_t(c))};
+        if (QChar::isSurrogate(c) || !convert(text, one))
+            continue;
+        held += text;
+        if (held.size() % 40 == 0)
+            held += QStringLiteral(" B-12,");
+    }
+    QByteArray whole;
+    ASSERT_TRUE(convert(held, whole));
+    iconv_close(converter);
+    EXPECT_GT(held.size(), 7000);
+    qsizetype written = 0;
+    EXPECT_EQ(Cp932::Encode(held, &written), whole);
+    EXPECT_EQ(written, held.size());
+    QByteArray appended("ab");
+    Cp932::AppendEncoded(held, appended);
+    EXPECT_EQ(appended, "ab" + whole);
+
+    EXPECT_EQ(Cp932::Encode(QStringLiteral("A\u301CB")), Cp932::Encode(QStringLiteral("A\uFF5EB")));
+    EXPECT_EQ(Cp932::Encode(QStringLiteral("A\u0100B")), "A?B");
+    EXPECT_EQ(Cp932::Encode(QStringLiteral("水\U0001F600位"), &written), Cp932::Encode(QStringLiteral("水?位")));
+    EXPECT_EQ(written, 3);
+    EXPECT_EQ(Cp932::Encode(QString(QChar(0xD800)) + QStringLiteral("A") + QChar(0xDC00)), "?A?");
 }

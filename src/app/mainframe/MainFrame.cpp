@@ -4,6 +4,7 @@
 #include "app/mainframe/MainMenus.h"
 #include "app/mainframe/PicExplorer.h"
 #include "app/startup/MainModule.h"
+#include "common/CExeStart.h"
 #include "common/FormModule.h"
 #include "common/HelpTopics.h"
 #include "common/HtmlHelpModule.h"
@@ -309,6 +310,9 @@ void MainFrame::ConnectOwnItems()
 
 bool MainFrame::ShowMainFrame()
 {
+    // The window waiting for an outside program is not replaced under it.
+    if (CExeStart::IsBusy() && Instance())
+        return false;
     // A window left by an earlier site goes before the next one is made.
     if (MainFrame* earlier = Instance())
         delete earlier;
@@ -498,8 +502,9 @@ void MainFrame::ShowInfoStrip()
 
 void MainFrame::closeEvent(QCloseEvent* event)
 {
-    // The export reads the site's records to its end: the window stays.
-    if (exportRunning_) {
+    // The export reads the site's records to its end, and an outside
+    // program's wait returns to this window and its site: the window stays.
+    if (exportRunning_ || CExeStart::IsBusy()) {
         BackFlg = false;
         event->ignore();
         return;

@@ -5,6 +5,7 @@
 #include "app/mainframe/MainMenus.h"
 #include "app/mainframe/PicExplorer.h"
 #include "app/mainframe/detail/SaveCommandScope.h"
+#include "common/CExeStart.h"
 #include "common/DataFileHeader.h"
 #include "common/MathModule.h"
 #include "common/ProgramSettings.h"
@@ -150,7 +151,9 @@ void MainFrame::ConnectSaveItems()
 
 bool MainFrame::MayStartSave() const
 {
-    return siteOpen_ && !saveCommandRunning_ && !exportRunning_ && !FileModule::IsSaving();
+    // While an outside program is waited for, its document is still out of
+    // the work folder: no save may start, from the clock or a command.
+    return siteOpen_ && !saveCommandRunning_ && !exportRunning_ && !FileModule::IsSaving() && !CExeStart::IsBusy();
 }
 
 bool MainFrame::SaveGenba()

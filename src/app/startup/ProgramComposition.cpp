@@ -54,6 +54,13 @@
 #include "document/sheetwindow/PaperFormHooks.h"
 #include "document/templates/GraphTemplateFiles.h"
 #include "drawing/ZColor_.h"
+#include "exchange/planview/CCrossFigure.h"
+#include "exchange/planview/CPlaneFigure.h"
+#include "exchange/planview/CrossModule.h"
+#include "exchange/planview/CrossPropertyForm.h"
+#include "exchange/planview/PlanViewKinds.h"
+#include "exchange/planview/PlaneModule.h"
+#include "exchange/planview/PlanePropertyForm.h"
 #include "exchange/planview/SelectJpCoordForm.h"
 #include "files/CGenbaItem.h"
 #include "files/GenbaModule.h"
@@ -120,6 +127,7 @@
 #include "site/EntryDateCompletion.h"
 #include "site/GenbaOptionForm.h"
 #include "site/InstrumentHooks.h"
+#include "site/ItemViewerHooks.h"
 #include "site/MainFrameHooks.h"
 #include "site/OpenSite.h"
 #include "site/SiteDialogs.h"
@@ -154,6 +162,7 @@ void RegisterInstrumentKinds()
     RegisterAnchorLdmClinoPoleKinds();
     RegisterFlowMeterKinds();
     RegisterWeatherKinds();
+    RegisterPlanViewKinds();
 }
 
 // Readings of a gauge read on demand are read first; none when that fails.
@@ -481,6 +490,51 @@ void ComposeWeather()
     };
 }
 
+// The property dialogs store the item themselves; the caller only renames or
+// adds its tree leaf. A deleted item's leaf goes through the main window.
+template <class Form>
+void ShowPlanItemForm(QWidget* owner, SiteDialogs::ItemPropertyCall& call)
+{
+    Form form(owner);
+    form.flg = call.flg;
+    form.InfoName = call.InfoName;
+    form.exec();
+    call.UnloadFlg = form.UnloadFlg;
+    call.InfoName = form.InfoName;
+}
+
+void RemovePlanItemLeaf(int16_t kind, const QString& name)
+{
+    if (MainFrameHooks::ItemLeafDeleted)
+        MainFrameHooks::ItemLeafDeleted(kind, name, 0);
+}
+
+void ComposePlanViews()
+{
+    SiteDialogs::ShowPlanePropertyForm = ShowPlanItemForm<PlanePropertyForm>;
+    SiteDialogs::ShowCrossPropertyForm = ShowPlanItemForm<CrossPropertyForm>;
+    SiteDialogs::DeletePlane = [](const QString& name) {
+        return PlaneModule::DeletePlane(MainFrame::Current(), name,
+                                        [name](int32_t) { RemovePlanItemLeaf(KindPlane, name); });
+    };
+    SiteDialogs::DeleteCross = [](const QString& name) {
+        return CrossModule::DeleteCross(MainFrame::Current(), name,
+                                        [name](int32_t) { RemovePlanItemLeaf(KindCross, name); });
+    };
+    ItemViewerHooks::ShowPlaneView = [](const QString& name) {
+        PlaneModule::ShowPlaneView(PlaneModule::FindPlane(name),
+                                   [](const QString& plan, int16_t coordType, int16_t jpCoordNo, const CItemCol& items,
+                                      int16_t baseJpProjNo) {
+                                       return CPlaneFigure().ShowPlane(plan, coordType, jpCoordNo, items, baseJpProjNo);
+                                   });
+    };
+    ItemViewerHooks::ShowCrossView = [](const QString& name) {
+        CrossModule::ShowCrossView(CrossModule::FindCross(name), [](const QString& cross, const CItemCol& items) {
+            return CCrossFigure().ShowCross(cross, items);
+        });
+    };
+}
+
 void ComposeSettings()
 {
     SystemModule::LoadDepthCommentsHook = [] {
@@ -591,6 +645,7 @@ void Compose()
     InstrumentCoefComposition::RegisterCoefAccess();
     InstrumentPropertyComposition::RegisterPropertyAccess();
     ComposeWeather();
+    ComposePlanViews();
     EntryWindowComposition::Compose();
     XmlSheetComposition::Compose();
     MainFrame::CommandProviders.push_back(DataWorkCommands::Connect);

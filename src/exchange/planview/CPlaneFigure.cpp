@@ -2,15 +2,12 @@
 
 #include "common/Values.h"
 #include "exchange/planview/CPlaneXml.h"
+#include "exchange/planview/RequestNameIndex.h"
 #include "files/CItemCol.h"
 #include "files/InstHeader.h"
 #include "files/GenbaModule.h"
 #include "files/GenbaRecord.h"
 #include "files/ItemModule.h"
-
-#include <QHash>
-
-#include <array>
 
 namespace {
 
@@ -24,23 +21,15 @@ public:
         const GenbaModule::ItemFieldAccess* access = GenbaModule::FindItemFieldAccess(kind);
         if (!IsValidKind(kind) || !access || !access->Position)
             return ItemModule::GetItemPosition(kind, name, position);
-        QHash<QString, int32_t>& index = byName_[size_t(kind)];
-        if (index.isEmpty()) {
-            const QStringList& names = OpenGenba.NameList[size_t(kind)];
-            index.reserve(names.size());
-            // The first of two equal names wins, as in the kind's own search.
-            for (qsizetype i = names.size() - 1; i >= 0; --i)
-                index.insert(names.at(i), int32_t(i));
-        }
-        const auto found = index.constFind(name);
-        if (found == index.constEnd())
+        const int32_t found = names_.Find(kind, name);
+        if (found < 0)
             return false;
-        position = access->Position(OpenGenba.WeatherBase(kind) + *found);
+        position = access->Position(OpenGenba.WeatherBase(kind) + found);
         return true;
     }
 
 private:
-    std::array<QHash<QString, int32_t>, InstrumentKindCount> byName_;
+    RequestNameIndex names_;
 };
 
 } // namespace

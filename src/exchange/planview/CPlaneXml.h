@@ -1,9 +1,14 @@
 #pragma once
 
-#include <QString>
-#include <QByteArray>
+#include "files/InstrumentKind.h"
 
+#include <QByteArray>
+#include <QString>
+
+#include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 class CItem;
 
@@ -38,6 +43,20 @@ public:
     static QString ReferType(int16_t coordType, int16_t jpCoordNo);
 
 private:
-    // The children of "param" as they are written, in the order they were added.
-    QString body_;
+    void Grow(size_t bytes);
+    void Put(std::string_view bytes);
+    template <size_t N>
+    void Put(const char (&text)[N]);
+    // Appends ` name="value"`, `lead` being ` name="`.
+    template <size_t N>
+    void PutAttribute(const char (&lead)[N], std::string_view value);
+
+    // The children of "param" as they are written, in the order they were
+    // added, already in the code page: the first `used_` bytes of `body_`.
+    std::string body_;
+    size_t used_ = 0;
+    // Each kind's name in the file's bytes, converted on its first item.
+    std::array<QByteArray, InstrumentKindCount> kindNames_;
+    // The last text converted, kept to reuse its buffer.
+    QByteArray scratch_;
 };

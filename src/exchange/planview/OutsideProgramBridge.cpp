@@ -1,12 +1,15 @@
 #include "exchange/planview/OutsideProgramBridge.h"
 
 #include "common/CExeStart.h"
+#include "exchange/planview/RequestNameIndex.h"
 #include "files/CItemCol.h"
 #include "files/FileModule.h"
 #include "files/GenbaModule.h"
 #include "files/GenbaRecord.h"
+#include "files/KindRegistry.h"
 #include "files/SafeFile.h"
 #include "files/SavedDataPath.h"
+#include "files/SiteSave.h"
 #include "files/SiteFileState.h"
 #include "files/SystemModule.h"
 #include "platform/Cp932.h"
@@ -49,6 +52,32 @@ QString DeleteFailureText(const QString& programName, const QString& path)
     return QStringLiteral("%1: ファイルを削除できませんでした。\r\n%2").arg(programName, QDir::toNativeSeparators(path));
 }
 
+// The data-file paths of one request's items, each found by name through one
+// index per kind instead of the kind's search of its table per item. Each
+// path is the one FileModule2nd::GetSavedDataPath gives, the item's data file
+// written first when it has unsaved changes.
+class RequestDataPaths {
+public:
+    QString Of(int16_t kind, const QString& name)
+    {
+        // Only the kinds whose data files the outside programs read have a path.
+        const bool served = (kind >= KindWater && kind <= KindOther) || kind == KindGps;
+        const KindDescriptor* ops = served ? KindRegistry::Find(kind) : nullptr;
+        if (!ops || !ops->IsUnsaved || !ops->DataPath || !ops->RecordName)
+            return FileModule2nd::GetSavedDataPath(name, kind);
+        const int32_t slot = slots_.Find(kind, name);
+        // A name the list lacks, or a list out of step with the table, is left to the kind's search.
+        if (slot < 0 || ops->RecordName(slot) != name)
+            return FileModule2nd::GetSavedDataPath(name, kind);
+        if (ops->IsUnsaved(slot))
+            FileModule::SaveItemFile(kind, slot); // a reference is never written; its path stays
+        return ops->DataPath(slot);
+    }
+
+private:
+    RequestNameIndex slots_;
+};
+
 } // namespace
 
 namespace OutsideProgramBridge {
@@ -81,13 +110,14 @@ bool WriteRequestText(const QString& path, const QString& itemName, std::initial
                       const CItemCol& items, QString* errorText)
 {
     QStringList lines{itemName, OpenGenba.Name};
+    RequestDataPaths paths;
     for (const RequestSection& section : sections) {
         lines.append(QString::fromLatin1(section.header));
         for (int32_t i = 1; i <= items.count(); ++i) {
             const std::shared_ptr<CItem> item = items.Item(i);
             // Writes the item's data file first when it has unsaved changes.
             if (item && item->Kind == section.kind)
-                lines.append(FileModule2nd::GetSavedDataPath(item->name, section.kind));
+                lines.append(paths.Of(section.kind, item->name));
         }
     }
     return SafeFile::WriteFileWhole(path, Cp932::EncodeLines(lines), errorText);

@@ -17,14 +17,6 @@ const double M = MissingValue;
 // falls back to when two readings are swapped.
 class ARWChangeWalkTest : public RegressionFixture {
 protected:
-    static std::vector<uint64_t> Bits(const std::vector<double>& series)
-    {
-        std::vector<uint64_t> bits(series.size());
-        if (!series.empty())
-            std::memcpy(bits.data(), series.data(), series.size() * sizeof(double));
-        return bits;
-    }
-
     struct Outcome {
         bool ok = false;
         QString text;

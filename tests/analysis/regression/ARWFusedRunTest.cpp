@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <random>
 
@@ -34,6 +35,11 @@ protected:
         Between,
         // Readings from step 5 on only, one dated before day 0 first.
         LateStart,
+        // Values of 0, -0 and below 0 in turn on two steps of three.
+        Zeros,
+        // Values that cancel in some orders of adding and not in others
+        // (1E17 plus 3 is 1E17): a sum taken out of step order shows.
+        Cancelling,
     };
 
     // `steps` readings of a kind's own spacing with the shape's faults, from
@@ -51,6 +57,10 @@ protected:
                 date += (i % 2 ? 1 : -1) * (hourly ? 0.4 / 86400 : 1E-7);
             if (shape == Negative && i % 4 == 0)
                 value = -value;
+            if (shape == Zeros && i % 3 != 2)
+                value = i % 4 == 0 ? 0.0 : i % 4 == 1 ? -0.0 : -value;
+            if (shape == Cancelling)
+                value = std::array<double, 5>{1E17, 3, -1E17, 5, level}[size_t(i % 5)] + (i % 5 == 4 ? value : 0.0);
             if (shape == NoneInPeriod)
                 date += 1000;
             readings.push_back({date, value});
@@ -118,6 +128,13 @@ protected:
         const bool samplersOk = ARWRun::RunBySamplers(samplersData, samplers);
         const std::string at = label.toStdString();
         EXPECT_EQ(fusedOk, samplersOk) << at;
+        ExpectSameResults(fusedData, fused, samplersData, samplers, at);
+    }
+
+    // Every result and array of two runs the same to the bit.
+    static void ExpectSameResults(const CDataARW& fusedData, const ARWRunContext& fused, const CDataARW& samplersData,
+                                  const ARWRunContext& samplers, const std::string& at)
+    {
         EXPECT_EQ(fusedData.CorrelationErrorText(), samplersData.CorrelationErrorText()) << at;
         const std::vector<double> fusedResults = {fusedData.CorA, fusedData.CorB, fusedData.corr, fusedData.corExpA,
                                                   fusedData.corExpB, fusedData.corExpR, fusedData.AveX,
@@ -579,6 +596,140 @@ TEST_F(ARWFusedRunTest, EndsATargetReadingOffTheScaleAsTheSamplersDo)
             }
         }
     }
+}
+
+// The straight line's stretches taken four steps at a time where the
+// machine has the lanes, and one at a time: each the samplers' run to the
+// bit, over readings with gaps, off the steps or near them, two on a step,
+// from before the window, a single one, values of 0, -0 and below 0 under
+// each rule, adjusted readings, stretches no multiple of four long, hourly
+// runs from inside a day (fours across each day's end) or from before day 0
+// on into it, and a sampling period that starts and ends inside a stretch.
+TEST_F(ARWFusedRunTest, TakesStretchesFourStepsAtATimeAsOneAtATime)
+{
+    struct LanesRestored {
+        ~LanesRestored() { ARWRun::AllowFourLaneStretches(true); }
+    } restored;
+    std::mt19937 random(72);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const struct {
+        int16_t base, target;
+    } pairs[] = {{WaterLevelKind, AnchorLoadKind},
+                 {AnchorLoadKind, OtherSeriesKind},
+                 {OtherSeriesKind, WaterLevelKind},
+                 {EffectiveRainKind, WaterLevelKind},
+                 {EffectiveRainKind, AnchorLoadKind}};
+    const struct {
+        bool hourly;
+        double first;
+    } starts[] = {{true, Day(0)}, {true, Day(0) + 5.0 / 24}, {true, -2.0 - 5.0 / 24}, {false, Day(0)},
+                  {false, -40.0 - 5.0 / 24}};
+    Tally tally;
+    int number = 0;
+    for (const auto& start : starts) {
+        const int16_t interval = start.hourly ? IntervalHour : IntervalDay;
+        const auto stepDate = [&](int i) { return ARWSteps::Add(start.first, i, start.hourly); };
+        std::vector<Reading> rain;
+        for (int i = -8; i < 50; ++i)
+            rain.push_back({stepDate(i), unit(random) < 0.4 ? std::round(unit(random) * 40) / 2 : 0.0});
+        const QString gauge = QStringLiteral("R4-%1").arg(++number);
+        AddWeather(KindRain, gauge, interval, rain);
+        for (const Shape shape :
+             {Whole, TargetGaps, BaseGaps, NearDates, Negative, Zeros, Cancelling, Doubled, Between, LateStart}) {
+            for (const int steps : {1, 6, 43}) {
+                // The gaps lie on steps 3 to 9.
+                if ((shape == TargetGaps || shape == BaseGaps) && steps < 10)
+                    continue;
+                for (const auto& pair : pairs) {
+                    const QString tag = QStringLiteral("F4-%1-%2-%3-%4-%5")
+                                            .arg(number)
+                                            .arg(int(shape))
+                                            .arg(steps)
+                                            .arg(pair.base)
+                                            .arg(pair.target);
+                    const QString base = pair.base == EffectiveRainKind ? gauge : QStringLiteral("B") + tag;
+                    const QString target = QStringLiteral("T") + tag;
+                    if (pair.base != EffectiveRainKind)
+                        AddOfKind(pair.base, base, interval,
+                                  Readings(random, shape == TargetGaps ? Whole : shape, start.hourly, steps, 5.0,
+                                           start.first));
+                    AddOfKind(pair.target, target, interval,
+                              Readings(random, shape == BaseGaps ? Whole : shape, start.hourly, steps, 2.0,
+                                       start.first));
+                    CDataARW data = Regression(pair.base, base, pair.target, target, 0);
+                    data.dateSpan = start.hourly ? 1 : 0;
+                    data.JiAlpha = 0.8;
+                    data.JiDays = 3;
+                    data.DateAnaStart = stepDate(0);
+                    data.DateAnaEnd = stepDate(steps - 1);
+                    for (const bool inside : {false, true}) {
+                        data.DateSamplingStart = stepDate(inside ? 2 : 0);
+                        data.DateSamplingEnd = stepDate(inside ? std::max(steps - 4, 2) : steps - 1);
+                        for (const int16_t rule : {0, 1, 2}) {
+                            data.WaterSampling = data.AnchorSampling = data.otherSampling = rule;
+                            for (const bool lanes : {true, false}) {
+                                ARWRun::AllowFourLaneStretches(lanes);
+                                tally.Compare(data, tag + QStringLiteral(" %1%2%3").arg(inside).arg(rule).arg(lanes));
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    tally.ExpectBothPaths();
+}
+
+// The recession scan's correlation of a water level, whose rule takes a
+// level of 0 as against the movement too: its stretches four steps at a
+// time and one at a time make the same call to the bit.
+TEST_F(ARWFusedRunTest, TakesTheCorrelationsStretchesFourStepsAtATimeAsOneAtATime)
+{
+    struct LanesRestored {
+        ~LanesRestored() { ARWRun::AllowFourLaneStretches(true); }
+    } restored;
+    std::mt19937 random(41105);
+    std::vector<Reading> rain;
+    for (int d = -5; d < 50; ++d)
+        rain.push_back({Day(d), double((d * 7 + 35) % 11)});
+    AddWeather(KindRain, QStringLiteral("RC"), IntervalDay, rain);
+    int calls = 0;
+    for (const Shape shape : {Whole, TargetGaps, Negative, Zeros, Cancelling, Between, LateStart}) {
+        for (const int steps : {6, 43}) {
+            if (shape == TargetGaps && steps < 10)
+                continue;
+            const QString water = QStringLiteral("WC%1-%2").arg(int(shape)).arg(steps);
+            AddOfKind(WaterLevelKind, water, IntervalDay, Readings(random, shape, false, steps, 2.0, Day(0)));
+            for (const int16_t rule : {0, 1, 2}) {
+                for (const bool inside : {false, true}) {
+                    CDataARW data;
+                    data.InitData();
+                    data.MinIndexCheck = EffectiveRainKind;
+                    data.MaxIndexCheck = WaterLevelKind;
+                    data.AnalyzeSetting = QStringLiteral("RC");
+                    data.AnalyzeSampling = water;
+                    data.DateSamplingStart = Day(0);
+                    data.DateSamplingEnd = Day(steps - 1);
+                    data.DateAnaStart = Day(inside ? 2 : 0);
+                    data.DateAnaEnd = Day(inside ? steps - 3 : steps - 1);
+                    data.JiAlpha = 0.6;
+                    data.JiDays = 3;
+                    data.WaterSampling = rule;
+                    CDataARW fourData = data, oneData = data;
+                    ARWRunContext four, one;
+                    ARWRun::AllowFourLaneStretches(true);
+                    const bool fourOk = ARWcalcModule::CalcCorrelationRainToWater(fourData, four);
+                    ARWRun::AllowFourLaneStretches(false);
+                    const bool oneOk = ARWcalcModule::CalcCorrelationRainToWater(oneData, one);
+                    const std::string at = (water + QStringLiteral(" %1%2").arg(rule).arg(inside)).toStdString();
+                    EXPECT_EQ(fourOk, oneOk) << at;
+                    ExpectSameResults(fourData, four, oneData, one, at);
+                    calls += fourOk ? 1 : 0;
+                }
+            }
+        }
+    }
+    EXPECT_GT(calls, 40);
 }
 
 } // namespace ARWFusedRunTests

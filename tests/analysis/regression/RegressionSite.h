@@ -104,42 +104,43 @@ protected:
         return data;
     }
 
+    // The bits of each value of a series: what a bit-for-bit comparison compares.
+    static std::vector<uint64_t> Bits(const std::vector<double>& series)
+    {
+        std::vector<uint64_t> bits(series.size());
+        if (!series.empty())
+            std::memcpy(bits.data(), series.data(), series.size() * sizeof(double));
+        return bits;
+    }
+
+    // Two calls of one correlation held to each other to the bit: the
+    // failure text, every result of the fit, the count and direction, and
+    // every array of their contexts.
+    static void ExpectSameCallResults(const CDataARW& walkedData, const CDataARW& samplersData,
+                                      const ARWRunContext& walked, const ARWRunContext& samplers,
+                                      const std::string& at)
+    {
+        EXPECT_EQ(walkedData.CorrelationErrorText(), samplersData.CorrelationErrorText()) << at;
+        const auto results = [](const CDataARW& d) {
+            return std::vector<double>{d.CorA, d.CorB, d.corr, d.corExpA, d.corExpB, d.corExpR,
+                                       d.AveX, d.AveY, d.vx,   d.vy,      d.vxy};
+        };
+        EXPECT_EQ(Bits(results(walkedData)), Bits(results(samplersData))) << at;
+        EXPECT_EQ(walkedData.numbersampling, samplersData.numbersampling) << at;
+        EXPECT_EQ(walkedData.FinalActionSgn, samplersData.FinalActionSgn) << at;
+        const std::vector<double> ARWRunContext::*arrays[] = {
+            &ARWRunContext::ARWBaseValues,     &ARWRunContext::ARWTargetValues, &ARWRunContext::ARWMeasuredValues,
+            &ARWRunContext::ARWAnalysedValues, &ARWRunContext::ARWDates,        &ARWRunContext::ARWAccumulatedValues,
+            &ARWRunContext::ARWSampledX,       &ARWRunContext::ARWSampledY};
+        for (size_t a = 0; a < std::size(arrays); ++a)
+            EXPECT_EQ(Bits(walked.*arrays[a]), Bits(samplers.*arrays[a])) << at << " array " << a;
+    }
+
     // The entries of a series, MissingValue shown as such.
     static std::vector<double> Slice(const std::vector<double>& series, size_t from, size_t to)
     {
         return std::vector<double>(series.begin() + long(from), series.begin() + long(to) + 1);
     }
 };
-
-// A series by its bits: equal only when every value is the same to the bit.
-inline std::vector<uint64_t> SeriesBits(const std::vector<double>& series)
-{
-    std::vector<uint64_t> bits(series.size());
-    if (!series.empty())
-        std::memcpy(bits.data(), series.data(), series.size() * sizeof(double));
-    return bits;
-}
-
-// Two calls of one correlation held to each other to the bit: the failure
-// text, every result of the fit, the count and direction, and every array
-// of their contexts.
-inline void ExpectSameCallResults(const CDataARW& walkedData, const CDataARW& samplersData,
-                                  const ARWRunContext& walked, const ARWRunContext& samplers, const std::string& at)
-{
-    EXPECT_EQ(walkedData.CorrelationErrorText(), samplersData.CorrelationErrorText()) << at;
-    const auto results = [](const CDataARW& d) {
-        return std::vector<double>{d.CorA, d.CorB, d.corr, d.corExpA, d.corExpB, d.corExpR,
-                                   d.AveX, d.AveY, d.vx,   d.vy,      d.vxy};
-    };
-    EXPECT_EQ(SeriesBits(results(walkedData)), SeriesBits(results(samplersData))) << at;
-    EXPECT_EQ(walkedData.numbersampling, samplersData.numbersampling) << at;
-    EXPECT_EQ(walkedData.FinalActionSgn, samplersData.FinalActionSgn) << at;
-    const std::vector<double> ARWRunContext::*arrays[] = {
-        &ARWRunContext::ARWBaseValues,     &ARWRunContext::ARWTargetValues, &ARWRunContext::ARWMeasuredValues,
-        &ARWRunContext::ARWAnalysedValues, &ARWRunContext::ARWDates,        &ARWRunContext::ARWAccumulatedValues,
-        &ARWRunContext::ARWSampledX,       &ARWRunContext::ARWSampledY};
-    for (size_t a = 0; a < std::size(arrays); ++a)
-        EXPECT_EQ(SeriesBits(walked.*arrays[a]), SeriesBits(samplers.*arrays[a])) << at << " array " << a;
-}
 
 } // namespace RegressionSite

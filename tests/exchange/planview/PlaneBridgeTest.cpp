@@ -139,6 +139,26 @@ TEST_F(PlaneBridgeTest, RequestTextListsTheDataFilesOfTheViewersKindsInPlanOrder
                                                            "/site/T2.tlt", "/site/T1.tlt", "[GPS]", "[EXPAND]"}));
 }
 
+TEST_F(PlaneBridgeTest, RequestTextWritesAnItemWithUnsavedChangesBeforeListingItsFile)
+{
+    for (const char* name : {"T1", "傾斜-2"}) {
+        TiltGaugeRecord& tilt = TiltGauges.at(size_t(TiltModule::NewTiltGauge(QString::fromUtf8(name))));
+        tilt.FilePath = QStringLiteral("/site/") + QString::fromUtf8(name) + QStringLiteral(".tlt");
+    }
+    TiltGauges[1].UnsavedFlg = true;
+    CItemCol items;
+    for (const char* name : {"傾斜-2", "無い", "T1"})
+        items.AddNew(KindTilt, QString::fromUtf8(name));
+    const QString path = Path("Request.txt");
+    ASSERT_TRUE(CPlaneFigure::WriteRequestText(path, QStringLiteral("P"), items));
+    EXPECT_FALSE(TiltGauges[1].UnsavedFlg);
+    const QString saved = TiltGauges[1].FilePath;
+    EXPECT_NE(saved, QStringLiteral("/site/傾斜-2.tlt"));
+    EXPECT_TRUE(QFileInfo::exists(saved)) << saved.toStdString();
+    EXPECT_EQ(Cp932::DecodeLines(Read(path)), (QStringList{"P", "現場A", "[INCLINO]", "[DIST]", "[TILT]", saved, "",
+                                                           "/site/T1.tlt", "[GPS]", "[EXPAND]"}));
+}
+
 TEST_F(PlaneBridgeTest, AViewerThatCannotStartIsNamedAndAStaleSaveMarkStillCounts)
 {
     // Kept as the exchange defines it: a "Save.txt" found before the start is this run's.

@@ -12,6 +12,7 @@
 #include "files/KindRegistry.h"
 #include "instruments/timeseries/ExpandGaugeRecord.h"
 #include "instruments/timeseries/ExpandModule.h"
+#include "instruments/timeseries/OtherGaugeRecord.h"
 #include "instruments/timeseries/OtherModule.h"
 #include "instruments/timeseries/TiltExpandGpsOtherKinds.h"
 #include "instruments/timeseries/TiltGaugeRecord.h"
@@ -25,6 +26,13 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <iconv.h>
+
+#include <cmath>
+#include <limits>
+#include <iomanip>
+#include <random>
 
 namespace {
 
@@ -255,6 +263,25 @@ TEST_F(PlaneRequestXmlTest, ValuesAreFormattedAsTheViewerReadsThem)
     EXPECT_EQ(CPlaneXml::FormatCoordinate(-0.5), "-0.500000");
     EXPECT_EQ(CPlaneXml::FormatCoordinate(1234567.0), "1234567.000000");
     EXPECT_EQ(CPlaneXml::FormatCoordinate(MissingValue), "");
+    // Written as Qt writes them, halves and signed zeros too.
+    for (double value : {-0.0, -0.0000004, 0.0000005, 0.0000015, 2.5e-7, 139.7500005, -35.123456789, 999999999999999.9,
+                         1e15, 1e300, -1e20, std::numeric_limits<double>::infinity(),
+                         -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(CPlaneXml::FormatCoordinate(value), QString::number(value, 'f', 6)) << value;
+    // Degrees, metres and their halves of a millionth, over every magnitude used.
+    std::mt19937_64 random(79);
+    int differing = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const double magnitude = std::pow(10.0, double(int(random() % 16)) - 7);
+        const double value = (i % 3 == 0)
+                                 ? (double(int64_t(random() % 20000000000) - 10000000000) + 0.5) / 1e6
+                                 : std::uniform_real_distribution<double>(-magnitude, magnitude)(random);
+        const QString written = CPlaneXml::FormatCoordinate(value);
+        const QString qts = QString::number(value, 'f', 6);
+        EXPECT_TRUE(written == qts || differing >= 5) << std::setprecision(17) << value << ": " << written.toStdString();
+        differing += written != qts;
+    }
+    EXPECT_EQ(differing, 0);
     for (int part = 0; part < 4; ++part) {
         int16_t dmsf[4] = {35, 30, 15, 12};
         dmsf[part] = MissingInt16;
@@ -285,6 +312,125 @@ TEST_F(PlaneRequestXmlTest, TheDocumentIsInTheJapaneseCodePageAndReplacedOnlyWho
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), bytes);
     EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Request.xml"});
+}
+
+// The bytes of the whole document, built the slow and obvious way: one text
+// with every item looked up on its own, converted in one call of the converter.
+QByteArray ReferenceRequest(int16_t coordType, int16_t zone, const CItemCol& items, int16_t base)
+{
+    const auto attribute = [](const QString& name, const QString& value) {
+        QString escaped;
+        for (const QChar c : value) {
+            switch (c.unicode()) {
+            case '&': escaped += "&amp;"; break;
+            case '<': escaped += "&lt;"; break;
+            case '>': escaped += "&gt;"; break;
+            case '"': escaped += "&quot;"; break;
+            case '\t': escaped += "&#9;"; break;
+            case '\n': escaped += "&#10;"; break;
+            case '\r': escaped += "&#13;"; break;
+            default: escaped += c;
+            }
+        }
+        return " " + name + "=\"" + escaped + "\"";
+    };
+    const auto coordinate = [](double v) { return v == MissingValue ? QString() : QString::number(v, 'f', 6); };
+    const QString refer = coordType == 1 ? "1" : coordType == 2 && zone != 0 ? "2" : "3";
+    const QString rectNo = QString::number(coordType == 2 ? zone : 0);
+    QString text = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<param><hostApp" + attribute("name", "Tervix") +
+                   attribute("mode", coordType == 0 ? "Figure" : "Map") + "/>";
+    bool centred = false;
+    for (int32_t i = 1; i <= items.count(); ++i) {
+        const CItem& item = *items.Item(i);
+        double lonX = 0;
+        double latY = 0;
+        CPlaneFigure::GetItemLonLat(item.Kind, item.name, coordType, lonX, latY);
+        if (!centred && lonX != MissingValue && latY != MissingValue) {
+            text += "<centerPos" + attribute("latY", coordinate(latY)) + attribute("lonX", coordinate(lonX)) +
+                    attribute("scaleRate", "0.8129") + attribute("level", "12") + attribute("gsiClass", "0") +
+                    attribute("jpRectNo", rectNo) + attribute("baseJpProjNo", QString::number(base)) + "/>";
+            centred = true;
+        }
+        QString partsName = item.KindName();
+        for (const OtherGaugeRecord& other : OtherGauges)
+            if (item.Kind == KindOther && other.Header.Name == item.name && !other.ValueName.isEmpty()) {
+                partsName = other.ValueName;
+                break;
+            }
+        text += "<parts" + attribute("name", partsName) + attribute("id", item.KindName() + item.name) +
+                attribute("shape", QString::number(item.MarkTypeNo())) +
+                attribute("color", QString::asprintf("%06X", unsigned(item.MarkColor()) & 0xFFFFFFu)) +
+                "><points><point" + attribute("name", item.name) + attribute("latY", coordinate(latY)) +
+                attribute("lonX", coordinate(lonX)) + attribute("jpRectNo", rectNo) + attribute("referType", refer) +
+                attribute("visible", "1") + "/></points></parts>";
+    }
+    text += "</param>\r\n";
+
+    iconv_t converter = iconv_open("CP932", "UTF-16LE");
+    QByteArray bytes(text.size() * 2, '\0');
+    char* in = reinterpret_cast<char*>(text.data());
+    size_t inLeft = size_t(text.size()) * 2;
+    char* out = bytes.data();
+    size_t outLeft = size_t(bytes.size());
+    const bool converted = converter != reinterpret_cast<iconv_t>(-1) &&
+                           iconv(converter, &in, &inLeft, &out, &outLeft) != size_t(-1) && inLeft == 0;
+    if (converter != reinterpret_cast<iconv_t>(-1))
+        iconv_close(converter);
+    EXPECT_TRUE(converted) << "the reference holds a character the code page lacks";
+    bytes.truncate(bytes.size() - qsizetype(outLeft));
+    return bytes;
+}
+
+TEST_F(PlaneRequestXmlTest, TheDocumentHasTheBytesOfOneBuiltTheSlowWayOverAVariedSite)
+{
+    // Plane rectangular (2) or drawing (0) coordinates.
+    const auto placed = [](int16_t type, double x, double y) {
+        InstPosition p;
+        p.CoordType = type;
+        (type == 2 ? p.PlaneX : p.X) = x;
+        (type == 2 ? p.PlaneY : p.Y) = y;
+        return p;
+    };
+    const QStringList names{"傾斜計-1", "ｶﾝｿｸ&<1>", "T\t\"2\"\r\n", "孔内Ａ－３", "B-4", "表示①Ⅱ"};
+    const std::vector<InstPosition> positions{
+        Degrees(Angle(35, 30, 15, 12), Angle(139, 45, 0, 9999)),
+        placed(2, -1234.5, 678.25),
+        placed(0, 0.0000005, -99999.125),
+        Degrees(Angle(36, 0, 0, MissingInt16), Angle(140, 0, 0, 0)),
+        placed(2, 1e7 / 3, -0.0000004),
+        InstPosition{}};
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        AddTilt(names[i], positions[size_t(i)]);
+        // An extensometer of each name too, placed in another type.
+        ExpandGauges.at(size_t(ExpandModule::NewExpandGauge(names[i]))).Header.Position =
+            positions[size_t(positions.size() - 1 - size_t(i))];
+    }
+    OtherGauges.at(size_t(OtherModule::NewOtherGauge(QStringLiteral("間隙-1")))).ValueName =
+        QStringLiteral("間隙水圧<kPa>&\"");
+    OtherModule::NewOtherGauge(QStringLiteral("O&2"));
+    CPlaneMarkCol& marks = ProgramPlaneMarks::Current();
+    marks.Item(marks.itemIndex(KindExpand))->Color = 0x0A0B0C;
+    marks.Item(marks.itemIndex(KindExpand))->Mark = 7;
+
+    CItemCol items;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        items.AddNew(KindTilt, names[i]);
+        items.AddNew(KindExpand, names[names.size() - 1 - i]);
+    }
+    for (const char* name : {"間隙-1", "O&2", "無い"})
+        items.AddNew(KindOther, QString::fromUtf8(name));
+    items.AddNew(KindClinoPole, QStringLiteral("消えた"));
+    items.AddNew(KindTilt, names[0]);
+
+    const QString path = temp.filePath(QStringLiteral("Request.xml"));
+    for (const auto& [type, zone] : {std::pair{1, 0}, std::pair{2, 7}, std::pair{2, 0}, std::pair{0, 0}}) {
+        ASSERT_TRUE(CPlaneFigure::WriteRequestXml(path, int16_t(type), int16_t(zone), items, 9));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray written = file.readAll();
+        EXPECT_EQ(written, ReferenceRequest(int16_t(type), int16_t(zone), items, 9)) << type << " " << zone;
+        EXPECT_TRUE(written.contains("name=\"T&#9;&quot;2&quot;&#13;&#10;\""));
+    }
 }
 
 TEST_F(PlaneRequestXmlTest, OpeningPassesOnlyTheItemsTheSiteStillHoldsAndTheZoneOfAPlaneRectangularPlan)

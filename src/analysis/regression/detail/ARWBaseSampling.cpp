@@ -3,6 +3,7 @@
 
 #include "analysis/correlation/EffectiveRainCache.h"
 #include "analysis/regression/ARWcalcModule.h"
+#include "analysis/regression/detail/ARWChangeBaseWalk.h"
 #include "analysis/regression/detail/ARWChangeSeries.h"
 #include "analysis/regression/detail/ARWReadings.h"
 #include "analysis/regression/detail/ARWRun.h"
@@ -107,6 +108,8 @@ bool SampleRain(State& s, int32_t index)
 bool LayChanges(State& s, const std::vector<double>& changes, int16_t kind)
 {
     std::vector<double>& base = s.Run.ARWBaseValues;
+    // What the walk in date order wrote is laid anew from the store's search.
+    std::fill(base.begin(), base.end(), MissingValue);
     ARWChangeSeries::LayOnto(changes, ARWSteps::Distance(s.BaseStart, s.W0, s.Hourly), base);
     if (!AnyPresent(base)) {
         s.Data.SetCorrelationErrorText(NoDataInPeriodText(kind));
@@ -114,6 +117,64 @@ bool LayChanges(State& s, const std::vector<double>& changes, int16_t kind)
     }
     ARWChangeSeries::Spread(base);
     *std::find_if(base.begin(), base.end(), [](double v) { return v != MissingValue; }) = MissingValue;
+    return true;
+}
+
+// The base instrument's step of working step 0.
+int64_t BaseOffset(const State& s)
+{
+    return ARWSteps::Distance(s.BaseStart, s.W0, s.Hourly);
+}
+
+// The base of the walk in date order, which laid the changes as LayChanges
+// lays them.
+bool WalkedChanges(State& s, ARWChangeBaseWalk::Outcome walked, int16_t kind)
+{
+    if (walked == ARWChangeBaseWalk::Outcome::Laid)
+        return true;
+    s.Data.SetCorrelationErrorText(NoDataInPeriodText(kind));
+    return false;
+}
+
+// The base of a tiltmeter or extensometer laid by the walk over its readings
+// with the data term from their ends (ARWChangeBaseWalk::TermFromEnds): true
+// when the walk confirmed that term, `sampled` then the sampler's outcome.
+// False leaves the base to the samplers below with the store's term, which
+// alone tells a failure or a fault: a walk with a wrong term sets nothing
+// but the base values.
+bool WalkWithTermFromEnds(State& s, int16_t kind, int32_t index, bool& sampled)
+{
+    double first = NoDate, last = NoDate;
+    if (!ARWChangeBaseWalk::TermFromEnds(kind, index, first, last))
+        return false;
+    // The step count ARWChangeSeries::StepCount takes without a fault (the
+    // first reading dates count the steps too).
+    const int64_t steps = ARWSteps::Distance(first, last, s.Hourly) + 1;
+    if (first == NoDate || last == NoDate || steps < 0 || steps > ARWSteps::MaxSteps(s.Hourly) + 1)
+        return false;
+    double chosen = NoDate, dateBoth = NoDate;
+    const int16_t option = s.Data.TiltBaseOption;
+    if (kind == GroundTiltKind) {
+        double dateNS = NoDate, dateEW = NoDate;
+        ARWRun::TiltExistDates(s.Hourly, index, first, last, s.Data.DateAnaStart, dateNS, dateEW, dateBoth);
+        chosen = option == 0 ? dateBoth : option == 2 ? dateEW : dateNS;
+    } else {
+        ARWRun::ExpandExistDate(s.Hourly, index, first, last, s.Data.DateAnaStart, chosen);
+    }
+    if (chosen == NoDate)
+        return false;
+    const int64_t offset = ARWSteps::Distance(first, s.W0, s.Hourly);
+    bool termHolds = false;
+    const ARWChangeBaseWalk::Outcome walked =
+        kind == GroundTiltKind
+            ? ARWChangeBaseWalk::LayTilt(index, first, steps, s.Hourly, option, dateBoth, offset, s.Run.ARWBaseValues,
+                                         &termHolds)
+            : ARWChangeBaseWalk::LayExpand(index, first, steps, s.Hourly, offset, s.Run.ARWBaseValues, &termHolds);
+    if (!termHolds)
+        return false;
+    s.BaseStart = first;
+    s.BaseEnd = last;
+    sampled = WalkedChanges(s, walked, kind);
     return true;
 }
 
@@ -128,6 +189,10 @@ bool SampleTilt(State& s, int32_t index)
         return false;
     }
     const int64_t steps = ARWChangeSeries::StepCount(s.BaseStart, s.BaseEnd, s.Hourly);
+    const ARWChangeBaseWalk::Outcome walked = ARWChangeBaseWalk::LayTilt(
+        index, s.BaseStart, steps, s.Hourly, option, dateBoth, BaseOffset(s), s.Run.ARWBaseValues);
+    if (walked != ARWChangeBaseWalk::Outcome::OutOfOrder)
+        return WalkedChanges(s, walked, GroundTiltKind);
     const ARWChangeSeries::TiltSeries series =
         ARWChangeSeries::BuildTilt(index, s.BaseStart, steps, s.Hourly, option, dateBoth);
     return LayChanges(s, option == 0 ? series.CompositeChange : option == 2 ? series.ChangeEW : series.ChangeNS,
@@ -143,6 +208,10 @@ bool SampleExpand(State& s, int32_t index)
         return false;
     }
     const int64_t steps = ARWChangeSeries::StepCount(s.BaseStart, s.BaseEnd, s.Hourly);
+    const ARWChangeBaseWalk::Outcome walked =
+        ARWChangeBaseWalk::LayExpand(index, s.BaseStart, steps, s.Hourly, BaseOffset(s), s.Run.ARWBaseValues);
+    if (walked != ARWChangeBaseWalk::Outcome::OutOfOrder)
+        return WalkedChanges(s, walked, GroundExpandKind);
     return LayChanges(s, ARWChangeSeries::BuildExpand(index, s.BaseStart, steps, s.Hourly).Change,
                       GroundExpandKind);
 }
@@ -175,6 +244,10 @@ bool SampleBase(State& s)
     // The readings' own steps matter only to the kinds above.
     default: return SamplePlain(s, index);
     }
+    bool sampled = false;
+    s.Run.ARWBaseValues.assign(s.Slots(), MissingValue);
+    if (WalkWithTermFromEnds(s, kind, index, sampled))
+        return sampled;
     StartBase(s, kind, index);
     return kind == GroundTiltKind ? SampleTilt(s, index) : SampleExpand(s, index);
 }

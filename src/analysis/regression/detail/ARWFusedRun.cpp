@@ -26,6 +26,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define STRETCH_WIDE_LANES 1
+#endif
 
 // GCC would pair the stretch's sums into vector lanes, whose shuffles cost
 // more than they save; other compilers know no such option and take the loop
@@ -124,6 +128,37 @@ struct FusedOutcome {
     bool InOrder = false;
 };
 
+#if defined(STRETCH_WIDE_LANES)
+// Whether the stretches (and the count of gaps after them) may go four steps
+// at a time; a test turns it off to hold the one-at-a-time loops to the same
+// bits.
+bool stretchLanesAllowed = true;
+
+bool StretchHasFourLanes()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has && stretchLanesAllowed;
+}
+
+// PresentWithoutGaps's count of the missing values from `at` on, eight steps
+// a turn in two fours while eight are left before `last`: `at` left where it
+// stopped.
+[[gnu::target("avx2")]] uint64_t CountMissingFourAtATime(const double* series, size_t& at, size_t last)
+{
+    const __m256d marker = _mm256_set1_pd(MissingValue);
+    __m256i counted = _mm256_setzero_si256(), also = _mm256_setzero_si256();
+    for (; at + 8 <= last; at += 8) {
+        counted = _mm256_sub_epi64(counted, _mm256_castpd_si256(_mm256_cmp_pd(_mm256_loadu_pd(series + at), marker,
+                                                                              _CMP_EQ_OQ)));
+        also = _mm256_sub_epi64(also, _mm256_castpd_si256(_mm256_cmp_pd(_mm256_loadu_pd(series + at + 4), marker,
+                                                                        _CMP_EQ_OQ)));
+    }
+    alignas(32) uint64_t lanes[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), _mm256_add_epi64(counted, also));
+    return lanes[0] + lanes[1] + lanes[2] + lanes[3];
+}
+#endif
+
 // Whether the series has a value on some step and none missing between its
 // first and its last: what the samplers would not fill. A pass of its own
 // after the walk, which spares the walk's loop the counting.
@@ -138,6 +173,10 @@ bool PresentWithoutGaps(const double* series, size_t steps)
         return false;
     size_t at = first;
     uint64_t missing = 0;
+#if defined(STRETCH_WIDE_LANES)
+    if (StretchHasFourLanes())
+        missing = CountMissingFourAtATime(series, at, last);
+#endif
 #if defined(__SSE2__)
     // Two steps at a time: each missing one adds 1 (its mask is -1).
     const __m128d marker = _mm_set1_pd(MissingValue);
@@ -146,7 +185,7 @@ bool PresentWithoutGaps(const double* series, size_t steps)
         counted = _mm_sub_epi64(counted, _mm_castpd_si128(_mm_cmpeq_pd(_mm_loadu_pd(series + at), marker)));
     alignas(16) uint64_t lanes[2];
     _mm_store_si128(reinterpret_cast<__m128i*>(lanes), counted);
-    missing = lanes[0] + lanes[1];
+    missing += lanes[0] + lanes[1];
 #endif
     for (; at < last; ++at)
         missing += uint64_t(IsMissing(series[at]));
@@ -239,6 +278,192 @@ TakeLinedSteps(StepWriter<Exponential, PlacedBase, ZeroAgainst>& into, ARWSteps:
     return k;
 }
 
+#if defined(STRETCH_WIDE_LANES)
+// Four readings' dates and values, each in step order: a reading's date and
+// value lie side by side, so two of them fill a register, and the halves
+// sorted out give [d0 d2 d1 d3] and [v0 v2 v1 v3]. The dates are left in
+// that order, for a comparison with the step dates in the same order; the
+// values are put back in step order.
+struct FourReadings {
+    __m256d Dates;
+    __m256d Values;
+};
+
+[[gnu::target("avx2"), gnu::always_inline]] inline FourReadings LoadFourReadings(const ObservationPoint* r)
+{
+    const __m256d first = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(&r[0].date)),
+                                               _mm_loadu_pd(&r[1].date), 1);
+    const __m256d second = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(&r[2].date)),
+                                                _mm_loadu_pd(&r[3].date), 1);
+    return {_mm256_unpacklo_pd(first, second), _mm256_permute4x64_pd(_mm256_unpackhi_pd(first, second), 0xD8)};
+}
+
+// The values as FusedReadings::Read reads them: a missing one as it is, an
+// adjusted one times the factor plus the offset (the product rounded before
+// the sum, as the one-at-a-time loop takes it). BothPlain as
+// FusedReadings::ReadAs takes it.
+template <bool BothPlain>
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256d ReadFour(const FusedReadings& readings, __m256d v,
+                                                                    __m256d missing)
+{
+    if (BothPlain || readings.Plain)
+        return v;
+    const __m256d adjusted =
+        _mm256_add_pd(_mm256_mul_pd(v, _mm256_set1_pd(readings.Times)), _mm256_set1_pd(readings.Plus));
+    return _mm256_blendv_pd(adjusted, v, _mm256_cmp_pd(v, missing, _CMP_EQ_OQ));
+}
+
+// TakeLinedSteps of the straight line four steps at a time, for as many
+// whole fours as lie on the steps: how many steps it took, the rest (and a
+// four with a reading off its step) left to that loop. Every array slot is
+// what that loop writes, tested as it tests: a reading on its step by the
+// bits of its date, the rule of negative values and the missing values as
+// masks. Only the sums go one step after another in step order, as that
+// loop adds them.
+template <bool PlacedBase, bool ZeroAgainst, bool BothPlain, bool InPeriod>
+[[gnu::target("avx2"), gnu::noinline]] size_t
+TakeLinedStepsFourAtATime(StepWriter<false, PlacedBase, ZeroAgainst>& into, ARWSteps::StepClock& stepClock,
+                          const FusedReadings& b, const FusedReadings& t, const ObservationPoint* base,
+                          const ObservationPoint* target, size_t at, size_t limit)
+{
+    double* dates = into.Dates + at;
+    // Where the clock stands, in locals; its times read where they are.
+    const double* times = stepClock.Times;
+    const int64_t perDay = stepClock.PerDay;
+    int64_t clockSlot = stepClock.Slot, clockDay = stepClock.Day;
+    double clockWhole = stepClock.Whole, clockSign = stepClock.Sign;
+    double* baseValues = into.Base + at;
+    double* measured = into.Measured + at;
+    double* working = into.Working + at;
+    double* sampledX = into.SampledX + at;
+    double* sampledY = into.SampledY + at;
+    const FusedPairing pairing = into.Pairs;
+    const __m256d missing = _mm256_set1_pd(MissingValue), signBit = _mm256_set1_pd(-0.0);
+    const __m256d zero = _mm256_setzero_pd(), first = _mm256_set1_pd(pairing.First),
+                  last = _mm256_set1_pd(pairing.Last);
+    // The rule on a value against the movement: dropped (0), made positive
+    // (1), or kept (2 and any other on the straight line).
+    const __m256d drops = _mm256_castsi256_pd(_mm256_set1_epi64x(pairing.Rule == 0 ? -1 : 0));
+    const __m256d turns = _mm256_castsi256_pd(_mm256_set1_epi64x(pairing.Rule == 1 ? -1 : 0));
+    ARWRun::Sums& s = into.Sums;
+    __m256d sums = _mm256_setr_pd(s.X, s.Y, s.XX, s.YY);
+    double productSum = s.XY;
+    __m256i counted = _mm256_setzero_si256();
+    size_t k = 0;
+    for (; k + 4 <= limit; k += 4) {
+        // The four step dates, as the clock gives them one by one: within
+        // one day its sign times its times plus the day, as Date() adds them.
+        // Across a day's end (every four of daily steps) the clock's
+        // Date() and Next() one step after another, on where it stands,
+        // kept only when the four are taken.
+        __m256d date;
+        int64_t slot = clockSlot + 4, day = clockDay;
+        double whole = clockWhole, sign = clockSign;
+        if (slot <= perDay) {
+            date = _mm256_add_pd(_mm256_set1_pd(whole),
+                                 _mm256_mul_pd(_mm256_set1_pd(sign), _mm256_loadu_pd(times + clockSlot)));
+        } else if (perDay == 1 && day >= 0) {
+            // Four daily steps from day 0 on: each day plus the one time
+            // (the day's whole number exact, the time times 1 itself).
+            date = _mm256_add_pd(_mm256_add_pd(_mm256_set1_pd(whole), _mm256_setr_pd(0, 1, 2, 3)),
+                                 _mm256_set1_pd(times[0]));
+            slot = 0;
+            day += 4;
+            whole = static_cast<double>(day);
+        } else {
+            slot = clockSlot;
+            alignas(32) double four[4];
+            for (double& d : four) {
+                d = whole + sign * times[slot];
+                if (++slot == perDay) {
+                    slot = 0;
+                    whole = static_cast<double>(++day);
+                    sign = day >= 0 ? 1.0 : -1.0;
+                }
+            }
+            date = _mm256_load_pd(four);
+        }
+        if (slot == perDay) {
+            slot = 0;
+            whole = static_cast<double>(++day);
+            sign = day >= 0 ? 1.0 : -1.0;
+        }
+        const __m256i dateBits = _mm256_castpd_si256(_mm256_permute4x64_pd(date, 0xD8));
+        const FourReadings targetFour = LoadFourReadings(target + k);
+        __m256i onSteps = _mm256_cmpeq_epi64(_mm256_castpd_si256(targetFour.Dates), dateBits);
+        FourReadings baseFour{};
+        if constexpr (PlacedBase) {
+            baseFour = LoadFourReadings(base + k);
+            onSteps = _mm256_and_si256(onSteps, _mm256_cmpeq_epi64(_mm256_castpd_si256(baseFour.Dates), dateBits));
+        }
+        if (_mm256_movemask_pd(_mm256_castsi256_pd(onSteps)) != 0xF)
+            break;
+        __m256d x;
+        if constexpr (PlacedBase) {
+            x = ReadFour<BothPlain>(b, baseFour.Values, missing);
+            _mm256_storeu_pd(baseValues + k, x);
+        } else {
+            x = _mm256_loadu_pd(baseValues + k);
+        }
+        const __m256d m = ReadFour<BothPlain>(t, targetFour.Values, missing);
+        _mm256_storeu_pd(dates + k, date);
+        _mm256_storeu_pd(measured + k, m);
+        _mm256_storeu_pd(working + k, m);
+        // RuledValue on the straight line: a value against the movement
+        // (below 0, or 0 where it counts as against) other than the missing
+        // one is dropped or made positive by the rule, every other as it is.
+        const __m256d against = _mm256_andnot_pd(_mm256_cmp_pd(m, missing, _CMP_EQ_OQ),
+                                                 _mm256_cmp_pd(m, zero, ZeroAgainst ? _CMP_LE_OQ : _CMP_LT_OQ));
+        __m256d y = _mm256_blendv_pd(m, missing, _mm256_and_pd(against, drops));
+        y = _mm256_blendv_pd(y, _mm256_andnot_pd(signBit, m), _mm256_and_pd(against, turns));
+        __m256d pairs = _mm256_andnot_pd(_mm256_cmp_pd(x, missing, _CMP_EQ_OQ),
+                                         _mm256_cmp_pd(y, missing, _CMP_NEQ_UQ));
+        if constexpr (!InPeriod)
+            pairs = _mm256_and_pd(pairs, _mm256_and_pd(_mm256_cmp_pd(date, first, _CMP_NLT_UQ),
+                                                       _mm256_cmp_pd(date, last, _CMP_NGT_UQ)));
+        _mm256_storeu_pd(sampledX + k, _mm256_blendv_pd(missing, x, pairs));
+        _mm256_storeu_pd(sampledY + k, _mm256_blendv_pd(missing, y, pairs));
+        counted = _mm256_sub_epi64(counted, _mm256_castpd_si256(pairs));
+        // Each step's terms in a column [x, y, x², y²], added one column
+        // after another; xy the same in a scalar. A step without a pair
+        // adds 0, which leaves a sum as it is: a sum begun at 0 is never -0
+        // (0 plus -0, and x less x, are 0).
+        const __m256d xs = _mm256_and_pd(pairs, x), ys = _mm256_and_pd(pairs, y);
+        const __m256d xx = _mm256_mul_pd(xs, xs), yy = _mm256_mul_pd(ys, ys), xy = _mm256_mul_pd(xs, ys);
+        const __m256d low0 = _mm256_unpacklo_pd(xs, ys), high0 = _mm256_unpackhi_pd(xs, ys);
+        const __m256d low1 = _mm256_unpacklo_pd(xx, yy), high1 = _mm256_unpackhi_pd(xx, yy);
+        sums = _mm256_add_pd(sums, _mm256_permute2f128_pd(low0, low1, 0x20));
+        sums = _mm256_add_pd(sums, _mm256_permute2f128_pd(high0, high1, 0x20));
+        sums = _mm256_add_pd(sums, _mm256_permute2f128_pd(low0, low1, 0x31));
+        sums = _mm256_add_pd(sums, _mm256_permute2f128_pd(high0, high1, 0x31));
+        const __m128d xyLow = _mm256_castpd256_pd128(xy), xyHigh = _mm256_extractf128_pd(xy, 1);
+        productSum += _mm_cvtsd_f64(xyLow);
+        productSum += _mm_cvtsd_f64(_mm_unpackhi_pd(xyLow, xyLow));
+        productSum += _mm_cvtsd_f64(xyHigh);
+        productSum += _mm_cvtsd_f64(_mm_unpackhi_pd(xyHigh, xyHigh));
+        clockSlot = slot;
+        clockDay = day;
+        clockWhole = whole;
+        clockSign = sign;
+    }
+    stepClock.Slot = clockSlot;
+    stepClock.Day = clockDay;
+    stepClock.Whole = clockWhole;
+    stepClock.Sign = clockSign;
+    alignas(32) double lanes[4];
+    _mm256_store_pd(lanes, sums);
+    s.X = lanes[0];
+    s.Y = lanes[1];
+    s.XX = lanes[2];
+    s.YY = lanes[3];
+    s.XY = productSum;
+    alignas(32) int64_t counts[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(counts), counted);
+    s.Count += int32_t(counts[0] + counts[1] + counts[2] + counts[3]);
+    return k;
+}
+#endif
+
 // Every step in turn: the base's reading placed (PlacedBase) or its value
 // read from the array, the target's reading placed, each by the samplers'
 // date-order walk; the stretches where both readings lie on the steps taken
@@ -270,8 +495,19 @@ template <bool Exponential, bool PlacedBase, bool ZeroAgainst = false>
             const bool plain = (!PlacedBase || base.Plain) && target.Plain;
             const bool inPeriod = date >= pairing.First && lastDate <= pairing.Last;
             const auto take = [&]<bool BothPlain, bool InPeriod>() {
-                return TakeLinedSteps<Exponential, PlacedBase, ZeroAgainst, BothPlain, InPeriod>(
-                    w, clock, base, target, baseReadings, targetReadings, at, limit);
+                size_t four = 0;
+#if defined(STRETCH_WIDE_LANES)
+                // The straight line's fours first where the machine has the
+                // lanes, the rest one at a time.
+                if constexpr (!Exponential) {
+                    if (StretchHasFourLanes())
+                        four = TakeLinedStepsFourAtATime<PlacedBase, ZeroAgainst, BothPlain, InPeriod>(
+                            w, clock, base, target, baseReadings, targetReadings, at, limit);
+                }
+#endif
+                return four + TakeLinedSteps<Exponential, PlacedBase, ZeroAgainst, BothPlain, InPeriod>(
+                                  w, clock, base, target, PlacedBase ? baseReadings + four : baseReadings,
+                                  targetReadings + four, at + four, limit - four);
             };
             const size_t taken = plain ? (inPeriod ? take.template operator()<true, true>()
                                                    : take.template operator()<true, false>())
@@ -354,6 +590,15 @@ bool WalkAndFit(State& s, int32_t baseIndex, const SingleValueReadings& targetRe
 } // namespace
 
 namespace ARWRun {
+
+void AllowFourLaneStretches(bool allowed)
+{
+#if defined(STRETCH_WIDE_LANES)
+    stretchLanesAllowed = allowed;
+#else
+    (void)allowed;
+#endif
+}
 
 bool RunFusedSingleValues(State& s, int32_t baseIndex)
 {

@@ -161,6 +161,11 @@ void AnalyseSingleValues(State& state);
 // be laid anew and the object's results and text to be cleared (what it
 // wrote into the other arrays they empty or overwrite).
 bool RunFusedSingleValues(State& state, int32_t baseIndex);
+// Whether that walk may take the straight line's stretches (and count the
+// gaps after them) four steps at a time where the machine has the lanes (as
+// it does unless told otherwise): off, every step goes one at a time, to the
+// same bits.
+void AllowFourLaneStretches(bool allowed);
 
 // A working value after the negative-value rule relative to the direction
 // `sign` and, for the exponential formula, the logarithm; MissingValue when

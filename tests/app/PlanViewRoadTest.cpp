@@ -1,0 +1,306 @@
+// Plan views and cross sections through the composed program: made with the
+// real property dialogs from the main menu, kept by the site's save and
+// reopened, opened from the tree in a stand-in for the outside programs built
+// beside the tests, and deleted. The stand-in records where it ran and what it
+// was asked, changes the document it was handed and leaves "Save.txt".
+
+#include "SaveFrameFixture.h"
+#include "SiteTreeRows.h"
+#include "WindowDriving.h"
+
+#include "app/mainframe/MainMenus.h"
+#include "app/mainframe/PicExplorer.h"
+#include "common/CExeStart.h"
+#include "exchange/planview/CrossPropertyForm.h"
+#include "exchange/planview/OutsideProgramBridge.h"
+#include "exchange/planview/PlanItemRecords.h"
+#include "exchange/planview/PlanePropertyForm.h"
+#include "platform/Cp932.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <vector>
+
+namespace {
+
+class PlanViewRoadTest : public SaveFrameFixture {
+protected:
+    void SetUp() override
+    {
+        SaveFrameFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        CExeStart::PollMilliseconds = 10;
+        const QString install = temp.filePath(QStringLiteral("install"));
+        ASSERT_TRUE(QDir().mkpath(install + QStringLiteral("/Crossvane")));
+        // Installed under the names the program runs.
+        ASSERT_TRUE(QFile::link(QStringLiteral(EXCHANGE_STANDIN), install + QStringLiteral("/TervMapViewer")));
+        ASSERT_TRUE(QFile::link(QStringLiteral(EXCHANGE_STANDIN), install + QStringLiteral("/Crossvane/Crossvane")));
+        OutsideProgramBridge::SetInstallFolder(install);
+        MakeSite();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NE(OpenShown(), nullptr);
+    }
+
+    void TearDown() override
+    {
+        CExeStart::PollMilliseconds = 300;
+        OutsideProgramBridge::SetInstallFolder({});
+        SaveFrameFixture::TearDown();
+    }
+
+    MainFrame* OpenShown()
+    {
+        MainFrame* frame = Open();
+        if (frame) {
+            frame->showMaximized();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(frame));
+        }
+        return frame;
+    }
+
+    static MainFrame& Frame() { return *MainFrame::Current(); }
+    static PicExplorer& Tree() { return Frame().Tree(); }
+
+    static bool MenuChain(QMenu* menu, const QAction* item, std::vector<QMenu*>& chain)
+    {
+        chain.push_back(menu);
+        for (QAction* action : menu->actions())
+            if (action == item || (action->menu() && MenuChain(action->menu(), item, chain)))
+                return true;
+        chain.pop_back();
+        return false;
+    }
+
+    // Opens the menus from the bar down to the item and clicks it with the mouse.
+    static void ClickMenuItem(const char* name)
+    {
+        QAction* item = Frame().Menus().Item(QString::fromLatin1(name));
+        ASSERT_NE(item, nullptr) << name;
+        ASSERT_TRUE(item->isEnabled()) << name;
+        std::vector<QMenu*> chain;
+        for (QAction* top : Frame().menuBar()->actions())
+            if (top->menu() && MenuChain(top->menu(), item, chain))
+                break;
+        ASSERT_FALSE(chain.empty()) << name;
+        Frame().menuBar()->setActiveAction(chain.front()->menuAction());
+        for (size_t i = 1; i < chain.size(); ++i) {
+            ASSERT_TRUE(chain[i - 1]->isVisible()) << name;
+            QTest::mouseClick(chain[i - 1], Qt::LeftButton, {},
+                              chain[i - 1]->actionGeometry(chain[i]->menuAction()).center());
+            QTRY_VERIFY(chain[i]->isVisible());
+        }
+        ASSERT_TRUE(chain.back()->isVisible()) << name;
+        QTest::mouseClick(chain.back(), Qt::LeftButton, {}, chain.back()->actionGeometry(item).center());
+        QApplication::processEvents();
+    }
+
+    static QTreeWidgetItem* Leaf(int16_t kind, const QString& name)
+    {
+        const int32_t index = Tree().SearthTreeNodes(kind, name);
+        return index > 0 ? Tree().Node(index) : nullptr;
+    }
+
+    static void SelectLeaf(QTreeWidgetItem* leaf)
+    {
+        for (QTreeWidgetItem* up = leaf->parent(); up; up = up->parent())
+            up->setExpanded(true);
+        QTreeWidget* view = Tree().GenbaTreeView;
+        view->scrollToItem(leaf);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(leaf).center());
+        ASSERT_EQ(view->currentItem(), leaf);
+    }
+
+    static void DoubleClickLeaf(int16_t kind, const QString& name)
+    {
+        QTreeWidgetItem* leaf = Leaf(kind, name);
+        ASSERT_NE(leaf, nullptr) << name.toStdString();
+        SelectLeaf(leaf);
+        QTreeWidget* view = Tree().GenbaTreeView;
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(leaf).center());
+        QApplication::processEvents();
+    }
+
+    static QStringList Rows(QWidget& dialog, const char* list)
+    {
+        QStringList rows;
+        auto* view = Child<QTreeWidget>(dialog, QString::fromLatin1(list));
+        for (int row = 0; row < view->topLevelItemCount(); ++row)
+            rows << view->topLevelItem(row)->text(0) + QLatin1Char('/') + view->topLevelItem(row)->text(1);
+        return rows;
+    }
+
+    // Types the name, leaves the box, takes every candidate and presses OK.
+    static void FillAndAccept(QWidget& dialog, const QString& name, const QString& shot)
+    {
+        TypeInto(Child<QLineEdit>(dialog, QStringLiteral("txtName")), name);
+        auto* source = Child<QTreeWidget>(dialog, QStringLiteral("lvwSrc"));
+        ClickInto(source);
+        Press(dialog, QStringLiteral("cmdAddSel"));
+        Press(dialog, QStringLiteral("cmdAdd"));
+        SaveShot(dialog, shot);
+        Press(dialog, QStringLiteral("ComOK"));
+    }
+
+    QString Exchange(const char* program) const
+    {
+        return SystemModule::DataRoot() + QLatin1Char('/') + QString::fromLatin1(program) + QLatin1Char('/');
+    }
+
+    // The Request.txt lines the stand-in was given, once it is seen to have
+    // run in the program's exchange folder.
+    QStringList RequestSeen(const char* program) const
+    {
+        const QString exchange = Exchange(program);
+        EXPECT_EQ(QDir(QString::fromLocal8Bit(ReadFile(exchange + QStringLiteral("ran.txt")))).canonicalPath(),
+                  QDir(exchange).canonicalPath())
+            << program;
+        return Cp932::DecodeLines(ReadFile(exchange + QStringLiteral("Request.txt.seen")));
+    }
+
+    // The names of the kind's section in the saved site file.
+    QStringList SavedSection(const char* header) const
+    {
+        const QStringList lines =
+            Cp932::DecodeLines(ReadFile(SiteFolder() + QLatin1Char('/') + siteName + QStringLiteral(".gen")));
+        const qsizetype at = lines.indexOf(QString::fromUtf8(header));
+        if (at < 0 || at + 1 >= lines.size())
+            return {QStringLiteral("<no section>")};
+        const int count = lines.at(at + 1).trimmed().toInt();
+        return lines.mid(at + 2, count);
+    }
+};
+
+const QStringList WaterRows = {QStringLiteral("W-1/孔内水位"), QStringLiteral("W-2/孔内水位")};
+
+TEST_F(PlanViewRoadTest, APlanViewIsMadeKeptOpenedInTheViewerAndDeleted)
+{
+    EXPECT_TRUE(Frame().Menus().Item(QStringLiteral("mnuDataNewPlane"))->isEnabled());
+    EXPECT_TRUE(Frame().Menus().Item(QStringLiteral("mnuPopupTreeNewPlane"))->isEnabled());
+
+    bool shown = false;
+    OnModalOnceShown<PlanePropertyForm>([&](PlanePropertyForm& dialog) {
+        shown = true;
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("平面図の新規登録"));
+        // The water levels are placed in drawing coordinates.
+        QTest::mouseClick(Child<QRadioButton>(dialog, QStringLiteral("optCoordType0")), Qt::LeftButton);
+        EXPECT_EQ(Rows(dialog, "lvwSrc"), WaterRows);
+        FillAndAccept(dialog, QStringLiteral("P1"), QStringLiteral("PlanViewRoadPlanePropertyForm"));
+    });
+    ClickMenuItem("mnuDataNewPlane");
+    ASSERT_TRUE(shown);
+    ASSERT_NE(Leaf(KindPlane, QStringLiteral("P1")), nullptr);
+    EXPECT_TRUE(OpenGenba.Changed);
+
+    ClickMenuItem("mnuGenbaSave");
+    EXPECT_TRUE(QFileInfo::exists(SiteFolder() + QStringLiteral("/P1.pln")));
+    EXPECT_EQ(SavedSection("[平面図]"), QStringList{QStringLiteral("P1")});
+    ASSERT_NE(OpenShown(), nullptr);
+    ASSERT_NE(Leaf(KindPlane, QStringLiteral("P1")), nullptr) << SiteTreeRows(Tree()).join(u'|').toStdString();
+    ASSERT_EQ(PlaneItems.size(), 1u);
+    EXPECT_EQ(PlaneItems[0].CoordType, 0);
+    EXPECT_EQ(PlaneItems[0].Items,
+              (std::vector<ItemRef>{{KindWater, QStringLiteral("W-1")}, {KindWater, QStringLiteral("W-2")}}));
+
+    // A map document the viewer saved at an earlier opening.
+    WriteFile(SiteFolder() + QStringLiteral("/P1.hei"), "map");
+    OpenGenba.Changed = false;
+    DoubleClickLeaf(KindPlane, QStringLiteral("P1"));
+    EXPECT_EQ(RequestSeen("TervMapViewer").mid(0, 2), (QStringList{QStringLiteral("P1"), siteName}));
+    EXPECT_TRUE(ReadFile(Exchange("TervMapViewer") + QStringLiteral("Request.xml.seen")).contains("W-1"));
+    EXPECT_TRUE(OpenGenba.Changed) << "the viewer saved its work";
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_EQ(ReadFile(SiteFolder() + QStringLiteral("/P1.hei")), "map") << "the site folder waits for the save";
+    ClickMenuItem("mnuGenbaSave");
+    EXPECT_EQ(ReadFile(SiteFolder() + QStringLiteral("/P1.hei")), "map+changed");
+    EXPECT_TRUE(QFileInfo::exists(SiteFolder() + QStringLiteral("/P1.pln")));
+
+    // Deleting the last plan view takes its folder from the tree and its
+    // names from the site file.
+    SelectLeaf(Leaf(KindPlane, QStringLiteral("P1")));
+    answer = QMessageBox::Ok;
+    ClickMenuItem("mnuDataDelete");
+    EXPECT_EQ(Leaf(KindPlane, QStringLiteral("P1")), nullptr);
+    EXPECT_EQ(Tree().FolderNode(KindPlane), nullptr);
+    ClickMenuItem("mnuGenbaSave");
+    EXPECT_TRUE(SavedSection("[平面図]").isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(SiteFolder() + QStringLiteral("/P1.pln")));
+    EXPECT_FALSE(QFileInfo::exists(SiteFolder() + QStringLiteral("/P1.hei")));
+    ASSERT_NE(OpenShown(), nullptr);
+    EXPECT_TRUE(OpenGenba.NameList[KindPlane].isEmpty());
+    EXPECT_TRUE(PlaneItems.empty());
+}
+
+TEST_F(PlanViewRoadTest, ACrossSectionIsMadeKeptAndOpenedInCrossvane)
+{
+    EXPECT_TRUE(Frame().Menus().Item(QStringLiteral("mnuDataNewCross"))->isEnabled());
+    EXPECT_TRUE(Frame().Menus().Item(QStringLiteral("mnuPopupTreeNewCross"))->isEnabled());
+
+    bool shown = false;
+    OnModalOnceShown<CrossPropertyForm>([&](CrossPropertyForm& dialog) {
+        shown = true;
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("断面図の新規登録"));
+        EXPECT_EQ(Rows(dialog, "lvwSrc"), WaterRows);
+        FillAndAccept(dialog, QStringLiteral("A-A断面"), QStringLiteral("PlanViewRoadCrossPropertyForm"));
+    });
+    ClickMenuItem("mnuDataNewCross");
+    ASSERT_TRUE(shown);
+    ClickMenuItem("mnuGenbaSave");
+    EXPECT_TRUE(QFileInfo::exists(SiteFolder() + QStringLiteral("/A-A断面.crs")));
+    ASSERT_NE(OpenShown(), nullptr);
+    ASSERT_EQ(CrossItems.size(), 1u);
+    EXPECT_EQ(CrossItems[0].Items.size(), 2u);
+
+    WriteFile(SiteFolder() + QStringLiteral("/A-A断面.dan"), "dan");
+    OpenGenba.Changed = false;
+    DoubleClickLeaf(KindCross, QStringLiteral("A-A断面"));
+    const QStringList request = RequestSeen("Crossvane");
+    ASSERT_EQ(request.size(), 6) << request.join(u'|').toStdString();
+    EXPECT_EQ(request.mid(0, 3), (QStringList{QStringLiteral("A-A断面"), siteName, QStringLiteral("[WATER]")}));
+    EXPECT_TRUE(request.at(3).endsWith(QStringLiteral("W-1.wat"))) << request.at(3).toStdString();
+    EXPECT_TRUE(OpenGenba.Changed);
+    ClickMenuItem("mnuGenbaSave");
+    EXPECT_EQ(ReadFile(SiteFolder() + QStringLiteral("/A-A断面.dan")), "dan+changed");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+}
+
+// While an outside program is waited for, the hidden window's clock and
+// commands still run: none of them saves, closes or opens a site.
+TEST_F(PlanViewRoadTest, DuringTheWaitNoSaveCloseOrOpenStarts)
+{
+    ProgramSettings.AutoSaveInterval = 1;
+    SetMemo(QStringLiteral("W-1"), QStringLiteral("v1"));
+    const auto site = FilesOf(SiteFolder());
+    MainFrame* frame = &Frame();
+    frame->Timer1().setInterval(5);
+    frame->Timer1().start();
+    {
+        CExeStart::BusyScope waiting;
+        QTest::qWait(100);
+        EXPECT_FALSE(QFileInfo::exists(Work() + QStringLiteral("/W-1.wat"))) << "no auto-save";
+        EXPECT_EQ(frame->MinuteCount, 0);
+        for (const char* command : {"mnuGenbaSave", "mnuGenbaTX6Save", "mnuGenbaBack", "mnuGenbaEnd"}) {
+            EXPECT_TRUE(frame->Menus().Run(QString::fromLatin1(command))) << command;
+            QApplication::processEvents();
+            ASSERT_EQ(MainFrame::Current(), frame) << command;
+            EXPECT_TRUE(frame->isVisible()) << command;
+        }
+        EXPECT_FALSE(MainFrameHooks::ShowMainFrame());
+        EXPECT_EQ(MainFrame::Current(), frame);
+        EXPECT_EQ(FilesOf(SiteFolder()), site);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    }
+    // After the wait the clock saves again.
+    QTRY_VERIFY(QFileInfo::exists(Work() + QStringLiteral("/W-1.wat")));
+    frame->Timer1().stop();
+}
+
+} // namespace
