@@ -5,13 +5,17 @@
 #include "common/TypeModule.h"
 #include "files/GenbaModule.h"
 #include "files/InstrumentKind.h"
+#include "files/LoadOnDemand.h"
 #include "instruments/weather/WeatherModule.h"
+#include "instruments/weather/detail/WeatherDates.h"
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -107,7 +111,47 @@ bool SameReadings(const ReadingsCopy& copy, const WeatherGaugeRecord& gauge)
     return differ == 0;
 }
 
-ReadingsCopy CopyReadings(const WeatherGaugeRecord& gauge)
+// The gauge's data term as WeatherModule::GetWeatherDataTerm finds it, one
+// reading at a time: the earliest and the latest date, undated readings
+// passed over.
+class TermOfReadings {
+public:
+    explicit TermOfReadings(int16_t interval) : undated_(NoDate, interval) {}
+
+    // Undated: only a date within a day of NoDate can show its second.
+    [[gnu::always_inline]] bool Undated(double date) const
+    {
+        return std::fabs(date - NoDate) < 1.0 && undated_(date);
+    }
+
+    [[gnu::always_inline]] void Add(double date)
+    {
+        if (Undated(date))
+            return;
+        if (!found_) {
+            earliest_ = latest_ = date;
+            found_ = true;
+        } else {
+            earliest_ = std::min(earliest_, date);
+            latest_ = std::max(latest_, date);
+        }
+    }
+
+    double First() const { return earliest_; }
+    double Last() const { return latest_; }
+
+
+private:
+
+    WeatherDates::DateMatcher undated_;
+    bool found_ = false;
+    double earliest_ = NoDate;
+    double latest_ = NoDate;
+};
+
+// The copy of the gauge's readings; with `term`, their data term found in
+// the same pass.
+ReadingsCopy CopyReadings(const WeatherGaugeRecord& gauge, TermOfReadings* term = nullptr)
 {
     ReadingsCopy copy;
     copy.InputInterval = gauge.InputInterval;
@@ -117,12 +161,29 @@ ReadingsCopy CopyReadings(const WeatherGaugeRecord& gauge)
     copy.Dates = std::make_unique_for_overwrite<double[]>(copy.Held);
     copy.Values = std::make_unique_for_overwrite<double[]>(count);
     const ObservationPoint* points = gauge.Points.data();
-    for (size_t i = 0; i < count; ++i) {
-        copy.Dates[i] = points[i].date;
-        copy.Values[i] = points[i].value;
+    double* dates = copy.Dates.get();
+    double* values = copy.Values.get();
+    // The term in a local: the copy's stores cannot then be taken to change it.
+    TermOfReadings found = term ? *term : TermOfReadings(gauge.InputInterval);
+    const auto pass = [&](auto withTerm) {
+        for (size_t i = 0; i < count; ++i) {
+            dates[i] = points[i].date;
+            values[i] = points[i].value;
+            if constexpr (withTerm)
+                found.Add(points[i].date);
+        }
+        for (size_t i = count; i < copy.Held; ++i) {
+            dates[i] = points[i].date;
+            if constexpr (withTerm)
+                found.Add(points[i].date);
+        }
+    };
+    if (term) {
+        pass(std::true_type{});
+        *term = found;
+    } else {
+        pass(std::false_type{});
     }
-    for (size_t i = count; i < copy.Held; ++i)
-        copy.Dates[i] = points[i].date;
     return copy;
 }
 
@@ -186,6 +247,189 @@ std::optional<EffectiveRainRequest> RequestOverTerm(const EffectiveRainCache::Pa
     return request;
 }
 
+// What a daily table's rows are computed from and into: the readings, row
+// i's date (from + i), the window n (f), the coefficient and its n-th power,
+// and the columns (each row's rain, missing taken as none, and from row f on
+// its date and effective rainfall, at i - f).
+struct DailyColumns {
+    const ObservationPoint* Points = nullptr;
+    int32_t Count = 0;
+    double From = 0;
+    int32_t F = 0;
+    double Alpha = 0;
+    double Leaving = 0;
+    double* Rain = nullptr;
+    double* Dates = nullptr;
+    double* Effective = nullptr;
+};
+
+double EntryRainOrZero(double rain)
+{
+    return rain == MissingValue ? 0.0 : rain;
+}
+
+// Row i after row f from its rain and `value`, the effective rainfall of the
+// row before (the same day's rain kept in it), as CalcDailyEffectiveRain
+// takes it: the rain of the day leaving the window taken out, the rest
+// decayed, the day's own rain added (and, WithoutToday, taken off the row's
+// value).
+template <bool WithoutToday>
+[[gnu::always_inline]] inline void RecurDailyRow(const DailyColumns& c, int32_t i, double rain, double& value)
+{
+    const double today = EntryRainOrZero(rain);
+    c.Rain[i] = today;
+    value -= c.Leaving * c.Rain[i - c.F - 1];
+    value = c.Alpha * value + today;
+    c.Dates[i - c.F] = c.From + i;
+    c.Effective[i - c.F] = WithoutToday ? value - today : value;
+}
+
+// The rows from i (after row f) on, at most to `end`, while each row's date
+// is the next reading's own with no other reading near it: the reading the
+// walk's quick answer (ReadingWalk::FindNear) gives, once it has proved the
+// readings in its order and the rows in its range, with the place it leaves
+// (`next`, `last`). How far it came. Out of line and over copies, with no
+// call inside, so that the loop keeps its state in registers.
+template <bool WithoutToday>
+[[gnu::noinline]] int32_t QuickDailyRows(const DailyColumns& columns, int32_t i, int32_t end, int32_t& next,
+                                         double& last, double& value)
+{
+    using Walk = WeatherDates::ReadingWalk;
+    const DailyColumns c = columns;
+    int32_t at = next;
+    // Where the quick answer's scan finds its first reading not before the
+    // row: the reading it answered for the row before lies a day earlier,
+    // so the scan starts after it.
+    int32_t scan = at;
+    double placeLast = last, v = value;
+    const auto take = [&](int32_t row, int32_t k) __attribute__((always_inline)) {
+        at = k;
+        scan = k + 1;
+        placeLast = c.From + row;
+        RecurDailyRow<WithoutToday>(c, row, c.Points[k].value, v);
+    };
+    while (i < end) {
+        const double date = c.From + i;
+        const double low = date - Walk::WalkMargin;
+        int32_t k = scan;
+        while (k < c.Count && c.Points[k].date < low)
+            ++k;
+        if (!(k < c.Count && c.Points[k].date == date))
+            break;
+        // Row i has its reading k. While the reading after it is dated on
+        // the next row, no other reading is near row i, and that reading is
+        // the next row's (the one before it lies a day earlier).
+        while (i + 1 < end && k + 1 < c.Count && c.Points[k + 1].date == c.From + (i + 1)) {
+            take(i, k);
+            ++i;
+            ++k;
+        }
+        if (!(k + 1 >= c.Count || c.Points[k + 1].date > c.From + i + Walk::WalkMargin))
+            break;
+        take(i, k);
+        ++i;
+    }
+    next = at;
+    last = placeLast;
+    value = v;
+    return i;
+}
+
+// The rows of a daily request from its row FirstIndex on (those dated from
+// its start), computed as RainRptModule::PrepareEffectiveRain,
+// FillEffectiveRainInput and CalcDailyEffectiveRain compute the table's rows,
+// to the bit, but straight into the entry's columns: no row of three values
+// is laid, and the rain of each row is looked up, kept and taken into the
+// recursion in one pass. False, nothing written, where the table would not
+// be computed whole (the rows are then the table's to make): an hourly
+// request, no readings, a coefficient or a window without values, or rows
+// that no count holds.
+bool ComputeDailyColumns(const EffectiveRainRequest& request, const WeatherGaugeRecord& gauge,
+                         EffectiveRainCache::Rows& rows)
+{
+    if (request.CalcType == 2 || gauge.PointCount < 1 || request.Alpha == MissingValue)
+        return false;
+    const int32_t f = request.RDays < 0 ? 0 : request.RDays;
+    const double count = std::floor(request.DateEnd - request.DateStart) + f + 1;
+    if (!(std::fabs(count) <= double(std::numeric_limits<int32_t>::max())))
+        return false;
+    const auto total = int32_t(count);
+    const double alpha = request.Alpha;
+    const double leaving = std::pow(alpha, f);
+    if (total < 1 || f >= total || !std::isfinite(alpha) || !std::isfinite(leaving))
+        return false;
+
+    const auto rain = std::make_unique_for_overwrite<double[]>(size_t(total));
+    const size_t kept = size_t(total - f);
+    rows.Dates.assign(kept, 0.0);
+    rows.EffectiveRain.assign(kept, 0.0);
+    DailyColumns c;
+    c.Points = gauge.Points.data();
+    c.Count = std::min(gauge.PointCount, int32_t(gauge.Points.size()));
+    c.From = request.DateStart - f; // row i's date, as the table dates it
+    c.F = f;
+    c.Alpha = alpha;
+    c.Leaving = leaving;
+    c.Rain = rain.get();
+    c.Dates = rows.Dates.data();
+    c.Effective = rows.EffectiveRain.data();
+
+    using Walk = WeatherDates::ReadingWalk;
+    const Walk walk(c.Points, c.Count, gauge.InputInterval);
+    Walk::Place place;
+    // The walk's quick answer once given proves the readings in its order;
+    // from then on QuickDailyRows takes the rows it would answer so. Rows
+    // rise, so that they are all in the walked range when the first and the
+    // last are.
+    bool quick = false;
+    const bool walked = c.From >= Walk::FirstWalkedDay && c.From + double(total - 1) < Walk::EndWalkedTarget;
+    const auto rainOf = [&](double date) {
+        int32_t at = -1;
+        if (walked && !quick && walk.FindNear(date, place, at))
+            quick = true;
+        else
+            at = walk.Find(date, place);
+        return at < 0 ? MissingValue : c.Points[at].value;
+    };
+    for (int32_t i = 0; i <= f; ++i)
+        rain[size_t(i)] = rainOf(c.From + i);
+    double value = 0;
+    for (int32_t j = 0; j <= f; ++j) {
+        const double r = rain[size_t(f - j)];
+        if (r != MissingValue)
+            value += std::pow(alpha, j) * r;
+    }
+    // From here on a row's rain is read as none where it is missing.
+    for (int32_t i = 0; i <= f; ++i)
+        rain[size_t(i)] = EntryRainOrZero(rain[size_t(i)]);
+    const bool withoutToday = request.CalcType == 1;
+    c.Dates[0] = c.From + f;
+    c.Effective[0] = withoutToday ? value - rain[size_t(f)] : value;
+    const auto recur = [&](auto without) {
+        for (int32_t i = f + 1; i < total; ++i) {
+            if (quick) {
+                i = QuickDailyRows<decltype(without)::value>(c, i, total, place.next, place.last, value);
+                if (i == total)
+                    break;
+            }
+            RecurDailyRow<decltype(without)::value>(c, i, rainOf(c.From + i), value);
+        }
+    };
+    if (withoutToday)
+        recur(std::true_type{});
+    else
+        recur(std::false_type{});
+    // Rows dated before the start are not the request's; dates rise, so
+    // they come first.
+    double* dates = c.Dates;
+    const auto before = size_t(std::lower_bound(dates, dates + kept, request.DateStart) - dates);
+    if (before > 0) {
+        rows.Dates.erase(rows.Dates.begin(), rows.Dates.begin() + ptrdiff_t(before));
+        rows.EffectiveRain.erase(rows.EffectiveRain.begin(), rows.EffectiveRain.begin() + ptrdiff_t(before));
+    }
+    return true;
+}
+
 // The rows of the whole-term request of the gauge at `gaugeIndex`, whose
 // data term the caller has just found (`first`, `last`): the request takes
 // the term the site's lookup of the name finds, which is that one when the
@@ -202,6 +446,10 @@ std::shared_ptr<EffectiveRainCache::Rows> Compute(const EffectiveRainCache::Para
     if (!whole || whole->DateStart == NoDate || whole->DateEnd == NoDate)
         return rows;
     const EffectiveRainRequest& request = *whole;
+    if (ComputeDailyColumns(request, WeatherModule::WeatherRecords[size_t(gaugeIndex)], *rows)) {
+        ++State().Computed;
+        return rows;
+    }
     EffectiveRainTable table;
     RainRptModule::PrepareEffectiveRain(table, request);
     RainRptModule::ComputeEffectiveRain(table, request);
@@ -264,10 +512,19 @@ std::shared_ptr<const EffectiveRainCache::Rows> EffectiveRainCache::Find(const P
     }
 
     // The copy is taken first: the term and the table are read from the same readings.
-    ReadingsCopy readings = CopyReadings(*gauge);
-    // The term of the readings just copied: it answers with the entry.
+    // The term of the readings just copied: it answers with the entry. A
+    // gauge found is loaded (or has no file), so the term's own lookup would
+    // load nothing: it is taken in the copy's pass.
     double termFirst = NoDate, termLast = NoDate;
-    WeatherModule::GetWeatherDataTerm(gaugeIndex, termFirst, termLast);
+    const bool loaded = !FileModule::LoadDynaActive || gauge->DataPath.isEmpty() || gauge->Loaded;
+    TermOfReadings term(gauge->InputInterval);
+    ReadingsCopy readings = CopyReadings(*gauge, loaded ? &term : nullptr);
+    if (loaded) {
+        termFirst = term.First();
+        termLast = term.Last();
+    } else {
+        WeatherModule::GetWeatherDataTerm(gaugeIndex, termFirst, termLast);
+    }
     std::shared_ptr<Rows> rows = Compute(parameters, gaugeIndex, termFirst, termLast);
     rows->TermFirst = termFirst;
     rows->TermLast = termLast;

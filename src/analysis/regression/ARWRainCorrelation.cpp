@@ -4,6 +4,7 @@
 
 #include "analysis/regression/ARWcalcModule.h"
 #include "analysis/regression/CDataARW.h"
+#include "analysis/regression/detail/ARWExpandWalk.h"
 #include "analysis/regression/detail/ARWRun.h"
 
 namespace {
@@ -83,7 +84,7 @@ bool RainToExpand(State& s)
     int32_t rain = -1, expand = -1;
     if (!FindRainGauge(s, rain) || !ARWRun::FindInstrument(s, GroundExpandKind, s.Data.AnalyzeSampling, expand))
         return false;
-    return ARWRun::SampleRainBase(s, rain) && ARWRun::SampleTargetExpand(s);
+    return ARWRun::SampleRainBase(s, rain) && ARWRun::SampleCorrelationExpand(s);
 }
 
 } // namespace

@@ -3,8 +3,11 @@
 
 #include "SamplingSite.h"
 
+#include "instruments/weather/RainRptModule.h"
+
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <utility>
 
 namespace EffectiveRainCacheTests {
@@ -164,6 +167,97 @@ TEST_F(EffectiveRainCacheTest, AGaugeWithoutReadingsHasNoRows)
     EXPECT_TRUE(Sample().empty());
     EXPECT_TRUE(EffectiveRainCache::Find({QStringLiteral("R"), 0.9, 5, false})->Dates.empty());
     EXPECT_TRUE(EffectiveRainCache::Find({QStringLiteral("none"), 0.9, 5, false})->Dates.empty());
+}
+
+// Daily tables come straight into the entry's columns: every row the same to
+// the bit as the rows of the table computed row by row, over awkward
+// readings, every layout and coefficient; hourly ones and those the table
+// leaves uncomputed keep the table's own rows.
+TEST_F(EffectiveRainCacheTest, TheColumnsAreTheTablesRowsToTheBit)
+{
+    enum Shape {
+        Whole, MissingValues, Gaps, OneReading, OutOfOrder, TwoOnADay, OffTheDay, Undated, NearDayZero, Hourly
+    };
+    const auto readingsOf = [this](Shape shape) {
+        const double first = shape == NearDayZero ? -3.0 : day;
+        std::vector<Reading> readings;
+        // Enough readings for the search to bisect where two show one date.
+        const int days = shape == OneReading ? 1 : shape == TwoOnADay ? 150 : 30;
+        for (int d = 0; d < days; ++d) {
+            if (shape == Gaps && (d == 4 || d == 5 || d == 17))
+                continue;
+            double date = first + d;
+            if (shape == OffTheDay && d % 4 == 1)
+                date += d % 8 == 1 ? 0.4 / 86400 : 0.25;
+            readings.push_back({date, double((d * 7) % 11) / 2.0});
+            // The same date, or another a fraction of its second later.
+            if (shape == TwoOnADay && d % 7 == 3)
+                readings.push_back({date + (d % 2 ? 0.2 / 86400 : 0.0), 3.0 + d});
+        }
+        if (shape == MissingValues)
+            for (const size_t at : {size_t(0), size_t(3), size_t(9), size_t(10)})
+                readings[at].value = MissingValue;
+        if (shape == OutOfOrder)
+            std::swap(readings[6], readings[7]);
+        if (shape == Undated)
+            readings.insert(readings.begin() + 3, Reading{NoDate, 5.0});
+        if (shape == Hourly)
+            for (size_t at = 0; at < readings.size(); ++at)
+                readings[at].date = day + double(at) / 24.0;
+        return readings;
+    };
+    const auto bits = [](const std::vector<double>& series) {
+        std::vector<uint64_t> b(series.size());
+        if (!series.empty())
+            std::memcpy(b.data(), series.data(), series.size() * sizeof(double));
+        return b;
+    };
+    int number = 0;
+    for (const Shape shape :
+         {Whole, MissingValues, Gaps, OneReading, OutOfOrder, TwoOnADay, OffTheDay, Undated, NearDayZero, Hourly}) {
+        for (const int16_t interval : {int16_t(0), int16_t(1)}) {
+            const QString name = QStringLiteral("C%1").arg(number++);
+            AddWeather(KindRain, name, shape == Hourly ? int16_t(1) : interval, readingsOf(shape));
+            for (const double alpha : {0.9, 1.0, -0.7, 1E200})
+                for (const int32_t n : {0, 1, 5, 40})
+                    for (const int16_t layout : {int16_t(-1), int16_t(0), int16_t(1), int16_t(2)})
+                        for (const bool todayNoAdd : {false, true}) {
+                            EffectiveRainCache::Parameters parameters{name, alpha, n, todayNoAdd};
+                            parameters.CalcTypeFromFirst = layout;
+                            const std::string at = QStringLiteral("%1 shape %2 interval %3 alpha %4 n %5 layout %6 "
+                                                                  "without today %7")
+                                                       .arg(name)
+                                                       .arg(int(shape))
+                                                       .arg(interval)
+                                                       .arg(alpha)
+                                                       .arg(n)
+                                                       .arg(layout)
+                                                       .arg(todayNoAdd)
+                                                       .toStdString();
+                            const auto rows = EffectiveRainCache::Find(parameters);
+                            const auto request = EffectiveRainCache::WholeTermRequest(parameters);
+                            ASSERT_TRUE(request.has_value()) << at;
+                            std::vector<double> dates, effective;
+                            if (request->DateStart != NoDate && request->DateEnd != NoDate) {
+                                EffectiveRainTable table;
+                                RainRptModule::PrepareEffectiveRain(table, *request);
+                                RainRptModule::ComputeEffectiveRain(table, *request);
+                                const int32_t count = std::clamp<int32_t>(table.Count, 0, int32_t(table.Rows.size()));
+                                for (int32_t i = std::clamp<int32_t>(table.FirstIndex, 0, count); i < count; ++i)
+                                    if (table.Rows[size_t(i)].RowDate >= request->DateStart) {
+                                        dates.push_back(table.Rows[size_t(i)].RowDate);
+                                        effective.push_back(table.Rows[size_t(i)].EffectiveRain);
+                                    }
+                            }
+                            EXPECT_EQ(bits(rows->Dates), bits(dates)) << at;
+                            EXPECT_EQ(bits(rows->EffectiveRain), bits(effective)) << at;
+                            double first = NoDate, last = NoDate;
+                            WeatherModule::GetWeatherDataTerm(WeatherModule::FindWeatherGauge(KindRain, name, true),
+                                                              first, last);
+                            EXPECT_EQ(bits({rows->TermFirst, rows->TermLast}), bits({first, last})) << at;
+                        }
+        }
+    }
 }
 
 } // namespace EffectiveRainCacheTests

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <random>
 
 namespace ARWRainToWaterWalkTests {
@@ -85,14 +84,6 @@ protected:
         return data;
     }
 
-    static std::vector<uint64_t> Bits(const std::vector<double>& series)
-    {
-        std::vector<uint64_t> bits(series.size());
-        if (!series.empty())
-            std::memcpy(bits.data(), series.data(), series.size() * sizeof(double));
-        return bits;
-    }
-
     // The call on `walked`, which may hold the arrays of earlier calls,
     // against the call on the searched levels on a context of its own.
     static void ExpectSameCall(const CDataARW& data, const std::string& at, ARWRunContext& walked)
@@ -103,20 +94,7 @@ protected:
         EXPECT_EQ(ARWcalcModule::CalcCorrelationRainToWater(walkedData, walked),
                   ARWcalcModule::CalcCorrelationRainToWater(samplersData, samplers))
             << at;
-        EXPECT_EQ(walkedData.CorrelationErrorText(), samplersData.CorrelationErrorText()) << at;
-        const auto results = [](const CDataARW& d) {
-            return std::vector<double>{d.CorA, d.CorB, d.corr, d.corExpA, d.corExpB, d.corExpR,
-                                       d.AveX, d.AveY, d.vx,   d.vy,      d.vxy};
-        };
-        EXPECT_EQ(Bits(results(walkedData)), Bits(results(samplersData))) << at;
-        EXPECT_EQ(walkedData.numbersampling, samplersData.numbersampling) << at;
-        EXPECT_EQ(walkedData.FinalActionSgn, samplersData.FinalActionSgn) << at;
-        const std::vector<double> ARWRunContext::*arrays[] = {
-            &ARWRunContext::ARWBaseValues,     &ARWRunContext::ARWTargetValues, &ARWRunContext::ARWMeasuredValues,
-            &ARWRunContext::ARWAnalysedValues, &ARWRunContext::ARWDates,        &ARWRunContext::ARWAccumulatedValues,
-            &ARWRunContext::ARWSampledX,       &ARWRunContext::ARWSampledY};
-        for (size_t a = 0; a < std::size(arrays); ++a)
-            EXPECT_EQ(Bits(walked.*arrays[a]), Bits(samplers.*arrays[a])) << at << " array " << a;
+        ExpectSameCallResults(walkedData, samplersData, walked, samplers, at);
     }
 };
 

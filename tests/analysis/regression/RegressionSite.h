@@ -13,8 +13,11 @@
 #include "instruments/timeseries/AnchorLdmModule.h"
 #include "instruments/weather/RainRptModule.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace RegressionSite {
@@ -108,6 +111,29 @@ protected:
         if (!series.empty())
             std::memcpy(bits.data(), series.data(), series.size() * sizeof(double));
         return bits;
+    }
+
+    // Two calls of one correlation held to each other to the bit: the
+    // failure text, every result of the fit, the count and direction, and
+    // every array of their contexts.
+    static void ExpectSameCallResults(const CDataARW& walkedData, const CDataARW& samplersData,
+                                      const ARWRunContext& walked, const ARWRunContext& samplers,
+                                      const std::string& at)
+    {
+        EXPECT_EQ(walkedData.CorrelationErrorText(), samplersData.CorrelationErrorText()) << at;
+        const auto results = [](const CDataARW& d) {
+            return std::vector<double>{d.CorA, d.CorB, d.corr, d.corExpA, d.corExpB, d.corExpR,
+                                       d.AveX, d.AveY, d.vx,   d.vy,      d.vxy};
+        };
+        EXPECT_EQ(Bits(results(walkedData)), Bits(results(samplersData))) << at;
+        EXPECT_EQ(walkedData.numbersampling, samplersData.numbersampling) << at;
+        EXPECT_EQ(walkedData.FinalActionSgn, samplersData.FinalActionSgn) << at;
+        const std::vector<double> ARWRunContext::*arrays[] = {
+            &ARWRunContext::ARWBaseValues,     &ARWRunContext::ARWTargetValues, &ARWRunContext::ARWMeasuredValues,
+            &ARWRunContext::ARWAnalysedValues, &ARWRunContext::ARWDates,        &ARWRunContext::ARWAccumulatedValues,
+            &ARWRunContext::ARWSampledX,       &ARWRunContext::ARWSampledY};
+        for (size_t a = 0; a < std::size(arrays); ++a)
+            EXPECT_EQ(Bits(walked.*arrays[a]), Bits(samplers.*arrays[a])) << at << " array " << a;
     }
 
     // The entries of a series, MissingValue shown as such.
