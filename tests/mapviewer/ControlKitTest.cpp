@@ -1,4 +1,6 @@
 #include "mapviewer/controls/CExpEdit.h"
+#include "mapviewer/controls/CResizeManage.h"
+#include "mapviewer/controls/CSpread7U.h"
 #include "mapviewer/controls/KitUtilities.h"
 
 #include "RecordedMessageBoxes.h"
@@ -241,4 +243,73 @@ TEST(ControlKitTest, FolderContentsGoAndTheFolderAndLinkedFilesStay)
     EXPECT_TRUE(QDir(cache).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty());
     EXPECT_TRUE(QFile::exists(kept));
     EXPECT_TRUE(GetModuleFolder().endsWith(QLatin1Char('/')));
+}
+
+TEST(ControlKitTest, AReadOnlyBoxStandsOnTheButtonFaceAndTakesNoFocus)
+{
+    CExpEdit box;
+    box.SetColors(Qt::darkBlue, Qt::yellow);
+    EXPECT_EQ(box.palette().color(QPalette::Text), QColor(Qt::darkBlue));
+    EXPECT_EQ(box.palette().color(QPalette::Base), QColor(Qt::yellow));
+    box.SetReadOnly(true);
+    EXPECT_EQ(box.palette().color(QPalette::Text), QColor(Qt::darkBlue));
+    EXPECT_EQ(box.palette().color(QPalette::Base), QApplication::palette(&box).color(QPalette::Button));
+    EXPECT_EQ(box.focusPolicy(), Qt::NoFocus);
+    box.SetReadOnly(false);
+    EXPECT_EQ(box.palette().color(QPalette::Base), QColor(Qt::yellow));
+}
+
+TEST(ControlKitTest, ResizedDialogsMoveAndStretchTheirControlsFromTheirFirstPlaces)
+{
+    QWidget dialog;
+    dialog.resize(400, 300);
+    auto* list = new QWidget(&dialog);
+    list->setGeometry(10, 10, 380, 230);
+    auto* button = new QWidget(&dialog);
+    button->setGeometry(310, 250, 80, 30);
+    auto* label = new QWidget(&dialog);
+    label->setGeometry(10, 250, 100, 30);
+    CResizeManage manage;
+    manage.AddControl(&dialog, list, false, false, true, true);
+    manage.AddControl(&dialog, button, true, true, false, false);
+    manage.AddControl(&dialog, label, false, true, true, false, true);
+    {
+        auto* gone = new QWidget(&dialog);
+        manage.AddControl(&dialog, gone, true, true, true, true);
+        delete gone;
+    }
+    manage.OnSizing(QSize(500, 400));
+    EXPECT_EQ(list->geometry(), QRect(10, 10, 480, 330));
+    EXPECT_EQ(button->geometry(), QRect(410, 350, 80, 30));
+    EXPECT_EQ(label->geometry(), QRect(10, 350, 200, 30));
+    // Measured from the layout each time, not from the last resize.
+    manage.OnSizing(QSize(350, 300));
+    EXPECT_EQ(list->geometry(), QRect(10, 10, 330, 230));
+    EXPECT_EQ(button->geometry(), QRect(260, 250, 80, 30));
+    EXPECT_EQ(label->geometry(), QRect(10, 250, 50, 30));
+}
+
+TEST(ControlKitTest, TheGridAnswersCellTextsCheckBoxesAndRowKeys)
+{
+    CSpread7U grid;
+    grid.SetMaxCols(10);
+    grid.SetMaxRows(3);
+    grid.SetText(CSpread7U::PrimaryIdColumn, 2, QStringLiteral("{key-2}"));
+    grid.SetText(1, 1, QStringLiteral("孔内傾斜計"));
+    EXPECT_EQ(grid.GetPrimaryId(2), QStringLiteral("{key-2}"));
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(grid.Col(), CSpread7U::PrimaryIdColumn);
+    grid.SetCol(1);
+    grid.SetRow(1);
+    EXPECT_EQ(grid.GetText(), QStringLiteral("孔内傾斜計"));
+    EXPECT_EQ(grid.GetValue(), QStringLiteral("孔内傾斜計"));
+
+    SpreadCellType check;
+    check.kind = SpreadCellType::CheckBox;
+    grid.SetCol(2);
+    grid.SetRow(3);
+    grid.SetCellType(check);
+    EXPECT_EQ(grid.GetValue(), QStringLiteral("0"));
+    grid.SetText(QStringLiteral("1"));
+    EXPECT_EQ(grid.GetValue(), QStringLiteral("1"));
 }

@@ -152,6 +152,26 @@ void CExpEdit::SetReadOnly(bool readOnly)
         setCursor(Qt::ArrowCursor);
     else
         unsetCursor();
+    ApplyColors();
+}
+
+void CExpEdit::SetColors(const QColor& text, const QColor& background)
+{
+    textColor_ = text;
+    backColor_ = background;
+    ApplyColors();
+}
+
+void CExpEdit::ApplyColors()
+{
+    QPalette colors = QApplication::palette(this);
+    if (textColor_.isValid())
+        colors.setColor(QPalette::Text, textColor_);
+    if (isReadOnly())
+        colors.setColor(QPalette::Base, colors.color(QPalette::Button));
+    else if (backColor_.isValid())
+        colors.setColor(QPalette::Base, backColor_);
+    setPalette(colors);
 }
 
 bool CExpEdit::IsCancelButton(const QWidget* widget)

@@ -2,6 +2,7 @@
 
 #include "mapviewer/request/GeoPoint.h"
 
+#include <QColor>
 #include <QLineEdit>
 #include <QString>
 
@@ -55,8 +56,12 @@ public:
     ExpEditRules& Rules() { return rules_; }
     const ExpEditRules& Rules() const { return rules_; }
     void SetSelectAllOnFocus(bool selectAll) { selectAllOnFocus_ = selectAll; }
-    // A read-only box takes no focus and shows no text cursor.
+    // A read-only box takes no focus, shows no text cursor and stands on the
+    // button face.
     void SetReadOnly(bool readOnly);
+    // The text and the background of an editable box; invalid colours stand
+    // for the system's.
+    void SetColors(const QColor& text, const QColor& background);
 
     double GetValue() const { return rules_.TextValue(text()); }
     void SetValue(double value) { setText(rules_.ValueText(value)); }
@@ -73,6 +78,7 @@ protected:
 
 private:
     int SelectionStartOrCursor() const;
+    void ApplyColors();
     void PasteChecked();
 
     ExpEditRules rules_;
@@ -80,4 +86,6 @@ private:
     bool modified_ = false;
     bool cancelPending_ = false;
     bool selectAllOnFocus_ = true;
+    QColor textColor_;
+    QColor backColor_;
 };
