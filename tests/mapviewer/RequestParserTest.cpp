@@ -182,16 +182,24 @@ TEST_F(RequestParserTest, ColoursAreTheTextAfterAnAddedHexPrefix)
     }
 }
 
-TEST_F(RequestParserTest, OnlyTheExactModeMapIsTheMapMode)
+TEST_F(RequestParserTest, OnlyTheExactModeMapIsTheMapModeAndAnyFigureStartsTheFigureMode)
 {
-    const std::pair<const char*, bool> cases[] = {{"Map", true}, {"map", false}, {"MAP", false}, {"Map ", false},
-                                                  {"figure", false}, {"Figure", false}};
-    for (const auto& [mode, map] : cases) {
+    struct Case {
+        const char* mode;
+        bool map, figure;
+    };
+    const Case cases[] = {{"Map", true, false},    {"map", false, false},   {"MAP", false, false},
+                          {"Map ", false, false},  {"figure", false, true}, {"Figure", false, true},
+                          {"xFiGuRe2", false, true}, {"Figur", false, false}};
+    for (const Case& c : cases) {
         RequestParser parser;
-        ASSERT_TRUE(parser.ReadBytes(Declaration + std::string("<param><hostApp mode=\"") + mode + "\"/></param>"));
-        EXPECT_EQ(parser.GetMode(), mode);
-        EXPECT_EQ(parser.IsMapMode(), map) << mode;
+        ASSERT_TRUE(parser.ReadBytes(Declaration + std::string("<param><hostApp mode=\"") + c.mode + "\"/></param>"));
+        EXPECT_EQ(parser.GetMode(), c.mode);
+        EXPECT_EQ(parser.IsMapMode(), c.map) << c.mode;
+        EXPECT_EQ(RequestParser::StartsFigureMode(parser.GetMode()), c.figure) << c.mode;
     }
+    // The second byte of "デ" is the code of 'f', which is no letter there.
+    EXPECT_FALSE(RequestParser::StartsFigureMode(Bytes("デigure")));
 }
 
 TEST_F(RequestParserTest, PlanePositionsOfAZoneAreConvertedToDegrees)

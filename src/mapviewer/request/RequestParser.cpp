@@ -1,5 +1,7 @@
 #include "mapviewer/request/RequestParser.h"
 
+#include "platform/Cp932.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -299,6 +301,20 @@ bool RequestParser::Parse(const std::string& bytes)
         parts_.push_back(std::move(part));
     }
     return true;
+}
+
+bool RequestParser::StartsFigureMode(const std::string& mode)
+{
+    // Only single-byte letters are raised: the second byte of a double-byte
+    // character may be a letter's code.
+    std::string upper = mode;
+    for (size_t i = 0; i < upper.size(); ++i) {
+        if (Cp932::IsLeadByte(uint8_t(upper[i])))
+            ++i;
+        else if (upper[i] >= 'a' && upper[i] <= 'z')
+            upper[i] = char(upper[i] - 'a' + 'A');
+    }
+    return upper.find("FIGURE") != std::string::npos;
 }
 
 RequestFileResult ReadAndDeleteRequest(RequestParser& parser, const QString& path)

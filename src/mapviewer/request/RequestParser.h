@@ -43,6 +43,9 @@ public:
     std::string GetMode() const { return mode_; }
     // Exactly "Map": the mode is compared case-sensitively.
     bool IsMapMode() const { return mode_ == "Map"; }
+    // Whether a mode starts the viewer in figure mode: its upper-case form
+    // holds "FIGURE" (so "figure" and "Figure" do, "Map" does not).
+    static bool StartsFigureMode(const std::string& mode);
     const CenterPosRecord& GetCenterPos() const { return centerPos_; }
     const std::vector<PartsRecord>& GetParts() const { return parts_; }
 
