@@ -7,8 +7,10 @@
 #include "exchange/InstTextFolderPanel.h"
 #include "exchange/InstTextKinds.h"
 #include "exchange/InstTextWriter.h"
+#include "exchange/planview/Dxf3DCADModule.h"
 #include "files/FileModule.h"
 #include "files/InstrumentKind.h"
+#include "instruments/timeseries/ClinoPoleModule.h"
 #include "platform/Cp932.h"
 #include "platform/MessageBoxes.h"
 
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 TextWriteForm::TextWriteForm(QWidget* parent) : QDialog(parent)
@@ -69,6 +72,7 @@ TextWriteForm::TextWriteForm(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
     connect(ok_, &QPushButton::clicked, this, &TextWriteForm::ComOK);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(modeller_, &QCheckBox::toggled, this, &TextWriteForm::ModellerToggled);
     setTabOrder(panel_->DriveList(), panel_->FolderList());
     setTabOrder(panel_->FolderList(), panel_->FileList());
     setTabOrder(panel_->FileList(), name_);
@@ -95,12 +99,43 @@ void TextWriteForm::Load()
                                                              : QString();
     name_->setText(extension.isEmpty() ? QString() : FileModule::RefItemName(InfoName) + extension);
     opText1_ = name_->text();
-    // The modeller's file comes with the clinopole export; until then it is shown, unavailable.
     modeller_->setVisible(Kind == KindClinoPole);
-    modeller_->setChecked(false);
-    modeller_->setEnabled(false);
-    modeller_->setToolTip(QStringLiteral("DEZIR Modeler 形式の書出しはまだ利用できません。"));
+    {
+        // Clearing the box at loading keeps the kind's own name just given.
+        const QSignalBlocker quiet(modeller_);
+        modeller_->setChecked(false);
+    }
+    separator_->setEnabled(true);
     comma_->setChecked(true);
+}
+
+void TextWriteForm::ModellerToggled(bool modeller)
+{
+    // The modeller's file has its own layout: no separator to choose, and .csv
+    // rather than the clinopole text file's .tcl.
+    separator_->setEnabled(!modeller);
+    name_->setText(FileModule::RefItemName(InfoName) +
+                   (modeller ? QStringLiteral(".csv") : QStringLiteral(".tcl")));
+    opText1_ = name_->text();
+}
+
+bool TextWriteForm::WriteModellerFile()
+{
+    // The name is taken as it stands: the modeller's file gets no extension added.
+    const QString path = FileModule::AddTrailingBackslash(panel_->Folder()) + name_->text().trimmed();
+    if (!InstTextWriter::ConfirmReplace(this, path))
+        return false;
+    const int32_t index = ClinoPoleModule::FindClinoPoleGauge(InfoName, true);
+    if (index < 0)
+        return false;
+    QString reason;
+    if (Dxf3DCADModule::WriteClinoPoleCsv(path, index, 0, 1.0, false, &reason))
+        return true;
+    MessageBoxes::Show(this,
+                       reason.isEmpty() ? QStringLiteral("保存に失敗しました。")
+                                        : QStringLiteral("保存に失敗しました。\r\n") + reason,
+                       MessageBoxes::Icon::Warning);
+    return false;
 }
 
 bool TextWriteForm::eventFilter(QObject* watched, QEvent* event)
@@ -154,6 +189,8 @@ void TextWriteForm::ComOK()
         if (Kind == KindRain && Jikkou != 0)
             written = InstTextWriter::WriteEffectiveRainFile(this, RainRequest, RainInputInterval, panel_->Folder(),
                                                              fileName, separator);
+        else if (Kind == KindClinoPole && modeller_->isChecked())
+            written = WriteModellerFile();
         else if (InstTextKinds::Find(Kind))
             written = InstTextWriter::WriteTextFile(this, Kind, panel_->Folder(), fileName, InfoName, separator);
         else

@@ -42,6 +42,9 @@ protected:
 
 private:
     void ComOK();
+    void ModellerToggled(bool modeller);
+    // The clinopole in the modeller's layout; false leaves the dialog open.
+    bool WriteModellerFile();
     // The name box's checks; false (the last accepted name back) when refused.
     bool CheckName();
 

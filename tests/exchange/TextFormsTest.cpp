@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -254,8 +255,62 @@ TEST_F(TextFormsTest, TheWriteDialogChecksTheNameAndWritesWithTheChosenSeparator
     clino.Load();
     clino.show();
     EXPECT_TRUE(Child<QCheckBox>(clino, QStringLiteral("Check1"))->isVisible());
-    EXPECT_FALSE(Child<QCheckBox>(clino, QStringLiteral("Check1"))->isEnabled());
+    EXPECT_FALSE(Child<QCheckBox>(clino, QStringLiteral("Check1"))->isChecked());
     SaveShot(clino, QStringLiteral("TextWriteFormClinoPole"));
+}
+
+TEST_F(TextFormsTest, TheModellerOptionWritesTheClinopolesShortFormUnderTheNameAsTyped)
+{
+    New(KindClinoPole, QStringLiteral("C"));
+    TextWriteForm form;
+    form.Kind = KindClinoPole;
+    form.InfoName = QStringLiteral("C");
+    form.Load();
+    form.Panel()->OpenFolder(dir.path());
+    form.show();
+    auto* modeller = Child<QCheckBox>(form, QStringLiteral("Check1"));
+    auto* separators = Child<QRadioButton>(form, QStringLiteral("Option1"))->parentWidget();
+    EXPECT_EQ(form.NameBox()->text(), QStringLiteral("C.tcl"));
+    QTest::mouseClick(modeller, Qt::LeftButton);
+    EXPECT_EQ(form.NameBox()->text(), QStringLiteral("C.csv"));
+    EXPECT_FALSE(separators->isEnabled());
+    QTest::mouseClick(modeller, Qt::LeftButton);
+    EXPECT_EQ(form.NameBox()->text(), QStringLiteral("C.tcl"));
+    EXPECT_TRUE(separators->isEnabled());
+    QTest::mouseClick(modeller, Qt::LeftButton);
+    SaveShot(form, QStringLiteral("TextWriteFormModeller"));
+
+    // No extension is added to a name typed without one.
+    form.NameBox()->setText(QStringLiteral(" model "));
+    ExecWith(form, [&] { QTest::mouseClick(Child<QPushButton>(form, QStringLiteral("ComOK")), Qt::LeftButton); });
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    const QList<QByteArray> lines = ReadBytes(QStringLiteral("model")).split('\n');
+    ASSERT_EQ(lines.size(), 5); // four lines, each ended by CR LF
+    EXPECT_EQ(lines[0], QByteArray("C\r"));
+    EXPECT_EQ(lines[3], QByteArray("0\r")); // the short form: the reading count alone
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("model.tcl"))));
+
+    // Refusing to replace the file leaves it and the dialog as they were.
+    WriteBytes(QStringLiteral("kept.csv"), QByteArray("kept"));
+    messages.clear();
+    MessageBoxes::SetHandler([&](QWidget*, const MessageBoxes::Box& box) {
+        messages << box.text;
+        return QMessageBox::Cancel;
+    });
+    TextWriteForm again;
+    again.Kind = KindClinoPole;
+    again.InfoName = QStringLiteral("C");
+    again.Load();
+    again.Panel()->OpenFolder(dir.path());
+    ExecWith(again, [&] {
+        QTest::mouseClick(Child<QCheckBox>(again, QStringLiteral("Check1")), Qt::LeftButton);
+        again.NameBox()->setText(QStringLiteral("kept.csv"));
+        QTest::mouseClick(Child<QPushButton>(again, QStringLiteral("ComOK")), Qt::LeftButton);
+        EXPECT_TRUE(again.isVisible());
+        again.reject();
+    });
+    EXPECT_EQ(messages, QStringList{QStringLiteral("同一ファイルがあります。上書きしてもよろしいですか？")});
+    EXPECT_EQ(ReadBytes(QStringLiteral("kept.csv")), QByteArray("kept"));
 }
 
 TEST_F(TextFormsTest, TheDuplicateOptionAnswersTheChoice)
