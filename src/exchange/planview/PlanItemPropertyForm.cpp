@@ -59,7 +59,13 @@ QTreeWidget* PropertyItemList(QWidget* parent, const char* name, PlanItemPropert
 {
     QTreeWidget* list = FormModule::TwoColumnList(parent, name, {QStringLiteral("名前"), QStringLiteral("データ種類")},
                                                   QAbstractItemView::ExtendedSelection, QSize(250, 300));
-    list->setFont(QFont(QStringLiteral("ＭＳ ゴシック")));
+    // The second family stands in where the first is not installed: named, it is
+    // found at once instead of by a search of every font for each character.
+    QFont font = list->font();
+    font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic")});
+    list->setFont(font);
+    // Every row is one line of text: its height is measured once, not per row.
+    list->setUniformRowHeights(true);
     // The kind column holds one of a few kind names: it is sized once to the
     // widest of them (with the margins a row's text gets), not measured row by
     // row after every fill, which for a site of hundreds of items cost more
