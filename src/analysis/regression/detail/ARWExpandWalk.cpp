@@ -427,11 +427,29 @@ ExpandWalkResult WalkExpandTarget(State& s, const ExpandWalkTarget& t, bool term
         analysed[referenceStep] = 0;
         target[referenceStep] = 0;
     }
+    // The accumulation by days (AnalyzeDraw 0) in the same pass, as
+    // AccumulateAnalyzeValuesByDays sums the period's analysed changes of
+    // measured steps: the steps before the loop's first have none analysed.
+    const bool byDays = data.AnalyzeDraw == 0;
+    const double* measured = run.ARWMeasuredValues.data();
+    double* accumulated = run.ARWAccumulatedValues.data();
+    bool started = false;
+    double sum = 0, previousDate = 0;
+    const auto accumulate = [&](size_t at) __attribute__((always_inline)) {
+        if (!byDays || analysed[at] == MissingValue || measured[at] == MissingValue)
+            return;
+        // A change measured after days without readings stands for each of them.
+        sum = started ? sum + analysed[at] * (dates[at] - previousDate) : analysed[at];
+        started = true;
+        previousDate = dates[at];
+        accumulated[at] = sum;
+    };
     for (size_t at = referenceStep > 0 ? std::max(period.First, size_t(referenceStep)) : period.First;
          at < period.Last; ++at) {
         if (int64_t(at) == referenceStep) {
             analysed[at] = 0;
             target[at] = 0;
+            accumulate(at);
             continue;
         }
         const double x = base[at];
@@ -444,8 +462,11 @@ ExpandWalkResult WalkExpandTarget(State& s, const ExpandWalkTarget& t, bool term
         if (followsSign && y != MissingValue && (sign > 0 ? y < 0 : y > 0))
             value = -value;
         analysed[at] = value;
+        accumulate(at);
     }
-    ARWcalcModule::AccumulateAnalyzeValuesByDays(data, run);
+    // The other accumulations are the module's own.
+    if (!byDays)
+        ARWcalcModule::AccumulateAnalyzeValuesByDays(data, run);
     return Result::Made;
 }
 
