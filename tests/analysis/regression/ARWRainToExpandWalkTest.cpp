@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 
 namespace ARWRainToExpandWalkTests {
@@ -22,7 +23,11 @@ const QString Rain = QStringLiteral("R1");
 class ARWRainToExpandWalkTest : public RegressionFixture {
 protected:
     enum Shape {
-        Whole, MissingValues, MissingReadings, OutOfOrder, OneReading, Falling, LastWithout, Before, OffTheDay, Flat
+        Whole, MissingValues, MissingReadings, OutOfOrder, OneReading, Falling, LastWithout, Before, OffTheDay, Flat,
+        // Ends that are not the data term, or whose term the walk cannot
+        // confirm.
+        UndatedFirst, UndatedLast, EarlierLast, LaterFirst, LastOutOfOrder, NotANumberInside, NotANumberLast,
+        NotANumberFirst
     };
 
     void SetUp() override
@@ -57,6 +62,19 @@ protected:
             std::swap(readings[6], readings[7]);
         if (shape == LastWithout)
             readings.push_back({Day(from + steps), M});
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const size_t last = readings.size() - 1;
+        switch (shape) {
+        case UndatedFirst: readings[0].date = NoDate; break;
+        case UndatedLast: readings[last].date = NoDate; break;
+        case EarlierLast: readings[last].date = Day(from + 8) + 0.5; break;
+        case LaterFirst: readings[0].date = Day(from + 12) + 0.5; break;
+        case LastOutOfOrder: std::swap(readings[last - 1].date, readings[last].date); break;
+        case NotANumberInside: readings[12].date = nan; break;
+        case NotANumberLast: readings[last].date = nan; break;
+        case NotANumberFirst: readings[0].date = nan; break;
+        default: break;
+        }
         return readings;
     }
 
@@ -107,7 +125,8 @@ TEST_F(ARWRainToExpandWalkTest, MakesTheSamplersCallToTheBit)
     std::mt19937 random(41105);
     int number = 0;
     for (const Shape shape : {Whole, MissingValues, MissingReadings, OutOfOrder, OneReading, Falling, LastWithout,
-                              Before, OffTheDay, Flat}) {
+                              Before, OffTheDay, Flat, UndatedFirst, UndatedLast, EarlierLast, LaterFirst,
+                              LastOutOfOrder, NotANumberInside, NotANumberLast, NotANumberFirst}) {
         // Readings from before the periods, from inside them, or dated on
         // their first day.
         for (const int from : {-6, 0, 4}) {

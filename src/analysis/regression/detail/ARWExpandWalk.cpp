@@ -9,6 +9,7 @@
 
 #include "analysis/regression/ARWcalcModule.h"
 #include "analysis/regression/RegressionFormula.h"
+#include "analysis/regression/detail/ARWChangeBaseWalk.h"
 #include "analysis/regression/detail/ARWChangeSeries.h"
 #include "analysis/regression/detail/ARWReadings.h"
 #include "analysis/regression/detail/ARWSteps.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <type_traits>
 
@@ -45,13 +47,10 @@ struct ExpandWalkTarget {
     double SamplingDate = NoDate;
 };
 
-// The instrument and its dates as SampleTargetExpand finds them; false with
-// its text set.
-bool FindExpandWalkTarget(State& s, ExpandWalkTarget& t)
+// The reference and sampling dates of the term t.First to t.Last as
+// SampleTargetExpand finds them; false with its text set.
+bool FindExpandWalkDates(State& s, ExpandWalkTarget& t)
 {
-    if (!ARWRun::FindInstrument(s, GroundExpandKind, s.Data.AnalyzeSampling, t.Index))
-        return false;
-    ARWReadings::DataTerm(GroundExpandKind, t.Index, t.First, t.Last);
     ARWRun::ExpandExistDate(s.Hourly, t.Index, t.First, t.Last, s.Data.DateAnaStart, t.ReferenceDate);
     if (t.ReferenceDate == NoDate) {
         s.Data.SetCorrelationErrorText(QStringLiteral("サンプリングができません"));
@@ -61,11 +60,46 @@ bool FindExpandWalkTarget(State& s, ExpandWalkTarget& t)
     return true;
 }
 
+// The dates of the instrument at `index` with the store's data term, as
+// SampleTargetExpand finds them; false with its text set.
+bool FindExpandWalkTarget(State& s, int32_t index, ExpandWalkTarget& t)
+{
+    t = ExpandWalkTarget{};
+    t.Index = index;
+    ARWReadings::DataTerm(GroundExpandKind, index, t.First, t.Last);
+    return FindExpandWalkDates(s, t);
+}
+
+// The same with the data term from the ends of the readings
+// (ARWChangeBaseWalk::TermFromEnds), for the walk to confirm: false, with
+// nothing set, where that term cannot be taken or would not reach the
+// samplers' walk (a step count they refuse, no reference date), so that
+// every failure and fault comes from the store's term.
+bool FindExpandWalkTargetFromEnds(State& s, int32_t index, ExpandWalkTarget& t)
+{
+    t.Index = index;
+    if (!ARWChangeBaseWalk::TermFromEnds(GroundExpandKind, index, t.First, t.Last) || t.First == NoDate ||
+        t.Last == NoDate)
+        return false;
+    // The step count ARWChangeSeries::StepCount takes without a fault.
+    const int64_t steps = ARWSteps::Distance(t.First, t.Last, s.Hourly) + 1;
+    if (steps < 0 || steps > ARWSteps::MaxSteps(s.Hourly) + 1)
+        return false;
+    ARWRun::ExpandExistDate(s.Hourly, index, t.First, t.Last, s.Data.DateAnaStart, t.ReferenceDate);
+    if (t.ReferenceDate == NoDate)
+        return false;
+    ARWRun::ExpandExistDate(s.Hourly, index, t.First, t.Last, s.Data.DateSamplingStart, t.SamplingDate);
+    return true;
+}
+
 // What the walk found besides the arrays: the total at the reference step
 // and at the last step with a value, and whether a working step has a
 // measured change.
 struct ExpandWalkOutcome {
     bool InOrder = false;
+    // A reading passed by the cursor's search, or left after the last step,
+    // dated not a number: the one date the order check cannot place.
+    bool NotANumberDate = false;
     bool AnyMeasured = false;
     double AtReference = MissingValue;
     double LastTotal = MissingValue;
@@ -203,6 +237,15 @@ TakeExpandStretch(const ExpandWalkSteps<Cumulative>& steps, ExpandWalkState& sta
     return k;
 }
 
+// Whether a date of the readings [from, to) is not a number.
+bool AnyNotANumberDate(const ObservationPoint* from, const ObservationPoint* to)
+{
+    bool seen = false;
+    for (; from < to; ++from)
+        seen = seen || std::isnan(from->date);
+    return seen;
+}
+
 // Each of the instrument's steps in turn, its reading placed by the
 // samplers' date-order walk and taken (ExpandWalkSteps::Take); the working
 // steps without a change stay missing. Daily steps: the clock counts whole
@@ -214,6 +257,7 @@ ExpandWalkOutcome WalkExpandSteps(const ObservationPoint* points, const ARWReadi
     ARWReadings::DateOrderCursor<ObservationPoint> cursor(search.Match, points, search.Count);
     ARWSteps::StepClock clock(first, false);
     ExpandWalkState w;
+    bool notANumber = false;
     int64_t j = 0;
     while (j < steps) {
         const double date = clock.Date();
@@ -229,14 +273,20 @@ ExpandWalkOutcome WalkExpandSteps(const ObservationPoint* points, const ARWReadi
                 continue;
             }
         }
+        const ObservationPoint* before = cursor.NextReading();
         const int32_t p = cursor.Next(date);
+        if (!cursor.Failed())
+            notANumber = notANumber || AnyNotANumberDate(before, cursor.NextReading());
         if (p >= 0 && size_t(p) < held && points[p].value != MissingValue)
             to.Take(w, j, points[p].value);
         ++j;
         clock.Next();
     }
+    if (!cursor.Failed())
+        notANumber = notANumber || AnyNotANumberDate(cursor.NextReading(), points + search.Count);
     ExpandWalkOutcome out;
     out.InOrder = cursor.Finish();
+    out.NotANumberDate = notANumber;
     out.AnyMeasured = w.LastMeasured >= 0;
     out.AtReference = w.AtReference;
     out.LastTotal = w.LastTotal;
@@ -297,12 +347,18 @@ bool PairAndFitExpand(State& s, int16_t rule, double after, int sign)
     return ARWRun::FitSums(s, sums);
 }
 
-// The walk and what follows it; false with `handedBack` when the readings
-// are not in date order (nothing of the run written), else false with the
-// samplers' text or true.
-bool WalkExpandTarget(State& s, const ExpandWalkTarget& t, bool& handedBack)
+// What became of the walk: the call made or failed with the samplers' text;
+// the readings out of date order, or (with a term from the ends of the
+// readings) a term the walk did not confirm, with nothing of the run
+// written.
+enum class ExpandWalkResult { Made, Failed, HandedBack, TermNotConfirmed };
+
+// The walk and what follows it. `termFromEnds`: t's data term is to be
+// confirmed by the walk (every reading in date order, none dated not a
+// number), which makes it the store's.
+ExpandWalkResult WalkExpandTarget(State& s, const ExpandWalkTarget& t, bool termFromEnds)
 {
-    handedBack = false;
+    using Result = ExpandWalkResult;
     ARWRunContext& run = s.Run;
     CDataARW& data = s.Data;
     const int64_t steps = ARWChangeSeries::StepCount(t.First, t.Last, s.Hourly);
@@ -322,14 +378,17 @@ bool WalkExpandTarget(State& s, const ExpandWalkTarget& t, bool& handedBack)
     };
     const ExpandWalkOutcome outcome =
         gauge.Header.ValueMode != 0 ? walk(std::true_type{}) : walk(std::false_type{});
-    if (!outcome.InOrder || !outcome.AnyMeasured) {
-        // Neither leaves a target array behind.
+    const bool unconfirmed = termFromEnds && (!outcome.InOrder || outcome.NotANumberDate);
+    if (unconfirmed || !outcome.InOrder || !outcome.AnyMeasured) {
+        // None leaves a target array behind: the call's context was emptied.
         run.ARWMeasuredValues.clear();
         run.ARWTargetValues.clear();
-        handedBack = !outcome.InOrder;
-        if (!handedBack)
-            data.SetCorrelationErrorText(ExpandNoChangeText);
-        return false;
+        if (unconfirmed)
+            return Result::TermNotConfirmed;
+        if (!outcome.InOrder)
+            return Result::HandedBack;
+        data.SetCorrelationErrorText(ExpandNoChangeText);
+        return Result::Failed;
     }
     ARWRun::StartTargetArrays(s);
     run.ARWAccumulatedValues.assign(stepSlots, MissingValue);
@@ -342,7 +401,7 @@ bool WalkExpandTarget(State& s, const ExpandWalkTarget& t, bool& handedBack)
     data.FinalActionSgn = int16_t(sign);
     const int16_t rule = data.ExpandSampling;
     if (!PairAndFitExpand(s, rule, t.SamplingDate, sign))
-        return false;
+        return Result::Failed;
 
     // Every day paired with its base value, only those of the analysis
     // period analysed: the base values of the others left out, and the
@@ -368,11 +427,29 @@ bool WalkExpandTarget(State& s, const ExpandWalkTarget& t, bool& handedBack)
         analysed[referenceStep] = 0;
         target[referenceStep] = 0;
     }
+    // The accumulation by days (AnalyzeDraw 0) in the same pass, as
+    // AccumulateAnalyzeValuesByDays sums the period's analysed changes of
+    // measured steps: the steps before the loop's first have none analysed.
+    const bool byDays = data.AnalyzeDraw == 0;
+    const double* measured = run.ARWMeasuredValues.data();
+    double* accumulated = run.ARWAccumulatedValues.data();
+    bool started = false;
+    double sum = 0, previousDate = 0;
+    const auto accumulate = [&](size_t at) __attribute__((always_inline)) {
+        if (!byDays || analysed[at] == MissingValue || measured[at] == MissingValue)
+            return;
+        // A change measured after days without readings stands for each of them.
+        sum = started ? sum + analysed[at] * (dates[at] - previousDate) : analysed[at];
+        started = true;
+        previousDate = dates[at];
+        accumulated[at] = sum;
+    };
     for (size_t at = referenceStep > 0 ? std::max(period.First, size_t(referenceStep)) : period.First;
          at < period.Last; ++at) {
         if (int64_t(at) == referenceStep) {
             analysed[at] = 0;
             target[at] = 0;
+            accumulate(at);
             continue;
         }
         const double x = base[at];
@@ -385,9 +462,12 @@ bool WalkExpandTarget(State& s, const ExpandWalkTarget& t, bool& handedBack)
         if (followsSign && y != MissingValue && (sign > 0 ? y < 0 : y > 0))
             value = -value;
         analysed[at] = value;
+        accumulate(at);
     }
-    ARWcalcModule::AccumulateAnalyzeValuesByDays(data, run);
-    return true;
+    // The other accumulations are the module's own.
+    if (!byDays)
+        ARWcalcModule::AccumulateAnalyzeValuesByDays(data, run);
+    return Result::Made;
 }
 
 } // namespace
@@ -398,12 +478,19 @@ bool SampleCorrelationExpand(State& s)
 {
     if (s.Hourly || s.Run.ARWBaseValues.size() != s.Slots())
         return SampleTargetExpand(s);
-    ExpandWalkTarget t;
-    if (!FindExpandWalkTarget(s, t))
+    int32_t index = -1;
+    if (!FindInstrument(s, GroundExpandKind, s.Data.AnalyzeSampling, index))
         return false;
-    bool handedBack = false;
-    const bool made = WalkExpandTarget(s, t, handedBack);
-    return handedBack ? SampleTargetExpand(s) : made;
+    ExpandWalkResult result = ExpandWalkResult::TermNotConfirmed;
+    ExpandWalkTarget t;
+    if (FindExpandWalkTargetFromEnds(s, index, t))
+        result = WalkExpandTarget(s, t, true);
+    if (result == ExpandWalkResult::TermNotConfirmed) {
+        if (!FindExpandWalkTarget(s, index, t))
+            return false;
+        result = WalkExpandTarget(s, t, false);
+    }
+    return result == ExpandWalkResult::HandedBack ? SampleTargetExpand(s) : result == ExpandWalkResult::Made;
 }
 
 bool SampleCorrelationExpandBySamplers(State& s)
