@@ -106,17 +106,21 @@ struct NoLay {
 };
 
 #if defined(CHANGE_WIDE_LANES)
-// The steps the fours took and the last value the next change is taken
-// from.
+// The steps the fours took, the last value the next change is taken from and
+// where the clock stands after them.
 struct FoursTaken {
     int64_t Steps = 0;
     double Previous = MissingValue;
+    int64_t Slot = 0;
+    int64_t Day = 0;
 };
 
-// TakeStretch's steps of one day four at a time, for as many whole fours of
-// the `run` steps from working step `i` as lie on their steps and follow the
-// last value laid with a value each: how many steps it took, the rest (and a
-// four that does not) left to that loop. Only a cumulative change of one
+// TakeStretch's steps from day 0 on four at a time, for as many whole fours
+// of a day's steps (at most `limit` steps, from where the clock stands at
+// `slot` of `day`) as lie on their steps and each have a value, the first
+// step following the last value laid: how many steps it took, the rest (a
+// day's last steps short of a four, and a four that does not) left to that
+// loop. Only a cumulative change of one
 // component goes here: each value less the one before it, times the
 // coefficient (times 1 left out, as Of leaves it), the same operations lane
 // by lane; a missing value, or a change that comes out as the missing
@@ -124,18 +128,21 @@ struct FoursTaken {
 // caller's loop keeps its own in registers.
 template <class Point, class Change>
 [[gnu::target("avx2"), gnu::noinline]] FoursTaken TakeFourAtATime(double previous, double k, double* out,
-                                                                   const Point* readings, double whole,
-                                                                   const double* times, int64_t run)
+                                                                   const Point* readings, const double* times,
+                                                                   int64_t perDay, int64_t slot, int64_t day,
+                                                                   int64_t limit)
 {
-    const __m256d missing = _mm256_set1_pd(MissingValue), day = _mm256_set1_pd(whole), factor = _mm256_set1_pd(k);
+    const __m256d missing = _mm256_set1_pd(MissingValue), factor = _mm256_set1_pd(k);
+    // The day as the clock's StartDay makes it.
+    __m256d whole = _mm256_set1_pd(static_cast<double>(day));
     int64_t t = 0;
-    for (; t + 4 <= run && !IsMissing(previous); t += 4) {
+    for (; t + 4 <= limit && slot + 4 <= perDay && !IsMissing(previous); t += 4) {
         const Point* r = readings + t;
         const __m256d dates = _mm256_setr_pd(ARWReadings::DateOf(r[0]), ARWReadings::DateOf(r[1]),
                                              ARWReadings::DateOf(r[2]), ARWReadings::DateOf(r[3]));
         const __m256d values = _mm256_setr_pd(Change::ValueOf(r[0]), Change::ValueOf(r[1]), Change::ValueOf(r[2]),
                                               Change::ValueOf(r[3]));
-        const __m256d steps = _mm256_add_pd(day, _mm256_loadu_pd(times + t));
+        const __m256d steps = _mm256_add_pd(whole, _mm256_loadu_pd(times + slot));
         const __m256i onSteps = _mm256_cmpeq_epi64(_mm256_castpd_si256(dates), _mm256_castpd_si256(steps));
         // Each value's predecessor: the last one before the four, then the
         // four's own.
@@ -151,8 +158,12 @@ template <class Point, class Change>
             break;
         _mm256_storeu_pd(out + t, changes);
         previous = _mm_cvtsd_f64(_mm256_castpd256_pd128(_mm256_permute4x64_pd(values, 0xFF)));
+        if ((slot += 4) == perDay) {
+            slot = 0;
+            whole = _mm256_set1_pd(static_cast<double>(++day));
+        }
     }
-    return {t, previous};
+    return {t, previous, slot, day};
 }
 #endif
 
@@ -174,25 +185,33 @@ template <class Point, class Change, class Lay>
     int64_t k = 0;
     // A day's steps at a time: from day 0 on, the day and its times.
     while (k < limit && clock.Sign == 1.0) {
-        const double whole = clock.Whole;
-        const double* times = clock.Times + clock.Slot;
-        const int64_t run = std::min<int64_t>(clock.PerDay - clock.Slot, limit - k);
-        int64_t t = 0;
 #if defined(CHANGE_WIDE_LANES)
+        // The fours first, over as many days as they go; from a step that
+        // follows the last value laid only.
         if constexpr (Change::FourLanes && std::is_same_v<Lay, GapSharingLay>) {
-            // Only from a step that follows the last value laid.
-            if (run >= 4 && lay.Follows(i + k) && ARWRun::StretchesFourAtATime()) {
-                const FoursTaken fours = TakeFourAtATime<Point, Change>(change.Previous(), change.Factor(),
-                                                                        lay.Slots() + i + k, readings + k, whole,
-                                                                        times, run);
-                t = fours.Steps;
-                if (t > 0) {
+            if (clock.PerDay - clock.Slot >= 4 && limit - k >= 4 && lay.Follows(i + k) &&
+                ARWRun::StretchesFourAtATime()) {
+                const FoursTaken fours =
+                    TakeFourAtATime<Point, Change>(change.Previous(), change.Factor(), lay.Slots() + i + k,
+                                                   readings + k, clock.Times, clock.PerDay, clock.Slot, clock.Day,
+                                                   limit - k);
+                if (fours.Steps > 0) {
                     change.Previous() = fours.Previous;
-                    lay.Reached(i + k + t - 1);
+                    lay.Reached(i + k + fours.Steps - 1);
+                    k += fours.Steps;
+                    clock.Slot = fours.Slot;
+                    if (fours.Day != clock.Day) {
+                        clock.Day = fours.Day;
+                        clock.StartDay();
+                    }
                 }
             }
         }
 #endif
+        const double whole = clock.Whole;
+        const double* times = clock.Times + clock.Slot;
+        const int64_t run = std::min<int64_t>(clock.PerDay - clock.Slot, limit - k);
+        int64_t t = 0;
         for (; t < run; ++t) {
             if (std::bit_cast<uint64_t>(ARWReadings::DateOf(readings[k + t])) !=
                 std::bit_cast<uint64_t>(whole + times[t]))
