@@ -40,10 +40,19 @@ protected:
         return base;
     }
 
+    // How often a record leaves steps out and values missing, its longest
+    // size and the most working steps laid.
+    struct Shape {
+        double Gaps = 0.15;
+        double Missing = 0.2;
+        int Longest = 42;
+        int Slots = 50;
+    };
+
     // Readings from day 0 (hour 0) on: mostly one a step, some steps left
     // out (gaps of up to four), some values missing, now and then a reading
     // between two steps or without a date.
-    static std::vector<Tilt> Readings(std::mt19937& random, bool hourly, int count)
+    static std::vector<Tilt> Readings(std::mt19937& random, bool hourly, int count, const Shape& shape)
     {
         std::vector<Tilt> readings;
         std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -52,30 +61,34 @@ protected:
         int at = 0;
         for (int i = 0; i < count; ++i) {
             const double u = unit(random);
-            at += u < 0.15 ? 2 + int(unit(random) * 3) : 1;
+            at += u < shape.Gaps ? 2 + int(unit(random) * 3) : 1;
             double date = Day(0) + (at - 1) * step;
             if (i > 0 && u > 0.96)
                 date += step / 2;
             if (i > 0 && i + 1 < count && u > 0.93 && u <= 0.96)
                 date = NoDate;
             level += unit(random) - 0.4;
-            readings.push_back({date, unit(random) < 0.2 ? M : level, unit(random) < 0.2 ? M : 5 - level / 2});
+            readings.push_back({date, unit(random) < shape.Missing ? M : level,
+                                unit(random) < shape.Missing ? M : 5 - level / 2});
         }
         return readings;
     }
+
+    // Random records of the shape, each laid as a tiltmeter's components and
+    // as an extensometer onto random working steps, against the change series.
+    static void CompareWithChangeSeries(std::mt19937& random, const Shape& shape, int& laid, int& none, int& cases);
 };
 
-TEST_F(ARWChangeBaseWalkTest, LaysTheChangesAsTheChangeSeriesDo)
+void ARWChangeBaseWalkTest::CompareWithChangeSeries(std::mt19937& random, const Shape& shape, int& laid, int& none,
+                                                    int& cases)
 {
-    std::mt19937 random(72);
     std::uniform_int_distribution<int> pick(0, 1 << 20);
-    int laid = 0, none = 0, cases = 0;
     for (bool hourly : {false, true})
         for (int16_t mode : {int16_t(0), int16_t(1)})
             for (int trial = 0; trial < 60; ++trial) {
                 // One reading, two, a few and a longer record.
-                const int count = trial % 4 == 0 ? 1 : trial % 4 == 1 ? 2 : 3 + pick(random) % 40;
-                const std::vector<Tilt> tilts = Readings(random, hourly, count);
+                const int count = trial % 4 == 0 ? 1 : trial % 4 == 1 ? 2 : 3 + pick(random) % (shape.Longest - 2);
+                const std::vector<Tilt> tilts = Readings(random, hourly, count, shape);
                 const double coef = trial % 3 == 0 ? 1.0 : 1.5;
                 ClearTables();
                 std::vector<Reading> values;
@@ -93,7 +106,7 @@ TEST_F(ARWChangeBaseWalkTest, LaysTheChangesAsTheChangeSeriesDo)
                     // Working periods before, over and after the record, and
                     // within it with readings before them.
                     const int64_t offset = int64_t(pick(random) % int(steps + 12)) - 6;
-                    const size_t slotCount = size_t(1 + pick(random) % 50);
+                    const size_t slotCount = size_t(1 + pick(random) % shape.Slots);
                     for (int16_t component : {int16_t(0), int16_t(1), int16_t(2)}) {
                         if (kind == GroundExpandKind && component != 1)
                             continue;
@@ -134,9 +147,33 @@ TEST_F(ARWChangeBaseWalkTest, LaysTheChangesAsTheChangeSeriesDo)
                     }
                 }
             }
+}
+
+TEST_F(ARWChangeBaseWalkTest, LaysTheChangesAsTheChangeSeriesDo)
+{
+    std::mt19937 random(72);
+    int laid = 0, none = 0, cases = 0;
+    CompareWithChangeSeries(random, Shape(), laid, none, cases);
     // Not a comparison of empty bases only.
     EXPECT_GT(laid, cases / 2);
     EXPECT_GT(none, 10);
+}
+
+// Longer records with few gaps and missing values, whose readings lie on
+// their steps for many steps on end: the walk takes them four steps at a
+// time where the machine has the lanes, and one at a time when told not to,
+// to the same bits.
+TEST_F(ARWChangeBaseWalkTest, LaysLongStretchesFourStepsAtATimeAsOneAtATime)
+{
+    for (bool lanes : {true, false}) {
+        ARWRun::AllowFourLaneStretches(lanes);
+        std::mt19937 random(41);
+        int laid = 0, none = 0, cases = 0;
+        for (const Shape shape : {Shape{0.02, 0.03, 120, 150}, Shape{0.0, 0.01, 200, 220}, Shape{0.05, 0.1, 90, 100}})
+            CompareWithChangeSeries(random, shape, laid, none, cases);
+        EXPECT_GT(laid, cases / 2) << lanes;
+    }
+    ARWRun::AllowFourLaneStretches(true);
 }
 
 TEST_F(ARWChangeBaseWalkTest, LeavesReadingsOutOfDateOrderToTheStoresSearch)

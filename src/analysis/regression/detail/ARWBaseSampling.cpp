@@ -245,7 +245,10 @@ bool SampleBase(State& s)
     default: return SamplePlain(s, index);
     }
     bool sampled = false;
-    s.Run.ARWBaseValues.assign(s.Slots(), MissingValue);
+    // The walk writes every slot, and a walk that is not taken leaves the
+    // base to StartBase, which fills it: the room alone is made here, so
+    // that a run repeated on the same context writes the base once.
+    s.Run.ARWBaseValues.resize(s.Slots());
     if (WalkWithTermFromEnds(s, kind, index, sampled))
         return sampled;
     StartBase(s, kind, index);

@@ -13,6 +13,12 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <type_traits>
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define CHANGE_WIDE_LANES 1
+#endif
 
 namespace {
 
@@ -41,6 +47,9 @@ public:
     }
 
     double DifferencesTotal() const { return sum_; }
+    // The value the next cumulative change is taken from (missing before
+    // the first), for a loop that takes several changes at once.
+    double& Previous() { return previous_; }
 
 private:
     bool seen_ = false;
@@ -77,6 +86,12 @@ public:
 
     bool Any() const { return previous_ >= 0; }
 
+    // For a loop that writes several steps at once: whether step i follows
+    // the last value, where the values go, and the last step written.
+    bool Follows(int64_t i) const { return previous_ == i - 1; }
+    double* Slots() const { return base_; }
+    void Reached(int64_t i) { previous_ = i; }
+
 private:
     // Far from every step, so that no step follows it.
     static constexpr int64_t None = std::numeric_limits<int64_t>::min() / 2;
@@ -89,6 +104,68 @@ private:
 struct NoLay {
     [[gnu::always_inline]] void Put(int64_t, double) {}
 };
+
+#if defined(CHANGE_WIDE_LANES)
+// The steps the fours took, the last value the next change is taken from and
+// where the clock stands after them.
+struct FoursTaken {
+    int64_t Steps = 0;
+    double Previous = MissingValue;
+    int64_t Slot = 0;
+    int64_t Day = 0;
+};
+
+// TakeStretch's steps from day 0 on four at a time, for as many whole fours
+// of a day's steps (at most `limit` steps, from where the clock stands at
+// `slot` of `day`) as lie on their steps and each have a value, the first
+// step following the last value laid: how many steps it took, the rest (a
+// day's last steps short of a four, and a four that does not) left to that
+// loop. Only a cumulative change of one
+// component goes here: each value less the one before it, times the
+// coefficient (times 1 left out, as Of leaves it), the same operations lane
+// by lane; a missing value, or a change that comes out as the missing
+// marker, ends the fours. The state is handed over by value, so that the
+// caller's loop keeps its own in registers.
+template <class Point, class Change>
+[[gnu::target("avx2"), gnu::noinline]] FoursTaken TakeFourAtATime(double previous, double k, double* out,
+                                                                   const Point* readings, const double* times,
+                                                                   int64_t perDay, int64_t slot, int64_t day,
+                                                                   int64_t limit)
+{
+    const __m256d missing = _mm256_set1_pd(MissingValue), factor = _mm256_set1_pd(k);
+    // The day as the clock's StartDay makes it.
+    __m256d whole = _mm256_set1_pd(static_cast<double>(day));
+    int64_t t = 0;
+    for (; t + 4 <= limit && slot + 4 <= perDay && !IsMissing(previous); t += 4) {
+        const Point* r = readings + t;
+        const __m256d dates = _mm256_setr_pd(ARWReadings::DateOf(r[0]), ARWReadings::DateOf(r[1]),
+                                             ARWReadings::DateOf(r[2]), ARWReadings::DateOf(r[3]));
+        const __m256d values = _mm256_setr_pd(Change::ValueOf(r[0]), Change::ValueOf(r[1]), Change::ValueOf(r[2]),
+                                              Change::ValueOf(r[3]));
+        const __m256d steps = _mm256_add_pd(whole, _mm256_loadu_pd(times + slot));
+        const __m256i onSteps = _mm256_cmpeq_epi64(_mm256_castpd_si256(dates), _mm256_castpd_si256(steps));
+        // Each value's predecessor: the last one before the four, then the
+        // four's own.
+        const __m256d before = _mm256_blend_pd(_mm256_permute4x64_pd(values, 0x90), _mm256_set1_pd(previous), 1);
+        __m256d changes = _mm256_sub_pd(values, before);
+        const __m256d unmarked = _mm256_cmp_pd(changes, missing, _CMP_NEQ_UQ);
+        if (k != 1.0)
+            changes = _mm256_mul_pd(changes, factor);
+        const __m256d usable =
+            _mm256_and_pd(_mm256_and_pd(_mm256_cmp_pd(values, missing, _CMP_NEQ_UQ), unmarked),
+                          _mm256_and_pd(_mm256_cmp_pd(changes, missing, _CMP_NEQ_UQ), _mm256_castsi256_pd(onSteps)));
+        if (_mm256_movemask_pd(usable) != 0xF)
+            break;
+        _mm256_storeu_pd(out + t, changes);
+        previous = _mm_cvtsd_f64(_mm256_castpd256_pd128(_mm256_permute4x64_pd(values, 0xFF)));
+        if ((slot += 4) == perDay) {
+            slot = 0;
+            whole = _mm256_set1_pd(static_cast<double>(++day));
+        }
+    }
+    return {t, previous, slot, day};
+}
+#endif
 
 // The steps from instrument step `j` (working step `i`, the clock standing
 // there) on, at most `limit`, as long as the next reading is dated on the
@@ -108,6 +185,29 @@ template <class Point, class Change, class Lay>
     int64_t k = 0;
     // A day's steps at a time: from day 0 on, the day and its times.
     while (k < limit && clock.Sign == 1.0) {
+#if defined(CHANGE_WIDE_LANES)
+        // The fours first, over as many days as they go; from a step that
+        // follows the last value laid only.
+        if constexpr (Change::FourLanes && std::is_same_v<Lay, GapSharingLay>) {
+            if (clock.PerDay - clock.Slot >= 4 && limit - k >= 4 && lay.Follows(i + k) &&
+                ARWRun::StretchesFourAtATime()) {
+                const FoursTaken fours =
+                    TakeFourAtATime<Point, Change>(change.Previous(), change.Factor(), lay.Slots() + i + k,
+                                                   readings + k, clock.Times, clock.PerDay, clock.Slot, clock.Day,
+                                                   limit - k);
+                if (fours.Steps > 0) {
+                    change.Previous() = fours.Previous;
+                    lay.Reached(i + k + fours.Steps - 1);
+                    k += fours.Steps;
+                    clock.Slot = fours.Slot;
+                    if (fours.Day != clock.Day) {
+                        clock.Day = fours.Day;
+                        clock.StartDay();
+                    }
+                }
+            }
+        }
+#endif
         const double whole = clock.Whole;
         const double* times = clock.Times + clock.Slot;
         const int64_t run = std::min<int64_t>(clock.PerDay - clock.Slot, limit - k);
@@ -293,6 +393,16 @@ struct TiltChange {
         // Times 1 leaves every value as it is.
         return K == 1.0 || IsMissing(value) ? value : value * K;
     }
+
+    // A cumulative change of one component may be taken four steps at a
+    // time.
+    static constexpr bool FourLanes = Cumulative && !Composite;
+    double& Previous() { return C == TiltComponent::EW ? EW.Previous() : NS.Previous(); }
+    double Factor() const { return K; }
+    static double ValueOf(const TiltObservationPoint& point)
+    {
+        return C == TiltComponent::EW ? point.TiltEW : point.TiltNS;
+    }
 };
 
 template <TiltComponent C, bool Cumulative>
@@ -344,6 +454,12 @@ struct ExpandChange {
     {
         return IsMissing(point.value) ? MissingValue : Walk.Add(point.value);
     }
+
+    // A cumulative change may be taken four steps at a time.
+    static constexpr bool FourLanes = Cumulative;
+    double& Previous() { return Walk.Previous(); }
+    static double Factor() { return 1.0; }
+    static double ValueOf(const ObservationPoint& point) { return point.value; }
 };
 
 template <bool Cumulative>

@@ -600,6 +600,15 @@ void AllowFourLaneStretches(bool allowed)
 #endif
 }
 
+bool StretchesFourAtATime()
+{
+#if defined(STRETCH_WIDE_LANES)
+    return StretchHasFourLanes();
+#else
+    return false;
+#endif
+}
+
 bool RunFusedSingleValues(State& s, int32_t baseIndex)
 {
     CDataARW& data = s.Data;

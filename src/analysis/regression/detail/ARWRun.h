@@ -166,6 +166,10 @@ bool RunFusedSingleValues(State& state, int32_t baseIndex);
 // it does unless told otherwise): off, every step goes one at a time, to the
 // same bits.
 void AllowFourLaneStretches(bool allowed);
+// Whether the walks may go four steps at a time now: the machine has the
+// lanes and they are allowed. The base walk of a tiltmeter or extensometer
+// follows the same choice.
+bool StretchesFourAtATime();
 
 // A working value after the negative-value rule relative to the direction
 // `sign` and, for the exponential formula, the logarithm; MissingValue when
