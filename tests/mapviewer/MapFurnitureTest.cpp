@@ -1,6 +1,10 @@
 #include "mapviewer/view/MapRenderer.h"
 
+#include "platform/PainterSurface.h"
 #include "platform/RecordingSurface.h"
+
+#include <QDir>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -219,4 +223,23 @@ TEST(MapFurnitureTest, BarLengthsAreOneTwoOrFiveTimesAPowerOfTen)
                                                {-3, 0},      {std::numeric_limits<double>::infinity(), 0}};
     for (const auto& [span, length] : cases)
         EXPECT_EQ(MapRenderer::ScaleBarLength(span), length) << span;
+}
+
+TEST(MapFurnitureTest, ArrowAndBarPaintBlackOverWhiteOnAnImage)
+{
+    QImage picture(1000, 400, QImage::Format_RGB32);
+    picture.fill(QColor(128, 160, 128));
+    {
+        PainterSurface surface(picture);
+        MapAtEquator(95).DrawFurniture(surface, false, 0, PlanExtent{});
+    }
+    // The bar's bottom line and the arrow's shaft: black in the middle, white beside.
+    EXPECT_EQ(picture.pixel(100, 390), qRgb(0, 0, 0));
+    EXPECT_EQ(picture.pixel(100, 391), qRgb(255, 255, 255));
+    EXPECT_EQ(picture.pixel(940, 80), qRgb(0, 0, 0));
+    EXPECT_EQ(picture.pixel(941, 80), qRgb(255, 255, 255));
+    EXPECT_EQ(picture.pixel(500, 200), qRgb(128, 160, 128));
+    const QString dir = qEnvironmentVariable("TERVIX_PICTURE_DIR");
+    if (!dir.isEmpty())
+        picture.save(QDir(dir).filePath(QStringLiteral("map-furniture.png")));
 }
