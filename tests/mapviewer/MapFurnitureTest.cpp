@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -242,4 +244,27 @@ TEST(MapFurnitureTest, ArrowAndBarPaintBlackOverWhiteOnAnImage)
     const QString dir = qEnvironmentVariable("TERVIX_PICTURE_DIR");
     if (!dir.isEmpty())
         picture.save(QDir(dir).filePath(QStringLiteral("map-furniture.png")));
+}
+
+TEST(MapFurnitureTest, APdfPageGetsTheSameCallsAsTheRecord)
+{
+    const MapRenderer renderer = MapAtEquator(44);
+    RecordingSurface alone;
+    renderer.DrawFurniture(alone, false, 0, PlanExtent{});
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("furniture.pdf"));
+    QStringList onPage;
+    {
+        QPdfWriter pdf(path);
+        PainterSurface page(pdf);
+        RecordingSurface dc(page);
+        renderer.DrawFurniture(dc, false, 0, PlanExtent{});
+        onPage = dc.Lines();
+    }
+    EXPECT_EQ(onPage, alone.Lines());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+    EXPECT_GT(file.size(), 500);
 }

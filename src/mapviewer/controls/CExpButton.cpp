@@ -58,17 +58,24 @@ void ButtonFrame(DrawSurface& dc, const QRect& rect, uint32_t colour)
     ButtonBevel(dc, rect, colour, colour);
 }
 
-void ButtonPolygon(DrawSurface& dc, std::span<const QPoint> points, uint32_t outline, uint32_t fill)
+// Draws with a pen and a brush made for it, and frees them again.
+template <typename Draw>
+void WithPenAndBrush(DrawSurface& dc, DrawSurface::Handle pen, DrawSurface::Handle brush, Draw draw)
 {
-    const DrawSurface::Handle pen = dc.CreatePen(DrawSurface::PS_SOLID, 1, outline);
-    const DrawSurface::Handle brush = dc.CreateBrush(DrawSurface::BS_SOLID, fill);
     const DrawSurface::Handle oldPen = dc.SelectPen(pen);
     const DrawSurface::Handle oldBrush = dc.SelectBrush(brush);
-    dc.Polygon(points);
+    draw();
     dc.SelectPen(oldPen);
     dc.SelectBrush(oldBrush);
     dc.DeleteObject(pen);
     dc.DeleteObject(brush);
+}
+
+void ButtonPolygon(DrawSurface& dc, std::span<const QPoint> points, uint32_t outline, uint32_t fill)
+{
+    const DrawSurface::Handle pen = dc.CreatePen(DrawSurface::PS_SOLID, 1, outline);
+    const DrawSurface::Handle brush = dc.CreateBrush(DrawSurface::BS_SOLID, fill);
+    WithPenAndBrush(dc, pen, brush, [&] { dc.Polygon(points); });
 }
 
 // A top-to-bottom gradient as a one-pixel-wide picture stretched over the rectangle.
@@ -93,13 +100,7 @@ void ButtonFocus(DrawSurface& dc, const QRect& rect)
     const ButtonEdges e(rect.adjusted(3, 3, -3, -3));
     const DrawSurface::Handle pen = dc.CreatePen(DrawSurface::PS_DOT, 1, 0);
     const DrawSurface::Handle brush = dc.CreateBrush(DrawSurface::BS_NULL, 0);
-    const DrawSurface::Handle oldPen = dc.SelectPen(pen);
-    const DrawSurface::Handle oldBrush = dc.SelectBrush(brush);
-    dc.Rectangle(e.l, e.t, e.r, e.b);
-    dc.SelectPen(oldPen);
-    dc.SelectBrush(oldBrush);
-    dc.DeleteObject(pen);
-    dc.DeleteObject(brush);
+    WithPenAndBrush(dc, pen, brush, [&] { dc.Rectangle(e.l, e.t, e.r, e.b); });
 }
 
 } // namespace
