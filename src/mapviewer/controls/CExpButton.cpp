@@ -193,7 +193,7 @@ void CExpButton::DrawItem(DrawSurface& dc, const QRect& rect, const ItemState& s
         }
         DrawText(dc, textRect, state);
         if (state.focused)
-            ButtonFocus(dc, down ? rect.translated(1, 1) : rect);
+            ButtonFocus(dc, textRect);
         return;
     }
     case 1: {
