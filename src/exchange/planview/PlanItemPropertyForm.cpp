@@ -64,8 +64,6 @@ QTreeWidget* PropertyItemList(QWidget* parent, const char* name, PlanItemPropert
     QFont font = list->font();
     font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic")});
     list->setFont(font);
-    // Every row is one line of text: its height is measured once, not per row.
-    list->setUniformRowHeights(true);
     // The kind column holds one of a few kind names: it is sized once to the
     // widest of them (with the margins a row's text gets), not measured row by
     // row after every fill, which for a site of hundreds of items cost more
