@@ -107,3 +107,23 @@ TEST(PlaneRectProjection, ThreadsShareTheKeptTransformations)
         thread.join();
     EXPECT_EQ(wrong, std::vector<int>(4, 0));
 }
+
+TEST(PlaneRectProjection, TheReverseTakesThePointBackAndRefusesWhatTheForwardRefuses)
+{
+    for (const auto datum : {PlaneRectProjection::Datum::Jgd2011, PlaneRectProjection::Datum::Wgs84Jgd2000}) {
+        double x = 0, y = 0;
+        ASSERT_TRUE(PlaneRectProjection::ConvertBlToJpRectPos(9, 35.5, 139.75, x, y, datum));
+        double latitude = 0, longitude = 0;
+        ASSERT_TRUE(PlaneRectProjection::ConvertJpRectPosToBl(9, x, y, latitude, longitude, datum));
+        EXPECT_NEAR(latitude, 35.5, 1E-9);
+        EXPECT_NEAR(longitude, 139.75, 1E-9);
+
+        latitude = 7;
+        longitude = 8;
+        EXPECT_FALSE(PlaneRectProjection::ConvertJpRectPosToBl(0, x, y, latitude, longitude, datum));
+        EXPECT_FALSE(PlaneRectProjection::ConvertJpRectPosToBl(20, x, y, latitude, longitude, datum));
+        EXPECT_FALSE(PlaneRectProjection::ConvertJpRectPosToBl(9, std::nan(""), y, latitude, longitude, datum));
+        EXPECT_EQ(latitude, 7);
+        EXPECT_EQ(longitude, 8);
+    }
+}
