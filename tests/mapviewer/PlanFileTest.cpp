@@ -1,5 +1,6 @@
 #include "mapviewer/app/PlanArchive.h"
 #include "mapviewer/app/PlanFile.h"
+#include "mapviewer/app/PlanStart.h"
 #include "mapviewer/app/PlanState.h"
 
 #include "platform/Cp932.h"
@@ -286,6 +287,66 @@ TEST(PlanFile, ClosingAsksOnlyAfterAChange)
     }
     EXPECT_EQ(PlanFile::WindowTitle(QStringLiteral("平面図")), QStringLiteral("平面図 - Tervix 平面図"));
     EXPECT_EQ(PlanFile::SiteLabel(QStringLiteral("A現場")), QStringLiteral("現場名 ： A現場"));
+}
+
+} // namespace
+
+namespace {
+
+void WriteRequest(const QString& folder, const QByteArray& bytes)
+{
+    QFile file(QDir(folder).filePath(QStringLiteral("Request.xml")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(PlanStart, RequestGivesViewStatePartsAndTitleAndIsDeleted)
+{
+    QTemporaryDir folder;
+    WriteRequest(folder.path(),
+                 "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n" +
+                     Cp932::Encode(QStringLiteral(
+                         "<param><hostApp name=\"Tervix\" mode=\"Figure\"/>"
+                         "<centerPos latY=\"35.999999\" lonX=\"139.5\" scaleRate=\"0.5\" level=\"12\" gsiClass=\"3\" "
+                         "baseJpProjNo=\"9\"/><parts name=\"孔内傾斜計\" id=\"孔内傾斜計1\"><points><point name=\"No.1\"/>"
+                         "</points></parts></param>")));
+    PartsTable parts;
+    PlanState state(parts);
+    const PlanStart start = ReadRequestAtStart(folder.path(), state, parts);
+    EXPECT_EQ(start.result, RequestFileResult::Read);
+    EXPECT_EQ(start.modeText, "Figure");
+    EXPECT_EQ(start.baseJpProjNo, 9);
+    EXPECT_EQ(start.tileKind, 3);
+    EXPECT_EQ(state.backgroundKind, 3);
+    EXPECT_EQ(state.zoomLevel, 12);
+    EXPECT_EQ(state.scale, 0.5);
+    EXPECT_EQ(state.latitude, (DegreesMinutesSeconds{35, 59, 59.996}));
+    EXPECT_EQ(state.longitude, (DegreesMinutesSeconds{139, 30, 0.0}));
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(start.titleText, QStringLiteral("孔内傾斜計"));
+    EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("Request.xml"))));
+}
+
+TEST(PlanStart, NoPartsMissingAndUnreadableRequests)
+{
+    QTemporaryDir folder;
+    PartsTable parts{PartsRecord()};
+    PlanState state(parts);
+    EXPECT_EQ(ReadRequestAtStart(folder.path(), state, parts).result, RequestFileResult::Missing);
+
+    WriteRequest(folder.path(), "<?xml version=\"1.0\"?><param></param>");
+    const PlanStart empty = ReadRequestAtStart(folder.path(), state, parts);
+    EXPECT_EQ(empty.result, RequestFileResult::Read);
+    EXPECT_EQ(empty.titleText, QStringLiteral("未取得"));
+
+    parts.emplace_back();
+    PlanState initial(parts);
+    WriteRequest(folder.path(), "garbage <param");
+    const PlanStart bad = ReadRequestAtStart(folder.path(), initial, parts);
+    EXPECT_EQ(bad.result, RequestFileResult::Unreadable);
+    EXPECT_TRUE(parts.empty());
+    EXPECT_EQ(initial.zoomLevel, 5);
+    EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("Request.xml"))));
 }
 
 } // namespace
