@@ -13,11 +13,13 @@
 #include "exchange/TextFileForm.h"
 #include "exchange/TextReadForm.h"
 #include "exchange/TextWriteForm.h"
+#include "instruments/timeseries/ClinoPoleModule.h"
 #include "instruments/timeseries/TiltModule.h"
 #include "instruments/weather/WeatherModule.h"
 #include "platform/Cp932.h"
 #include "site/entry/EntryForm.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -50,6 +52,7 @@ protected:
             rain.Points = {ObservationPoint{DateOfText("2024/06/01"), 5.0, QString()},
                            ObservationPoint{DateOfText("2024/06/04"), 4.0, QString()}};
             rain.PointCount = 2;
+            ClinoPoleModule::NewClinoPoleGauge(QStringLiteral("C-1"));
         });
         ASSERT_NE(Open(), nullptr);
     }
@@ -181,6 +184,38 @@ TEST_F(TextFileRoadTest, AFileLargerThanTheReadersHoldIsRefusedBeforeAnyOfItIsRe
     EXPECT_EQ(messages, QStringList{QStringLiteral("「big.twa」は大きすぎるため読み込めません（1 GB まで）。")});
     EXPECT_EQ(WaterModule::WaterRecords[0].PointCount, 2);
     EXPECT_FALSE(WaterModule::WaterRecords[0].Unsaved);
+}
+
+// The clinopole window's text export writes the modeller's short form when its
+// option is ticked: the name as typed, no extension added.
+TEST_F(TextFileRoadTest, AClinopoleWindowWritesTheModellersFileThroughTheChooser)
+{
+    EntryForm* form = OpenWindow(KindClinoPole, QStringLiteral("C-1"));
+    ASSERT_NE(form, nullptr);
+    bool written = false;
+    OnModalOnceShown<TextFileForm>([&](TextFileForm& chooser) {
+        OnModalOnceShown<TextWriteForm>([&](TextWriteForm& dialog) {
+            ASSERT_TRUE(dialog.Panel()->OpenFolder(files.path()));
+            auto* modeller = Child<QCheckBox>(dialog, QStringLiteral("Check1"));
+            ASSERT_TRUE(modeller->isVisible());
+            QTest::mouseClick(modeller, Qt::LeftButton);
+            EXPECT_EQ(dialog.NameBox()->text(), QStringLiteral("C-1.csv"));
+            SaveShot(dialog, QStringLiteral("TextWriteFormModellerRoad"));
+            QTest::mouseClick(Child<QPushButton>(dialog, QStringLiteral("ComOK")), Qt::LeftButton);
+            written = dialog.result() == QDialog::Accepted;
+        });
+        QTest::mouseClick(chooser.CommandOutput, Qt::LeftButton);
+    });
+    // The series windows name the button after their own layout.
+    QTest::mouseClick(Child<QPushButton>(*form, QStringLiteral("cmdTextLoad")), Qt::LeftButton);
+    EXPECT_TRUE(written);
+    QFile file(files.filePath(QStringLiteral("C-1.csv")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 5); // name, position, direction and the reading count, each ended by CR LF
+    EXPECT_EQ(lines[0], QByteArray("C-1\r"));
+    EXPECT_EQ(lines[3], QByteArray("0\r"));
+    EXPECT_FALSE(QFile::exists(files.filePath(QStringLiteral("C-1.tcl"))));
 }
 
 } // namespace
