@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+class CFigure;
+
 // The files handed to the outside 3D CAD drawer: a clinopole's position,
 // installation direction and readings as comma-separated text (also written by
 // the instrument text export in its short form).
@@ -24,5 +26,13 @@ QString WriteFailedMessage();
 // the clinopole is missing or cannot be read, or the file cannot be written.
 bool WriteClinoPoleCsv(const QString& path, int32_t gaugeIndex, int16_t scaleKind, double magnification,
                        bool extended, QString* errorText = nullptr);
+
+// The drawer's request for a depth row (kind 2 pipe strain gauge, 3
+// inclinometer, 4 multi-layer gauge) from the values `figure` draws for the
+// gauge at `gaugeIndex`, written whole to `path`. False, with the reason in
+// `errorText` when given and no file, for any other kind, values that cannot
+// be produced or a file that cannot be written.
+bool WriteDepthGaugeRequest(int32_t kind, const QString& path, int32_t gaugeIndex, const CFigure& figure,
+                            QString* errorText = nullptr);
 
 } // namespace Dxf3DCADModule

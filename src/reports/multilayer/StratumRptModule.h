@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Values.h"
-#include "reports/DepthProfileExport.h"
+#include "document/depthprofile/DepthProfileExport.h"
 
 #include <QString>
 
