@@ -17,6 +17,7 @@
 #include "app/mainframe/MainMenus.h"
 #include "app/mainframe/PicExplorer.h"
 #include "app/startup/AnnotationComposition.h"
+#include "app/startup/Cad3DComposition.h"
 #include "app/startup/CadFileDialog.h"
 #include "app/startup/InstrumentCoefComposition.h"
 #include "app/startup/InstrumentPropertyComposition.h"
@@ -646,6 +647,7 @@ void Compose()
     InstrumentPropertyComposition::RegisterPropertyAccess();
     ComposeWeather();
     ComposePlanViews();
+    Cad3DComposition::Compose();
     EntryWindowComposition::Compose();
     XmlSheetComposition::Compose();
     MainFrame::CommandProviders.push_back(DataWorkCommands::Connect);

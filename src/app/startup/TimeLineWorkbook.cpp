@@ -8,6 +8,7 @@
 #include "document/timeline/TimeLineAxis.h"
 #include "files/CTimeLine.h"
 #include "platform/MessageBoxes.h"
+#include "print/ExcelModule.h"
 #include "xlswriter/QvExcel7.h"
 
 #include <QDesktopServices>
@@ -86,11 +87,11 @@ bool FillTimeLineSheet(QvXlsWorkbook& book, const CTimeLine& timeLine, const std
     sheet.SetAllCellsHorizontalAlignment(AlignLeft);
     sheet.SetName(QStringLiteral("タイムライン"));
 
-    sheet.SetText(1, 1, QStringLiteral("名前"));
-    sheet.SetText(1, 2, QStringLiteral("データ種別"));
-    sheet.SetText(1, 3, QStringLiteral("観測期間"));
-    sheet.SetText(2, 3, QStringLiteral("開始"));
-    sheet.SetText(2, 4, QStringLiteral("終了"));
+    ExcelModule::SetCellValue(sheet, 1, 1, QStringLiteral("名前"));
+    ExcelModule::SetCellValue(sheet, 1, 2, QStringLiteral("データ種別"));
+    ExcelModule::SetCellValue(sheet, 1, 3, QStringLiteral("観測期間"));
+    ExcelModule::SetCellValue(sheet, 2, 3, QStringLiteral("開始"));
+    ExcelModule::SetCellValue(sheet, 2, 4, QStringLiteral("終了"));
     sheet.SetColumnWidth(1, 20);
     sheet.SetColumnWidth(2, 13);
     sheet.SetColumnWidth(3, 11);
@@ -103,7 +104,7 @@ bool FillTimeLineSheet(QvXlsWorkbook& book, const CTimeLine& timeLine, const std
     std::vector<int32_t> runEnds;
     double width = 5;
     if (years) {
-        sheet.SetText(1, FixedColumns + 1, QStringLiteral("西暦"));
+        ExcelModule::SetCellValue(sheet, 1, FixedColumns + 1, QStringLiteral("西暦"));
     } else {
         width = 2;
         QStringList yearLabels;
@@ -119,7 +120,7 @@ bool FillTimeLineSheet(QvXlsWorkbook& book, const CTimeLine& timeLine, const std
             if (timeLine.LineType != TimeLineAxis::TimeLineMonth)
                 label += upper[column] + QStringLiteral("月");
             sheet.SetNumberFormatLocal(1, FixedColumns + 1 + column, QStringLiteral("@"));
-            sheet.SetText(1, FixedColumns + 1 + column, label);
+            ExcelModule::SetCellValue(sheet, 1, FixedColumns + 1 + column, label);
             column += run;
             runEnds.push_back(FixedColumns + 1 + column);
             if (cancelled())
@@ -144,8 +145,8 @@ bool FillTimeLineSheet(QvXlsWorkbook& book, const CTimeLine& timeLine, const std
         const int32_t row = k + 2;
         timeLine.GetTimeLine(k, flags);
         const std::shared_ptr<CItem> item = timeLine.Item(k);
-        sheet.SetText(row, 1, item->name);
-        sheet.SetText(row, 2, item->KindName());
+        ExcelModule::SetCellValue(sheet, row, 1, item->name);
+        ExcelModule::SetCellValue(sheet, row, 2, item->KindName());
         double first = NoDate;
         double last = NoDate;
         timeLine.GetTimeLineSE(k, true, first);
@@ -155,7 +156,7 @@ bool FillTimeLineSheet(QvXlsWorkbook& book, const CTimeLine& timeLine, const std
             sheet.SetNumberFormatLocal(row, col, QStringLiteral("@"));
             const QString text = DateText(date);
             if (!text.isEmpty())
-                sheet.SetText(row, col, text);
+                ExcelModule::SetCellValue(sheet, row, col, text);
         }
         for (int32_t i = 0; i < columns && i < int32_t(flags.size()); ++i)
             if (flags[size_t(i)])
@@ -193,10 +194,20 @@ void ExportTimeLineWorkbook(QWidget* owner, CTimeLine& timeLine)
     QString failure;
     bool written = false;
     try {
-        QvXlsWorkbook book = QvXlsWorkbook::New();
+        QvXlsWriter writer;
+        writer.CreateExcelApplication();
+        if (!ExcelModule::CheckExcelVersion(writer)) {
+            wait->Close();
+            return;
+        }
+        QvXlsWorkbook book;
+        ExcelModule::OpenWorkbook(writer, book, QString());
         book.SetStandardFont(QStringLiteral("ＭＳ 明朝"), 9);
         if (FillTimeLineSheet(book, timeLine, [&wait] { return wait->IsCancelled(); }) && !wait->IsCancelled()) {
-            book.SaveAs(path);
+            // The path was asked before the long work; the timeline asks its own question after.
+            writer.SetOutputPath(path);
+            writer.SetOfferToOpen(false);
+            ExcelModule::ShowExcelWindow(writer);
             written = true;
         }
     } catch (const QvXlsError& error) {
