@@ -23,6 +23,7 @@
 #include "document/elements/TitleCtlForm.h"
 #include "document/sheetwindow/PaperFormHooks.h"
 #include "document/templates/GraphTemplateFiles.h"
+#include "exchange/planview/DepthProfileSources.h"
 #include "exchange/TextFileForm.h"
 #include "exchange/xml/XMLDistModule.h"
 #include "exchange/xml/XMLSeriesModules.h"
@@ -69,6 +70,7 @@
 
 #include <functional>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -302,6 +304,22 @@ void WalkBranches(const std::vector<Branch>& branches, const std::function<bool(
     }
 }
 
+// The three depth instruments, each with every operation the 3D CAD export calls.
+void WalkDepthProfileSources()
+{
+    for (const auto& [figureType, kindCode, kindText] :
+         {std::tuple{1, 3, "INCLINO"}, std::tuple{4, 2, "DIST"}, std::tuple{19, 4, "STRATUM"}}) {
+        const DepthProfileSource* source = DepthProfileSources::ForFigureType(int16_t(figureType));
+        ASSERT_NE(source, nullptr) << figureType;
+        EXPECT_EQ(source, DepthProfileSources::ForKindCode(kindCode)) << figureType;
+        EXPECT_EQ(source->kindText, QString::fromLatin1(kindText));
+        EXPECT_TRUE(source->findGauge && source->surveyCount && source->calcSheet && source->layoutCode) << figureType;
+        EXPECT_EQ(source->findGauge(QStringLiteral("no such gauge")), -1);
+        EXPECT_EQ(source->surveyCount(-1), 0);
+        EXPECT_EQ(source->singleValue, figureType == 19);
+    }
+}
+
 void WalkSheetDialogs()
 {
     // In the order of CDrawInfo::SheetDialog.
@@ -425,6 +443,7 @@ std::vector<HookExpectation> Expectations()
         Filled("site/entry/EntryFormHooks.h:SetTreeActiveNodes", EntryFormHooks::SetTreeActiveNodes),
         Filled("site/entry/EntryFormHooks.h:ShowPrint", EntryFormHooks::ShowPrint),
         Filled("site/entry/EntryFormHooks.h:ShowTextFile", EntryFormHooks::ShowTextFile),
+        Table("exchange/planview/DepthProfileSources.h:Register", WalkDepthProfileSources),
         Filled("exchange/xml/XMLSeriesModules.h:CalcSheetValuesHook", XMLTiltModule::CalcSheetValuesHook),
         Filled("exchange/xml/XMLDistModule.h:CalcSheetValuesHook", XMLDistModule::CalcSheetValuesHook),
         Filled("exchange/TextFileForm.h:ShowDosDataFile", TextFileFormHooks::ShowDosDataFile),
