@@ -218,6 +218,9 @@ TEST(PlanViewTest, MapPixelsAndPositionsAreInverse)
     const QPoint east = renderer.ScreenOfLonLat(renderer.centreLon + 360.0 / 4096, renderer.centreLat);
     EXPECT_EQ(east, QPoint(656, 300));
     EXPECT_LT(renderer.ScreenOfLonLat(renderer.centreLon, renderer.centreLat + 0.01).y(), 300);
+    // A level written beyond 0..18 is taken as the nearest one, never as 2^40 tiles.
+    EXPECT_EQ(MapRenderer::LonLatToTile(139.7, 35.7, 40).x, MapRenderer::LonLatToTile(139.7, 35.7, 18).x);
+    EXPECT_EQ(MapRenderer::TileToLonLat(5.0, 5.0, -2).lon, MapRenderer::TileToLonLat(5.0, 5.0, 0).lon);
 }
 
 TEST(PlanViewTest, FitToPointsChoosesTheLevelOfTheLargerSpanAndTheMiddle)
