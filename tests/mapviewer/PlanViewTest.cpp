@@ -436,6 +436,10 @@ TEST(PlanViewTest, AFigureDragPansThePlanWithTheMouse)
     QTest::mouseMove(&w.view, QPoint(500, 200));
     QTest::mouseRelease(&w.view, Qt::RightButton, {}, QPoint(500, 200));
     EXPECT_EQ(w.view.panOffsetX, panX);
+    // A release without a press of this view does nothing either.
+    QTest::mouseRelease(&w.view, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(w.view.panOffsetX, panX);
+    EXPECT_FALSE(w.view.renderer.dragging);
 }
 
 TEST(PlanViewTest, AGrabbedPictureIsMovedByTheStageAndTheViewDoesNotPan)
