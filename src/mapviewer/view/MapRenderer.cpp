@@ -1,11 +1,12 @@
 #include "mapviewer/view/MapRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 TilePoint MapRenderer::LonLatToTile(double lon, double lat, int zoom)
 {
-    const double tiles = std::ldexp(1.0, zoom);
+    const double tiles = std::ldexp(1.0, std::clamp(zoom, 0, MaxZoomLevel));
     const double pi = std::numbers::pi;
     return {(lon / 180.0 + 1.0) * tiles / 2.0,
             (pi - std::log(std::tan((lat / 2.0 + 45.0) * pi / 180.0))) * tiles / (2.0 * pi)};
@@ -13,7 +14,7 @@ TilePoint MapRenderer::LonLatToTile(double lon, double lat, int zoom)
 
 LonLat MapRenderer::TileToLonLat(double x, double y, int zoom)
 {
-    const double tiles = std::ldexp(1.0, zoom);
+    const double tiles = std::ldexp(1.0, std::clamp(zoom, 0, MaxZoomLevel));
     const double pi = std::numbers::pi;
     return {x / tiles * 360.0 - 180.0, 2.0 * std::atan(std::exp(pi - 2.0 * pi * y / tiles)) * 180.0 / pi - 90.0};
 }

@@ -3,6 +3,8 @@
 #include <QRect>
 #include <QString>
 
+#include <vector>
+
 class DrawSurface;
 
 // A rectangle of plan coordinates: x grows to the right, y upwards, so y2 is the
@@ -75,6 +77,35 @@ public:
     // The bar length for a span: a power of ten, times 5 or 2 where it fits;
     // 0 for a span that is not a positive finite length.
     static double ScaleBarLength(double span);
+
+    // The plan view window: map position, panning and zooming.
+    static constexpr int MaxZoomLevel = 18;
+    bool dragging = false;
+    // The longitude and latitude under the press that began a drag.
+    LonLat dragAnchor;
+
+    // Takes over a zoom level and scale kept elsewhere; the level is held to 0..18.
+    void TakeZoom(int level, double newScale);
+    // Map mode: the client pixel of a position and the position under a pixel,
+    // about the centre of the client rectangle of the last paint.
+    QPoint ScreenOfLonLat(double lon, double lat) const;
+    LonLat LonLatAtScreen(int sx, int sy) const;
+    // One zoom step (+1 in, -1 out) about a client point, which keeps its place.
+    void WheelZoom(int step, int x, int y);
+    void BeginDrag(int x, int y);
+    void DragTo(int x, int y);
+    void EndDrag(int x, int y);
+    // The zoom level that shows a span of `km` kilometres.
+    static int ZoomForSpan(double km);
+    // Centre, level and scale that show all the positions; false (and nothing
+    // changed) when no position has a longitude or none has a latitude.
+    bool FitToPoints(const std::vector<LonLat>& positions);
+    // Figure mode: a plan point on the client area and back, over the view
+    // extent drawn in the drawing area of the client rectangle.
+    QPoint ScreenOfPlanPoint(double x, double y, const PlanExtent& extent) const;
+    QPointF PlanPointAtScreen(int sx, int sy, const PlanExtent& extent) const;
+    // The map-mode background: white until the tiles are drawn under the plan.
+    void DrawMapBackground(DrawSurface& dc, const QRect& client);
 
 private:
     void DrawScaleBar(DrawSurface& dc, int length, const QString& middle, const QString& end) const;
