@@ -302,10 +302,15 @@ TEST_F(frmDxfExportTest, TheSettingButtonReplacesTheFigureAtItsPlaceAndClearsThe
     EXPECT_TRUE(sheet.IsChanged);
 }
 
+// Opened as the sheet's 3D export does, through its dialog table.
 TEST_F(frmDxfExportTest, ClinoPoleModeWithoutClinoPolesShowsAnEmptyGrid)
 {
     FillSheet(); // depth figures are not offered in this mode
-    Run(true, [&](frmDxfExport& form, SpreadGrid& grid) {
+    CDrawInfo::RegisterDialog(CDrawInfo::SheetDialog::Export3D, &frmDxfExport::OpenExport3D);
+    bool shown = false;
+    OnNextModal<frmDxfExport>([&](frmDxfExport& form) {
+        shown = true;
+        SpreadGrid& grid = *Child<SpreadGrid>(form, QStringLiteral("sprItemList"));
         EXPECT_EQ(grid.MaxRows(), 0);
         EXPECT_EQ(grid.ColHeaderText(2, 0), QStringLiteral("センサー名"));
         EXPECT_EQ(grid.ColHeaderText(3, 0), QStringLiteral("基準日時"));
@@ -313,6 +318,10 @@ TEST_F(frmDxfExportTest, ClinoPoleModeWithoutClinoPolesShowsAnEmptyGrid)
         EXPECT_EQ(Export(form), QStringList{QStringLiteral("出力が未選択です。")});
         Press(form, "cmdCancelBtn");
     });
+    sheet.Export3DDXF(-1);
+    CDrawInfo::RegisterDialog(CDrawInfo::SheetDialog::Export3D, {});
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(sheet.IsChanged);
 }
 
 // A reference date chosen from a row replaces the clinopole's list, flags it
