@@ -37,10 +37,15 @@ QByteArray FrameRequest(const char* mode)
 class Viewer {
 public:
     explicit Viewer(const char* mode = "Map", const QString& planName = QStringLiteral("現場A.hei"))
+        : Viewer(FrameRequest(mode), planName)
+    {
+    }
+
+    Viewer(const QByteArray& requestBytes, const QString& planName)
     {
         QFile request(folder.filePath(QStringLiteral("Request.xml")));
         EXPECT_TRUE(request.open(QIODevice::WriteOnly));
-        request.write(FrameRequest(mode));
+        request.write(requestBytes);
         request.close();
         planPath = folder.filePath(planName);
         app.frameHooks.planFilePath = [this] { return planPath; };
@@ -179,6 +184,25 @@ TEST(MainFrameTest, MenusToolbarsPanesAndStatusBarCarryTheirTexts)
     QApplication::processEvents();
     if (const QString shots = qEnvironmentVariable("MAPVIEWER_FRAME_SHOT"); !shots.isEmpty())
         frame.grab().save(shots);
+}
+
+TEST(MainFrameTest, PlanePositionsOfTheRequestAreReadInDegrees)
+{
+    const QByteArray request =
+        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n"
+        "<param><centerPos lonX=\"0\" latY=\"0\" jpRectNo=\"9\" level=\"12\"/>"
+        "<parts name=\"GPS\" id=\"GPSG1\"><points><point name=\"G1\" lonX=\"0\" latY=\"0\" jpRectNo=\"9\" "
+        "referType=\"2\" visible=\"1\"/></points></parts></param>";
+    Viewer viewer(request, QStringLiteral("plan.hei"));
+    ASSERT_TRUE(viewer.Start());
+    CMainFrame& frame = viewer.Frame();
+    EXPECT_NEAR(frame.Renderer().centreLon, 139.833333, 1E-5);
+    EXPECT_NEAR(frame.Renderer().centreLat, 36.0, 1E-5);
+    ASSERT_EQ(frame.Parts().size(), 1u);
+    const Geo::PointBL& point = frame.Parts()[0].GetPoints().at(0).GetLonLatPoint();
+    EXPECT_NEAR(point.GetX(), 139.833333, 1E-6);
+    EXPECT_NEAR(point.GetY(), 36.0, 1E-6);
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("plan.hei - Tervix 平面図"));
 }
 
 TEST(MainFrameTest, FigureModeDisablesZoomBackgroundCacheAndShapefileOnly)

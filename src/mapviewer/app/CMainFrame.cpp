@@ -99,6 +99,7 @@ bool CMainFrame::Create()
     BuildMenus();
     // Step 4: the plan view as the client, at its default position.
     setCentralWidget(view_);
+    setFocusProxy(view_);
     ResetView();
     renderer_.serviceReachable = app_.online;
     // Step 5: the request, read and deleted; without it there is no frame.
@@ -293,8 +294,10 @@ void CMainFrame::SetPlanView(QWidget* view)
         return;
     QWidget* old = view_;
     view_ = view;
-    if (centralWidget() == old)
+    if (centralWidget() == old) {
         setCentralWidget(view_);
+        setFocusProxy(view_);
+    }
     else
         old->deleteLater();
 }
