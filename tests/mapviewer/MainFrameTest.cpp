@@ -361,6 +361,19 @@ TEST(MainFrameTest, CacheQuestionAndStageCommandsThroughTheirHooks)
     EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("背景地図のキャッシュをクリアします。\nよろしいですか？"));
     EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("キャッシュのクリア"));
 
+    // The proxy dialog is followed by a fresh look at the tile service.
+    int proxyDialogs = 0;
+    frame.Hooks().proxySettings = [&](QWidget* owner) {
+        EXPECT_EQ(owner, &frame);
+        ++proxyDialogs;
+    };
+    viewer.app.tileServiceCheck = [] { return true; };
+    EXPECT_FALSE(frame.Renderer().serviceReachable);
+    frame.OnCommand(FrameCommand::ProxySettings);
+    EXPECT_EQ(proxyDialogs, 1);
+    EXPECT_TRUE(viewer.app.online);
+    EXPECT_TRUE(frame.Renderer().serviceReachable);
+
     frame.OnMessage(FrameMessage::GpsOpen);
     EXPECT_FALSE(frame.menuBar()->isEnabled());
     EXPECT_FALSE(frame.StandardToolBar()->isEnabled());
@@ -496,6 +509,43 @@ TEST(MainFrameTest, TheVersionDialogShowsTheVersion)
     ClickTool(viewer.Frame(), viewer.Frame().StandardToolBar(), FrameCommand::About);
 }
 
+namespace {
+
+QProcessEnvironment ViewerEnvironment(const QString& runtimeFolder)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    return environment;
+}
+
+} // namespace
+
+TEST(MainFrameTest, TheProgramTakesUpTheRequestOfItsFolder)
+{
+    QTemporaryDir folder;
+    QTemporaryDir runtime;
+    const QString requestPath = folder.filePath(QStringLiteral("Request.xml"));
+    QFile request(requestPath);
+    ASSERT_TRUE(request.open(QIODevice::WriteOnly));
+    request.write(FrameRequest("Figure"));
+    request.close();
+    QProcess viewer;
+    viewer.setWorkingDirectory(folder.path());
+    viewer.setProcessEnvironment(ViewerEnvironment(runtime.path()));
+    viewer.start(QStringLiteral(TERVMAPVIEWER_PATH), {});
+    ASSERT_TRUE(viewer.waitForStarted());
+    QDeadlineTimer deadline(std::chrono::minutes(2));
+    while (QFile::exists(requestPath) && !deadline.hasExpired() && viewer.state() == QProcess::Running)
+        viewer.waitForFinished(50);
+    EXPECT_FALSE(QFile::exists(requestPath));
+    // It waits for its user with the window open.
+    EXPECT_FALSE(viewer.waitForFinished(500));
+    viewer.kill();
+    viewer.waitForFinished();
+}
+
 TEST(MainFrameTest, AMissingRequestShowsNoWindow)
 {
     QTemporaryDir folder;
@@ -508,11 +558,7 @@ TEST(MainFrameTest, AMissingRequestShowsNoWindow)
     QProcess viewer;
     viewer.setWorkingDirectory(folder.path());
     QTemporaryDir runtime;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    viewer.setProcessEnvironment(environment);
+    viewer.setProcessEnvironment(ViewerEnvironment(runtime.path()));
     viewer.start(QStringLiteral(TERVMAPVIEWER_PATH), {});
     ASSERT_TRUE(viewer.waitForFinished(120000));
     EXPECT_EQ(viewer.exitStatus(), QProcess::NormalExit);
