@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -237,6 +238,13 @@ TEST(MainFrameTest, FigureModeDisablesZoomBackgroundCacheAndShapefileOnly)
         if (!c.viewMapMode) {
             EXPECT_TRUE(viewer.notice.isEmpty()) << c.mode;
         }
+        // A caption double click takes the client area as the figure's reference in figure mode only.
+        int taken = 0;
+        frame.Hooks().takeClientAsReference = [&taken] { ++taken; };
+        QMouseEvent click(QEvent::NonClientAreaMouseButtonDblClick, QPointF(5, -5), QPointF(5, -5), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&frame, &click);
+        EXPECT_EQ(taken, c.viewMapMode ? 0 : 1) << c.mode;
     }
 }
 

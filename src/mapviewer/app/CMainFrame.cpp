@@ -787,6 +787,18 @@ void CMainFrame::OpenPlanFile()
     FinishPlanOpening();
 }
 
+bool CMainFrame::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    // A double click on the caption fits the figure to the window as it now is.
+    if (event->type() == QEvent::NonClientAreaMouseButtonDblClick && viewReady_ && !viewMapMode_) {
+        if (hooks_.takeClientAsReference)
+            hooks_.takeClientAsReference();
+        OnMessage(FrameMessage::Redraw);
+    }
+    return handled;
+}
+
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
     const PlanFile::ApplyAnswer answer =

@@ -49,6 +49,8 @@ struct MainFrameHooks {
     std::function<void(MapRenderer&)> fitToPoints;
     // One wheel step about a point of the view; unset, the level alone moves.
     std::function<void(MapRenderer&, int step, QPoint about)> wheelZoom;
+    // Figure mode: the reference rectangle becomes the view's client area.
+    std::function<void()> takeClientAsReference;
 
     // The panes.
     std::function<void(PartsTable*)> fillLayerPane;
@@ -135,6 +137,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void ResetView();
