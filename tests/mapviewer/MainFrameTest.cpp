@@ -35,14 +35,14 @@ QByteArray FrameRequest(const char* mode)
 }
 
 // A viewer started in a fresh exchange folder holding the request.
-class Viewer {
+class FrameViewer {
 public:
-    explicit Viewer(const char* mode = "Map", const QString& planName = QStringLiteral("現場A.hei"))
-        : Viewer(FrameRequest(mode), planName)
+    explicit FrameViewer(const char* mode = "Map", const QString& planName = QStringLiteral("現場A.hei"))
+        : FrameViewer(FrameRequest(mode), planName)
     {
     }
 
-    Viewer(const QByteArray& requestBytes, const QString& planName)
+    FrameViewer(const QByteArray& requestBytes, const QString& planName)
     {
         QFile request(folder.filePath(QStringLiteral("Request.xml")));
         EXPECT_TRUE(request.open(QIODevice::WriteOnly));
@@ -65,14 +65,14 @@ public:
     CTervMapViewerApp app{folder.path()};
 };
 
-QToolButton* ToolButton(QToolBar* bar, FrameCommand command, CMainFrame& frame)
+QToolButton* FrameToolButton(QToolBar* bar, FrameCommand command, CMainFrame& frame)
 {
     return qobject_cast<QToolButton*>(bar->widgetForAction(frame.Action(command)));
 }
 
-void ClickTool(CMainFrame& frame, QToolBar* bar, FrameCommand command)
+void ClickFrameTool(CMainFrame& frame, QToolBar* bar, FrameCommand command)
 {
-    QToolButton* button = ToolButton(bar, command, frame);
+    QToolButton* button = FrameToolButton(bar, command, frame);
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
 }
@@ -104,7 +104,7 @@ void ClickMenuItem(CMainFrame& frame, const QString& title, const QString& item)
     ADD_FAILURE() << "no item " << item.toStdString();
 }
 
-QStringList Texts(const QList<QAction*>& actions)
+QStringList ActionTexts(const QList<QAction*>& actions)
 {
     QStringList texts;
     for (QAction* action : actions)
@@ -131,24 +131,24 @@ QStringList ButtonTexts(CMainFrame& frame, QToolBar* bar)
 
 TEST(MainFrameTest, MenusToolbarsPanesAndStatusBarCarryTheirTexts)
 {
-    Viewer viewer;
+    FrameViewer viewer;
     ASSERT_TRUE(viewer.Start());
     CMainFrame& frame = viewer.Frame();
     EXPECT_FALSE(QFile::exists(viewer.folder.filePath(QStringLiteral("Request.xml"))));
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("現場A.hei - Tervix 平面図"));
 
-    EXPECT_EQ(Texts(frame.menuBar()->actions()),
+    EXPECT_EQ(ActionTexts(frame.menuBar()->actions()),
               (QStringList{"ファイル(&F)", "表示(&V)", "背景地図", "設定(&O)", "ヘルプ(&H)"}));
-    EXPECT_EQ(Texts(MenuTitled(frame, "ファイル(&F)")->actions()),
+    EXPECT_EQ(ActionTexts(MenuTitled(frame, "ファイル(&F)")->actions()),
               (QStringList{"適用(&S)\tCtrl+S", "-", "CAD出力", "シェープファイル出力", "-", "閉じる(&C)"}));
-    EXPECT_EQ(Texts(MenuTitled(frame, "表示(&V)")->actions()),
+    EXPECT_EQ(ActionTexts(MenuTitled(frame, "表示(&V)")->actions()),
               (QStringList{"拡大", "縮小", "地図上に全体表示", "-", "方位", "縮尺", "凡例", "単位長さ", "-",
                            "ツールバーの表示", "ステータス バー(&S)"}));
-    EXPECT_EQ(Texts(MenuTitled(frame, "背景地図")->actions()),
+    EXPECT_EQ(ActionTexts(MenuTitled(frame, "背景地図")->actions()),
               (QStringList{"標準地図", "淡色地図", "白地図", "航空写真", "シームレス地質図", "地すべり地形分布図", "-",
                            "キャッシュをクリア"}));
-    EXPECT_EQ(Texts(MenuTitled(frame, "設定(&O)")->actions()), QStringList{"プロキシ サーバー設定"});
-    EXPECT_EQ(Texts(MenuTitled(frame, "ヘルプ(&H)")->actions()), QStringList{"バージョン情報"});
+    EXPECT_EQ(ActionTexts(MenuTitled(frame, "設定(&O)")->actions()), QStringList{"プロキシ サーバー設定"});
+    EXPECT_EQ(ActionTexts(MenuTitled(frame, "ヘルプ(&H)")->actions()), QStringList{"バージョン情報"});
     // No key applies the plan.
     EXPECT_TRUE(frame.Action(FrameCommand::Apply)->shortcut().isEmpty());
 
@@ -194,7 +194,7 @@ TEST(MainFrameTest, PlanePositionsOfTheRequestAreReadInDegrees)
         "<param><centerPos lonX=\"0\" latY=\"0\" jpRectNo=\"9\" level=\"12\"/>"
         "<parts name=\"GPS\" id=\"GPSG1\"><points><point name=\"G1\" lonX=\"0\" latY=\"0\" jpRectNo=\"9\" "
         "referType=\"2\" visible=\"1\"/></points></parts></param>";
-    Viewer viewer(request, QStringLiteral("plan.hei"));
+    FrameViewer viewer(request, QStringLiteral("plan.hei"));
     ASSERT_TRUE(viewer.Start());
     CMainFrame& frame = viewer.Frame();
     EXPECT_NEAR(frame.Renderer().centreLon, 139.833333, 1E-5);
@@ -225,7 +225,7 @@ TEST(MainFrameTest, FigureModeDisablesZoomBackgroundCacheAndShapefileOnly)
     // "map" is not the map mode of the view, yet it does not ask for figures.
     for (const ModeCase& c : {ModeCase{"Map", true, true, "緯度:35.500000"}, ModeCase{"Figure", false, false, ""},
                               ModeCase{"map", false, true, ""}}) {
-        Viewer viewer(c.mode);
+        FrameViewer viewer(c.mode);
         ASSERT_TRUE(viewer.Start());
         CMainFrame& frame = viewer.Frame();
         for (FrameCommand command : mapOnly)
@@ -250,15 +250,15 @@ TEST(MainFrameTest, FigureModeDisablesZoomBackgroundCacheAndShapefileOnly)
 
 TEST(MainFrameTest, ZoomButtonsFollowTheLevel)
 {
-    Viewer viewer;
+    FrameViewer viewer;
     ASSERT_TRUE(viewer.Start());
     CMainFrame& frame = viewer.Frame();
     QToolBar* bar = frame.StandardToolBar();
-    ClickTool(frame, bar, FrameCommand::ZoomIn);
+    ClickFrameTool(frame, bar, FrameCommand::ZoomIn);
     EXPECT_EQ(frame.Renderer().zoomLevel, 13);
     EXPECT_EQ(frame.State().zoomLevel, 13);
-    ClickTool(frame, bar, FrameCommand::ZoomOut);
-    ClickTool(frame, bar, FrameCommand::ZoomOut);
+    ClickFrameTool(frame, bar, FrameCommand::ZoomOut);
+    ClickFrameTool(frame, bar, FrameCommand::ZoomOut);
     EXPECT_EQ(frame.State().zoomLevel, 11);
 
     struct LevelCase {
@@ -270,13 +270,13 @@ TEST(MainFrameTest, ZoomButtonsFollowTheLevel)
                                LevelCase{3, true, false}}) {
         frame.Renderer().zoomLevel = c.level;
         frame.UpdateCommandStates();
-        EXPECT_EQ(ToolButton(bar, FrameCommand::ZoomIn, frame)->isEnabled(), c.zoomIn) << c.level;
-        EXPECT_EQ(ToolButton(bar, FrameCommand::ZoomOut, frame)->isEnabled(), c.zoomOut) << c.level;
+        EXPECT_EQ(FrameToolButton(bar, FrameCommand::ZoomIn, frame)->isEnabled(), c.zoomIn) << c.level;
+        EXPECT_EQ(FrameToolButton(bar, FrameCommand::ZoomOut, frame)->isEnabled(), c.zoomOut) << c.level;
     }
     // A step that leaves the kept levels is not stored.
     frame.State().zoomLevel = 16;
     frame.UpdateCommandStates();
-    ClickTool(frame, bar, FrameCommand::ZoomIn);
+    ClickFrameTool(frame, bar, FrameCommand::ZoomIn);
     EXPECT_EQ(frame.State().zoomLevel, 16);
     EXPECT_EQ(frame.Renderer().zoomLevel, 17);
     EXPECT_FALSE(frame.Action(FrameCommand::ZoomIn)->isEnabled());
@@ -284,11 +284,11 @@ TEST(MainFrameTest, ZoomButtonsFollowTheLevel)
 
 TEST(MainFrameTest, TogglesAndBackgroundKindsFromTheMenus)
 {
-    Viewer viewer;
+    FrameViewer viewer;
     ASSERT_TRUE(viewer.Start());
     CMainFrame& frame = viewer.Frame();
     EXPECT_TRUE(frame.Action(FrameCommand::NorthArrow)->isChecked());
-    ClickTool(frame, frame.DisplayToolBar(), FrameCommand::NorthArrow);
+    ClickFrameTool(frame, frame.DisplayToolBar(), FrameCommand::NorthArrow);
     EXPECT_FALSE(frame.Renderer().showNorthArrow);
     EXPECT_FALSE(frame.Action(FrameCommand::NorthArrow)->isChecked());
     ClickMenuItem(frame, "表示(&V)", "凡例");
@@ -314,7 +314,7 @@ TEST(MainFrameTest, TogglesAndBackgroundKindsFromTheMenus)
 
 TEST(MainFrameTest, UnsetHooksAndEmptyKindsSaySo)
 {
-    Viewer viewer;
+    FrameViewer viewer;
     ASSERT_TRUE(viewer.Start());
     CMainFrame& frame = viewer.Frame();
     RecordedMessageBoxes boxes;
@@ -348,7 +348,7 @@ TEST(MainFrameTest, UnsetHooksAndEmptyKindsSaySo)
 
 TEST(MainFrameTest, CacheQuestionAndStageCommandsThroughTheirHooks)
 {
-    Viewer viewer;
+    FrameViewer viewer;
     int cleared = 0;
     std::vector<std::pair<StageCommand, int>> closed;
     viewer.app.frameHooks.clearTileCache = [&] { ++cleared; };
@@ -396,12 +396,12 @@ TEST(MainFrameTest, CacheQuestionAndStageCommandsThroughTheirHooks)
 
 TEST(MainFrameTest, ApplyWritesThePlanFileAndClosingAsksAfterAChange)
 {
-    Viewer viewer;
+    FrameViewer viewer;
     ASSERT_TRUE(viewer.Start());
     CMainFrame& frame = viewer.Frame();
     RecordedMessageBoxes boxes;
     // Unchanged, "適用" still writes.
-    ClickTool(frame, frame.StandardToolBar(), FrameCommand::Apply);
+    ClickFrameTool(frame, frame.StandardToolBar(), FrameCommand::Apply);
     QFile plan(viewer.planPath);
     ASSERT_TRUE(plan.open(QIODevice::ReadOnly));
     EXPECT_TRUE(plan.read(4) == QByteArray("\xFF\xFE\xFF\x1E", 4));
@@ -415,7 +415,7 @@ TEST(MainFrameTest, ApplyWritesThePlanFileAndClosingAsksAfterAChange)
 
     // A zoom alone is a change: cancel keeps the window, no closes it unsaved.
     QFile::remove(viewer.planPath);
-    ClickTool(frame, frame.StandardToolBar(), FrameCommand::ZoomIn);
+    ClickFrameTool(frame, frame.StandardToolBar(), FrameCommand::ZoomIn);
     boxes.answers = {QMessageBox::Cancel, QMessageBox::No};
     EXPECT_FALSE(frame.close());
     EXPECT_TRUE(frame.isVisible());
@@ -438,7 +438,7 @@ TEST(MainFrameTest, ApplyWritesThePlanFileAndClosingAsksAfterAChange)
 
 TEST(MainFrameTest, AFailedSaveOnClosingKeepsTheWindowAndTheChange)
 {
-    Viewer viewer;
+    FrameViewer viewer;
     ASSERT_TRUE(viewer.Start());
     CMainFrame& frame = viewer.Frame();
     viewer.planPath = viewer.folder.filePath(QStringLiteral("no such folder/現場A.hei"));
@@ -456,7 +456,7 @@ TEST(MainFrameTest, AFailedSaveOnClosingKeepsTheWindowAndTheChange)
 TEST(MainFrameTest, AStoredPlanIsOpenedAndABadOneMadeAnewFromTheRequest)
 {
     {
-        Viewer first;
+        FrameViewer first;
         ASSERT_TRUE(first.Start());
         first.Frame().OnCommand(FrameCommand::ZoomIn);
         first.Frame().SetBackgroundKind(3);
@@ -466,7 +466,7 @@ TEST(MainFrameTest, AStoredPlanIsOpenedAndABadOneMadeAnewFromTheRequest)
     const QString stored = QDir::temp().filePath(QStringLiteral("mapviewer-frame-plan.hei"));
     CPrmSave save;
     {
-        Viewer second;
+        FrameViewer second;
         second.app.frameHooks.activeCaseSave = &save;
         // The document would hold the saved state; here it is the same block.
         ASSERT_TRUE(QFile::copy(stored, second.planPath));
@@ -485,7 +485,7 @@ TEST(MainFrameTest, AStoredPlanIsOpenedAndABadOneMadeAnewFromTheRequest)
     }
     QFile::remove(stored);
     {
-        Viewer bad;
+        FrameViewer bad;
         QFile garbage(bad.planPath);
         ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
         garbage.write("not a plan");
@@ -503,7 +503,7 @@ TEST(MainFrameTest, AStoredPlanIsOpenedAndABadOneMadeAnewFromTheRequest)
 
 TEST(MainFrameTest, TheVersionDialogShowsTheVersion)
 {
-    Viewer viewer;
+    FrameViewer viewer;
     ASSERT_TRUE(viewer.Start());
     OnNextModal<CAboutDlg>([](CAboutDlg& dialog) {
         auto* version = dialog.findChild<QLabel*>(QStringLiteral("version"));
@@ -514,7 +514,7 @@ TEST(MainFrameTest, TheVersionDialogShowsTheVersion)
             dialog.grab().save(shot);
         QTest::mouseClick(ButtonCaptioned(dialog, QStringLiteral("OK")), Qt::LeftButton);
     });
-    ClickTool(viewer.Frame(), viewer.Frame().StandardToolBar(), FrameCommand::About);
+    ClickFrameTool(viewer.Frame(), viewer.Frame().StandardToolBar(), FrameCommand::About);
 }
 
 namespace {
