@@ -4,10 +4,11 @@
 
 #include <QDir>
 
-PlanStart ReadRequestAtStart(const QString& programFolder, PlanState& state, PartsTable& parts)
+PlanStart ReadRequestAtStart(const QString& programFolder, PlanState& state, PartsTable& parts,
+                             RequestParser::XyToBlFunction xyToBl)
 {
     PlanStart start;
-    RequestParser parser;
+    RequestParser parser(std::move(xyToBl));
     start.result = ReadAndDeleteRequest(parser, QDir(programFolder).filePath(QStringLiteral("Request.xml")));
     if (start.result != RequestFileResult::Read) {
         parts.clear();

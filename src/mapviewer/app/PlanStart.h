@@ -19,5 +19,7 @@ struct PlanStart {
 
 // Reads and deletes "<programFolder>/Request.xml". Missing: the frame is not
 // made. Unreadable: the parts table is empty and the view state the initial
-// one. Read: the view state, parts and title come from the request.
-PlanStart ReadRequestAtStart(const QString& programFolder, PlanState& state, PartsTable& parts);
+// one. Read: the view state, parts and title come from the request. Plane
+// positions are converted by `xyToBl`; without it they stay as read.
+PlanStart ReadRequestAtStart(const QString& programFolder, PlanState& state, PartsTable& parts,
+                             RequestParser::XyToBlFunction xyToBl = {});

@@ -1,0 +1,811 @@
+#include "mapviewer/app/CMainFrame.h"
+
+#include "mapviewer/app/CAboutDlg.h"
+#include "mapviewer/app/CTervMapViewerApp.h"
+#include "mapviewer/app/PlanStart.h"
+#include "mapviewer/request/EasyProj4.h"
+#include "platform/MessageBoxes.h"
+
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+struct BackgroundEntry {
+    FrameCommand command;
+    const char* text;
+};
+
+constexpr std::array<BackgroundEntry, BackgroundKindCount> BackgroundEntries{{
+    {FrameCommand::StandardMap, "標準地図"},
+    {FrameCommand::PaleMap, "淡色地図"},
+    {FrameCommand::BlankMap, "白地図"},
+    {FrameCommand::AerialPhoto, "航空写真"},
+    {FrameCommand::SeamlessGeology, "シームレス地質図"},
+    {FrameCommand::LandslideLandform, "地すべり地形分布図"},
+}};
+
+struct InstrumentWarning {
+    StageCommand command;
+    const char* text;
+};
+
+constexpr std::array<InstrumentWarning, 5> InstrumentWarnings{{
+    {StageCommand::Inclino, "孔内傾斜計が選択されていません。\n孔内傾斜計を追加してください。"},
+    {StageCommand::Dist, "パイプ式歪計が選択されていません。\nパイプ式歪計を追加してください。"},
+    {StageCommand::Tilt, "地盤傾斜計が選択されていません。\n地盤傾斜計を追加してください。"},
+    {StageCommand::Gps, "ＧＰＳが選択されていません。\nＧＰＳを追加してください。"},
+    {StageCommand::Expand, "地盤伸縮計が選択されていません。\n地盤伸縮計を追加してください。"},
+}};
+
+constexpr auto StatusWidthText = "緯度:000.000000 経度:000.000000 ZoomLv:000 Scale:00000.00000";
+
+// The levels the zoom commands keep; a step leaving them is dropped.
+constexpr int ZoomKeepLow = 4;
+constexpr int ZoomKeepHigh = 16;
+constexpr int MaxTileLevel = 18;
+
+// A plan without its document: nothing is written after the header.
+class EmptyPlanBody : public PlanFile::Body {
+public:
+    void StoreCore(PlanArchiveWriter&, int) const override {}
+    bool LoadCore(PlanArchiveReader&, int) override { return true; }
+};
+
+QString Fixed6(double value) { return QString::number(value, 'f', 6); }
+
+} // namespace
+
+int BackgroundKindOfCommand(int command)
+{
+    for (int kind = 0; kind < BackgroundKindCount; ++kind)
+        if (int(BackgroundEntries[size_t(kind)].command) == command)
+            return kind;
+    return UnknownBackgroundKind;
+}
+
+FrameCommand CommandOfBackgroundKind(int kind)
+{
+    return BackgroundEntries[size_t(std::clamp(kind, 0, BackgroundKindCount - 1))].command;
+}
+
+CMainFrame::CMainFrame(CTervMapViewerApp& app, MainFrameHooks hooks, QWidget* parent)
+    : QMainWindow(parent), app_(app), hooks_(std::move(hooks)), emptyBody_(std::make_unique<EmptyPlanBody>())
+{
+    setObjectName(QStringLiteral("CMainFrame"));
+    setWindowTitle(QString::fromUtf8(PlanFile::Caption));
+    view_ = new QWidget(this);
+    view_->setObjectName(QStringLiteral("planViewPlaceholder"));
+    view_->setMinimumSize(320, 240);
+    view_->setAutoFillBackground(true);
+    view_->setPalette(QPalette(Qt::white));
+}
+
+CMainFrame::~CMainFrame() = default;
+
+bool CMainFrame::Create()
+{
+    // Steps 1 to 3: the title and the menus.
+    setWindowTitle(QString::fromUtf8(PlanFile::Caption));
+    BuildMenus();
+    // Step 4: the plan view as the client, at its default position.
+    setCentralWidget(view_);
+    setFocusProxy(view_);
+    ResetView();
+    renderer_.serviceReachable = app_.online;
+    // Step 5: the request, read and deleted; without it there is no frame.
+    const EasyProj4 projection;
+    const PlanStart start = ReadRequestAtStart(
+        app_.programFolder, planState_, parts_,
+        [&projection](double x, double y, int zone) { return projection.XyToBl(x, y, zone); });
+    if (start.result == RequestFileResult::Missing) {
+        app_.requestMissing = true;
+        return false;
+    }
+    if (start.result == RequestFileResult::Read) {
+        modeText_ = start.modeText;
+        backgroundKind_ = start.tileKind;
+        baseJpProjNo_ = start.baseJpProjNo;
+        centreJpRectNo_ = start.centre.jpRectNo;
+        if (!start.titleText.isEmpty())
+            setWindowTitle(start.titleText);
+    } else {
+        modeText_ = "Map";
+    }
+    // Step 6: the view's parts and the map-mode flag.
+    viewMapMode_ = modeText_ == "Map";
+    // Steps 7 to 9: toolbars, status bar and the fixed panes.
+    BuildToolBars();
+    BuildStatusBar();
+    BuildPanes();
+    // Step 10: the layer pane's list, then the view at the stored centre.
+    if (hooks_.fillLayerPane)
+        hooks_.fillLayerPane(&parts_);
+    viewReady_ = true;
+    ApplyStoredCentre();
+    ReloadPoints();
+    UpdateCommandStates();
+    return true;
+}
+
+void CMainFrame::ResetView()
+{
+    planState_.latitude = {38, 15, 20.66};
+    planState_.longitude = {137, 46, 37.0};
+    planState_.zoomLevel = renderer_.zoomLevel = 5;
+    planState_.scale = renderer_.scale = 0.8128668946369415;
+}
+
+void CMainFrame::ApplyStoredCentre()
+{
+    renderer_.centreLat = JoinDegrees(planState_.latitude);
+    renderer_.centreLon = JoinDegrees(planState_.longitude);
+    renderer_.zoomLevel = planState_.zoomLevel;
+    renderer_.scale = planState_.scale;
+}
+
+QAction* CMainFrame::MakeAction(FrameCommand command, const QString& text)
+{
+    auto* action = new QAction(text, this);
+    action->setData(int(command));
+    action->setObjectName(QStringLiteral("command%1").arg(int(command)));
+    connect(action, &QAction::triggered, this, [this, command] { OnCommand(command); });
+    actions_.insert(int(command), action);
+    return action;
+}
+
+void CMainFrame::BuildMenus()
+{
+    QMenuBar* bar = menuBar();
+    QMenu* file = bar->addMenu(QStringLiteral("ファイル(&F)"));
+    QAction* apply = MakeAction(FrameCommand::Apply, QStringLiteral("適用(&S)"));
+    // The menu shows Ctrl+S, but no key is bound to applying.
+    apply->setText(QStringLiteral("適用(&S)\tCtrl+S"));
+    apply->setIconText(QStringLiteral("適用"));
+    file->addAction(apply);
+    file->addSeparator();
+    file->addAction(MakeAction(FrameCommand::CadOutput, QStringLiteral("CAD出力")));
+    file->addAction(MakeAction(FrameCommand::ShapefileOutput, QStringLiteral("シェープファイル出力")));
+    file->addSeparator();
+    file->addAction(MakeAction(FrameCommand::Close, QStringLiteral("閉じる(&C)")));
+
+    QMenu* show = bar->addMenu(QStringLiteral("表示(&V)"));
+    show->addAction(MakeAction(FrameCommand::ZoomIn, QStringLiteral("拡大")));
+    show->addAction(MakeAction(FrameCommand::ZoomOut, QStringLiteral("縮小")));
+    show->addAction(MakeAction(FrameCommand::FitWhole, QStringLiteral("地図上に全体表示")));
+    show->addSeparator();
+    for (auto [command, text] : {std::pair{FrameCommand::NorthArrow, "方位"}, std::pair{FrameCommand::ScaleBar, "縮尺"},
+                                 std::pair{FrameCommand::Legend, "凡例"}, std::pair{FrameCommand::UnitLength, "単位長さ"}}) {
+        QAction* toggle = MakeAction(command, QString::fromUtf8(text));
+        toggle->setCheckable(true);
+        show->addAction(toggle);
+    }
+    show->addSeparator();
+    show->addAction(MakeAction(FrameCommand::ShowToolbars, QStringLiteral("ツールバーの表示")));
+    QAction* status = MakeAction(FrameCommand::StatusBar, QStringLiteral("ステータス バー(&S)"));
+    status->setCheckable(true);
+    show->addAction(status);
+
+    backgroundMenu_ = bar->addMenu(QStringLiteral("背景地図"));
+    for (const BackgroundEntry& entry : BackgroundEntries) {
+        QAction* kind = MakeAction(entry.command, QString::fromUtf8(entry.text));
+        kind->setCheckable(true);
+        backgroundMenu_->addAction(kind);
+    }
+    backgroundMenu_->addSeparator();
+    backgroundMenu_->addAction(MakeAction(FrameCommand::ClearCache, QStringLiteral("キャッシュをクリア")));
+    // The menu marks the current kind whenever it opens.
+    connect(backgroundMenu_, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+
+    QMenu* settings = bar->addMenu(QStringLiteral("設定(&O)"));
+    settings->addAction(MakeAction(FrameCommand::ProxySettings, QStringLiteral("プロキシ サーバー設定")));
+    QMenu* help = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
+    help->addAction(MakeAction(FrameCommand::About, QStringLiteral("バージョン情報")));
+}
+
+void CMainFrame::BuildToolBars()
+{
+    standardBar_ = new QToolBar(QStringLiteral("標準"), this);
+    standardBar_->setObjectName(QStringLiteral("標準"));
+    standardBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    standardBar_->addAction(Action(FrameCommand::Apply));
+    standardBar_->addSeparator();
+    standardBar_->addAction(Action(FrameCommand::ZoomIn));
+    standardBar_->addAction(Action(FrameCommand::ZoomOut));
+    standardBar_->addAction(Action(FrameCommand::FitWhole));
+    standardBar_->addSeparator();
+    standardBar_->addAction(Action(FrameCommand::About));
+    addToolBar(Qt::TopToolBarArea, standardBar_);
+
+    displayBar_ = new QToolBar(QStringLiteral("表示"), this);
+    displayBar_->setObjectName(QStringLiteral("表示"));
+    displayBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (FrameCommand command :
+         {FrameCommand::NorthArrow, FrameCommand::ScaleBar, FrameCommand::Legend, FrameCommand::UnitLength})
+        displayBar_->addAction(Action(command));
+    addToolBar(Qt::TopToolBarArea, displayBar_);
+}
+
+void CMainFrame::BuildStatusBar()
+{
+    statusPane_ = new QLabel(this);
+    statusPane_->setObjectName(QStringLiteral("statusPane101"));
+    statusPane_->setMinimumWidth(statusPane_->fontMetrics().horizontalAdvance(QString::fromUtf8(StatusWidthText)) + 8);
+    statusBar()->addWidget(statusPane_);
+    idleTimer_ = new QTimer(this);
+    idleTimer_->setInterval(200);
+    connect(idleTimer_, &QTimer::timeout, this, [this] { statusPane_->setText(StatusText()); });
+    idleTimer_->start();
+}
+
+void CMainFrame::BuildPanes()
+{
+    // The panes stay where the frame puts them: the command panel and the layer
+    // pane can be resized only, the chooser bar not even that.
+    auto makePane = [this](const QString& title, int id, QSize size, Qt::DockWidgetArea area) {
+        auto* pane = new QDockWidget(title, this);
+        pane->setObjectName(QStringLiteral("pane%1").arg(id));
+        pane->setFeatures(QDockWidget::NoDockWidgetFeatures);
+        pane->setAllowedAreas(area);
+        auto* body = new QWidget(pane);
+        body->setObjectName(QStringLiteral("dialog%1").arg(id));
+        pane->setWidget(body);
+        addDockWidget(area, pane);
+        resizeDocks({pane}, {area == Qt::LeftDockWidgetArea ? size.width() : size.height()},
+                    area == Qt::LeftDockWidgetArea ? Qt::Horizontal : Qt::Vertical);
+        return pane;
+    };
+    chooserPane_ = makePane(QStringLiteral("情報"), 301, {200, 30}, Qt::TopDockWidgetArea);
+    // No gripper, no size to drag.
+    chooserPane_->setTitleBarWidget(new QWidget(chooserPane_));
+    chooserPane_->widget()->setFixedHeight(30);
+    commandPane_ = makePane(QStringLiteral("平面図設定"), 315, {165, 600}, Qt::LeftDockWidgetArea);
+    commandPane_->widget()->setMinimumWidth(165);
+    layerPane_ = makePane(QStringLiteral("計器一覧"), 310, {475, 140}, Qt::BottomDockWidgetArea);
+    layerPane_->widget()->setMinimumHeight(140);
+}
+
+namespace {
+
+void ReplaceBody(QDockWidget* pane, QWidget* body)
+{
+    if (!pane || !body)
+        return;
+    QWidget* old = pane->widget();
+    pane->setWidget(body);
+    if (old && old != body)
+        old->deleteLater();
+}
+
+} // namespace
+
+void CMainFrame::SetPlanView(QWidget* view)
+{
+    if (!view || view == view_)
+        return;
+    QWidget* old = view_;
+    view_ = view;
+    if (centralWidget() == old) {
+        setCentralWidget(view_);
+        setFocusProxy(view_);
+    }
+    else
+        old->deleteLater();
+}
+
+void CMainFrame::SetCommandPanel(QWidget* body) { ReplaceBody(commandPane_, body); }
+void CMainFrame::SetLayerPane(QWidget* body) { ReplaceBody(layerPane_, body); }
+void CMainFrame::SetChooserBar(QWidget* body) { ReplaceBody(chooserPane_, body); }
+
+QAction* CMainFrame::Action(FrameCommand command) const { return actions_.value(int(command), nullptr); }
+
+QAction* CMainFrame::BackgroundAction(int kind) const
+{
+    if (kind < 0 || kind >= BackgroundKindCount)
+        return nullptr;
+    return Action(BackgroundEntries[size_t(kind)].command);
+}
+
+bool CMainFrame::IsCommandEnabled(FrameCommand command) const
+{
+    const bool view = viewReady_ && view_;
+    switch (command) {
+    case FrameCommand::ShapefileOutput:
+        return app_.mapMode;
+    case FrameCommand::ZoomIn:
+        return view && viewMapMode_ && renderer_.zoomLevel <= 16;
+    case FrameCommand::ZoomOut:
+        return view && viewMapMode_ && renderer_.zoomLevel > 3;
+    case FrameCommand::StandardMap:
+    case FrameCommand::PaleMap:
+    case FrameCommand::BlankMap:
+    case FrameCommand::AerialPhoto:
+    case FrameCommand::SeamlessGeology:
+    case FrameCommand::LandslideLandform:
+    case FrameCommand::ClearCache:
+        return viewMapMode_;
+    default:
+        return true;
+    }
+}
+
+bool CMainFrame::IsCommandChecked(FrameCommand command) const
+{
+    switch (command) {
+    case FrameCommand::NorthArrow:
+        return renderer_.showNorthArrow;
+    case FrameCommand::ScaleBar:
+        return renderer_.showScaleBar;
+    case FrameCommand::Legend:
+        return showLegend;
+    case FrameCommand::UnitLength:
+        return showUnitLength;
+    case FrameCommand::StatusBar:
+        return statusBar()->isVisible();
+    default: {
+        const int kind = BackgroundKindOfCommand(int(command));
+        return kind != UnknownBackgroundKind && kind == backgroundKind_;
+    }
+    }
+}
+
+void CMainFrame::UpdateCommandStates()
+{
+    for (QAction* action : std::as_const(actions_)) {
+        const auto command = FrameCommand(action->data().toInt());
+        action->setEnabled(IsCommandEnabled(command));
+        if (action->isCheckable())
+            action->setChecked(IsCommandChecked(command));
+    }
+    if (statusPane_)
+        statusPane_->setText(StatusText());
+}
+
+QString CMainFrame::StatusText() const
+{
+    if (!viewReady_ || !view_)
+        return QStringLiteral("緯度: 経度: ZoomLv:");
+    if (!viewMapMode_)
+        return {};
+    return QStringLiteral("緯度:") + Fixed6(JoinDegrees(planState_.latitude)) + QStringLiteral(" 経度:") +
+           Fixed6(JoinDegrees(planState_.longitude)) + QStringLiteral(" ZoomLv:") +
+           QString::number(renderer_.zoomLevel) + QStringLiteral(" Scale:") + Fixed6(renderer_.scale);
+}
+
+void CMainFrame::OnCommand(FrameCommand command)
+{
+    if (!IsCommandEnabled(command))
+        return;
+    switch (command) {
+    case FrameCommand::Apply:
+        ApplyPlan();
+        break;
+    case FrameCommand::CadOutput:
+        OnMessage(FrameMessage::CadOutput);
+        return;
+    case FrameCommand::ShapefileOutput:
+        OnMessage(FrameMessage::ShapefileOutput);
+        return;
+    case FrameCommand::Close:
+        close();
+        return;
+    case FrameCommand::ZoomIn:
+        Zoom(+1);
+        break;
+    case FrameCommand::ZoomOut:
+        Zoom(-1);
+        break;
+    case FrameCommand::FitWhole:
+        FitWhole();
+        break;
+    case FrameCommand::NorthArrow:
+        renderer_.showNorthArrow = !renderer_.showNorthArrow;
+        OnMessage(FrameMessage::Redraw);
+        break;
+    case FrameCommand::ScaleBar:
+        renderer_.showScaleBar = !renderer_.showScaleBar;
+        OnMessage(FrameMessage::Redraw);
+        break;
+    case FrameCommand::Legend:
+        showLegend = !showLegend;
+        OnMessage(FrameMessage::Redraw);
+        break;
+    case FrameCommand::UnitLength:
+        showUnitLength = !showUnitLength;
+        OnMessage(FrameMessage::Redraw);
+        break;
+    case FrameCommand::ClearCache:
+        ClearCache();
+        break;
+    case FrameCommand::ShowToolbars:
+        ShowToolBars();
+        break;
+    case FrameCommand::StatusBar:
+        statusBar()->setVisible(!statusBar()->isVisible());
+        break;
+    case FrameCommand::ProxySettings:
+        ProxySettings();
+        break;
+    case FrameCommand::About: {
+        CAboutDlg about(this);
+        about.exec();
+        break;
+    }
+    default: {
+        const int kind = BackgroundKindOfCommand(int(command));
+        SetBackgroundKind(kind);
+        if (hooks_.selectChooserKind)
+            hooks_.selectChooserKind(kind);
+        break;
+    }
+    }
+    UpdateCommandStates();
+}
+
+void CMainFrame::OnMessage(FrameMessage message, int wParam)
+{
+    switch (message) {
+    case FrameMessage::Redraw:
+        Redraw();
+        break;
+    case FrameMessage::PartVisibility:
+        if (view_)
+            ReloadPoints();
+        break;
+    case FrameMessage::MouseUseHelp:
+        if (hooks_.mouseUseHelp)
+            hooks_.mouseUseHelp(this);
+        break;
+    case FrameMessage::BackgroundKindChosen:
+        SetBackgroundKind(wParam);
+        break;
+    case FrameMessage::NoticeClicked:
+        OpenListPage();
+        break;
+    case FrameMessage::NewPlan:
+        CreatePlanFromRequest();
+        break;
+    case FrameMessage::OpenPlan:
+        OpenPlanFile();
+        break;
+    case FrameMessage::Jobsite:
+        if (hooks_.jobsite) {
+            hooks_.jobsite(this);
+            UpdateSiteLabel();
+        }
+        break;
+    case FrameMessage::BackgroundOpen:
+        OpenStage(StageCommand::Background);
+        break;
+    case FrameMessage::BackgroundClose:
+        CloseStage(StageCommand::Background, wParam);
+        break;
+    case FrameMessage::InstAngleOpen:
+        OpenStage(StageCommand::InstAngle);
+        break;
+    case FrameMessage::InstAngleClose:
+        CloseStage(StageCommand::InstAngle, wParam);
+        break;
+    case FrameMessage::InclinoOpen:
+        OpenStage(StageCommand::Inclino);
+        break;
+    case FrameMessage::InclinoClose:
+        CloseStage(StageCommand::Inclino, wParam);
+        break;
+    case FrameMessage::DistOpen:
+        OpenStage(StageCommand::Dist);
+        break;
+    case FrameMessage::DistClose:
+        CloseStage(StageCommand::Dist, wParam);
+        break;
+    case FrameMessage::TiltOpen:
+        OpenStage(StageCommand::Tilt);
+        break;
+    case FrameMessage::TiltClose:
+        CloseStage(StageCommand::Tilt, wParam);
+        break;
+    case FrameMessage::GpsOpen:
+        OpenStage(StageCommand::Gps);
+        break;
+    case FrameMessage::GpsClose:
+        CloseStage(StageCommand::Gps, wParam);
+        break;
+    case FrameMessage::ExpandOpen:
+        OpenStage(StageCommand::Expand);
+        break;
+    case FrameMessage::ExpandClose:
+        CloseStage(StageCommand::Expand, wParam);
+        break;
+    case FrameMessage::CadOutput:
+        if (hooks_.cadOutput)
+            hooks_.cadOutput(this);
+        else
+            NotAvailable(QStringLiteral("CAD出力"));
+        break;
+    case FrameMessage::ShapefileOutput:
+        if (hooks_.shapefileOutput)
+            hooks_.shapefileOutput(this);
+        else
+            NotAvailable(QStringLiteral("シェープファイル出力"));
+        break;
+    }
+    UpdateCommandStates();
+}
+
+void CMainFrame::NotAvailable(const QString& what)
+{
+    MessageBoxes::Show(this, what + QStringLiteral("はまだ使用できません。"), MessageBoxes::Icon::Information);
+}
+
+void CMainFrame::Redraw()
+{
+    if (hooks_.redraw)
+        hooks_.redraw();
+    else if (view_)
+        view_->update();
+}
+
+void CMainFrame::ReloadPoints()
+{
+    if (hooks_.reloadPoints)
+        hooks_.reloadPoints();
+    else
+        Redraw();
+}
+
+void CMainFrame::SetBackgroundKind(int kind)
+{
+    if (hooks_.clearTileTable)
+        hooks_.clearTileTable();
+    backgroundKind_ = kind;
+    planState_.backgroundKind = kind;
+    ReloadPoints();
+    if (hooks_.setNotice)
+        hooks_.setNotice(NoticeOfKind(kind));
+    UpdateCommandStates();
+}
+
+QString CMainFrame::NoticeOfKind(int kind)
+{
+    if (kind >= 0 && kind <= 3) {
+        QString address = QString::fromLatin1(ListPageAddress);
+        address.insert(address.lastIndexOf(QLatin1Char('/')) + 1, QLatin1Char('\n'));
+        return QStringLiteral("この地図は国土地理院発行の地理院タイルを使用しています。 ") + address;
+    }
+    if (kind == 4)
+        return QStringLiteral("このシームレス地質図は以下の著作物を使用しています。\n"
+                              "産業技術総合研究所地質調査総合センター 20万分の1日本シームレス地質図");
+    if (kind == 5)
+        return QStringLiteral("この地すべり地形分布図は以下の著作物を使用しています。\n"
+                              "(独)防災科学技術研究所 地すべり地形分布図データベース");
+    return {};
+}
+
+void CMainFrame::OpenListPage()
+{
+    if (backgroundKind_ < 0 || backgroundKind_ > 3 || !viewMapMode_)
+        return;
+    if (hooks_.openListPage)
+        hooks_.openListPage(QString::fromLatin1(ListPageAddress));
+    else
+        NotAvailable(QStringLiteral("地理院タイル一覧の表示"));
+}
+
+void CMainFrame::Zoom(int step)
+{
+    renderer_.zoomLevel = planState_.zoomLevel;
+    renderer_.scale = planState_.scale;
+    const QPoint about = view_ ? view_->rect().center() : QPoint();
+    if (hooks_.wheelZoom)
+        hooks_.wheelZoom(renderer_, step, about);
+    else
+        renderer_.zoomLevel = std::clamp(renderer_.zoomLevel + step, 0, MaxTileLevel);
+    if (renderer_.zoomLevel >= ZoomKeepLow && renderer_.zoomLevel <= ZoomKeepHigh) {
+        planState_.zoomLevel = renderer_.zoomLevel;
+        planState_.scale = renderer_.scale;
+        ReloadPoints();
+    }
+}
+
+void CMainFrame::FitWhole()
+{
+    if (!view_)
+        return;
+    if (hooks_.fitToPoints)
+        hooks_.fitToPoints(renderer_);
+    planState_.zoomLevel = renderer_.zoomLevel;
+    planState_.scale = renderer_.scale;
+    planState_.SetCentre(renderer_.centreLat, renderer_.centreLon);
+    ReloadPoints();
+}
+
+void CMainFrame::ClearCache()
+{
+    if (!hooks_.clearTileCache) {
+        NotAvailable(QStringLiteral("キャッシュのクリア"));
+        return;
+    }
+    MessageBoxes::Box box;
+    box.text = QStringLiteral("背景地図のキャッシュをクリアします。\nよろしいですか？");
+    box.title = QStringLiteral("キャッシュのクリア");
+    box.icon = MessageBoxes::Icon::Question;
+    box.buttons = QMessageBox::Ok | QMessageBox::Cancel;
+    if (MessageBoxes::Show(this, box) != QMessageBox::Ok)
+        return;
+    hooks_.clearTileCache();
+    if (hooks_.clearTileTable)
+        hooks_.clearTileTable();
+    Redraw();
+}
+
+void CMainFrame::ShowToolBars()
+{
+    for (QToolBar* bar : {standardBar_, displayBar_}) {
+        if (bar && bar->isHidden()) {
+            addToolBar(Qt::TopToolBarArea, bar);
+            bar->show();
+        }
+    }
+}
+
+void CMainFrame::ProxySettings()
+{
+    if (!hooks_.proxySettings) {
+        NotAvailable(QStringLiteral("プロキシ サーバー設定"));
+        return;
+    }
+    hooks_.proxySettings(this);
+    app_.online = app_.IsTileServiceOnline();
+    renderer_.serviceReachable = app_.online;
+    Redraw();
+}
+
+void CMainFrame::SetEditingEnabled(bool enabled)
+{
+    menuBar()->setEnabled(enabled);
+    if (standardBar_)
+        standardBar_->setEnabled(enabled);
+    if (commandPane_)
+        commandPane_->setEnabled(enabled);
+}
+
+void CMainFrame::OpenStage(StageCommand command)
+{
+    const auto warning = std::find_if(InstrumentWarnings.begin(), InstrumentWarnings.end(),
+                                      [command](const InstrumentWarning& w) { return w.command == command; });
+    if (warning != InstrumentWarnings.end()) {
+        const int count = hooks_.selectedInstrumentCount ? hooks_.selectedInstrumentCount(command) : 0;
+        if (count == 0) {
+            MessageBoxes::Show(this, QString::fromUtf8(warning->text), MessageBoxes::Icon::Warning);
+            return;
+        }
+    }
+    // Without the engine nothing opens, so nothing waits for a closing.
+    if (!hooks_.openStageCommand)
+        return;
+    SetEditingEnabled(false);
+    hooks_.openStageCommand(command, this);
+}
+
+void CMainFrame::CloseStage(StageCommand command, int result)
+{
+    if (hooks_.closeStageCommand)
+        hooks_.closeStageCommand(command, result);
+    SetEditingEnabled(true);
+}
+
+QString CMainFrame::PlanFilePath() const { return hooks_.planFilePath ? hooks_.planFilePath() : QString(); }
+
+QString CMainFrame::FileName() const
+{
+    if (hooks_.fileName)
+        return hooks_.fileName();
+    return QFileInfo(PlanFilePath()).fileName();
+}
+
+CPrmSave& CMainFrame::ActiveCaseSave() { return hooks_.activeCaseSave ? *hooks_.activeCaseSave : ownSave_; }
+
+const PlanFile::Body& CMainFrame::Body() const { return hooks_.body ? *hooks_.body : *emptyBody_; }
+
+bool CMainFrame::ApplyPlan()
+{
+    return PlanFile::ApplyPlan([this] { planState_.StorePlanState(ActiveCaseSave()); },
+                               [this] {
+                                   return PlanFile::SavePlanFile(PlanFilePath(),
+                                                                 QString::fromUtf8(CAboutDlg::VersionText), Body(),
+                                                                 this);
+                               },
+                               [this] {
+                                   if (hooks_.resetModify)
+                                       hooks_.resetModify();
+                               });
+}
+
+void CMainFrame::UpdateWindowTitle() { setWindowTitle(PlanFile::WindowTitle(FileName())); }
+
+void CMainFrame::UpdateSiteLabel()
+{
+    if (hooks_.setSiteLabel)
+        hooks_.setSiteLabel(PlanFile::SiteLabel(hooks_.activeCaseName ? hooks_.activeCaseName() : QString()));
+}
+
+void CMainFrame::CreatePlanFromRequest()
+{
+    if (hooks_.importRequest)
+        hooks_.importRequest();
+    UpdateWindowTitle();
+    UpdateSiteLabel();
+    if (hooks_.selectChooserKind)
+        hooks_.selectChooserKind(backgroundKind_);
+    planState_.StorePlanState(ActiveCaseSave());
+    FinishPlanOpening();
+}
+
+void CMainFrame::FinishPlanOpening()
+{
+    if (centreJpRectNo_ > 0 && hooks_.convertCaseCoordinates)
+        hooks_.convertCaseCoordinates(centreJpRectNo_);
+    viewMapMode_ = modeText_ == "Map";
+    if (!viewMapMode_ && hooks_.setNotice)
+        hooks_.setNotice(QString());
+    UpdateSiteLabel();
+    if (hooks_.setCommandPanelMapMode)
+        hooks_.setCommandPanelMapMode(viewMapMode_);
+    // The background pictures are set in figure mode only.
+    if (hooks_.enableCommandPanelButton)
+        hooks_.enableCommandPanelButton(1003, !viewMapMode_);
+}
+
+void CMainFrame::OpenPlanFile()
+{
+    PlanFile::Body* body = hooks_.body ? hooks_.body : emptyBody_.get();
+    if (!PlanFile::LoadPlanFile(PlanFilePath(), QString::fromUtf8(PlanFile::Caption), *body, this)) {
+        // The old plan cannot be used: the plan is made anew from the request,
+        // as on a first opening, so there is always a case to show.
+        MessageBoxes::Show(this, QStringLiteral("計器一覧から新しい平面図を作成します。"),
+                           MessageBoxes::Icon::Information);
+        CreatePlanFromRequest();
+        return;
+    }
+    UpdateWindowTitle();
+    planState_.RestorePlanState(ActiveCaseSave());
+    if (hooks_.fillLayerPane)
+        hooks_.fillLayerPane(&parts_);
+    SetBackgroundKind(planState_.backgroundKind);
+    ApplyStoredCentre();
+    if (hooks_.selectChooserKind)
+        hooks_.selectChooserKind(backgroundKind_);
+    FinishPlanOpening();
+}
+
+bool CMainFrame::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    // A double click on the caption fits the figure to the window as it now is.
+    if (event->type() == QEvent::NonClientAreaMouseButtonDblClick && viewReady_ && !viewMapMode_) {
+        if (hooks_.takeClientAsReference)
+            hooks_.takeClientAsReference();
+        OnMessage(FrameMessage::Redraw);
+    }
+    return handled;
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    const PlanFile::ApplyAnswer answer =
+        PlanFile::AskApplyPlan(hooks_.isModified && hooks_.isModified(),
+                               planState_.IsPlanStateUnchanged(ActiveCaseSave()), FileName(), this);
+    if (PlanFile::HandleClose(answer, [this] { return ApplyPlan(); }))
+        event->accept();
+    else
+        event->ignore();
+}

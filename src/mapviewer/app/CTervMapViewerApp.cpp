@@ -1,0 +1,56 @@
+#include "mapviewer/app/CTervMapViewerApp.h"
+
+#include "mapviewer/request/RequestParser.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+
+CTervMapViewerApp::CTervMapViewerApp(QString folder) : programFolder(std::move(folder)) {}
+
+CTervMapViewerApp::~CTervMapViewerApp() = default;
+
+bool CTervMapViewerApp::IsTileServiceOnline()
+{
+    // Until tiles are fetched nothing is asked of the service, so there is no
+    // failure to report: the map stays white and the scale bar is left out.
+    return tileServiceCheck ? tileServiceCheck() : false;
+}
+
+bool CTervMapViewerApp::InitInstance()
+{
+    if (initCore && !initCore())
+        return false;
+    if (loadProxySettings)
+        loadProxySettings();
+    online = IsTileServiceOnline();
+
+    frame_ = std::make_unique<CMainFrame>(*this, frameHooks);
+    if (connectFrame)
+        connectFrame(*frame_);
+    if (!frame_->Create()) {
+        // Started by hand or twice: say why no window comes, for whoever looks.
+        const QString path = QDir(programFolder).filePath(QStringLiteral("Request.xml"));
+        const QByteArray line = (QStringLiteral("TervMapViewer: 要求ファイルがありません: ") +
+                                 QDir::toNativeSeparators(path) + QLatin1Char('\n'))
+                                    .toUtf8();
+        std::fputs(line.constData(), stderr);
+        std::fflush(stderr);
+        frame_.reset();
+        return false;
+    }
+    frame_->show();
+
+    const QString planFile = frame_->PlanFilePath();
+    if (!planFile.isEmpty() && QFileInfo(planFile).isFile())
+        frame_->OnMessage(FrameMessage::OpenPlan);
+    else
+        frame_->OnMessage(FrameMessage::NewPlan);
+
+    mapMode = !RequestParser::StartsFigureMode(frame_->ModeText());
+    if (!mapMode && frame_->Hooks().enableCommandPanelButton)
+        frame_->Hooks().enableCommandPanelButton(1037, false);
+    frame_->UpdateCommandStates();
+    return true;
+}

@@ -1,0 +1,20 @@
+#include "mapviewer/app/CTervMapViewerApp.h"
+#include "platform/QtTranslations.h"
+
+#include <QApplication>
+#include <QDir>
+
+// Tervix7 starts the viewer in its exchange folder, which holds the request
+// and the plan file; the viewer takes no arguments.
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Tervix"));
+    QCoreApplication::setApplicationName(QStringLiteral("TervMapViewer"));
+    QtTranslations::InstallJapanese();
+
+    CTervMapViewerApp viewer(QDir::currentPath());
+    if (!viewer.InitInstance())
+        return 1;
+    return QApplication::exec();
+}

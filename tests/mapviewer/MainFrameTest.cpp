@@ -1,0 +1,578 @@
+#include "mapviewer/app/CAboutDlg.h"
+#include "mapviewer/app/CTervMapViewerApp.h"
+#include "platform/Cp932.h"
+#include "RecordedMessageBoxes.h"
+#include "WindowDriving.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+QByteArray FrameRequest(const char* mode)
+{
+    const QString body = QStringLiteral("<param><hostApp name=\"Tervix\" mode=\"%1\"/>"
+                                        "<centerPos latY=\"35.5\" lonX=\"139.75\" scaleRate=\"0.8129\" level=\"12\" "
+                                        "gsiClass=\"0\" jpRectNo=\"0\" baseJpProjNo=\"9\"/>"
+                                        "<parts name=\"地盤傾斜計\" id=\"地盤傾斜計表1\" shape=\"4\" color=\"32BE32\">"
+                                        "<points><point name=\"表1\" latY=\"35.5\" lonX=\"139.75\" jpRectNo=\"0\" "
+                                        "referType=\"1\" visible=\"1\"/></points></parts></param>")
+                             .arg(QString::fromLatin1(mode));
+    return QByteArray("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n") + Cp932::Encode(body);
+}
+
+// A viewer started in a fresh exchange folder holding the request.
+class FrameViewer {
+public:
+    explicit FrameViewer(const char* mode = "Map", const QString& planName = QStringLiteral("現場A.hei"))
+        : FrameViewer(FrameRequest(mode), planName)
+    {
+    }
+
+    FrameViewer(const QByteArray& requestBytes, const QString& planName)
+    {
+        QFile request(folder.filePath(QStringLiteral("Request.xml")));
+        EXPECT_TRUE(request.open(QIODevice::WriteOnly));
+        request.write(requestBytes);
+        request.close();
+        planPath = folder.filePath(planName);
+        app.frameHooks.planFilePath = [this] { return planPath; };
+        app.frameHooks.isModified = [this] { return modified; };
+        app.frameHooks.resetModify = [this] { modified = false; };
+        app.frameHooks.setNotice = [this](const QString& text) { notice = text; };
+    }
+
+    bool Start() { return app.InitInstance(); }
+    CMainFrame& Frame() { return *app.MainFrame(); }
+
+    QTemporaryDir folder;
+    QString planPath;
+    bool modified = false;
+    QString notice;
+    CTervMapViewerApp app{folder.path()};
+};
+
+QToolButton* FrameToolButton(QToolBar* bar, FrameCommand command, CMainFrame& frame)
+{
+    return qobject_cast<QToolButton*>(bar->widgetForAction(frame.Action(command)));
+}
+
+void ClickFrameTool(CMainFrame& frame, QToolBar* bar, FrameCommand command)
+{
+    QToolButton* button = FrameToolButton(bar, command, frame);
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QMenu* MenuTitled(CMainFrame& frame, const QString& title)
+{
+    for (QAction* action : frame.menuBar()->actions())
+        if (action->text() == title)
+            return action->menu();
+    ADD_FAILURE() << "no menu " << title.toStdString();
+    return nullptr;
+}
+
+// Opens the menu from the bar as a user does and clicks the item.
+void ClickMenuItem(CMainFrame& frame, const QString& title, const QString& item)
+{
+    QMenu* menu = MenuTitled(frame, title);
+    ASSERT_NE(menu, nullptr);
+    QTest::mouseClick(frame.menuBar(), Qt::LeftButton, {},
+                      frame.menuBar()->actionGeometry(menu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    for (QAction* action : menu->actions()) {
+        if (action->text() == item) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            return;
+        }
+    }
+    menu->hide();
+    ADD_FAILURE() << "no item " << item.toStdString();
+}
+
+QStringList ActionTexts(const QList<QAction*>& actions)
+{
+    QStringList texts;
+    for (QAction* action : actions)
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return texts;
+}
+
+QStringList ButtonTexts(CMainFrame& frame, QToolBar* bar)
+{
+    QStringList texts;
+    for (QAction* action : bar->actions()) {
+        if (action->isSeparator()) {
+            texts << QStringLiteral("-");
+            continue;
+        }
+        auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+        texts << (button ? button->text() : QString());
+    }
+    (void)frame;
+    return texts;
+}
+
+} // namespace
+
+TEST(MainFrameTest, MenusToolbarsPanesAndStatusBarCarryTheirTexts)
+{
+    FrameViewer viewer;
+    ASSERT_TRUE(viewer.Start());
+    CMainFrame& frame = viewer.Frame();
+    EXPECT_FALSE(QFile::exists(viewer.folder.filePath(QStringLiteral("Request.xml"))));
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("現場A.hei - Tervix 平面図"));
+
+    EXPECT_EQ(ActionTexts(frame.menuBar()->actions()),
+              (QStringList{"ファイル(&F)", "表示(&V)", "背景地図", "設定(&O)", "ヘルプ(&H)"}));
+    EXPECT_EQ(ActionTexts(MenuTitled(frame, "ファイル(&F)")->actions()),
+              (QStringList{"適用(&S)\tCtrl+S", "-", "CAD出力", "シェープファイル出力", "-", "閉じる(&C)"}));
+    EXPECT_EQ(ActionTexts(MenuTitled(frame, "表示(&V)")->actions()),
+              (QStringList{"拡大", "縮小", "地図上に全体表示", "-", "方位", "縮尺", "凡例", "単位長さ", "-",
+                           "ツールバーの表示", "ステータス バー(&S)"}));
+    EXPECT_EQ(ActionTexts(MenuTitled(frame, "背景地図")->actions()),
+              (QStringList{"標準地図", "淡色地図", "白地図", "航空写真", "シームレス地質図", "地すべり地形分布図", "-",
+                           "キャッシュをクリア"}));
+    EXPECT_EQ(ActionTexts(MenuTitled(frame, "設定(&O)")->actions()), QStringList{"プロキシ サーバー設定"});
+    EXPECT_EQ(ActionTexts(MenuTitled(frame, "ヘルプ(&H)")->actions()), QStringList{"バージョン情報"});
+    // No key applies the plan.
+    EXPECT_TRUE(frame.Action(FrameCommand::Apply)->shortcut().isEmpty());
+
+    EXPECT_EQ(frame.StandardToolBar()->windowTitle(), QStringLiteral("標準"));
+    EXPECT_EQ(ButtonTexts(frame, frame.StandardToolBar()),
+              (QStringList{"適用", "-", "拡大", "縮小", "地図上に全体表示", "-", "バージョン情報"}));
+    EXPECT_EQ(frame.DisplayToolBar()->windowTitle(), QStringLiteral("表示"));
+    EXPECT_EQ(ButtonTexts(frame, frame.DisplayToolBar()), (QStringList{"方位", "縮尺", "凡例", "単位長さ"}));
+    EXPECT_LT(frame.StandardToolBar()->geometry().left(), frame.DisplayToolBar()->geometry().left());
+
+    // The panes stay where the frame put them.
+    struct PaneCase {
+        QDockWidget* pane;
+        const char* title;
+        Qt::DockWidgetArea area;
+    };
+    for (const PaneCase& pane : {PaneCase{frame.CommandPane(), "平面図設定", Qt::LeftDockWidgetArea},
+                                 PaneCase{frame.LayerPane(), "計器一覧", Qt::BottomDockWidgetArea},
+                                 PaneCase{frame.ChooserPane(), "情報", Qt::TopDockWidgetArea}}) {
+        EXPECT_EQ(pane.pane->windowTitle(), QString::fromUtf8(pane.title));
+        EXPECT_EQ(frame.dockWidgetArea(pane.pane), pane.area) << pane.title;
+        EXPECT_EQ(pane.pane->features(), QDockWidget::NoDockWidgetFeatures) << pane.title;
+        EXPECT_TRUE(pane.pane->isVisible()) << pane.title;
+    }
+
+    auto* status = frame.findChild<QLabel*>(QStringLiteral("statusPane101"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text(), QStringLiteral("緯度:35.500000 経度:139.750000 ZoomLv:12 Scale:0.812900"));
+    EXPECT_GE(status->width(),
+              status->fontMetrics().horizontalAdvance(
+                  QStringLiteral("緯度:000.000000 経度:000.000000 ZoomLv:000 Scale:00000.00000")));
+
+    frame.resize(1000, 700);
+    QApplication::processEvents();
+    if (const QString shots = qEnvironmentVariable("MAPVIEWER_FRAME_SHOT"); !shots.isEmpty())
+        frame.grab().save(shots);
+}
+
+TEST(MainFrameTest, PlanePositionsOfTheRequestAreReadInDegrees)
+{
+    const QByteArray request =
+        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n"
+        "<param><centerPos lonX=\"0\" latY=\"0\" jpRectNo=\"9\" level=\"12\"/>"
+        "<parts name=\"GPS\" id=\"GPSG1\"><points><point name=\"G1\" lonX=\"0\" latY=\"0\" jpRectNo=\"9\" "
+        "referType=\"2\" visible=\"1\"/></points></parts></param>";
+    FrameViewer viewer(request, QStringLiteral("plan.hei"));
+    ASSERT_TRUE(viewer.Start());
+    CMainFrame& frame = viewer.Frame();
+    EXPECT_NEAR(frame.Renderer().centreLon, 139.833333, 1E-5);
+    EXPECT_NEAR(frame.Renderer().centreLat, 36.0, 1E-5);
+    ASSERT_EQ(frame.Parts().size(), 1u);
+    const Geo::PointBL& point = frame.Parts()[0].GetPoints().at(0).GetLonLatPoint();
+    EXPECT_NEAR(point.GetX(), 139.833333, 1E-6);
+    EXPECT_NEAR(point.GetY(), 36.0, 1E-6);
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("plan.hei - Tervix 平面図"));
+}
+
+TEST(MainFrameTest, FigureModeDisablesZoomBackgroundCacheAndShapefileOnly)
+{
+    const QList<FrameCommand> mapOnly{FrameCommand::ZoomIn,        FrameCommand::ZoomOut,      FrameCommand::StandardMap,
+                                      FrameCommand::PaleMap,       FrameCommand::BlankMap,     FrameCommand::AerialPhoto,
+                                      FrameCommand::SeamlessGeology, FrameCommand::LandslideLandform,
+                                      FrameCommand::ClearCache};
+    const QList<FrameCommand> always{FrameCommand::Apply,      FrameCommand::CadOutput, FrameCommand::Close,
+                                     FrameCommand::FitWhole,   FrameCommand::NorthArrow, FrameCommand::ScaleBar,
+                                     FrameCommand::Legend,     FrameCommand::UnitLength, FrameCommand::ShowToolbars,
+                                     FrameCommand::ProxySettings, FrameCommand::About};
+    struct ModeCase {
+        const char* mode;
+        bool viewMapMode;
+        bool shapefile;
+        const char* status;
+    };
+    // "map" is not the map mode of the view, yet it does not ask for figures.
+    for (const ModeCase& c : {ModeCase{"Map", true, true, "緯度:35.500000"}, ModeCase{"Figure", false, false, ""},
+                              ModeCase{"map", false, true, ""}}) {
+        FrameViewer viewer(c.mode);
+        ASSERT_TRUE(viewer.Start());
+        CMainFrame& frame = viewer.Frame();
+        for (FrameCommand command : mapOnly)
+            EXPECT_EQ(frame.Action(command)->isEnabled(), c.viewMapMode) << c.mode << " " << int(command);
+        for (FrameCommand command : always)
+            EXPECT_TRUE(frame.Action(command)->isEnabled()) << c.mode << " " << int(command);
+        EXPECT_EQ(frame.Action(FrameCommand::ShapefileOutput)->isEnabled(), c.shapefile) << c.mode;
+        EXPECT_EQ(viewer.app.mapMode, c.shapefile) << c.mode;
+        EXPECT_EQ(frame.StatusText().left(12), QString::fromUtf8(c.status)) << c.mode;
+        if (!c.viewMapMode) {
+            EXPECT_TRUE(viewer.notice.isEmpty()) << c.mode;
+        }
+        // A caption double click takes the client area as the figure's reference in figure mode only.
+        int taken = 0;
+        frame.Hooks().takeClientAsReference = [&taken] { ++taken; };
+        QMouseEvent click(QEvent::NonClientAreaMouseButtonDblClick, QPointF(5, -5), QPointF(5, -5), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&frame, &click);
+        EXPECT_EQ(taken, c.viewMapMode ? 0 : 1) << c.mode;
+    }
+}
+
+TEST(MainFrameTest, ZoomButtonsFollowTheLevel)
+{
+    FrameViewer viewer;
+    ASSERT_TRUE(viewer.Start());
+    CMainFrame& frame = viewer.Frame();
+    QToolBar* bar = frame.StandardToolBar();
+    ClickFrameTool(frame, bar, FrameCommand::ZoomIn);
+    EXPECT_EQ(frame.Renderer().zoomLevel, 13);
+    EXPECT_EQ(frame.State().zoomLevel, 13);
+    ClickFrameTool(frame, bar, FrameCommand::ZoomOut);
+    ClickFrameTool(frame, bar, FrameCommand::ZoomOut);
+    EXPECT_EQ(frame.State().zoomLevel, 11);
+
+    struct LevelCase {
+        int level;
+        bool zoomIn;
+        bool zoomOut;
+    };
+    for (const LevelCase& c : {LevelCase{16, true, true}, LevelCase{17, false, true}, LevelCase{4, true, true},
+                               LevelCase{3, true, false}}) {
+        frame.Renderer().zoomLevel = c.level;
+        frame.UpdateCommandStates();
+        EXPECT_EQ(FrameToolButton(bar, FrameCommand::ZoomIn, frame)->isEnabled(), c.zoomIn) << c.level;
+        EXPECT_EQ(FrameToolButton(bar, FrameCommand::ZoomOut, frame)->isEnabled(), c.zoomOut) << c.level;
+    }
+    // A step that leaves the kept levels is not stored.
+    frame.State().zoomLevel = 16;
+    frame.UpdateCommandStates();
+    ClickFrameTool(frame, bar, FrameCommand::ZoomIn);
+    EXPECT_EQ(frame.State().zoomLevel, 16);
+    EXPECT_EQ(frame.Renderer().zoomLevel, 17);
+    EXPECT_FALSE(frame.Action(FrameCommand::ZoomIn)->isEnabled());
+}
+
+TEST(MainFrameTest, TogglesAndBackgroundKindsFromTheMenus)
+{
+    FrameViewer viewer;
+    ASSERT_TRUE(viewer.Start());
+    CMainFrame& frame = viewer.Frame();
+    EXPECT_TRUE(frame.Action(FrameCommand::NorthArrow)->isChecked());
+    ClickFrameTool(frame, frame.DisplayToolBar(), FrameCommand::NorthArrow);
+    EXPECT_FALSE(frame.Renderer().showNorthArrow);
+    EXPECT_FALSE(frame.Action(FrameCommand::NorthArrow)->isChecked());
+    ClickMenuItem(frame, "表示(&V)", "凡例");
+    EXPECT_FALSE(frame.showLegend);
+    ClickMenuItem(frame, "表示(&V)", "縮尺");
+    EXPECT_FALSE(frame.Renderer().showScaleBar);
+
+    ClickMenuItem(frame, "背景地図", "地すべり地形分布図");
+    EXPECT_EQ(frame.BackgroundKind(), 5);
+    EXPECT_TRUE(viewer.notice.startsWith(QStringLiteral("この地すべり地形分布図は以下の著作物を使用しています。\n")));
+    int checked = 0;
+    for (int kind = 0; kind < BackgroundKindCount; ++kind)
+        checked += frame.BackgroundAction(kind)->isChecked();
+    EXPECT_EQ(checked, 1);
+    EXPECT_TRUE(frame.BackgroundAction(5)->isChecked());
+    frame.OnMessage(FrameMessage::BackgroundKindChosen, 1);
+    EXPECT_EQ(frame.BackgroundKind(), 1);
+    EXPECT_EQ(viewer.notice, QStringLiteral("この地図は国土地理院発行の地理院タイルを使用しています。 "
+                                            "https://maps.gsi.go.jp/development/\nichiran.html"));
+    EXPECT_EQ(BackgroundKindOfCommand(32781), UnknownBackgroundKind);
+    EXPECT_TRUE(CMainFrame::NoticeOfKind(9999).isEmpty());
+}
+
+TEST(MainFrameTest, UnsetHooksAndEmptyKindsSaySo)
+{
+    FrameViewer viewer;
+    ASSERT_TRUE(viewer.Start());
+    CMainFrame& frame = viewer.Frame();
+    RecordedMessageBoxes boxes;
+    ClickMenuItem(frame, "ファイル(&F)", "CAD出力");
+    ClickMenuItem(frame, "ファイル(&F)", "シェープファイル出力");
+    ClickMenuItem(frame, "設定(&O)", "プロキシ サーバー設定");
+    ClickMenuItem(frame, "背景地図", "キャッシュをクリア");
+    frame.OnMessage(FrameMessage::NoticeClicked);
+    EXPECT_EQ(boxes.Texts(), (QStringList{"CAD出力はまだ使用できません。", "シェープファイル出力はまだ使用できません。",
+                                          "プロキシ サーバー設定はまだ使用できません。",
+                                          "キャッシュのクリアはまだ使用できません。",
+                                          "地理院タイル一覧の表示はまだ使用できません。"}));
+
+    // The per-date data hold no instrument yet: each kind warns and nothing is disabled.
+    boxes.boxes.clear();
+    for (FrameMessage open : {FrameMessage::InclinoOpen, FrameMessage::DistOpen, FrameMessage::TiltOpen,
+                              FrameMessage::GpsOpen, FrameMessage::ExpandOpen})
+        frame.OnMessage(open);
+    EXPECT_EQ(boxes.Texts(),
+              (QStringList{"孔内傾斜計が選択されていません。\n孔内傾斜計を追加してください。",
+                           "パイプ式歪計が選択されていません。\nパイプ式歪計を追加してください。",
+                           "地盤傾斜計が選択されていません。\n地盤傾斜計を追加してください。",
+                           "ＧＰＳが選択されていません。\nＧＰＳを追加してください。",
+                           "地盤伸縮計が選択されていません。\n地盤伸縮計を追加してください。"}));
+    for (const MessageBoxes::Box& box : boxes.boxes)
+        EXPECT_EQ(box.icon, MessageBoxes::Icon::Warning);
+    EXPECT_TRUE(frame.menuBar()->isEnabled());
+    EXPECT_TRUE(frame.StandardToolBar()->isEnabled());
+    EXPECT_TRUE(frame.CommandPane()->isEnabled());
+}
+
+TEST(MainFrameTest, CacheQuestionAndStageCommandsThroughTheirHooks)
+{
+    FrameViewer viewer;
+    int cleared = 0;
+    std::vector<std::pair<StageCommand, int>> closed;
+    viewer.app.frameHooks.clearTileCache = [&] { ++cleared; };
+    viewer.app.frameHooks.selectedInstrumentCount = [](StageCommand) { return 2; };
+    viewer.app.frameHooks.openStageCommand = [](StageCommand, QWidget*) {};
+    viewer.app.frameHooks.closeStageCommand = [&](StageCommand command, int result) {
+        closed.emplace_back(command, result);
+    };
+    ASSERT_TRUE(viewer.Start());
+    CMainFrame& frame = viewer.Frame();
+    RecordedMessageBoxes boxes;
+    boxes.answers = {QMessageBox::Cancel, QMessageBox::Ok};
+    frame.OnCommand(FrameCommand::ClearCache);
+    EXPECT_EQ(cleared, 0);
+    frame.OnCommand(FrameCommand::ClearCache);
+    EXPECT_EQ(cleared, 1);
+    ASSERT_EQ(boxes.boxes.size(), 2u);
+    EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("背景地図のキャッシュをクリアします。\nよろしいですか？"));
+    EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("キャッシュのクリア"));
+
+    // The proxy dialog is followed by a fresh look at the tile service.
+    int proxyDialogs = 0;
+    frame.Hooks().proxySettings = [&](QWidget* owner) {
+        EXPECT_EQ(owner, &frame);
+        ++proxyDialogs;
+    };
+    viewer.app.tileServiceCheck = [] { return true; };
+    EXPECT_FALSE(frame.Renderer().serviceReachable);
+    frame.OnCommand(FrameCommand::ProxySettings);
+    EXPECT_EQ(proxyDialogs, 1);
+    EXPECT_TRUE(viewer.app.online);
+    EXPECT_TRUE(frame.Renderer().serviceReachable);
+
+    frame.OnMessage(FrameMessage::GpsOpen);
+    EXPECT_FALSE(frame.menuBar()->isEnabled());
+    EXPECT_FALSE(frame.StandardToolBar()->isEnabled());
+    EXPECT_FALSE(frame.CommandPane()->isEnabled());
+    frame.OnMessage(FrameMessage::GpsClose, 1);
+    EXPECT_TRUE(frame.menuBar()->isEnabled());
+    EXPECT_TRUE(frame.CommandPane()->isEnabled());
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_EQ(closed[0], std::pair(StageCommand::Gps, 1));
+    EXPECT_EQ(boxes.boxes.size(), 2u);
+}
+
+TEST(MainFrameTest, ApplyWritesThePlanFileAndClosingAsksAfterAChange)
+{
+    FrameViewer viewer;
+    ASSERT_TRUE(viewer.Start());
+    CMainFrame& frame = viewer.Frame();
+    RecordedMessageBoxes boxes;
+    // Unchanged, "適用" still writes.
+    ClickFrameTool(frame, frame.StandardToolBar(), FrameCommand::Apply);
+    QFile plan(viewer.planPath);
+    ASSERT_TRUE(plan.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(plan.read(4) == QByteArray("\xFF\xFE\xFF\x1E", 4));
+    plan.close();
+    EXPECT_TRUE(boxes.boxes.empty());
+
+    // Closing without a change asks nothing.
+    EXPECT_TRUE(frame.close());
+    EXPECT_TRUE(boxes.boxes.empty());
+    frame.show();
+
+    // A zoom alone is a change: cancel keeps the window, no closes it unsaved.
+    QFile::remove(viewer.planPath);
+    ClickFrameTool(frame, frame.StandardToolBar(), FrameCommand::ZoomIn);
+    boxes.answers = {QMessageBox::Cancel, QMessageBox::No};
+    EXPECT_FALSE(frame.close());
+    EXPECT_TRUE(frame.isVisible());
+    ClickMenuItem(frame, "ファイル(&F)", "閉じる(&C)");
+    EXPECT_FALSE(frame.isVisible());
+    ASSERT_EQ(boxes.boxes.size(), 2u);
+    EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("現場A.hei の変更を適用しますか？"));
+    EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Tervix 平面図"));
+    EXPECT_FALSE(QFile::exists(viewer.planPath));
+
+    // A changed document answered yes is saved before the window goes.
+    frame.show();
+    viewer.modified = true;
+    boxes.boxes.clear();
+    boxes.answers = {QMessageBox::Yes};
+    EXPECT_TRUE(frame.close());
+    EXPECT_TRUE(QFile::exists(viewer.planPath));
+    EXPECT_FALSE(viewer.modified);
+}
+
+TEST(MainFrameTest, AFailedSaveOnClosingKeepsTheWindowAndTheChange)
+{
+    FrameViewer viewer;
+    ASSERT_TRUE(viewer.Start());
+    CMainFrame& frame = viewer.Frame();
+    viewer.planPath = viewer.folder.filePath(QStringLiteral("no such folder/現場A.hei"));
+    viewer.modified = true;
+    RecordedMessageBoxes boxes;
+    boxes.answers = {QMessageBox::Yes};
+    EXPECT_FALSE(frame.close());
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_TRUE(viewer.modified);
+    EXPECT_EQ(boxes.Texts().value(1), QStringLiteral("File Save Failed."));
+    boxes.answer = QMessageBox::No;
+    EXPECT_TRUE(frame.close());
+}
+
+TEST(MainFrameTest, AStoredPlanIsOpenedAndABadOneMadeAnewFromTheRequest)
+{
+    {
+        FrameViewer first;
+        ASSERT_TRUE(first.Start());
+        first.Frame().OnCommand(FrameCommand::ZoomIn);
+        first.Frame().SetBackgroundKind(3);
+        ASSERT_TRUE(first.Frame().ApplyPlan());
+        QFile::copy(first.planPath, QDir::temp().filePath(QStringLiteral("mapviewer-frame-plan.hei")));
+    }
+    const QString stored = QDir::temp().filePath(QStringLiteral("mapviewer-frame-plan.hei"));
+    CPrmSave save;
+    {
+        FrameViewer second;
+        second.app.frameHooks.activeCaseSave = &save;
+        // The document would hold the saved state; here it is the same block.
+        ASSERT_TRUE(QFile::copy(stored, second.planPath));
+        save.backgroundKind = 3;
+        save.zoomLevel = 13;
+        save.scale = 0.8129;
+        save.latitude = SplitDegrees(35.5);
+        save.longitude = SplitDegrees(139.75);
+        ASSERT_TRUE(second.Start());
+        EXPECT_EQ(second.Frame().BackgroundKind(), 3);
+        EXPECT_EQ(second.Frame().Renderer().zoomLevel, 13);
+        EXPECT_EQ(second.Frame().windowTitle(), QStringLiteral("現場A.hei - Tervix 平面図"));
+        RecordedMessageBoxes boxes;
+        EXPECT_TRUE(second.Frame().close());
+        EXPECT_TRUE(boxes.boxes.empty());
+    }
+    QFile::remove(stored);
+    {
+        FrameViewer bad;
+        QFile garbage(bad.planPath);
+        ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+        garbage.write("not a plan");
+        garbage.close();
+        RecordedMessageBoxes boxes;
+        ASSERT_TRUE(bad.Start());
+        EXPECT_EQ(boxes.Texts(), (QStringList{"このファイルはTervix 平面図に対応したファイル形式ではありません。",
+                                              "計器一覧から新しい平面図を作成します。"}));
+        EXPECT_EQ(bad.Frame().Renderer().zoomLevel, 12);
+        EXPECT_EQ(bad.Frame().windowTitle(), QStringLiteral("現場A.hei - Tervix 平面図"));
+        boxes.answer = QMessageBox::No;
+        bad.Frame().close();
+    }
+}
+
+TEST(MainFrameTest, TheVersionDialogShowsTheVersion)
+{
+    FrameViewer viewer;
+    ASSERT_TRUE(viewer.Start());
+    OnNextModal<CAboutDlg>([](CAboutDlg& dialog) {
+        auto* version = dialog.findChild<QLabel*>(QStringLiteral("version"));
+        ASSERT_NE(version, nullptr);
+        EXPECT_EQ(version->text(), QStringLiteral("Tervix 平面図, Version 2.02"));
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("バージョン情報"));
+        if (const QString shot = qEnvironmentVariable("MAPVIEWER_ABOUT_SHOT"); !shot.isEmpty())
+            dialog.grab().save(shot);
+        QTest::mouseClick(ButtonCaptioned(dialog, QStringLiteral("OK")), Qt::LeftButton);
+    });
+    ClickFrameTool(viewer.Frame(), viewer.Frame().StandardToolBar(), FrameCommand::About);
+}
+
+namespace {
+
+QProcessEnvironment ViewerEnvironment(const QString& runtimeFolder)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    return environment;
+}
+
+} // namespace
+
+TEST(MainFrameTest, TheProgramTakesUpTheRequestOfItsFolder)
+{
+    QTemporaryDir folder;
+    QTemporaryDir runtime;
+    const QString requestPath = folder.filePath(QStringLiteral("Request.xml"));
+    QFile request(requestPath);
+    ASSERT_TRUE(request.open(QIODevice::WriteOnly));
+    request.write(FrameRequest("Figure"));
+    request.close();
+    QProcess viewer;
+    viewer.setWorkingDirectory(folder.path());
+    viewer.setProcessEnvironment(ViewerEnvironment(runtime.path()));
+    viewer.start(QStringLiteral(TERVMAPVIEWER_PATH), {});
+    ASSERT_TRUE(viewer.waitForStarted());
+    QDeadlineTimer deadline(std::chrono::minutes(2));
+    while (QFile::exists(requestPath) && !deadline.hasExpired() && viewer.state() == QProcess::Running)
+        viewer.waitForFinished(50);
+    EXPECT_FALSE(QFile::exists(requestPath));
+    // It waits for its user with the window open.
+    EXPECT_FALSE(viewer.waitForFinished(500));
+    viewer.kill();
+    viewer.waitForFinished();
+}
+
+TEST(MainFrameTest, AMissingRequestShowsNoWindow)
+{
+    QTemporaryDir folder;
+    CTervMapViewerApp app(folder.path());
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_TRUE(app.requestMissing);
+    EXPECT_EQ(app.MainFrame(), nullptr);
+
+    // The real program: one line on standard error and exit code 1.
+    QProcess viewer;
+    viewer.setWorkingDirectory(folder.path());
+    QTemporaryDir runtime;
+    viewer.setProcessEnvironment(ViewerEnvironment(runtime.path()));
+    viewer.start(QStringLiteral(TERVMAPVIEWER_PATH), {});
+    ASSERT_TRUE(viewer.waitForFinished(120000));
+    EXPECT_EQ(viewer.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(viewer.exitCode(), 1);
+    const QString errors = QString::fromUtf8(viewer.readAllStandardError());
+    EXPECT_EQ(errors.count(QLatin1Char('\n')), 1) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("Request.xml"))) << errors.toStdString();
+    EXPECT_TRUE(viewer.readAllStandardOutput().isEmpty());
+}
