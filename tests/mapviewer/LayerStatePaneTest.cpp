@@ -31,6 +31,15 @@ PartsTable PartsOfRequest(const char* partsXml)
     return parser.GetParts();
 }
 
+std::vector<bool> ShownFlags(const PartsTable& parts)
+{
+    std::vector<bool> shown;
+    for (const PartsRecord& part : parts)
+        for (const PointRecord& point : part.GetPoints())
+            shown.push_back(point.IsVisible());
+    return shown;
+}
+
 std::string Narrow(const char* utf8) { return Cp932::Encode(QString::fromUtf8(utf8)).toStdString(); }
 
 // The pane as the frame sets it up: the table lent, the columns set up, the grid filled.
@@ -215,23 +224,13 @@ TEST(LayerStatePaneTest, ATickClickFlipsItsPointAndAsksForARedraw)
     EXPECT_EQ(pane.redraws, 3);
 
     // Every other cell is only shown: a click changes nothing and asks nothing.
-    const std::vector<bool> before = [&] {
-        std::vector<bool> shown;
-        for (const PartsRecord& part : pane.parts)
-            for (const PointRecord& point : part.GetPoints())
-                shown.push_back(point.IsVisible());
-        return shown;
-    }();
+    const std::vector<bool> before = ShownFlags(pane.parts);
     for (int32_t col : {FrmLayerState::KindColumn, FrmLayerState::NameColumn, FrmLayerState::ReferTypeColumn,
                         FrmLayerState::ZoneColumn, FrmLayerState::LatitudeColumn})
         pane.Click(col, 1);
     QTest::keyClicks(&pane.View(), QStringLiteral("x"));
     EXPECT_EQ(pane.Cell(FrmLayerState::NameColumn, 1), QStringLiteral("BV-1"));
-    std::vector<bool> after;
-    for (const PartsRecord& part : pane.parts)
-        for (const PointRecord& point : part.GetPoints())
-            after.push_back(point.IsVisible());
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(ShownFlags(pane.parts), before);
     EXPECT_EQ(pane.redraws, 3);
 
     // Once the frame has taken its table back, a tick changes the grid alone.

@@ -87,7 +87,8 @@ std::string CoordinateText(double value)
 FrmLayerState::FrmLayerState(QWidget* parent) : QWidget(parent)
 {
     const LayerPaneUnits units(fontMetrics());
-    resize(units.Rect(0, 0, 551, 134).size());
+    designSize_ = units.Rect(0, 0, 551, 134).size();
+    resize(designSize_);
 
     grid_ = new CSpread7U(this);
     grid_->setObjectName(QStringLiteral("grid"));
@@ -278,7 +279,7 @@ QString FrmLayerState::NoticeForKind(int kind, const QString& listPageAddress)
 
 QSize FrmLayerState::sizeHint() const
 {
-    return {grid_->width() + groupBox_->width() + 24, groupBox_->height() + 4};
+    return {designSize_.width(), groupBox_->height() + 4};
 }
 
 void FrmLayerState::resizeEvent(QResizeEvent* event)

@@ -58,7 +58,7 @@ public:
 
     CSpread7U& Grid() const { return *grid_; }
 
-    // As tall as the notice's box needs.
+    // As wide as it was laid out, and as tall as the notice's box needs.
     QSize sizeHint() const override;
 
 signals:
@@ -82,6 +82,7 @@ private:
     QLabel* notice_ = nullptr;
     // The columns' widths, by column; a filling widens the name columns to their texts.
     std::array<int, KeyColumn + 1> columnWidths_{};
+    QSize designSize_;
     PartsTable* parts_ = nullptr;
     // While set, changes the grid reports are the pane's own.
     bool busy_ = false;
