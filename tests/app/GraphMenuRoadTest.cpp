@@ -175,10 +175,9 @@ const GraphRow GraphRows[] = {
     // The sheet's CAD file dialog, once the command is there.
     {"mnuGraphDXF", "QFileDialog", -1, 0},
     {"mnuGraphPrint", "PrintViewForm", -1, 0},
+    {"mnu3DCadDXFExptClinoPole", "frmDxfExport", -1, 0},
+    {"mnu3DCadDXFExptOther", "frmDxfExport", -1, 0},
 };
-
-// Waiting for the 3D CAD export.
-const char* const WaitingGraphItems[] = {"mnu3DCadDXFExptClinoPole", "mnu3DCadDXFExptOther"};
 
 TEST_F(GraphMenuRoadTest, EveryGraphMenuItemClickedInThePoppedUpMenuRunsItsRow)
 {
@@ -239,16 +238,9 @@ TEST_F(GraphMenuRoadTest, EveryGraphMenuItemClickedInThePoppedUpMenuRunsItsRow)
         }
     };
     collect(menu);
-    EXPECT_FALSE(Menus().Item(QStringLiteral("mnu3DCadDXF"))->isEnabled()) << "a submenu of waiting items waits too";
-    for (QAction* action : all) {
-        const QString name = action->objectName();
-        if (std::find(std::begin(WaitingGraphItems), std::end(WaitingGraphItems), name.toStdString()) !=
-            std::end(WaitingGraphItems)) {
-            EXPECT_FALSE(action->isEnabled()) << name.toStdString() << " waits for its window";
-        } else {
-            EXPECT_TRUE(inTable.contains(name)) << name.toStdString() << " has no row";
-        }
-    }
+    EXPECT_TRUE(Menus().Item(QStringLiteral("mnu3DCadDXF"))->isEnabled());
+    for (QAction* action : all)
+        EXPECT_TRUE(inTable.contains(action->objectName())) << action->objectName().toStdString() << " has no row";
 }
 
 TEST_F(GraphMenuRoadTest, TheGraphMenusCommandsDoNothingWithoutAnActiveSheet)

@@ -329,7 +329,7 @@ void WalkSheetDialogs()
         {"QuoteList", true},
         {"DimensionList", true},
         {"BarList", true},
-        {"Export3D", false, "the 3D CAD export dialog"},
+        {"Export3D", true},
     };
     ASSERT_EQ(int(dialogs.size()), CDrawInfo::SheetDialogCount);
     WalkBranches(dialogs, [](int i) { return CDrawInfo::HasDialog(CDrawInfo::SheetDialog(i)); });

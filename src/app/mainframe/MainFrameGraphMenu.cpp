@@ -43,6 +43,11 @@ void MainFrame::ConnectGraphMenuCommands()
         menus.Connect(QStringLiteral("mnuGraphDimensions(3)"), [this] { mnuGraphDimensions_Click(3); });
     if (CDrawInfo::HasDialog(Dialog::BarList))
         menus.Connect(QStringLiteral("mnuGraphBarList"), onSheet(&ColDrawInfo::ShowBarForm));
+    if (CDrawInfo::HasDialog(Dialog::Export3D)) {
+        menus.Connect(QStringLiteral("mnu3DCadDXFExptClinoPole"),
+                      onSheet([](ColDrawInfo& sheets) { sheets.Export3DDXF(-1); }));
+        menus.Connect(QStringLiteral("mnu3DCadDXFExptOther"), onSheet([](ColDrawInfo& sheets) { sheets.Export3DDXF(0); }));
+    }
 
     menus.Connect(QStringLiteral("mnuConnectLine"), [this] { mnuConnectLine_Click(); });
     menus.Connect(QStringLiteral("mnuInclinoBottom"), [this] { mnuInclinoBottom_Click(); });

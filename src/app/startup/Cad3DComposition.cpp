@@ -1,6 +1,8 @@
 #include "app/startup/Cad3DComposition.h"
 
+#include "document/CDrawInfo.h"
 #include "exchange/planview/DepthProfileSources.h"
+#include "exchange/planview/frmDxfExport.h"
 #include "instruments/inclinometer/figure/CFigInclino.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/multilayer/StratumModule.h"
@@ -76,6 +78,7 @@ void RegisterDepthKinds()
 void Compose()
 {
     RegisterDepthKinds();
+    CDrawInfo::RegisterDialog(CDrawInfo::SheetDialog::Export3D, &frmDxfExport::OpenExport3D);
 }
 
 } // namespace Cad3DComposition
