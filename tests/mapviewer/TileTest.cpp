@@ -2,7 +2,10 @@
 #include "mapviewer/view/TileCache.h"
 #include "mapviewer/view/TileFetcher.h"
 #include "mapviewer/view/TilePaths.h"
+#include "mapviewer/view/TileServiceCheck.h"
 #include "mapviewer/view/TileTable.h"
+
+#include "platform/MessageBoxes.h"
 
 #include "platform/PainterSurface.h"
 
@@ -493,6 +496,49 @@ TEST_F(TileServerTest, ThroughALocalConnectProxy)
         EXPECT_TRUE(FetchOne(settings, cache, tile).isNull());
         EXPECT_FALSE(cache.Has(tile));
     }
+}
+
+TEST_F(TileServerTest, ADoubleClickDownloadsACachedTileAgain)
+{
+    TileCache cache(cacheFolder_.path());
+    TileFetcher fetcher(cache, Settings(QStringLiteral("ok")));
+    QWidget view;
+    MapRenderer renderer = TileRenderer();
+    renderer.tileFetcher = &fetcher;
+    fetcher.Connect(renderer, &view);
+    const QString key = MapRenderer::TileKey(15, 28817, 12802);
+    renderer.tileTable.Insert(key, QImage());
+    ASSERT_TRUE(cache.Store({0, 15, 28817, 12802}, QByteArray("stale")));
+    // The middle of the window lies on tile (28817, 12802).
+    renderer.ReloadTile(15, QRect(0, 0, 512, 256), 256, 128);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !renderer.tileTable.Find(key)->isNull(); }, TileWaitMs));
+    EXPECT_EQ(fetcher.TransferCount(), 1);
+    EXPECT_EQ(DecodeTileImage(*cache.Read({0, 15, 28817, 12802})).pixel(1, 1), TileGreen);
+    // A tile of the kind shown before the change is not taken.
+    EXPECT_FALSE(renderer.TakeTile({3, 15, 1, 1}, QImage(1, 1, QImage::Format_RGB32)));
+    EXPECT_FALSE(renderer.tileTable.Contains(MapRenderer::TileKey(15, 1, 1)));
+}
+
+TEST_F(TileServerTest, TheBackgroundCheckWarnsWhenOffline)
+{
+    QStringList shown;
+    MessageBoxes::SetHandler([&shown](QWidget*, const MessageBoxes::Box& box) {
+        shown << box.text;
+        return QMessageBox::Ok;
+    });
+    TileCache cache(cacheFolder_.path());
+    QWidget owner;
+    for (const bool reachable : {true, false}) {
+        shown.clear();
+        TileFetcher fetcher(cache, Settings(reachable ? QStringLiteral("ok") : QStringLiteral("404")));
+        std::optional<bool> answer;
+        CheckTileServiceInBackground(fetcher, &owner, [&answer](bool online) { answer = online; });
+        EXPECT_FALSE(answer.has_value());  // the caller does not wait
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, TileWaitMs));
+        EXPECT_EQ(*answer, reachable);
+        EXPECT_EQ(shown, reachable ? QStringList() : QStringList{QStringLiteral("国土地理院 OffLine")});
+    }
+    MessageBoxes::SetHandler({});
 }
 
 } // namespace
