@@ -260,6 +260,33 @@ bool MakeTestCa(const QString& folder, const QString& name)
                    folder);
 }
 
+// A renderer centred in tile (28817, 12802) of level 15 at scale 1.
+MapRenderer TileRenderer()
+{
+    MapRenderer renderer;
+    renderer.zoomLevel = 15;
+    renderer.scale = 1.0;
+    const LonLat middle = MapRenderer::TileToLonLat(28817.5, 12802.5, 15);
+    renderer.centreLon = middle.lon;
+    renderer.centreLat = middle.lat;
+    return renderer;
+}
+
+// That renderer with a fetcher that fills its table.
+struct TileRig {
+    TileRig(const QString& folder, const TileFetchSettings& settings)
+        : cache(folder), fetcher(cache, settings), renderer(TileRenderer())
+    {
+        renderer.tileFetcher = &fetcher;
+        fetcher.Connect(renderer, &view);
+    }
+
+    TileCache cache;
+    TileFetcher fetcher;
+    QWidget view;
+    MapRenderer renderer;
+};
+
 class TileServerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -304,18 +331,6 @@ protected:
         return settings;
     }
 
-    static MapRenderer TileRenderer()
-    {
-        MapRenderer renderer;
-        renderer.zoomLevel = 15;
-        renderer.scale = 1.0;
-        // The middle of tile (28817, 12802) at level 15.
-        const LonLat middle = MapRenderer::TileToLonLat(28817.5, 12802.5, 15);
-        renderer.centreLon = middle.lon;
-        renderer.centreLat = middle.lat;
-        return renderer;
-    }
-
     static QImage Paint(MapRenderer& renderer)
     {
         QImage image(512, 256, QImage::Format_RGB32);
@@ -344,12 +359,11 @@ protected:
 
 TEST_F(TileServerTest, TilesArriveAreCachedAndASecondPaintAsksNothing)
 {
-    TileCache cache(cacheFolder_.path());
-    TileFetcher fetcher(cache, Settings(QStringLiteral("ok")));
-    QWidget view;
-    MapRenderer renderer = TileRenderer();
-    renderer.tileFetcher = &fetcher;
-    fetcher.Connect(renderer, &view);
+    TileRig rig(cacheFolder_.path(), Settings(QStringLiteral("ok")));
+    TileCache& cache = rig.cache;
+    TileFetcher& fetcher = rig.fetcher;
+    QWidget& view = rig.view;
+    MapRenderer& renderer = rig.renderer;
 
     const std::vector<TileAddress> grid = renderer.TileGrid(QRect(0, 0, 512, 256));
     const QImage first = Paint(renderer);
@@ -500,12 +514,10 @@ TEST_F(TileServerTest, ThroughALocalConnectProxy)
 
 TEST_F(TileServerTest, ADoubleClickDownloadsACachedTileAgain)
 {
-    TileCache cache(cacheFolder_.path());
-    TileFetcher fetcher(cache, Settings(QStringLiteral("ok")));
-    QWidget view;
-    MapRenderer renderer = TileRenderer();
-    renderer.tileFetcher = &fetcher;
-    fetcher.Connect(renderer, &view);
+    TileRig rig(cacheFolder_.path(), Settings(QStringLiteral("ok")));
+    TileCache& cache = rig.cache;
+    TileFetcher& fetcher = rig.fetcher;
+    MapRenderer& renderer = rig.renderer;
     const QString key = MapRenderer::TileKey(15, 28817, 12802);
     renderer.tileTable.Insert(key, QImage());
     ASSERT_TRUE(cache.Store({0, 15, 28817, 12802}, QByteArray("stale")));
