@@ -21,6 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <cerrno>
+
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -135,19 +140,20 @@ TEST_F(Cad3DDrawerTest, CancelInTheWaitWindowEndsADrawerThatWouldNotEnd)
     // The stand-in then stays for minutes: only the cancel can end the wait in time.
     qputenv("TERVIX_DRAWER_HOLD", "1");
     QString shown;
-    std::function<void()> cancelWhenShown = [&] {
+    // Cancel is pressed once the drawer has recorded its run and is holding.
+    std::function<void()> cancelWhenHeld = [&] {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             auto* wait = qobject_cast<WaitWindow*>(widget);
-            if (wait && wait->isVisible()) {
+            if (wait && wait->isVisible() && QFileInfo::exists(Path("data/TXDxfDrawer/run-1.txt"))) {
                 shown = wait->Message();
                 wait->grab().save(QDir::currentPath() + QStringLiteral("/Cad3DDrawerWait.png"));
                 QTest::mouseClick(wait->findChild<QPushButton*>(QStringLiteral("CommandCancel")), Qt::LeftButton);
                 return;
             }
         }
-        QTimer::singleShot(10, cancelWhenShown);
+        QTimer::singleShot(10, cancelWhenHeld);
     };
-    QTimer::singleShot(0, cancelWhenShown);
+    QTimer::singleShot(0, cancelWhenHeld);
 
     QElapsedTimer clock;
     clock.start();
@@ -156,6 +162,14 @@ TEST_F(Cad3DDrawerTest, CancelInTheWaitWindowEndsADrawerThatWouldNotEnd)
     EXPECT_LT(clock.elapsed(), 30000);
     EXPECT_EQ(shown, QStringLiteral("3DCAD出力中 (TXDxfDrawer)"));
     EXPECT_TRUE(messages.isEmpty());
+
+    QFile pidFile(Path("data/TXDxfDrawer/pid.txt"));
+    ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
+    const pid_t pid = pid_t(pidFile.readAll().toLongLong());
+    ASSERT_GT(pid, 0);
+    // Ended and reaped: no process of that id is left.
+    EXPECT_EQ(::kill(pid, 0), -1);
+    EXPECT_EQ(errno, ESRCH);
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 // Stands in for the 3D CAD drawer: records each run in its working folder as
 // "run-<n>.txt" (the argument count, each argument on a line, then the request
 // it was handed as it found it) and leaves "drawn.txt" in the output folder.
-// With TERVIX_DRAWER_HOLD set it then stays until it is ended.
+// With TERVIX_DRAWER_HOLD set it also leaves its process id in "pid.txt" and
+// then stays until it is ended.
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +22,9 @@ int main(int argc, char** argv)
     while (fs::exists(here / ("run-" + std::to_string(n) + ".txt")))
         ++n;
     const fs::path record = here / ("run-" + std::to_string(n) + ".txt");
+    const bool hold = std::getenv("TERVIX_DRAWER_HOLD") != nullptr;
+    if (hold)
+        std::ofstream(here / "pid.txt", std::ios::binary) << getpid();
     {
         std::ofstream out(record.string() + ".part", std::ios::binary);
         out << argc - 1 << '\n';
@@ -34,7 +40,7 @@ int main(int argc, char** argv)
     fs::rename(record.string() + ".part", record);
     if (argc > 3 && fs::is_directory(argv[3]))
         std::ofstream(fs::path(argv[3]) / "drawn.txt", std::ios::binary) << n;
-    if (std::getenv("TERVIX_DRAWER_HOLD"))
+    if (hold)
         std::this_thread::sleep_for(std::chrono::minutes(2));
     return 0;
 }
