@@ -1,5 +1,6 @@
 #include "mapviewer/view/ShapeRender.h"
 
+#include "mapviewer/controls/SurfaceObjects.h"
 #include "mapviewer/request/TextCodePage.h"
 #include "mapviewer/view/MapRenderer.h"
 #include "platform/DrawSurface.h"
@@ -25,21 +26,16 @@ void DrawOutline(DrawSurface& dc, std::span<const QPoint> points, bool filled)
         dc.Polyline(points);
 }
 
-} // namespace
-
+// Draws with a solid 2-pixel pen and a solid brush in the colours.
 template <typename Draw>
-void ShapeBase::WithPenAndBrush(DrawSurface& dc, uint32_t colour, uint32_t brushColour, Draw draw) const
+void WithShapePen(DrawSurface& dc, uint32_t colour, uint32_t brushColour, Draw draw)
 {
     const DrawSurface::Handle pen = dc.CreatePen(DrawSurface::PS_SOLID, 2, colour);
     const DrawSurface::Handle brush = dc.CreateBrush(DrawSurface::BS_SOLID, brushColour);
-    const DrawSurface::Handle oldPen = dc.SelectPen(pen);
-    const DrawSurface::Handle oldBrush = dc.SelectBrush(brush);
-    draw();
-    dc.SelectBrush(oldBrush);
-    dc.SelectPen(oldPen);
-    dc.DeleteObject(brush);
-    dc.DeleteObject(pen);
+    WithPenAndBrush(dc, pen, brush, draw);
 }
+
+} // namespace
 
 void ShapeBase::DrawOnMap(DrawSurface& dc, const MapRenderer& renderer, const GaugeVectorItem& item,
                           bool filled) const
@@ -92,7 +88,7 @@ void ShapeBase::DrawLabel(DrawSurface& dc, int32_t x, int32_t y, const QString& 
 void ShapeEllipse::DrawShape(DrawSurface& dc, uint32_t colour, int32_t x, int32_t y, bool filled) const
 {
     const int32_t s = halfSize_;
-    WithPenAndBrush(dc, colour, filled ? colour : ShapeWhite, [&] { dc.Ellipse(x - s, y - s, x + s, y + s); });
+    WithShapePen(dc, colour, filled ? colour : ShapeWhite, [&] { dc.Ellipse(x - s, y - s, x + s, y + s); });
 }
 
 void ShapeSquare::DrawShape(DrawSurface& dc, uint32_t colour, int32_t x, int32_t y, bool filled) const
@@ -100,27 +96,27 @@ void ShapeSquare::DrawShape(DrawSurface& dc, uint32_t colour, int32_t x, int32_t
     const int32_t s = halfSize_;
     const std::array<QPoint, 5> points = {
         {{x - s, y - s}, {x + s, y - s}, {x + s, y + s}, {x - s, y + s}, {x - s, y - s}}};
-    WithPenAndBrush(dc, colour, colour, [&] { DrawOutline(dc, points, filled); });
+    WithShapePen(dc, colour, colour, [&] { DrawOutline(dc, points, filled); });
 }
 
 void ShapeRhombus::DrawShape(DrawSurface& dc, uint32_t colour, int32_t x, int32_t y, bool filled) const
 {
     const int32_t s = halfSize_;
     const std::array<QPoint, 5> points = {{{x, y - s}, {x + s, y}, {x, y + s}, {x - s, y}, {x, y - s}}};
-    WithPenAndBrush(dc, colour, colour, [&] { DrawOutline(dc, points, filled); });
+    WithShapePen(dc, colour, colour, [&] { DrawOutline(dc, points, filled); });
 }
 
 void ShapeTriangle::DrawShape(DrawSurface& dc, uint32_t colour, int32_t x, int32_t y, bool filled) const
 {
     const int32_t s = halfSize_;
     const std::array<QPoint, 4> points = {{{x, y - s}, {x + s, y + s}, {x - s, y + s}, {x, y - s}}};
-    WithPenAndBrush(dc, colour, colour, [&] { DrawOutline(dc, points, filled); });
+    WithShapePen(dc, colour, colour, [&] { DrawOutline(dc, points, filled); });
 }
 
 void ShapeObliqueCross::DrawShape(DrawSurface& dc, uint32_t colour, int32_t x, int32_t y, bool) const
 {
     const int32_t s = halfSize_;
-    WithPenAndBrush(dc, colour, colour, [&] {
+    WithShapePen(dc, colour, colour, [&] {
         dc.MoveTo(x - s, y - s);
         dc.LineTo(x + s, y + s);
         dc.MoveTo(x + s, y - s);
@@ -131,7 +127,7 @@ void ShapeObliqueCross::DrawShape(DrawSurface& dc, uint32_t colour, int32_t x, i
 void ShapeCross::DrawShape(DrawSurface& dc, uint32_t colour, int32_t x, int32_t y, bool) const
 {
     const int32_t s = halfSize_;
-    WithPenAndBrush(dc, colour, colour, [&] {
+    WithShapePen(dc, colour, colour, [&] {
         dc.MoveTo(x, y - s);
         dc.LineTo(x, y + s);
         dc.MoveTo(x + s, y);

@@ -38,10 +38,6 @@ public:
 protected:
     void DrawAt(DrawSurface& dc, const GaugeVectorItem& item, int32_t x, int32_t y, bool filled,
                 bool label) const;
-    // Selects a solid 2-pixel pen and a solid brush in the colours, runs `draw`
-    // and puts the old ones back.
-    template <typename Draw>
-    void WithPenAndBrush(DrawSurface& dc, uint32_t colour, uint32_t brushColour, Draw draw) const;
 
     int32_t halfSize_ = 7;
     int32_t labelGap_ = 3;
