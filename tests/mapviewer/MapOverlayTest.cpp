@@ -409,10 +409,30 @@ TEST(MapOverlayTest, TheScaleLegendLineIsAsLongAsTheScaleLengthOnTheMap)
     renderer.showUnitLength = true;
     RecordingSurface dc;
     MapOverlay::DrawVectorLegend(renderer, dc, scene);
-    // 100 m at the equator, level 16: 256 pixels a tile of 611.5 m, so 41 pixels.
+    // 100 m at the equator, level 16: 256 pixels a tile of 611.5 m, so 42 pixels.
     EXPECT_EQ(dc.Lines({QStringLiteral("Rectangle"), QStringLiteral("TextOut"), QStringLiteral("LineTo")}),
               (QStringList{"Rectangle 8 8 325 25", "TextOut 10 10 \"孔内傾斜計(10.0mmあたり 100.0m)\"",
                            "LineTo 322 16", "LineTo 314 12", "LineTo 314 20"}));
+    // The arrow of a 10 mm displacement east of the map centre is as long.
+    const PartsTable parts = {Part(InclinoKindName, 0, 0xFF, {Point("B-1", 0, 0)})};
+    scene.parts = &parts;
+    data.rows[0].active = std::pair{0.0, 10.0};
+    struct AtCentre final : DisplacementData {
+        const FakeDisplacements& rows;
+        explicit AtCentre(const FakeDisplacements& r) : rows(r) {}
+        int ActiveCount() const override { return rows.ActiveCount(); }
+        DisplacementInstrument Instrument(int) const override { return {"B-1", 139.0, 0.0, 0}; }
+        bool GetDeltaXY(int i, double& n, double& e) const override { return rows.GetDeltaXY(i, n, e); }
+        bool GetActiveData(int i, double& n, double& e) const override { return rows.GetActiveData(i, n, e); }
+        bool HasTrajectories() const override { return false; }
+        std::optional<int64_t> ActiveDate() const override { return std::nullopt; }
+        std::vector<TrajectoryPoint> Trajectory(int) const override { return {}; }
+    } atCentre(data);
+    scene.displacements[0].data = &atCentre;
+    RecordingSurface arrow;
+    MapOverlay::DrawVectors(renderer, arrow, scene, DisplacementKind::Inclino);
+    EXPECT_EQ(arrow.Lines({QStringLiteral("MoveTo"), QStringLiteral("LineTo")}).mid(0, 2),
+              (QStringList{"MoveTo 500 200", "LineTo 542 200"}));
     // Kinds without instruments have no line.
     data.rows.clear();
     RecordingSurface none;
