@@ -505,3 +505,49 @@ TEST(MapOverlayTest, AnImageAndAPdfPageGetTheSameDrawing)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5) == "%PDF-");
 }
+
+TEST(MapOverlayTest, AMapPaintShowsNamedMarkersArrowsAndTheScaleLegend)
+{
+    PartsTable parts = {Part(InclinoKindName, 4, 0x0000C0, {Point("B-1", 0, 0)}),
+                        Part(GpsKindName, 9, 0x008000, {Point("G-1", 0, 0)})};
+    parts[1].GetPoints()[0].GetLonLatPoint().SetX(138.998);
+    MapRenderer renderer;
+    renderer.zoomLevel = 16;
+    renderer.centreLon = 139.0;
+    renderer.centreLat = 35.0;
+    renderer.showUnitLength = true;
+    MapOverlay::ReloadPoints(renderer, &parts);
+    FakeDisplacements data;
+    data.rows = {{"B-1", 30, std::nullopt, std::pair{10.0, 0.0}, {}}};
+    struct AtMarker final : DisplacementData {
+        const FakeDisplacements& rows;
+        explicit AtMarker(const FakeDisplacements& r) : rows(r) {}
+        int ActiveCount() const override { return rows.ActiveCount(); }
+        DisplacementInstrument Instrument(int) const override { return {"B-1", 139.0, 35.0, 30}; }
+        bool GetDeltaXY(int, double&, double&) const override { return false; }
+        bool GetActiveData(int i, double& n, double& e) const override { return rows.GetActiveData(i, n, e); }
+        bool HasTrajectories() const override { return false; }
+        std::optional<int64_t> ActiveDate() const override { return std::nullopt; }
+        std::vector<TrajectoryPoint> Trajectory(int) const override { return {}; }
+    } atMarker(data);
+    OverlayScene scene;
+    scene.client = QRect(0, 0, 800, 600);
+    scene.parts = &parts;
+    scene.displacements[0] = {&atMarker, {0x0000FF, 0x00FF00, 10, 100, 0, 0}};
+
+    QImage picture(800, 600, QImage::Format_RGB32);
+    picture.fill(QColor(200, 220, 200));
+    {
+        PainterSurface surface(picture);
+        MapOverlay::PaintOverlay(renderer, surface, scene);
+    }
+    // The filled marker at the centre, and the arrow of 10 mm north turned
+    // clockwise by the direction of 30°, in the red of the main colour.
+    EXPECT_EQ(picture.pixel(396, 304), qRgb(0xC0, 0, 0));
+    EXPECT_EQ(picture.pixel(415, 274), qRgb(0xFF, 0, 0));
+    // The scale legend's white box behind its text at the top left.
+    EXPECT_EQ(picture.pixel(9, 9), qRgb(255, 255, 255));
+    const QString dir = qEnvironmentVariable("TERVIX_PICTURE_DIR");
+    if (!dir.isEmpty())
+        picture.save(QDir(dir).filePath(QStringLiteral("map-overlay-map.png")));
+}
