@@ -82,7 +82,8 @@ void BM_BareQPainterMarkersBaseline(benchmark::State& state)
             default: {
                 QPolygon outline;
                 if (item.shape % 4 == 1)
-                    outline << QPoint(x - s, y - s) << QPoint(x + s, y - s) << QPoint(x + s, y + s) << QPoint(x - s, y + s);
+                    outline << QPoint(x - s, y - s) << QPoint(x + s, y - s) << QPoint(x + s, y + s)
+                            << QPoint(x - s, y + s);
                 else if (item.shape % 4 == 2)
                     outline << QPoint(x, y - s) << QPoint(x + s, y) << QPoint(x, y + s) << QPoint(x - s, y);
                 else

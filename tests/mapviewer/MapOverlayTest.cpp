@@ -1,3 +1,4 @@
+#include "mapviewer/app/PlanState.h"
 #include "mapviewer/request/InstrumentKindNames.h"
 #include "mapviewer/view/MapOverlay.h"
 #include "mapviewer/view/MapRenderer.h"
@@ -69,7 +70,7 @@ QStringList PlanMarkerCalls(MapRenderer& renderer, const QStringList& names)
     return dc.Lines(names);
 }
 
-// A displacement kind's data as a table: every instrument at plan (50, 50).
+// A displacement kind's data as a table: every instrument at one position.
 struct FakeDisplacements final : DisplacementData {
     struct Row {
         std::string name;
@@ -80,9 +81,14 @@ struct FakeDisplacements final : DisplacementData {
     std::vector<Row> rows;
     bool trajectories = true;
     std::optional<int64_t> activeDate;
+    double x = 50;
+    double y = 50;
 
     int ActiveCount() const override { return int(rows.size()); }
-    DisplacementInstrument Instrument(int i) const override { return {rows[size_t(i)].name, 50, 50, rows[size_t(i)].angle}; }
+    DisplacementInstrument Instrument(int i) const override
+    {
+        return {rows[size_t(i)].name, x, y, rows[size_t(i)].angle};
+    }
     static bool Answer(const std::optional<std::pair<double, double>>& v, double& n, double& e)
     {
         if (!v)
@@ -106,6 +112,15 @@ OverlayScene FigureScene(const PartsTable* parts)
     scene.viewExtent = PlanSquare;
     scene.parts = parts;
     return scene;
+}
+
+// The overlay's steps around the furniture, as the view paints them.
+void PaintAll(MapRenderer& renderer, DrawSurface& dc, const OverlayScene& scene)
+{
+    MapOverlay::DrawMarkersAndVectors(renderer, dc, scene);
+    const double rotation = scene.planRotation == Geo::UnsetCoordinate ? 0.0 : scene.planRotation;
+    renderer.DrawFurniture(dc, scene.figureMode, rotation, scene.viewExtent);
+    MapOverlay::DrawLegends(renderer, dc, scene);
 }
 
 } // namespace
@@ -417,18 +432,8 @@ TEST(MapOverlayTest, TheScaleLegendLineIsAsLongAsTheScaleLengthOnTheMap)
     const PartsTable parts = {Part(InclinoKindName, 0, 0xFF, {Point("B-1", 0, 0)})};
     scene.parts = &parts;
     data.rows[0].active = std::pair{0.0, 10.0};
-    struct AtCentre final : DisplacementData {
-        const FakeDisplacements& rows;
-        explicit AtCentre(const FakeDisplacements& r) : rows(r) {}
-        int ActiveCount() const override { return rows.ActiveCount(); }
-        DisplacementInstrument Instrument(int) const override { return {"B-1", 139.0, 0.0, 0}; }
-        bool GetDeltaXY(int i, double& n, double& e) const override { return rows.GetDeltaXY(i, n, e); }
-        bool GetActiveData(int i, double& n, double& e) const override { return rows.GetActiveData(i, n, e); }
-        bool HasTrajectories() const override { return false; }
-        std::optional<int64_t> ActiveDate() const override { return std::nullopt; }
-        std::vector<TrajectoryPoint> Trajectory(int) const override { return {}; }
-    } atCentre(data);
-    scene.displacements[0].data = &atCentre;
+    data.x = 139.0;
+    data.y = 0.0;
     RecordingSurface arrow;
     MapOverlay::DrawVectors(renderer, arrow, scene, DisplacementKind::Inclino);
     EXPECT_EQ(arrow.Lines({QStringLiteral("MoveTo"), QStringLiteral("LineTo")}).mid(0, 2),
@@ -440,26 +445,34 @@ TEST(MapOverlayTest, TheScaleLegendLineIsAsLongAsTheScaleLengthOnTheMap)
     EXPECT_EQ(none.Count(QStringLiteral("Rectangle")), 0);
 }
 
-TEST(MapOverlayTest, ThePaintDrawsMarkersFurnitureThenLegend)
+TEST(MapOverlayTest, ThePlanViewPaintsMarkersFurnitureThenLegendThroughTheSteps)
 {
-    const PartsTable parts = {Part("A", 4, 0x0000FF, {Point("A-1", 50, 50)})};
-    MapRenderer renderer;
-    MapOverlay::ReloadPoints(renderer, &parts);
-    RecordingSurface dc;
-    MapOverlay::PaintOverlay(renderer, dc, FigureScene(&parts));
-    EXPECT_EQ(renderer.clientRect, PlanClient);
-    QStringList order;
-    for (const SurfaceCall& call : dc.Calls())
-        if (QStringList{"Ellipse", "Rectangle"}.contains(call.name) ||
-            (call.name == QLatin1String("TextOut") && call.text.contains(QLatin1String("m\""))))
-            if (order.isEmpty() || order.back() != call.name)
-                order.append(call.name);
-    // The marker, the scale bar's labels, the legend's box and its shape.
-    EXPECT_EQ(order, (QStringList{"Ellipse", "TextOut", "Rectangle", "Ellipse"}));
-    renderer.showLegend = false;
-    RecordingSurface noLegend;
-    MapOverlay::PaintOverlay(renderer, noLegend, FigureScene(&parts));
-    EXPECT_EQ(noLegend.Count(QStringLiteral("Rectangle")), 0);
+    PartsTable parts = {Part("A", 4, 0x0000FF, {Point("A-1", 50, 50)})};
+    PlanState state{parts};
+    CChildView view{state};
+    view.resize(1000, 1000);
+    view.mapMode = false;
+    view.partsTable = &parts;
+    view.overlay = MapOverlay::PlanViewSteps();
+    view.ReloadPoints();
+    ASSERT_EQ(view.renderer.markerItems.size(), 1u);
+    const auto order = [&] {
+        RecordingSurface dc;
+        view.PaintTo(dc);
+        QStringList steps;
+        for (const SurfaceCall& call : dc.Calls())
+            if (QStringList{"Ellipse", "Rectangle"}.contains(call.name) ||
+                (call.name == QLatin1String("TextOut") && call.text.contains(QLatin1String("m\""))))
+                if (steps.isEmpty() || steps.back() != call.name)
+                    steps.append(call.name);
+        return steps;
+    };
+    // The marker in the middle of its 50 x 50 extent, the scale bar's labels,
+    // the legend's box and its shape.
+    EXPECT_EQ(order(), (QStringList{"Ellipse", "TextOut", "Rectangle", "Ellipse"}));
+    EXPECT_EQ(view.renderer.clientRect, QRect(0, 0, 1000, 1000));
+    view.renderer.showLegend = false;
+    EXPECT_EQ(order(), (QStringList{"Ellipse", "TextOut"}));
 }
 
 TEST(MapOverlayTest, AnImageAndAPdfPageGetTheSameDrawing)
@@ -478,7 +491,7 @@ TEST(MapOverlayTest, AnImageAndAPdfPageGetTheSameDrawing)
     {
         PainterSurface surface(picture);
         RecordingSurface dc(surface);
-        MapOverlay::PaintOverlay(renderer, dc, scene);
+        PaintAll(renderer, dc, scene);
         onImage = dc.Lines();
     }
     // The legend's first shape, a white-filled circle, and a filled marker.
@@ -497,7 +510,7 @@ TEST(MapOverlayTest, AnImageAndAPdfPageGetTheSameDrawing)
         pdf.setResolution(96);
         PainterSurface page(pdf);
         RecordingSurface dc(page);
-        MapOverlay::PaintOverlay(renderer, dc, scene);
+        PaintAll(renderer, dc, scene);
         onPage = dc.Lines();
     }
     EXPECT_EQ(onPage, onImage);
@@ -519,27 +532,18 @@ TEST(MapOverlayTest, AMapPaintShowsNamedMarkersArrowsAndTheScaleLegend)
     MapOverlay::ReloadPoints(renderer, &parts);
     FakeDisplacements data;
     data.rows = {{"B-1", 30, std::nullopt, std::pair{10.0, 0.0}, {}}};
-    struct AtMarker final : DisplacementData {
-        const FakeDisplacements& rows;
-        explicit AtMarker(const FakeDisplacements& r) : rows(r) {}
-        int ActiveCount() const override { return rows.ActiveCount(); }
-        DisplacementInstrument Instrument(int) const override { return {"B-1", 139.0, 35.0, 30}; }
-        bool GetDeltaXY(int, double&, double&) const override { return false; }
-        bool GetActiveData(int i, double& n, double& e) const override { return rows.GetActiveData(i, n, e); }
-        bool HasTrajectories() const override { return false; }
-        std::optional<int64_t> ActiveDate() const override { return std::nullopt; }
-        std::vector<TrajectoryPoint> Trajectory(int) const override { return {}; }
-    } atMarker(data);
+    data.x = 139.0;
+    data.y = 35.0;
     OverlayScene scene;
     scene.client = QRect(0, 0, 800, 600);
     scene.parts = &parts;
-    scene.displacements[0] = {&atMarker, {0x0000FF, 0x00FF00, 10, 100, 0, 0}};
+    scene.displacements[0] = {&data, {0x0000FF, 0x00FF00, 10, 100, 0, 0}};
 
     QImage picture(800, 600, QImage::Format_RGB32);
     picture.fill(QColor(200, 220, 200));
     {
         PainterSurface surface(picture);
-        MapOverlay::PaintOverlay(renderer, surface, scene);
+        PaintAll(renderer, surface, scene);
     }
     // The filled marker at the centre, and the arrow of 10 mm north turned
     // clockwise by the direction of 30°, in the red of the main colour.

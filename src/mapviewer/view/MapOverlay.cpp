@@ -433,7 +433,7 @@ void DrawVectorLegend(const MapRenderer& renderer, DrawSurface& dc, const Overla
     dc.DeleteObject(font);
 }
 
-void PaintOverlay(MapRenderer& renderer, DrawSurface& dc, const OverlayScene& scene)
+void DrawMarkersAndVectors(MapRenderer& renderer, DrawSurface& dc, const OverlayScene& scene)
 {
     if (scene.figureMode) {
         renderer.DrawPlanMarkers(dc, scene.client, scene.viewExtent);
@@ -443,11 +443,38 @@ void PaintOverlay(MapRenderer& renderer, DrawSurface& dc, const OverlayScene& sc
     }
     for (int k = 0; k < DisplacementKindCount; ++k)
         DrawVectors(renderer, dc, scene, DisplacementKind(k));
-    const double rotation = scene.planRotation == Geo::UnsetCoordinate ? 0.0 : scene.planRotation;
-    renderer.DrawFurniture(dc, scene.figureMode, rotation, scene.viewExtent);
+}
+
+void DrawLegends(const MapRenderer& renderer, DrawSurface& dc, const OverlayScene& scene)
+{
     if (renderer.showLegend)
         renderer.DrawMarkerLegend(dc);
     DrawVectorLegend(renderer, dc, scene);
+}
+
+PlanViewOverlay PlanViewSteps(std::function<DisplacementLayers()> displacements)
+{
+    // The view has set the renderer's client rectangle for this paint.
+    const auto scene = [displacements](const MapRenderer& renderer, const PlanViewPaint& paint) {
+        OverlayScene s;
+        s.figureMode = paint.figureMode;
+        s.client = renderer.clientRect;
+        s.viewExtent = paint.viewExtent;
+        s.planRotation = paint.planRotation;
+        s.parts = paint.parts;
+        if (displacements)
+            s.displacements = displacements();
+        return s;
+    };
+    PlanViewOverlay steps;
+    steps.reload = [](MapRenderer& renderer, const PartsTable* parts) { ReloadPoints(renderer, parts); };
+    steps.drawMarkers = [scene](DrawSurface& dc, MapRenderer& renderer, const PlanViewPaint& paint) {
+        DrawMarkersAndVectors(renderer, dc, scene(renderer, paint));
+    };
+    steps.drawLegends = [scene](DrawSurface& dc, MapRenderer& renderer, const PlanViewPaint& paint) {
+        DrawLegends(renderer, dc, scene(renderer, paint));
+    };
+    return steps;
 }
 
 } // namespace MapOverlay

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "mapviewer/request/RequestRecords.h"
+#include "mapviewer/view/CChildView.h"
 #include "mapviewer/view/MapRenderer.h"
 
 #include <QRect>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -79,6 +81,8 @@ struct DisplacementLayer {
     DisplacementSettings settings;
 };
 
+using DisplacementLayers = std::array<DisplacementLayer, DisplacementKindCount>;
+
 // What one paint of the overlay draws from besides the renderer.
 struct OverlayScene {
     bool figureMode = false;
@@ -90,15 +94,20 @@ struct OverlayScene {
     double planRotation = Geo::UnsetCoordinate;
     // The request's parts, for the visibility of the displacements; may be null.
     const PartsTable* parts = nullptr;
-    std::array<DisplacementLayer, DisplacementKindCount> displacements;
+    DisplacementLayers displacements;
 };
 
 namespace MapOverlay {
 
-// Everything the view paints after its background (tiles or pictures): the
-// markers, the displacements, the north arrow and the scale bar, the marker
-// legend when 凡例 is on and the displacement scale legend when 単位長さ is on.
-void PaintOverlay(MapRenderer& renderer, DrawSurface& dc, const OverlayScene& scene);
+// The overlay's steps of the plan view's paint. `displacements` gives the
+// active case's displacement kinds at each paint; unset, none are drawn.
+PlanViewOverlay PlanViewSteps(std::function<DisplacementLayers()> displacements = {});
+
+// Over the background: the markers, then the displacements of the five kinds.
+void DrawMarkersAndVectors(MapRenderer& renderer, DrawSurface& dc, const OverlayScene& scene);
+// Over the north arrow and the scale bar: the marker legend when 凡例 is on,
+// then the displacement scale legend when 単位長さ is on.
+void DrawLegends(const MapRenderer& renderer, DrawSurface& dc, const OverlayScene& scene);
 
 // Rebuilds the renderer's marker items and legend entries from the parts; the
 // view repaints afterwards.
