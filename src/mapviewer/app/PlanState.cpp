@@ -2,6 +2,9 @@
 
 #include "platform/Cp932.h"
 
+#include <algorithm>
+#include <utility>
+
 QString HiddenPointKey(const PartsRecord& part, const PointRecord& point)
 {
     return Cp932::Decode(QByteArrayView(part.GetName())) + Cp932::Decode(QByteArrayView(point.GetName()));
@@ -34,9 +37,15 @@ void PlanState::RestorePlanState(const CPrmSave& save)
     scale = save.scale;
     latitude = save.latitude;
     longitude = save.longitude;
-    for (PartsRecord& part : parts_)
+    for (PartsRecord& part : parts_) {
+        // Parts of one id share their points until one is changed: only a part
+        // with a hidden point takes a copy of its own.
+        const std::vector<PointRecord>& points = std::as_const(part).GetPoints();
+        if (std::all_of(points.begin(), points.end(), [](const PointRecord& point) { return point.IsVisible(); }))
+            continue;
         for (PointRecord& point : part.GetPoints())
             point.SetVisible(true);
+    }
     for (const QString& key : save.hiddenPointKeys)
         SetPointVisibility(key, false);
 }
@@ -51,9 +60,11 @@ bool PlanState::IsPlanStateUnchanged(const CPrmSave& activeCaseSave) const
 void PlanState::SetPointVisibility(const QString& key, bool visible)
 {
     for (PartsRecord& part : parts_) {
-        for (PointRecord& point : part.GetPoints()) {
-            if (HiddenPointKey(part, point) == key) {
-                point.SetVisible(visible);
+        const std::vector<PointRecord>& points = std::as_const(part).GetPoints();
+        for (size_t i = 0; i < points.size(); ++i) {
+            if (HiddenPointKey(part, points[i]) == key) {
+                if (points[i].IsVisible() != visible)
+                    part.GetPoints()[i].SetVisible(visible);
                 break;
             }
         }
