@@ -354,6 +354,7 @@ TEST_F(PlanEngineTest, PicturesTooLargeOrNotPicturesAreLeftOut)
         QString why;
         EXPECT_TRUE(DecodeBackgroundPicture(path, &why).isNull()) << what;
         EXPECT_FALSE(why.isEmpty()) << what;
+        EXPECT_EQ(why.contains(QStringLiteral("大きすぎます")), std::string(what).starts_with("too ")) << what;
         EXPECT_FALSE(stage.AddBackgroundPicture(path)) << what;
     }
     EXPECT_EQ(stage.GetActiveCase()->background.GetSize(), 0);

@@ -21,9 +21,11 @@ struct CDPoint {
 class CMapImage {
 public:
     // Pictures beyond these are not decoded: a scanned site drawing is far
-    // smaller, and a larger one would take gigabytes once decoded.
+    // smaller, and a larger one would take gigabytes once decoded. The pixel
+    // limit keeps a decoded picture below the image reader's own allocation
+    // limit, so that this check, with its message, is the one that refuses.
     static constexpr int MaxPictureSide = 20000;
-    static constexpr qint64 MaxPicturePixels = qint64(100) * 1000 * 1000;
+    static constexpr qint64 MaxPicturePixels = qint64(60) * 1000 * 1000;
     static constexpr qint64 MaxPictureFileBytes = qint64(256) * 1024 * 1024;
 
     enum class Hit { None, Body, Corner };
