@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -499,6 +500,11 @@ TEST_F(PlanEngineTest, EngineDialogsShowTheirTexts)
     CJobsiteDlg jobsite(nullptr, {QStringLiteral("地すべり観測現場"), 12.5});
     CBackgroundDlg background(nullptr, stage);
     CMouseUseDlg help(nullptr);
+    const auto firstRow = [&] { return background.findChild<QListWidget*>()->item(0)->text(); };
+    EXPECT_EQ(firstRow(), QStringLiteral("現場平面.png（未配置）"));
+    stage.SetMouseEditing(true);
+    stage.LButtonDown({0, 10}, {4, 6});
+    EXPECT_EQ(firstRow(), QStringLiteral("現場平面.png")) << "placed by the mouse, the list says so";
     EXPECT_EQ(jobsite.Settings().siteName, QStringLiteral("地すべり観測現場"));
     EXPECT_EQ(jobsite.Settings().planRotation, 12.5);
     const QString shotDir = qEnvironmentVariable("MAPVIEWER_DIALOG_PNG_DIR");

@@ -141,6 +141,8 @@ void CManageStage::LButtonDown(const CDPoint& first, const CDPoint& second)
     image->right = second.x;
     image->bottom = second.y;
     image->placed = true;
+    if (backgroundPlaced)
+        backgroundPlaced();
     Send(Redraw, 0);
 }
 

@@ -80,6 +80,8 @@ public:
     void LButtonUp(const CDPoint& first, const CDPoint& second);
 
     SendToFrame sendToFrame;
+    // Told when the mouse placed a picture, so an open dialog can show it placed.
+    std::function<void()> backgroundPlaced;
     JobsiteDialog jobsiteDialog;
     BackgroundDialog backgroundDialog;
     MouseUseDialog mouseUseDialog;

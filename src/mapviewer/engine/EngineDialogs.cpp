@@ -115,7 +115,10 @@ CBackgroundDlg::CBackgroundDlg(QWidget* owner, CManageStage& stage)
     layout->addWidget(mouseEdit_);
     layout->addWidget(buttons);
     Refill();
+    stage_.backgroundPlaced = [this] { Refill(); };
 }
+
+CBackgroundDlg::~CBackgroundDlg() { stage_.backgroundPlaced = nullptr; }
 
 void CBackgroundDlg::Refill()
 {

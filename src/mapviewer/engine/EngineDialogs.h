@@ -39,6 +39,7 @@ private:
 class CBackgroundDlg : public QDialog {
 public:
     CBackgroundDlg(QWidget* owner, CManageStage& stage);
+    ~CBackgroundDlg() override;
     void Refill();
 
 protected:
