@@ -111,7 +111,14 @@ TEST_F(PlanEngineTest, TheBodyRoundTripsThroughThePlanFile)
 
     CManageCore read;
     read.planFilePath = written.planFilePath;
+    // The frame keeps a pointer to the active case's view state.
+    const CPrmSave* heldSave = &read.GetActiveCase()->prmSave;
     EngineBoxes boxes;
+    ASSERT_TRUE(read.LoadPlan(nullptr));
+    EXPECT_EQ(heldSave, &read.GetActiveCase()->prmSave);
+    EXPECT_EQ(heldSave->zoomLevel, 15) << "the held view state is the loaded one";
+    read.ImportRequest();
+    EXPECT_EQ(heldSave, &read.GetActiveCase()->prmSave);
     ASSERT_TRUE(read.LoadPlan(nullptr));
     EXPECT_TRUE(boxes.texts.empty());
     EXPECT_EQ(read.name, written.name);

@@ -62,6 +62,8 @@ class CCase {
 public:
     CCase() = default;
     virtual ~CCase() = default;
+    CCase(CCase&&) = default;
+    CCase& operator=(CCase&&) = default;
 
     QString name;
     uint8_t mapMode = 1;

@@ -63,9 +63,18 @@ void CManageCore::ImportRequest()
     }
     plan->name = name;
     plan->mapMode = mapMode;
-    cases_.clear();
-    cases_.push_back(std::move(plan));
-    activeIndex_ = 0;
+    std::vector<std::unique_ptr<CCase>> cases;
+    cases.push_back(std::move(plan));
+    TakeCases(std::move(cases), 0);
+}
+
+void CManageCore::TakeCases(std::vector<std::unique_ptr<CCase>> cases, int active)
+{
+    std::unique_ptr<CCase> kept = std::move(cases_[size_t(activeIndex_)]);
+    *kept = std::move(*cases[size_t(active)]);
+    cases[size_t(active)] = std::move(kept);
+    cases_ = std::move(cases);
+    activeIndex_ = active;
 }
 
 CCase* CManageCore::GetActiveCase() const { return cases_[size_t(activeIndex_)].get(); }
@@ -126,8 +135,7 @@ bool CManageCore::LoadCore(PlanArchiveReader& archive, int version)
         plan->background.LoadPictures();
     name = std::move(readName);
     mapMode = readMapMode;
-    cases_ = std::move(read);
-    activeIndex_ = active;
+    TakeCases(std::move(read), active);
     return true;
 }
 

@@ -21,7 +21,9 @@ QString PlanFileTitle();
 
 // The plan document: its cases with the active one, the name of the site and
 // the map-mode byte, and the body of the plan file. There is always an active
-// case, so a caller may use it without a test.
+// case, so a caller may use it without a test, and it stays the same object
+// when a plan is imported or loaded, so a pointer to it or to its view state
+// stays good.
 class CManageCore : public PlanFile::Body {
 public:
     // The marker file that tells the main program the plan was applied.
@@ -70,6 +72,8 @@ public:
     uint8_t mapMode = 1;
 
 private:
+    void TakeCases(std::vector<std::unique_ptr<CCase>> cases, int active);
+
     std::vector<std::unique_ptr<CCase>> cases_;
     int activeIndex_ = 0;
     std::optional<RequestText> request_;
