@@ -1,9 +1,14 @@
+#include "mapviewer/app/CTervMapViewerApp.h"
 #include "mapviewer/engine/CManageCore.h"
 #include "mapviewer/engine/CManageStage.h"
 #include "mapviewer/engine/EngineFrameHooks.h"
 #include "mapviewer/engine/EnginePlanViewStage.h"
 
+#include "platform/Cp932.h"
+
 #include <QDir>
+#include <QFile>
+#include <QMenuBar>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -27,6 +32,7 @@ TEST(EngineConnection, TheFramesHooksReachTheCoreAndTheStage)
     ConnectPlanDocument(hooks, core, stage, [&](FrameMessage message, int wParam) { sent.emplace_back(message, wParam); });
 
     EXPECT_EQ(hooks.body, &core);
+    ASSERT_TRUE(hooks.savePlan);
     EXPECT_EQ(hooks.fileName(), QStringLiteral("平面1.hei"));
     CPrmSave* held = hooks.activeCaseSave;
     hooks.importRequest();
@@ -120,6 +126,88 @@ TEST(EngineConnection, ThePlanViewSeesThePicturesAndEditsTheOneUnderTheMouse)
     stage.CmdBackgroundClose(CManageStage::Accepted);
     EXPECT_FALSE(view.HasMouseEditImage());
     EXPECT_FALSE(view.Pictures()[0].underMouseEdit);
+}
+
+} // namespace
+
+namespace {
+
+void WriteEngineRequests(const QString& folder)
+{
+    const QString xml = QStringLiteral("<param><hostApp name=\"Tervix\" mode=\"Figure\"/>"
+                                       "<centerPos latY=\"35.5\" lonX=\"139.75\" scaleRate=\"0.8129\" level=\"12\" "
+                                       "gsiClass=\"0\" jpRectNo=\"0\" baseJpProjNo=\"9\"/>"
+                                       "<parts name=\"地盤傾斜計\" id=\"地盤傾斜計表1\" shape=\"4\" color=\"32BE32\">"
+                                       "<points><point name=\"表1\" latY=\"10\" lonX=\"20\" jpRectNo=\"0\" "
+                                       "referType=\"0\" visible=\"1\"/></points></parts></param>");
+    QFile request(QDir(folder).filePath(QStringLiteral("Request.xml")));
+    ASSERT_TRUE(request.open(QIODevice::WriteOnly));
+    request.write(QByteArray("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n") + Cp932::Encode(xml));
+    request.close();
+    QFile text(QDir(folder).filePath(QStringLiteral("Request.txt")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write(Cp932::EncodeLines({QStringLiteral("平面1"), QStringLiteral("現場Ａ"), QStringLiteral("[INCLINO]"),
+                                   QStringLiteral("[DIST]"), QStringLiteral("[TILT]"), QStringLiteral("/d/表1.tlt"),
+                                   QStringLiteral("[GPS]"), QStringLiteral("[EXPAND]")}));
+}
+
+// The viewer of one start: its plan document connected to its frame.
+struct ConnectedViewer {
+    explicit ConnectedViewer(const QString& folder) : app(folder)
+    {
+        app.initCore = [this, folder] { return core.InitCore(folder); };
+        stage.backgroundDialog = nullptr;
+        ConnectPlanDocument(app.frameHooks, core, stage,
+                            [this](FrameMessage message, int wParam) { app.MainFrame()->OnMessage(message, wParam); });
+    }
+    CManageCore core;
+    CManageStage stage;
+    CTervMapViewerApp app;
+};
+
+TEST(EngineConnection, AnAppliedPlanOpensAgainWithItsPicturesAndTellsTheMainProgram)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QImage picture(12, 8, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    const QString picturePath = folder.filePath(QStringLiteral("下図.png"));
+    ASSERT_TRUE(picture.save(picturePath));
+    WriteEngineRequests(folder.path());
+    {
+        ConnectedViewer viewer(folder.path());
+        ASSERT_TRUE(viewer.app.InitInstance());
+        EXPECT_EQ(viewer.app.MainFrame()->windowTitle(), QStringLiteral("平面1.hei - Tervix 平面図"));
+        EXPECT_EQ(viewer.core.GetActiveCase()->name, QStringLiteral("現場Ａ"));
+        EXPECT_EQ(viewer.core.GetActiveCase()->Instruments(EngineKind::Tilt).size(), 1u);
+        EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("Request.xml"))));
+
+        viewer.app.MainFrame()->OnMessage(FrameMessage::BackgroundOpen);
+        ASSERT_TRUE(viewer.stage.IsBackgroundOpen());
+        EXPECT_FALSE(viewer.app.MainFrame()->menuBar()->isEnabled()) << "the frame waits for the dialog";
+        ASSERT_TRUE(viewer.stage.AddBackgroundPicture(picturePath));
+        viewer.stage.SetMouseEditing(true);
+        viewer.stage.LButtonDown({-10, 10}, {2, -2});
+        viewer.stage.EndBackgroundDialog(CManageStage::Accepted);
+        EXPECT_TRUE(viewer.app.MainFrame()->menuBar()->isEnabled());
+        EXPECT_TRUE(viewer.core.IsModify());
+
+        EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("Save.txt"))));
+        ASSERT_TRUE(viewer.app.MainFrame()->ApplyPlan());
+        EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("平面1.hei"))));
+        EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("Save.txt"))));
+        EXPECT_FALSE(viewer.core.IsModify());
+    }
+    QFile::remove(folder.filePath(QStringLiteral("Save.txt")));
+    WriteEngineRequests(folder.path());
+    ConnectedViewer again(folder.path());
+    ASSERT_TRUE(again.app.InitInstance());
+    const CCase& plan = *again.core.GetActiveCase();
+    EXPECT_EQ(plan.name, QStringLiteral("現場Ａ"));
+    ASSERT_EQ(plan.background.GetSize(), 1);
+    EXPECT_TRUE(plan.background.GetAt(0)->IsValid());
+    EXPECT_EQ(plan.background.GetAt(0)->PictureSize(), QSize(12, 8));
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("Save.txt")))) << "opening writes nothing";
 }
 
 } // namespace

@@ -81,6 +81,7 @@ void ConnectPlanDocument(MainFrameHooks& hooks, CManageCore& core, CManageStage&
     hooks.isModified = [&core] { return core.IsModify(); };
     hooks.resetModify = [&core] { core.GetActiveCase()->ResetModify(); };
     hooks.body = &core;
+    hooks.savePlan = [&core](QWidget* parent) { return core.SavePlan(parent); };
     // The active case stays one object through imports and loads.
     hooks.activeCaseSave = &core.GetActiveCase()->prmSave;
     hooks.importRequest = [&core] { core.ImportRequest(); };
