@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
+#include <QProcess>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -208,6 +209,35 @@ TEST(EngineConnection, AnAppliedPlanOpensAgainWithItsPicturesAndTellsTheMainProg
     EXPECT_TRUE(plan.background.GetAt(0)->IsValid());
     EXPECT_EQ(plan.background.GetAt(0)->PictureSize(), QSize(12, 8));
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("Save.txt")))) << "opening writes nothing";
+}
+
+} // namespace
+
+namespace {
+
+TEST(EngineConnection, TheProgramEndsWithALineWhenItsRequestTextIsBad)
+{
+    QTemporaryDir folder;
+    QTemporaryDir runtime;
+    ASSERT_TRUE(folder.isValid() && runtime.isValid());
+    WriteEngineRequests(folder.path());
+    QFile text(folder.filePath(QStringLiteral("Request.txt")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    text.write("only one line");
+    text.close();
+    QProcess viewer;
+    viewer.setWorkingDirectory(folder.path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    viewer.setProcessEnvironment(environment);
+    viewer.start(QStringLiteral(TERVMAPVIEWER_PATH), {});
+    ASSERT_TRUE(viewer.waitForFinished(120000));
+    EXPECT_EQ(viewer.exitCode(), 1);
+    const QString errors = QString::fromUtf8(viewer.readAllStandardError());
+    EXPECT_EQ(errors.count(QLatin1Char('\n')), 1) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("Request.txt"))) << errors.toStdString();
 }
 
 } // namespace

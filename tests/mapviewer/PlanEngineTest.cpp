@@ -304,10 +304,16 @@ TEST_F(PlanEngineTest, ABadRequestTextStopsTheStartAndLeavesACase)
         ASSERT_NE(core.GetActiveCase(), nullptr) << what;
         EXPECT_TRUE(core.GetActiveCase()->Instruments(EngineKind::Inclino).empty()) << what;
     }
+    // Without one the start goes on to the request, with no plan file to save.
     QFile::remove(Path(QStringLiteral("Request.txt")));
     CManageCore missing;
-    EXPECT_FALSE(missing.InitCore(dir.path()));
+    EXPECT_TRUE(missing.InitCore(dir.path()));
+    EXPECT_TRUE(missing.planFilePath.isEmpty());
+    missing.ImportRequest();
     ASSERT_NE(missing.GetActiveCase(), nullptr);
+    EngineBoxes boxes;
+    EXPECT_FALSE(missing.SavePlan(nullptr));
+    EXPECT_EQ(boxes.texts, std::vector<QString>{QStringLiteral("File Save Failed.")});
 
     // A request truncated after a whole line still reads what it holds.
     WriteBytes(QStringLiteral("Request.txt"), good.left(good.indexOf("[DIST]")));

@@ -40,7 +40,14 @@ bool CManageCore::InitCore(const QString& viewerFolder)
 {
     folder = viewerFolder;
     lastError_.clear();
-    request_ = RequestText::ReadFile(QDir(folder).filePath(QStringLiteral("Request.txt")), &lastError_);
+    planFilePath.clear();
+    request_.reset();
+    const QString path = QDir(folder).filePath(QStringLiteral("Request.txt"));
+    if (!QFileInfo::exists(path)) {
+        lastError_ = QStringLiteral("Request.txt が見つかりません。");
+        return true;
+    }
+    request_ = RequestText::ReadFile(path, &lastError_);
     if (!request_)
         return false;
     planFilePath = QDir(folder).filePath(request_->planName + QStringLiteral(".hei"));

@@ -34,7 +34,9 @@ public:
 
     // Reads Request.txt of the viewer's folder (the working folder unless one
     // is given) and takes the plan file path from the plan's name. False when
-    // the request text is missing or unreadable; the reason then in LastError.
+    // the request text cannot be read; the reason then in LastError. Without
+    // one the core starts with no plan file (saving it then fails), so that a
+    // viewer started without its requests is ended by the missing Request.xml.
     bool InitCore();
     bool InitCore(const QString& folder);
 

@@ -4,6 +4,7 @@
 #include "mapviewer/engine/CManageStage.h"
 #include "mapviewer/request/EasyProj4.h"
 
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -50,6 +51,16 @@ FrameMessage ClosingOf(StageCommand command)
 }
 
 } // namespace
+
+bool StartPlanDocument(CManageCore& core, const QString& folder)
+{
+    if (core.InitCore(folder))
+        return true;
+    const QByteArray line = (QStringLiteral("TervMapViewer: ") + core.LastError() + QLatin1Char('\n')).toUtf8();
+    std::fputs(line.constData(), stderr);
+    std::fflush(stderr);
+    return false;
+}
 
 void ConvertCaseCoordinates(CManageCore& core, int jpRectNo)
 {
