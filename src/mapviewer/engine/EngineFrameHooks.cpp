@@ -9,45 +9,29 @@
 
 namespace {
 
-std::optional<EngineKind> KindOfCommand(StageCommand command)
-{
-    switch (command) {
-    case StageCommand::Inclino:
-        return EngineKind::Inclino;
-    case StageCommand::Dist:
-        return EngineKind::Dist;
-    case StageCommand::Tilt:
-        return EngineKind::Tilt;
-    case StageCommand::Gps:
-        return EngineKind::Gps;
-    case StageCommand::Expand:
-        return EngineKind::Expand;
-    case StageCommand::Background:
-    case StageCommand::InstAngle:
-        break;
-    }
-    return std::nullopt;
-}
+// Each editing command with the instrument kind it edits and its close message.
+struct StageCommandRow {
+    StageCommand command;
+    std::optional<EngineKind> kind;
+    FrameMessage closing;
+};
 
-FrameMessage ClosingOf(StageCommand command)
+constexpr StageCommandRow StageCommandRows[] = {
+    {StageCommand::Background, std::nullopt, FrameMessage::BackgroundClose},
+    {StageCommand::InstAngle, std::nullopt, FrameMessage::InstAngleClose},
+    {StageCommand::Inclino, EngineKind::Inclino, FrameMessage::InclinoClose},
+    {StageCommand::Dist, EngineKind::Dist, FrameMessage::DistClose},
+    {StageCommand::Tilt, EngineKind::Tilt, FrameMessage::TiltClose},
+    {StageCommand::Gps, EngineKind::Gps, FrameMessage::GpsClose},
+    {StageCommand::Expand, EngineKind::Expand, FrameMessage::ExpandClose},
+};
+
+const StageCommandRow& RowOf(StageCommand command)
 {
-    switch (command) {
-    case StageCommand::Background:
-        return FrameMessage::BackgroundClose;
-    case StageCommand::InstAngle:
-        return FrameMessage::InstAngleClose;
-    case StageCommand::Inclino:
-        return FrameMessage::InclinoClose;
-    case StageCommand::Dist:
-        return FrameMessage::DistClose;
-    case StageCommand::Tilt:
-        return FrameMessage::TiltClose;
-    case StageCommand::Gps:
-        return FrameMessage::GpsClose;
-    case StageCommand::Expand:
-        break;
-    }
-    return FrameMessage::ExpandClose;
+    for (const StageCommandRow& row : StageCommandRows)
+        if (row.command == command)
+            return row;
+    return StageCommandRows[0];
 }
 
 } // namespace
@@ -99,7 +83,7 @@ void ConnectPlanDocument(MainFrameHooks& hooks, CManageCore& core, CManageStage&
     hooks.activeCaseName = [&core] { return core.GetActiveCase()->name; };
     hooks.convertCaseCoordinates = [&core](int jpRectNo) { ConvertCaseCoordinates(core, jpRectNo); };
     hooks.selectedInstrumentCount = [&stage](StageCommand command) {
-        const std::optional<EngineKind> kind = KindOfCommand(command);
+        const std::optional<EngineKind> kind = RowOf(command).kind;
         return kind ? stage.GetActiveCase()->GetSelectedCount(*kind) : 0;
     };
     hooks.jobsite = [&stage](QWidget* owner) { stage.CmdJobsite(owner); };
@@ -110,7 +94,7 @@ void ConnectPlanDocument(MainFrameHooks& hooks, CManageCore& core, CManageStage&
             return;
         }
         if (send)
-            send(ClosingOf(command), CManageStage::Cancelled);
+            send(RowOf(command).closing, CManageStage::Cancelled);
     };
     hooks.closeStageCommand = [&stage](StageCommand command, int result) {
         if (command == StageCommand::Background)
