@@ -6,6 +6,7 @@
 // two drawing switches, the help menu's web pages and the tree buttons are
 // taken the same way.
 
+#include "GraphMenuDriving.h"
 #include "SheetSiteFixture.h"
 
 #include "common/ProgramSettings.h"
@@ -126,22 +127,6 @@ protected:
 
     QStringList links;
 };
-
-// Clicks the item where it stands in the popped-up menu, opening its submenu first.
-void ClickInMenu(QMenu& top, QAction* item)
-{
-    ASSERT_TRUE(top.isVisible()) << "the graph menu did not pop up";
-    QMenu* holder = &top;
-    for (QAction* entry : top.actions()) {
-        if (entry->menu() && entry->menu()->actions().contains(item)) {
-            QTest::mouseClick(&top, Qt::LeftButton, {}, top.actionGeometry(entry).center());
-            ASSERT_TRUE(QTest::qWaitFor([&] { return entry->menu()->isVisible(); }, 2000))
-                << entry->objectName().toStdString() << " did not open";
-            holder = entry->menu();
-        }
-    }
-    QTest::mouseClick(holder, Qt::LeftButton, {}, holder->actionGeometry(item).center());
-}
 
 // The rows of the graph menu: what the item starts on the active sheet.
 struct GraphRow {

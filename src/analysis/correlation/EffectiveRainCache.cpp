@@ -12,11 +12,17 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <type_traits>
 #include <utility>
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define READINGS_WIDE_LANES 1
+#endif
 
 namespace {
 
@@ -93,6 +99,34 @@ int32_t ReadingCount(const WeatherGaugeRecord& gauge)
     return std::clamp<int32_t>(gauge.PointCount, 0, int32_t(gauge.Points.size()));
 }
 
+#if defined(READINGS_WIDE_LANES)
+// A reading's date and value lie side by side, 16 bytes that one load takes.
+static_assert(offsetof(ObservationPoint, value) == offsetof(ObservationPoint, date) + sizeof(double));
+
+// The bits in which readings from `at` on differ from the copy's dates and
+// values, four readings a turn while four are left before `count`: `at` left
+// where it stopped. Readings 0 and 2 fill one register and 1 and 3 the
+// other, each date beside its value, as the copy's four dates and four
+// values interleave; bits are compared, so a -0 or a NaN compares as the
+// one-at-a-time loop compares it.
+[[gnu::target("avx2")]] uint64_t DifferFourAtATime(const ObservationPoint* points, const double* dates,
+                                                   const double* values, size_t& at, size_t count)
+{
+    const auto pair = [points](size_t i) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&points[i].date));
+    };
+    __m256i differ = _mm256_setzero_si256();
+    for (; at + 4 <= count; at += 4) {
+        const __m256i even = _mm256_inserti128_si256(_mm256_castsi128_si256(pair(at)), pair(at + 2), 1);
+        const __m256i odd = _mm256_inserti128_si256(_mm256_castsi128_si256(pair(at + 1)), pair(at + 3), 1);
+        const __m256d d = _mm256_loadu_pd(dates + at), v = _mm256_loadu_pd(values + at);
+        differ = _mm256_or_si256(differ, _mm256_xor_si256(even, _mm256_castpd_si256(_mm256_unpacklo_pd(d, v))));
+        differ = _mm256_or_si256(differ, _mm256_xor_si256(odd, _mm256_castpd_si256(_mm256_unpackhi_pd(d, v))));
+    }
+    return _mm256_testz_si256(differ, differ) ? 0 : 1;
+}
+#endif
+
 bool SameReadings(const ReadingsCopy& copy, const WeatherGaugeRecord& gauge)
 {
     const int32_t count = ReadingCount(gauge);
@@ -104,9 +138,15 @@ bool SameReadings(const ReadingsCopy& copy, const WeatherGaugeRecord& gauge)
     // One pass without early exits, the differing bits gathered: the
     // comparison is the cost of every lookup.
     uint64_t differ = 0;
-    for (int32_t i = 0; i < count; ++i)
+    size_t i = 0;
+#if defined(READINGS_WIDE_LANES)
+    static const bool hasLanes = __builtin_cpu_supports("avx2");
+    if (hasLanes)
+        differ = DifferFourAtATime(points, dates, values, i, size_t(count));
+#endif
+    for (; i < size_t(count); ++i)
         differ |= (Bits(points[i].date) ^ Bits(dates[i])) | (Bits(points[i].value) ^ Bits(values[i]));
-    for (size_t i = size_t(count); i < copy.Held; ++i)
+    for (i = size_t(count); i < copy.Held; ++i)
         differ |= Bits(points[i].date) ^ Bits(dates[i]);
     return differ == 0;
 }

@@ -2,6 +2,7 @@
 
 #include "document/CDrawInfo.h"
 #include "exchange/planview/DepthProfileSources.h"
+#include "exchange/planview/Dxf3DCADModule.h"
 #include "exchange/planview/frmDxfExport.h"
 #include "instruments/inclinometer/figure/CFigInclino.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
@@ -52,8 +53,7 @@ void RegisterDepthKinds()
     dist.layoutCode = [](int32_t index) {
         const auto& records = DistModule::DistGauges;
         const bool known = index >= 0 && size_t(index) < records.size();
-        // 0: one direction with two gauges, 1: two directions with four.
-        return known && records[size_t(index)].GaugeLayout == 1 ? QStringLiteral("2") : QStringLiteral("1");
+        return Dxf3DCADModule::PipeStrainLayoutCode(known ? records[size_t(index)].GaugeLayout : int16_t(-1));
     };
     DepthProfileSources::Register(std::move(dist));
 

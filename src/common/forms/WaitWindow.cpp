@@ -88,6 +88,7 @@ void WaitWindow::RequestCancel()
     cancelled_ = true;
     CommandCancel->setEnabled(false);
     SetMessage(QStringLiteral("キャンセルしています..."));
+    emit CancelRequested();
 }
 
 void WaitWindow::reject()

@@ -28,6 +28,10 @@ public:
     // Hides the window.
     void Close();
 
+signals:
+    // The user has asked to cancel, for a caller that waits on events rather than asking.
+    void CancelRequested();
+
 public slots:
     void reject() override;
 

@@ -13,8 +13,13 @@ namespace Cad3DDrawer {
 // The word naming the row's kind to the drawer: 1 "clino", 2 "dist",
 // 3 "incl", 4 "stra"; empty for any other kind.
 QString KindWord(int32_t kindCode);
-// The request file every row writes before the drawer runs ("Request.csv").
+// The request file every row writes before the drawer runs ("Request.csv" in
+// the drawer's per-user exchange folder); empty when that folder cannot be made.
 QString RequestPath();
+// Where the drawer is installed ("TXDxfDrawer" beside this program, see
+// OutsideProgramBridge::InstallFolder) and the program in it.
+QString DrawerFolder();
+QString DrawerProgram();
 
 enum class RunResult {
     Ended,     // the drawer ran and has ended

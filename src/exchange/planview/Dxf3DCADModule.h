@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 class CFigure;
 
@@ -34,5 +35,16 @@ bool WriteClinoPoleCsv(const QString& path, int32_t gaugeIndex, int16_t scaleKin
 // be produced or a file that cannot be written.
 bool WriteDepthGaugeRequest(int32_t kind, const QString& path, int32_t gaugeIndex, const CFigure& figure,
                             QString* errorText = nullptr);
+
+// The request's scale line of a depth figure: the drawn depth, the paper height
+// below the title per metre, the value scale, the base scale and the two depth
+// pitches, each "#####0.0###", joined by ",". Nothing, with the reason in
+// `errorText` when given, for a figure that is no depth profile, a drawn depth
+// or scale of 0, or a value that is not finite.
+std::optional<QString> FigureScaleLine(const CFigure& figure, QString* errorText = nullptr);
+
+// The request's layout code of a pipe strain gauge from its gauge layout: "1"
+// for one direction (two gauges, layout 0), "2" otherwise (four gauges).
+QString PipeStrainLayoutCode(int16_t gaugeLayout);
 
 } // namespace Dxf3DCADModule

@@ -720,6 +720,8 @@ bool CMainFrame::ApplyPlan()
 {
     return PlanFile::ApplyPlan([this] { planState_.StorePlanState(ActiveCaseSave()); },
                                [this] {
+                                   if (hooks_.savePlan) // the plan document writes its apply marker too
+                                       return hooks_.savePlan(this);
                                    return PlanFile::SavePlanFile(PlanFilePath(),
                                                                  QString::fromUtf8(CAboutDlg::VersionText), Body(),
                                                                  this);

@@ -33,6 +33,8 @@ struct MainFrameHooks {
     std::function<bool()> isModified;
     std::function<void()> resetModify;
     PlanFile::Body* body = nullptr;
+    // The plan document's own save (the plan file, then its apply marker); unset, the frame writes the plan file.
+    std::function<bool(QWidget* parent)> savePlan;
     CPrmSave* activeCaseSave = nullptr;
     std::function<void()> importRequest;
     std::function<QString()> activeCaseName;

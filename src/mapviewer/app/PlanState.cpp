@@ -1,84 +1,9 @@
 #include "mapviewer/app/PlanState.h"
 
-#include "mapviewer/app/PlanArchive.h"
 #include "platform/Cp932.h"
 
-#include <cmath>
-
-DegreesMinutesSeconds SplitDegrees(double angle)
-{
-    DegreesMinutesSeconds result;
-    result.degrees = static_cast<int>(std::trunc(angle));
-    const double minutes = (angle - result.degrees) * 60.0;
-    result.minutes = static_cast<int>(std::trunc(minutes));
-    result.seconds = std::trunc((minutes - result.minutes) * 60.0 * 1000.0) / 1000.0;
-    return result;
-}
-
-double JoinDegrees(const DegreesMinutesSeconds& angle)
-{
-    return angle.degrees + angle.minutes / 60.0 + angle.seconds / 3600.0;
-}
-
-namespace {
-
-void StoreAngle(PlanArchiveWriter& archive, const DegreesMinutesSeconds& angle)
-{
-    archive.WriteInt32(angle.degrees);
-    archive.WriteInt32(angle.minutes);
-    archive.WriteDouble(angle.seconds);
-}
-
-bool LoadAngle(PlanArchiveReader& archive, DegreesMinutesSeconds& angle)
-{
-    int32_t degrees = 0;
-    int32_t minutes = 0;
-    double seconds = 0.0;
-    if (!archive.ReadInt32(degrees) || !archive.ReadInt32(minutes) || !archive.ReadDouble(seconds))
-        return false;
-    angle = {degrees, minutes, seconds};
-    return true;
-}
-
-} // namespace
-
-void CPrmSave::Store(PlanArchiveWriter& archive) const
-{
-    archive.WriteInt32(backgroundKind);
-    archive.WriteInt32(zoomLevel);
-    archive.WriteDouble(scale);
-    StoreAngle(archive, latitude);
-    StoreAngle(archive, longitude);
-    archive.WriteUInt32(static_cast<uint32_t>(hiddenPointKeys.size()));
-    for (const QString& key : hiddenPointKeys)
-        archive.WriteWideString(key);
-}
-
-bool CPrmSave::Load(PlanArchiveReader& archive)
-{
-    CPrmSave read;
-    int32_t kind = 0;
-    int32_t zoom = 0;
-    uint32_t keyCount = 0;
-    if (!archive.ReadInt32(kind) || !archive.ReadInt32(zoom) || !archive.ReadDouble(read.scale) ||
-        !LoadAngle(archive, read.latitude) || !LoadAngle(archive, read.longitude) || !archive.ReadUInt32(keyCount))
-        return false;
-    // Each key takes at least its four marker and length bytes, so a count the
-    // rest of the file cannot hold is refused before anything is reserved.
-    if (keyCount > static_cast<uint64_t>(archive.Remaining()) / 4)
-        return false;
-    read.backgroundKind = kind;
-    read.zoomLevel = zoom;
-    read.hiddenPointKeys.reserve(static_cast<qsizetype>(keyCount));
-    for (uint32_t i = 0; i < keyCount; ++i) {
-        QString key;
-        if (!archive.ReadWideString(key))
-            return false;
-        read.hiddenPointKeys.append(std::move(key));
-    }
-    *this = std::move(read);
-    return true;
-}
+#include <algorithm>
+#include <utility>
 
 QString HiddenPointKey(const PartsRecord& part, const PointRecord& point)
 {
@@ -112,9 +37,15 @@ void PlanState::RestorePlanState(const CPrmSave& save)
     scale = save.scale;
     latitude = save.latitude;
     longitude = save.longitude;
-    for (PartsRecord& part : parts_)
+    for (PartsRecord& part : parts_) {
+        // Parts of one id share their points until one is changed: only a part
+        // with a hidden point takes a copy of its own.
+        const std::vector<PointRecord>& points = std::as_const(part).GetPoints();
+        if (std::all_of(points.begin(), points.end(), [](const PointRecord& point) { return point.IsVisible(); }))
+            continue;
         for (PointRecord& point : part.GetPoints())
             point.SetVisible(true);
+    }
     for (const QString& key : save.hiddenPointKeys)
         SetPointVisibility(key, false);
 }
@@ -129,9 +60,11 @@ bool PlanState::IsPlanStateUnchanged(const CPrmSave& activeCaseSave) const
 void PlanState::SetPointVisibility(const QString& key, bool visible)
 {
     for (PartsRecord& part : parts_) {
-        for (PointRecord& point : part.GetPoints()) {
-            if (HiddenPointKey(part, point) == key) {
-                point.SetVisible(visible);
+        const std::vector<PointRecord>& points = std::as_const(part).GetPoints();
+        for (size_t i = 0; i < points.size(); ++i) {
+            if (HiddenPointKey(part, points[i]) == key) {
+                if (points[i].IsVisible() != visible)
+                    part.GetPoints()[i].SetVisible(visible);
                 break;
             }
         }

@@ -1,5 +1,7 @@
 #include "mapviewer/controls/CExpButton.h"
 
+#include "mapviewer/controls/SurfaceObjects.h"
+
 #include "platform/DrawSurface.h"
 #include "platform/PainterSurface.h"
 
@@ -56,19 +58,6 @@ void ButtonBevel(DrawSurface& dc, const QRect& rect, uint32_t topLeft, uint32_t 
 void ButtonFrame(DrawSurface& dc, const QRect& rect, uint32_t colour)
 {
     ButtonBevel(dc, rect, colour, colour);
-}
-
-// Draws with a pen and a brush made for it, and frees them again.
-template <typename Draw>
-void WithPenAndBrush(DrawSurface& dc, DrawSurface::Handle pen, DrawSurface::Handle brush, Draw draw)
-{
-    const DrawSurface::Handle oldPen = dc.SelectPen(pen);
-    const DrawSurface::Handle oldBrush = dc.SelectBrush(brush);
-    draw();
-    dc.SelectPen(oldPen);
-    dc.SelectBrush(oldBrush);
-    dc.DeleteObject(pen);
-    dc.DeleteObject(brush);
 }
 
 void ButtonPolygon(DrawSurface& dc, std::span<const QPoint> points, uint32_t outline, uint32_t fill)

@@ -217,12 +217,12 @@ bool RequestParser::Parse(const std::string& bytes)
 
     // Parts sharing an id each carry the points of all of them, in document
     // order: the parts are grouped by id once, and each group's points are
-    // read once and copied into its parts.
+    // read once and shared by its parts.
     struct IdGroup {
         std::vector<const ptree*> pointLists;
         int64_t pointCount = 0;
-        size_t unusedParts = 0;
         std::vector<PointRecord> points;
+        int64_t firstPart = -1;
         bool pointsRead = false;
     };
     std::vector<std::pair<const ptree*, IdGroup*>> partsInOrder;
@@ -240,7 +240,6 @@ bool RequestParser::Parse(const std::string& bytes)
         group.pointLists.push_back(&*points);
         for (const ptree::value_type& point : *points)
             group.pointCount += IsElement(point) ? 1 : 0;
-        ++group.unusedParts;
         partsInOrder.emplace_back(&child.second, &group);
     }
     int64_t pointRecords = 0;
@@ -293,11 +292,13 @@ bool RequestParser::Parse(const std::string& bytes)
                         group->points.push_back(readPoint(point.second));
             group->pointsRead = true;
         }
-        // The last part of its id takes the points; the others copy them.
-        if (--group->unusedParts == 0)
+        // The parts of an id share one list of its points until one changes.
+        if (group->firstPart < 0) {
             part.GetPoints() = std::move(group->points);
-        else
-            part.GetPoints() = group->points;
+            group->firstPart = static_cast<int64_t>(parts_.size());
+        } else {
+            part.SharePointsWith(parts_[size_t(group->firstPart)]);
+        }
         parts_.push_back(std::move(part));
     }
     return true;

@@ -11,6 +11,13 @@ PointRecord::PointRecord() : key_(NewRecordKey()) {}
 
 PartsRecord::PartsRecord() : key_(NewRecordKey()) {}
 
+std::vector<PointRecord>& PartsRecord::GetPoints()
+{
+    if (points_.use_count() > 1)
+        points_ = std::make_shared<std::vector<PointRecord>>(*points_);
+    return *points_;
+}
+
 bool IsPartsVisible(const PartsTable& parts, const std::string& kindName, const std::string& instrumentName)
 {
     const std::string wanted = kindName + instrumentName;

@@ -2,6 +2,7 @@
 
 #include "mapviewer/request/GeoPoint.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,8 +64,13 @@ public:
     void SetShape(int shape) { shape_ = shape; }
     int GetColor() const { return color_; }
     void SetColor(int color) { color_ = color; }
-    std::vector<PointRecord>& GetPoints() { return points_; }
-    const std::vector<PointRecord>& GetPoints() const { return points_; }
+    // Parts of one id hold the same points, so copies share them until one of
+    // them is changed: the non-const access first takes a copy of its own.
+    // A reference it gave stays this part's only until the part is copied.
+    // Read through a const part, so that reading takes no copy.
+    std::vector<PointRecord>& GetPoints();
+    const std::vector<PointRecord>& GetPoints() const { return *points_; }
+    void SharePointsWith(const PartsRecord& other) { points_ = other.points_; }
 
 private:
     std::string key_;
@@ -72,7 +78,7 @@ private:
     std::string name_;
     int shape_ = 1;
     int color_ = 255;
-    std::vector<PointRecord> points_;
+    std::shared_ptr<std::vector<PointRecord>> points_ = std::make_shared<std::vector<PointRecord>>();
 };
 
 struct CenterPosRecord {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mapviewer/view/GaugeVectorItem.h"
 #include "mapviewer/view/TilePaths.h"
 #include "mapviewer/view/TileTable.h"
 
@@ -110,6 +111,28 @@ public:
     QPointF PlanPointAtScreen(int sx, int sy, const PlanExtent& extent) const;
     // The map-mode background: the tiles (DrawTileBackground).
     void DrawMapBackground(DrawSurface& dc, const QRect& client);
+
+    // The overlay: marker items and legend entries, the 凡例 (legend) and
+    // 単位長さ (displacement scale legend) switches and the markers' opacity.
+    std::vector<GaugeVectorItem> markerItems;
+    std::vector<GaugeVectorItem> legendEntries;
+    bool showLegend = true;
+    bool showUnitLength = false;
+    int32_t markerOpacity = 255;
+
+    void AddMarkerItem(const GaugeVectorItem& item);
+    // Appended unless an entry of that name exists.
+    void AddLegendEntry(const GaugeVectorItem& item);
+    // All marker items in map mode, or in figure mode over the view extent
+    // (storing `client` as the rectangle of the last paint), in one layer put
+    // on the surface with the marker opacity once.
+    void DrawMapMarkers(DrawSurface& dc) const;
+    void DrawPlanMarkers(DrawSurface& dc, const QRect& client, const PlanExtent& extent);
+    void DrawMarkerLegend(DrawSurface& dc) const;
+    // One line of the displacement scale legend at height y: the text and an
+    // arrow as long as the scale length on the screen.
+    void DrawVectorLegendLine(DrawSurface& dc, bool figureMode, const PlanExtent& extent, int y,
+                              const QString& text, int32_t colour, double scaleAmount, double scaleLength) const;
 
     // Background tiles: the kind shown, the decoded tiles of the run and the
     // fetcher (not owned) that brings the missing ones on its worker.

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace EffectiveRainCacheTests {
@@ -256,6 +259,63 @@ TEST_F(EffectiveRainCacheTest, TheColumnsAreTheTablesRowsToTheBit)
                                                               first, last);
                             EXPECT_EQ(bits({rows->TermFirst, rows->TermLast}), bits({first, last})) << at;
                         }
+        }
+    }
+}
+
+// The lookup's comparison of the readings with the entry's copy, which goes
+// four readings at a time where the machine has the lanes: a change of one
+// bit of any reading's date or value (a 0 made -0, a NaN of another payload
+// included) is seen wherever the reading lies, in a four or after the last
+// one, and so is a date past the count; a value past the count is not read.
+TEST_F(EffectiveRainCacheTest, EveryChangedBitOfAReadingIsSeenWhereverItLies)
+{
+    enum Change { DateBit, ValueBit, NegativeZero, OtherNaN, HeldDate, HeldValue };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const auto flipped = [](double v, uint64_t bit) {
+        return std::bit_cast<double>(std::bit_cast<uint64_t>(v) ^ bit);
+    };
+    int number = 0;
+    for (const int count : {1, 3, 4, 5, 7, 8, 9, 12, 13}) {
+        for (const int held : {1, 3}) {
+            const QString name = QStringLiteral("B%1").arg(number++);
+            std::vector<Reading> readings;
+            for (int d = 0; d < count; ++d)
+                readings.push_back({day + d, d % 3 == 0 ? 0.0 : d % 3 == 1 ? nan : 2.5 + d});
+            WeatherGaugeRecord& gauge = AddWeather(KindRain, name, 0, readings);
+            // Readings held past the count (the spare and more): their
+            // dates are the term's, their values no one's.
+            for (int extra = 1; extra < held; ++extra)
+                gauge.Points.push_back({day + count + extra, 1.0, QString()});
+            const EffectiveRainCache::Parameters parameters{name, 0.9, 1, false};
+            for (const Change change : {DateBit, ValueBit, NegativeZero, OtherNaN, HeldDate, HeldValue}) {
+                const bool past = change == HeldDate || change == HeldValue;
+                for (size_t at = past ? size_t(count) : 0; at < (past ? gauge.Points.size() : size_t(count));
+                     ++at) {
+                    ObservationPoint& p = gauge.Points[at];
+                    if ((change == NegativeZero && p.value != 0.0) || (change == OtherNaN && p.value == p.value))
+                        continue;
+                    const std::string where =
+                        QStringLiteral("count %1 held %2 change %3 at %4").arg(count).arg(held).arg(int(change)).arg(at)
+                            .toStdString();
+                    EffectiveRainCache::Find(parameters);
+                    const int64_t computed = EffectiveRainCache::ComputeCount();
+                    EffectiveRainCache::Find(parameters);
+                    ASSERT_EQ(EffectiveRainCache::ComputeCount(), computed) << where;
+                    const ObservationPoint kept = p;
+                    switch (change) {
+                    case DateBit:
+                    case HeldDate: p.date = flipped(p.date, 1); break;
+                    case ValueBit: p.value = flipped(p.value, uint64_t(1) << 40); break;
+                    case NegativeZero: p.value = -0.0; break;
+                    case OtherNaN: p.value = flipped(p.value, 1); break;
+                    case HeldValue: p.value = 2.0; break;
+                    }
+                    EffectiveRainCache::Find(parameters);
+                    EXPECT_EQ(EffectiveRainCache::ComputeCount(), computed + (change == HeldValue ? 0 : 1)) << where;
+                    p = kept;
+                }
+            }
         }
     }
 }

@@ -298,6 +298,21 @@ struct FourReadings {
     return {_mm256_unpacklo_pd(first, second), _mm256_permute4x64_pd(_mm256_unpackhi_pd(first, second), 0xD8)};
 }
 
+// Asks now for the lines of the readings that many after the four at `r`:
+// a base whose readings nothing read lately (a snow gauge beside a water
+// level) comes from memory, where the walk would stand waiting for each
+// line. Three lines a four: the fours lie back to back, so each line is
+// asked for once or twice and none is missed. A request beyond the last
+// reading reads nothing.
+constexpr uintptr_t FetchedAhead = 64 * sizeof(ObservationPoint);
+
+[[gnu::always_inline]] inline void FetchAhead(const ObservationPoint* r)
+{
+    const uintptr_t at = reinterpret_cast<uintptr_t>(r) + FetchedAhead;
+    for (uintptr_t line = 0; line < 3; ++line)
+        __builtin_prefetch(reinterpret_cast<const void*>(at + line * 64));
+}
+
 // The values as FusedReadings::Read reads them: a missing one as it is, an
 // adjusted one times the factor plus the offset (the product rounded before
 // the sum, as the one-at-a-time loop takes it). BothPlain as
@@ -393,6 +408,7 @@ TakeLinedStepsFourAtATime(StepWriter<false, PlacedBase, ZeroAgainst>& into, ARWS
         __m256i onSteps = _mm256_cmpeq_epi64(_mm256_castpd_si256(targetFour.Dates), dateBits);
         FourReadings baseFour{};
         if constexpr (PlacedBase) {
+            FetchAhead(base + k);
             baseFour = LoadFourReadings(base + k);
             onSteps = _mm256_and_si256(onSteps, _mm256_cmpeq_epi64(_mm256_castpd_si256(baseFour.Dates), dateBits));
         }

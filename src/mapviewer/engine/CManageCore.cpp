@@ -1,0 +1,164 @@
+#include "mapviewer/engine/CManageCore.h"
+
+#include "files/SafeFile.h"
+#include "mapviewer/app/PlanArchive.h"
+#include "platform/MessageBoxes.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString GetAppTitleStr() { return QStringLiteral("Tervix 平面図"); }
+
+QString GetAppVersionStr(int parts)
+{
+    return parts <= 1 ? QStringLiteral("2") : QStringLiteral("2.02");
+}
+
+QString GetAppSubTitleStr() { return {}; }
+
+QString PlanFileTitle()
+{
+    return GetAppTitleStr() + QStringLiteral(" Version") + GetAppVersionStr(2) + GetAppSubTitleStr();
+}
+
+namespace {
+
+// A body holds a few cases; a count the file cannot hold is refused before
+// anything is made. A case takes at least its name, map byte, rotation, view
+// state, six counts and five selections.
+constexpr uint64_t MinCaseBytes = 4 + 1 + 8 + 52 + 4 * 6 + 4 * 5;
+
+} // namespace
+
+CManageCore::CManageCore() { cases_.push_back(std::make_unique<CCase>()); }
+
+CManageCore::~CManageCore() = default;
+
+bool CManageCore::InitCore() { return InitCore(QDir::currentPath()); }
+
+bool CManageCore::InitCore(const QString& viewerFolder)
+{
+    folder = viewerFolder;
+    lastError_.clear();
+    planFilePath.clear();
+    request_.reset();
+    const QString path = QDir(folder).filePath(QStringLiteral("Request.txt"));
+    if (!QFileInfo::exists(path)) {
+        lastError_ = QStringLiteral("Request.txt が見つかりません。");
+        return true;
+    }
+    request_ = RequestText::ReadFile(path, &lastError_);
+    if (!request_)
+        return false;
+    planFilePath = QDir(folder).filePath(request_->planName + QStringLiteral(".hei"));
+    return true;
+}
+
+void CManageCore::ImportRequest()
+{
+    auto plan = std::make_unique<CCase>();
+    if (request_) {
+        name = request_->siteName;
+        for (int kind = 0; kind < EngineKindCount; ++kind) {
+            for (const QString& path : request_->dataPaths[size_t(kind)]) {
+                CEngineInstrument instrument;
+                instrument.name = QFileInfo(path).completeBaseName();
+                instrument.dataPath = path;
+                plan->instruments[size_t(kind)].push_back(std::move(instrument));
+            }
+        }
+    }
+    plan->name = name;
+    plan->mapMode = mapMode;
+    std::vector<std::unique_ptr<CCase>> cases;
+    cases.push_back(std::move(plan));
+    TakeCases(std::move(cases), 0);
+}
+
+void CManageCore::TakeCases(std::vector<std::unique_ptr<CCase>> cases, int active)
+{
+    std::unique_ptr<CCase> kept = std::move(cases_[size_t(activeIndex_)]);
+    *kept = std::move(*cases[size_t(active)]);
+    cases[size_t(active)] = std::move(kept);
+    cases_ = std::move(cases);
+    activeIndex_ = active;
+}
+
+CCase* CManageCore::GetActiveCase() const { return cases_[size_t(activeIndex_)].get(); }
+
+CCase* CManageCore::GetAt(int index) const
+{
+    if (index < 0 || index >= GetCaseCount())
+        return nullptr;
+    return cases_[size_t(index)].get();
+}
+
+QString CManageCore::GetFileName() const { return QFileInfo(planFilePath).fileName(); }
+
+bool CManageCore::IsModify() const
+{
+    for (const auto& plan : cases_)
+        if (plan->IsModify())
+            return true;
+    return false;
+}
+
+void CManageCore::StoreCore(PlanArchiveWriter& archive, int) const
+{
+    archive.WriteWideString(name);
+    archive.WriteByte(mapMode);
+    archive.WriteUInt32(static_cast<uint32_t>(cases_.size()));
+    archive.WriteInt32(activeIndex_);
+    for (const auto& plan : cases_)
+        plan->Store(archive);
+}
+
+bool CManageCore::LoadCore(PlanArchiveReader& archive, int version)
+{
+    if (version != PlanFile::FormatVersion)
+        return false;
+    QString readName;
+    uint8_t readMapMode = 0;
+    uint32_t count = 0;
+    int32_t active = 0;
+    if (!archive.ReadWideString(readName) || !archive.ReadByte(readMapMode) || !archive.ReadUInt32(count) ||
+        !archive.ReadInt32(active))
+        return false;
+    if (readMapMode > 1 || count == 0 || count > static_cast<uint64_t>(archive.Remaining()) / MinCaseBytes ||
+        active < 0 || static_cast<uint32_t>(active) >= count)
+        return false;
+    std::vector<std::unique_ptr<CCase>> read;
+    read.reserve(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        auto plan = std::make_unique<CCase>();
+        if (!plan->Load(archive))
+            return false;
+        read.push_back(std::move(plan));
+    }
+    // Bytes after the body mean a file that is not what it claims.
+    if (!archive.Ok() || archive.Remaining() != 0)
+        return false;
+    for (const auto& plan : read)
+        plan->background.LoadPictures();
+    name = std::move(readName);
+    mapMode = readMapMode;
+    TakeCases(std::move(read), active);
+    return true;
+}
+
+bool CManageCore::SavePlan(QWidget* parent) const
+{
+    if (!PlanFile::SavePlanFile(planFilePath, PlanFileTitle(), *this, parent))
+        return false;
+    const QString marker = QDir(QFileInfo(planFilePath).path()).filePath(QLatin1String(SaveMarkerName));
+    if (SafeFile::WriteFileWhole(marker, QByteArray()))
+        return true;
+    MessageBoxes::Box box;
+    box.text = QStringLiteral("File Save Failed.");
+    box.title = QString::fromUtf8(PlanFile::Caption);
+    box.icon = MessageBoxes::Icon::Warning;
+    MessageBoxes::Show(parent, box);
+    return false;
+}
+
+bool CManageCore::LoadPlan(QWidget* parent) { return PlanFile::LoadPlanFile(planFilePath, GetAppTitleStr(), *this, parent); }
