@@ -458,8 +458,16 @@ TEST_F(TileServerTest, AServerThatDoesNotAnswerLeavesTheCallerFree)
 
 TEST_F(TileServerTest, ServiceCheckFetchesTheTestTile)
 {
+    // A proxy in the environment is not used while the proxy is off.
+    const bool hadProxy = qEnvironmentVariableIsSet("https_proxy");
+    const QByteArray oldProxy = qgetenv("https_proxy");
+    qputenv("https_proxy", "http://127.0.0.1:1");
     EXPECT_TRUE(DownloadTestFile(Settings(QStringLiteral("ok"))));
-    EXPECT_TRUE(server_->WaitForLine(QStringLiteral("GET /ok/xyz/std/15/28817/12802.png")));
+    if (hadProxy)
+        qputenv("https_proxy", oldProxy);
+    else
+        qunsetenv("https_proxy");
+    EXPECT_TRUE(server_->WaitForLine(QStringLiteral("GET /ok/xyz/std/15/28817/12802.png UA=TervMapViewer/2.02")));
     EXPECT_FALSE(DownloadTestFile(Settings(QStringLiteral("404"))));
     EXPECT_FALSE(DownloadTestFile(Settings(QStringLiteral("500"))));
     // No service address: offline, nothing asked.

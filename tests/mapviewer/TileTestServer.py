@@ -40,7 +40,7 @@ class TileHandler(http.server.BaseHTTPRequestHandler):
         self.wfile.write(body)
 
     def do_GET(self):
-        say("GET " + self.path)
+        say("GET %s UA=%s" % (self.path, self.headers.get("User-Agent", "")))
         first, _, rest = self.path.lstrip("/").partition("/")
         port = self.server.server_address[1]
         if first == "ok":
