@@ -170,8 +170,5 @@ QPointF MapRenderer::PlanPointAtScreen(int sx, int sy, const PlanExtent& extent)
 
 void MapRenderer::DrawMapBackground(DrawSurface& dc, const QRect& client)
 {
-    clientRect = client;
-    const uint32_t old = dc.SetBkColor(0x00FFFFFF);
-    dc.FillWithBkColor(client.left(), client.top(), client.left() + client.width(), client.top() + client.height());
-    dc.SetBkColor(old);
+    DrawTileBackground(dc, client);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "mapviewer/view/GaugeVectorItem.h"
+#include "mapviewer/view/TilePaths.h"
+#include "mapviewer/view/TileTable.h"
 
 #include <QRect>
 #include <QString>
@@ -8,6 +10,7 @@
 #include <vector>
 
 class DrawSurface;
+class TileFetcher;
 
 // A rectangle of plan coordinates: x grows to the right, y upwards, so y2 is the
 // top edge and y1 the bottom one.
@@ -106,7 +109,7 @@ public:
     // extent drawn in the drawing area of the client rectangle.
     QPoint ScreenOfPlanPoint(double x, double y, const PlanExtent& extent) const;
     QPointF PlanPointAtScreen(int sx, int sy, const PlanExtent& extent) const;
-    // The map-mode background: white until the tiles are drawn under the plan.
+    // The map-mode background: the tiles (DrawTileBackground).
     void DrawMapBackground(DrawSurface& dc, const QRect& client);
 
     // The overlay: marker items and legend entries, the 凡例 (legend) and
@@ -130,6 +133,29 @@ public:
     // arrow as long as the scale length on the screen.
     void DrawVectorLegendLine(DrawSurface& dc, bool figureMode, const PlanExtent& extent, int y,
                               const QString& text, int32_t colour, double scaleAmount, double scaleLength) const;
+
+    // Background tiles: the kind shown, the decoded tiles of the run and the
+    // fetcher (not owned) that brings the missing ones on its worker.
+    static constexpr int MaxTileGridSide = 24;
+    int tileKind = 0;
+    TileTable tileTable;
+    TileFetcher* tileFetcher = nullptr;
+    static QString TileKey(int zoom, int column, int row);
+    // "_cache/<kind folder>/<zoom>/<column>/<row>.<extension>" below the cache's folder.
+    static QString TileCachePath(int kind, int zoom, int column, int row);
+    // The table's entry, or null with the tile added to `missing`.
+    const QImage* GetTile(int zoom, int column, int row, std::vector<TileAddress>& missing);
+    // A tile the fetcher brought; false (and nothing kept) when it is of
+    // another kind than the one shown now.
+    bool TakeTile(const TileAddress& tile, const QImage& image);
+    void ClearTileTable();
+    // The tile under a client point downloaded again (a double click).
+    void ReloadTile(int zoom, const QRect& client, int x, int y);
+    // The tiles that touch the client rectangle, at most MaxTileGridSide a side.
+    std::vector<TileAddress> TileGrid(const QRect& client) const;
+    // The map-mode background: the tiles the table holds, the rest asked of
+    // the fetcher; white while the service is unreachable.
+    void DrawTileBackground(DrawSurface& dc, const QRect& client);
 
 private:
     void DrawScaleBar(DrawSurface& dc, int length, const QString& middle, const QString& end) const;

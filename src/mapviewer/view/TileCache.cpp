@@ -1,0 +1,93 @@
+#include "mapviewer/view/TileCache.h"
+
+#include "files/SafeFile.h"
+#include "mapviewer/controls/KitUtilities.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QStandardPaths>
+
+namespace {
+
+// Tiles are 256 pixels square (512 on high-density services); anything far
+// larger is not a tile.
+constexpr int TileMaxSide = 2048;
+
+} // namespace
+
+TileCache::TileCache(QString folder) : folder_(std::move(folder)) {}
+
+QString TileCache::DefaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+}
+
+QString TileCache::CacheRoot() const
+{
+    return QDir(folder_).filePath(QStringLiteral("_cache"));
+}
+
+QString TileCache::FilePath(const TileAddress& tile) const
+{
+    return QDir(folder_).filePath(TilePaths::CachePath(tile));
+}
+
+bool TileCache::Has(const TileAddress& tile) const
+{
+    return QFileInfo(FilePath(tile)).isFile();
+}
+
+std::optional<QByteArray> TileCache::Read(const TileAddress& tile) const
+{
+    QFile file(FilePath(tile));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxTileBytes)
+        return std::nullopt;
+    QByteArray bytes = file.read(MaxTileBytes + 1);
+    if (bytes.size() > MaxTileBytes)
+        return std::nullopt;
+    return bytes;
+}
+
+bool TileCache::Store(const TileAddress& tile, const QByteArray& bytes, QString* errorText) const
+{
+    const QString path = FilePath(tile);
+    if (bytes.size() > MaxTileBytes || !QDir().mkpath(QFileInfo(path).absolutePath())) {
+        if (errorText)
+            *errorText = QStringLiteral("キャッシュのフォルダを作成できませんでした: ") + QDir::toNativeSeparators(path);
+        return false;
+    }
+    return SafeFile::WriteFileWhole(path, bytes, errorText);
+}
+
+bool TileCache::Clear() const
+{
+    const QString root = CacheRoot();
+    const QFileInfo info(root);
+    if (info.isSymLink())
+        return QFile::remove(root);
+    if (!info.isDir())
+        return !info.exists();
+    DeleteFolderContents(root);
+    return QDir(root).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+QImage DecodeTileImage(const QByteArray& bytes)
+{
+    if (bytes.isEmpty() || bytes.size() > TileCache::MaxTileBytes)
+        return {};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > TileMaxSide || size.height() > TileMaxSide)
+        return {};
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        return {};
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}

@@ -1,0 +1,268 @@
+#include "mapviewer/view/TileFetcher.h"
+
+#include "mapviewer/view/MapRenderer.h"
+#include "mapviewer/view/TileCache.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <mutex>
+
+namespace {
+
+struct FetchSink {
+    QByteArray* body;
+    qint64 maxBytes;
+};
+
+size_t FetchWrite(char* data, size_t size, size_t count, void* user)
+{
+    auto* sink = static_cast<FetchSink*>(user);
+    const size_t bytes = size * count;
+    if (qint64(sink->body->size()) + qint64(bytes) > sink->maxBytes)
+        return 0;  // too large for a tile: the transfer fails
+    sink->body->append(data, qsizetype(bytes));
+    return bytes;
+}
+
+int FetchProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto* stop = static_cast<const std::atomic<bool>*>(user);
+    return stop && stop->load() ? 1 : 0;
+}
+
+void FetchGlobalInit()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+} // namespace
+
+FetchOutcome FetchUrl(const QString& url, const TileFetchSettings& settings, const std::atomic<bool>* stop,
+                      qint64 maxBytes)
+{
+    FetchOutcome outcome;
+    if (url.isEmpty()) {
+        outcome.errorText = QStringLiteral("no address");
+        return outcome;
+    }
+    FetchGlobalInit();
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        outcome.errorText = QStringLiteral("no transfer handle");
+        return outcome;
+    }
+    const QByteArray address = url.toUtf8();
+    const QByteArray caFile = settings.caFile.toLocal8Bit();
+    // An https tile is never fetched in the clear, not even after a redirect.
+    const bool secure = url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+    const char* protocols = secure ? "https" : "http,https";
+    char error[CURL_ERROR_SIZE] = {};
+    FetchSink sink{&outcome.body, maxBytes};
+
+    curl_easy_setopt(curl, CURLOPT_URL, address.constData());
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!caFile.isEmpty())
+        curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, settings.userAgent.c_str());
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, settings.connectTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, settings.totalTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, FetchWrite);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, FetchProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(stop));
+    const TileProxy& proxy = settings.proxy;
+    if (proxy.enabled && !proxy.host.empty()) {
+        curl_easy_setopt(curl, CURLOPT_PROXY, proxy.host.c_str());
+        curl_easy_setopt(curl, CURLOPT_PROXYTYPE, long(CURLPROXY_HTTP));
+        if (proxy.port >= 1 && proxy.port <= 65535)
+            curl_easy_setopt(curl, CURLOPT_PROXYPORT, long(proxy.port));
+        curl_easy_setopt(curl, CURLOPT_HTTPPROXYTUNNEL, 1L);
+        // Every host goes through the proxy the user set, whatever no_proxy says.
+        curl_easy_setopt(curl, CURLOPT_NOPROXY, "");
+        if (proxy.useAuth) {
+            curl_easy_setopt(curl, CURLOPT_PROXYAUTH, long(CURLAUTH_BASIC));
+            curl_easy_setopt(curl, CURLOPT_PROXYUSERNAME, proxy.user.c_str());
+            curl_easy_setopt(curl, CURLOPT_PROXYPASSWORD, proxy.password.c_str());
+        }
+    } else {
+        // No proxy set: none from the environment either.
+        curl_easy_setopt(curl, CURLOPT_PROXY, "");
+    }
+
+    const CURLcode code = curl_easy_perform(curl);
+    outcome.curlCode = int(code);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &outcome.httpCode);
+    if (code != CURLE_OK)
+        outcome.errorText = QString::fromUtf8(error[0] ? error : curl_easy_strerror(code));
+    curl_easy_cleanup(curl);
+    return outcome;
+}
+
+bool DownloadTestFile(const TileFetchSettings& settings, const std::atomic<bool>* stop)
+{
+    const QTemporaryDir folder;
+    if (!folder.isValid())
+        return false;
+    QFile file(folder.filePath(QStringLiteral("RecvTemp")));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const FetchOutcome outcome = FetchUrl(TilePaths::ServiceTestUrl(settings.hosts), settings, stop);
+    if (!outcome.Completed() || (outcome.httpCode != 200 && outcome.httpCode != 201))
+        return false;
+    return file.write(outcome.body) == outcome.body.size();
+}
+
+TileFetcher::TileFetcher(TileCache& cache, TileFetchSettings settings, QObject* parent)
+    : QObject(parent), cache_(cache), settings_(std::move(settings))
+{
+    FetchGlobalInit();
+    worker_ = std::thread([this] { Run(); });
+}
+
+TileFetcher::~TileFetcher()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        stop_ = true;
+        jobs_.clear();
+    }
+    wake_.notify_all();
+    worker_.join();
+}
+
+void TileFetcher::SetSettings(const TileFetchSettings& settings)
+{
+    const std::lock_guard lock(mutex_);
+    settings_ = settings;
+}
+
+TileFetchSettings TileFetcher::Settings() const
+{
+    const std::lock_guard lock(mutex_);
+    return settings_;
+}
+
+void TileFetcher::Request(const std::vector<TileAddress>& tiles)
+{
+    {
+        const std::lock_guard lock(mutex_);
+        std::erase_if(jobs_, [](const Job& job) { return !job.check && !job.forced; });
+        for (const TileAddress& tile : tiles) {
+            if (inFlight_ && *inFlight_ == tile)
+                continue;
+            const bool queued =
+                std::any_of(jobs_.begin(), jobs_.end(), [&](const Job& job) { return !job.check && job.tile == tile; });
+            if (!queued)
+                jobs_.push_back(Job{false, false, tile});
+        }
+    }
+    wake_.notify_one();
+}
+
+void TileFetcher::Reload(const TileAddress& tile)
+{
+    {
+        const std::lock_guard lock(mutex_);
+        std::erase_if(jobs_, [&](const Job& job) { return !job.check && job.tile == tile; });
+        jobs_.push_front(Job{false, true, tile});
+    }
+    wake_.notify_one();
+}
+
+void TileFetcher::CancelPending()
+{
+    const std::lock_guard lock(mutex_);
+    std::erase_if(jobs_, [](const Job& job) { return !job.check; });
+}
+
+void TileFetcher::CheckService()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        jobs_.push_front(Job{true, false, {}});
+    }
+    wake_.notify_one();
+}
+
+int TileFetcher::PendingCount() const
+{
+    const std::lock_guard lock(mutex_);
+    const auto waiting = std::count_if(jobs_.begin(), jobs_.end(), [](const Job& job) { return !job.check; });
+    return int(waiting) + (inFlight_ ? 1 : 0);
+}
+
+void TileFetcher::Connect(MapRenderer& renderer, QWidget* view)
+{
+    connect(this, &TileFetcher::tileArrived, view,
+            [&renderer, view](int kind, int zoom, int column, int row, const QImage& image) {
+                if (renderer.TakeTile(TileAddress{kind, zoom, column, row}, image))
+                    view->update();
+            });
+}
+
+void TileFetcher::Run()
+{
+    for (;;) {
+        Job job;
+        TileFetchSettings settings;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+            if (stop_)
+                return;
+            job = jobs_.front();
+            jobs_.pop_front();
+            if (!job.check)
+                inFlight_ = job.tile;
+            settings = settings_;
+        }
+        if (job.check) {
+            const bool online = DownloadTestFile(settings, &stop_);
+            if (stop_)
+                return;
+            emit serviceChecked(online);
+        } else {
+            FetchTile(job, settings);
+            const std::lock_guard lock(mutex_);
+            inFlight_.reset();
+        }
+    }
+}
+
+void TileFetcher::FetchTile(const Job& job, const TileFetchSettings& settings)
+{
+    const TileAddress& tile = job.tile;
+    if (!job.forced && cache_.Has(tile)) {
+        const std::optional<QByteArray> bytes = cache_.Read(tile);
+        emit tileArrived(tile.kind, tile.zoom, tile.column, tile.row, bytes ? DecodeTileImage(*bytes) : QImage());
+        return;
+    }
+    const QString url = TilePaths::RequestUrl(settings.hosts, tile);
+    QImage image;
+    if (!url.isEmpty()) {
+        ++transfers_;
+        const FetchOutcome outcome = FetchUrl(url, settings, &stop_, TileCache::MaxTileBytes);
+        if (stop_)
+            return;
+        if (outcome.Completed() && outcome.httpCode == 200) {
+            image = DecodeTileImage(outcome.body);
+            if (!image.isNull())
+                cache_.Store(tile, outcome.body);
+        }
+    }
+    emit tileArrived(tile.kind, tile.zoom, tile.column, tile.row, image);
+}

@@ -1,0 +1,564 @@
+#include "mapviewer/view/MapRenderer.h"
+#include "mapviewer/view/TileCache.h"
+#include "mapviewer/view/TileFetcher.h"
+#include "mapviewer/view/TilePaths.h"
+#include "mapviewer/view/TileServiceCheck.h"
+#include "mapviewer/view/TileTable.h"
+
+#include "platform/MessageBoxes.h"
+
+#include "platform/PainterSurface.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int TileWaitMs = 15000;
+const QRgb TileGreen = qRgb(10, 200, 30);
+
+bool SafeFileLikeWrite(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("keep") == 4;
+}
+
+// --- Paths, keys, the table and the cache, without a network ---------------
+
+TEST(TilePathsTest, LandslidePathsCountTheRowFromTheSouth)
+{
+    struct Case {
+        int zoom, column, row;
+        const char* path;
+    };
+    const Case cases[] = {
+        {14, 14500, 6373, "/tiles_korva/jisuberi/EPSG_900913_14/056_039/014500_0010010.png"},
+        {15, 28817, 12802, "/tiles_korva/jisuberi/EPSG_900913_15/112_077/028817_019965.png"},
+        {10, 906, 404, "/tiles_korva/jisuberi/EPSG_900913_10/14_09/0906_0619.png"},
+        {5, 28, 12, "/tiles_korva/jisuberi/EPSG_900913_05/3_2/28_19.png"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TilePaths::LandslidePath(c.zoom, c.column, c.row), QString::fromLatin1(c.path)) << c.zoom;
+        EXPECT_EQ(TilePaths::RequestPath({5, c.zoom, c.column, c.row}), QString::fromLatin1(c.path));
+    }
+}
+
+TEST(TilePathsTest, KeysCachePathsAndRequestPathsOfEachKind)
+{
+    EXPECT_EQ(MapRenderer::TileKey(15, 28817, 12802), QStringLiteral("15012802028817"));
+    EXPECT_EQ(MapRenderer::TileCachePath(3, 15, 28817, 12802), QStringLiteral("_cache/Pho/15/28817/12802.jpg"));
+    const char* folders[] = {"Std", "Ltc", "Wht", "Pho", "Sml", "Glc"};
+    for (int kind = 0; kind < 6; ++kind) {
+        const QString ext = kind == 3 ? QStringLiteral("jpg") : QStringLiteral("png");
+        EXPECT_EQ(MapRenderer::TileCachePath(kind, 7, 113, 50),
+                  QStringLiteral("_cache/%1/7/113/50.%2").arg(QLatin1String(folders[kind]), ext));
+    }
+    // Any other kind behaves as the standard map.
+    EXPECT_EQ(MapRenderer::TileCachePath(9, 7, 113, 50), QStringLiteral("_cache/Std/7/113/50.png"));
+    EXPECT_EQ(TilePaths::RequestPath({0, 15, 28817, 12802}), QStringLiteral("/xyz/std/15/28817/12802.png"));
+    EXPECT_EQ(TilePaths::RequestPath({1, 15, 28817, 12802}), QStringLiteral("/xyz/pale/15/28817/12802.png"));
+    EXPECT_EQ(TilePaths::RequestPath({2, 15, 28817, 12802}), QStringLiteral("/xyz/blank/15/28817/12802.png"));
+    EXPECT_EQ(TilePaths::RequestPath({3, 15, 28817, 12802}), QStringLiteral("/xyz/ort/15/28817/12802.jpg"));
+    // The seamless-geology service takes the row before the column.
+    EXPECT_EQ(TilePaths::RequestPath({4, 15, 28817, 12802}),
+              QStringLiteral("/seamless/v2/api/1.2.1/tiles/15/12802/28817.png"));
+    // A service without an address is never asked.
+    EXPECT_TRUE(TilePaths::RequestUrl(TileHosts{}, {5, 15, 28817, 12802}).isEmpty());
+}
+
+TEST(TileTableTest, DropsTheTileUsedLongestAgo)
+{
+    TileTable table(3);
+    table.Insert(QStringLiteral("a"), QImage(1, 1, QImage::Format_RGB32));
+    table.Insert(QStringLiteral("b"), QImage());
+    table.Insert(QStringLiteral("c"), QImage());
+    ASSERT_NE(table.Find(QStringLiteral("a")), nullptr);
+    table.Insert(QStringLiteral("d"), QImage());
+    EXPECT_EQ(table.Size(), 3);
+    EXPECT_FALSE(table.Contains(QStringLiteral("b")));
+    EXPECT_TRUE(table.Contains(QStringLiteral("a")));
+    // An entry without picture is still an entry: it is not asked for again.
+    ASSERT_NE(table.Find(QStringLiteral("c")), nullptr);
+    EXPECT_TRUE(table.Find(QStringLiteral("c"))->isNull());
+    table.Insert(QStringLiteral("a"), QImage());
+    EXPECT_EQ(table.Size(), 3);
+    table.Clear();
+    EXPECT_EQ(table.Size(), 0);
+}
+
+TEST(TileGridTest, OnePaintAsksForABoundedGridWhateverTheScale)
+{
+    MapRenderer renderer;
+    renderer.zoomLevel = 15;
+    renderer.scale = 1.0;
+    const QRect client(0, 0, 512, 256);
+    const std::vector<TileAddress> grid = renderer.TileGrid(client);
+    // Every tile of the grid touches the window, and every window pixel is covered.
+    EXPECT_GE(grid.size(), 6u);
+    EXPECT_LE(grid.size(), 20u);
+    for (const double scale : {0.004, 0.01, 0.05}) {
+        renderer.scale = scale;
+        const auto small = renderer.TileGrid(QRect(0, 0, 3840, 2160));
+        EXPECT_LE(int(small.size()), MapRenderer::MaxTileGridSide * MapRenderer::MaxTileGridSide) << scale;
+        EXPECT_LE(int(small.size()), TileTable::DefaultCapacity);
+    }
+    EXPECT_TRUE(renderer.TileGrid(QRect()).empty());
+}
+
+TEST(TileCacheTest, ClearingDeletesBelowTheCacheAndNeverFollowsLinks)
+{
+    QTemporaryDir base;
+    const QString folder = base.filePath(QStringLiteral("user"));
+    const QString outside = base.filePath(QStringLiteral("outside"));
+    QDir().mkpath(outside);
+    ASSERT_TRUE(SafeFileLikeWrite(outside + QStringLiteral("/keep.txt")));
+    const TileCache cache(folder);
+    ASSERT_TRUE(cache.Store({3, 15, 28817, 12802}, QByteArray("jpeg")));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/_cache/Pho/15/28817/12802.jpg")));
+    ASSERT_TRUE(QFile::link(outside, cache.CacheRoot() + QStringLiteral("/Pho/15/linked")));
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("/keep.txt"), cache.CacheRoot() + QStringLiteral("/file-link")));
+    EXPECT_TRUE(cache.Clear());
+    EXPECT_TRUE(QDir(cache.CacheRoot()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    EXPECT_TRUE(QFileInfo::exists(outside + QStringLiteral("/keep.txt")));
+
+    // The cache folder itself a link: the link goes, what it points at stays.
+    QDir(cache.CacheRoot()).removeRecursively();
+    ASSERT_TRUE(QFile::link(outside, cache.CacheRoot()));
+    EXPECT_TRUE(cache.Clear());
+    EXPECT_FALSE(QFileInfo(cache.CacheRoot()).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(outside + QStringLiteral("/keep.txt")));
+    // Nothing there is nothing to clear.
+    EXPECT_TRUE(cache.Clear());
+}
+
+TEST(TileCacheTest, DecodingRefusesWhatIsNoTile)
+{
+    EXPECT_TRUE(DecodeTileImage(QByteArray()).isNull());
+    EXPECT_TRUE(DecodeTileImage(QByteArray("<html><body>maintenance</body></html>")).isNull());
+    QImage tile(256, 256, QImage::Format_RGB32);
+    tile.fill(TileGreen);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(tile.save(&buffer, "PNG"));
+    }
+    EXPECT_EQ(DecodeTileImage(png).pixel(5, 5), TileGreen);
+    EXPECT_TRUE(DecodeTileImage(png.left(png.size() / 2)).isNull());
+    // A header that claims 60000 x 60000 pixels is refused.
+    QByteArray huge = png;
+    const char side[4] = {0, 0, char(0xEA), 0x60};
+    huge.replace(16, 4, side, 4);
+    huge.replace(20, 4, side, 4);
+    EXPECT_TRUE(DecodeTileImage(huge).isNull());
+}
+
+
+// --- Against a local HTTPS server and proxy ---------------------------------
+
+// One process of the test server or proxy, ended with the test.
+class TileServerProcess {
+public:
+    explicit TileServerProcess(const QStringList& arguments)
+    {
+        process_.setProgram(QStringLiteral("python3"));
+        process_.setArguments(QStringList{QStringLiteral(TILE_TEST_SERVER)} + arguments +
+                              QStringList{QStringLiteral("--lifetime"), QStringLiteral("60")});
+        process_.setProcessChannelMode(QProcess::SeparateChannels);
+        process_.start();
+        if (WaitForLine(QStringLiteral("PORT ")))
+            port_ = lines_.filter(QStringLiteral("PORT ")).first().mid(5).toInt();
+    }
+    ~TileServerProcess()
+    {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+
+    int Port() const { return port_; }
+    QString Base(const QString& prefix) const
+    {
+        return QStringLiteral("https://127.0.0.1:%1/%2").arg(port_).arg(prefix);
+    }
+    // Waits, within a bound, for a line starting with `prefix`.
+    bool WaitForLine(const QString& prefix)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        for (;;) {
+            Take();
+            if (!lines_.filter(prefix).isEmpty())
+                return true;
+            const qint64 left = TileWaitMs - timer.elapsed();
+            if (left <= 0 || process_.state() == QProcess::NotRunning)
+                return false;
+            process_.waitForReadyRead(int(left));
+        }
+    }
+    QStringList Lines()
+    {
+        Take();
+        return lines_;
+    }
+
+private:
+    void Take()
+    {
+        while (process_.canReadLine())
+            lines_ << QString::fromUtf8(process_.readLine()).trimmed();
+    }
+
+    QProcess process_;
+    QStringList lines_;
+    int port_ = 0;
+};
+
+bool TileRun(const QString& program, const QStringList& arguments, const QString& folder)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// A certificate authority and a server certificate for 127.0.0.1 signed by it.
+bool MakeTestCa(const QString& folder, const QString& name)
+{
+    const QString openssl = QStringLiteral("openssl");
+    const QString ext = folder + QLatin1Char('/') + name + QStringLiteral(".ext");
+    QFile extFile(ext);
+    if (!extFile.open(QIODevice::WriteOnly) || extFile.write("subjectAltName=IP:127.0.0.1\n") <= 0)
+        return false;
+    extFile.close();
+    const auto f = [&](const char* suffix) { return name + QLatin1String(suffix); };
+    return TileRun(openssl,
+                   {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout",
+                    f("-ca.key"), "-out", f("-ca.pem"), "-days", "2", "-subj", "/CN=Tile test " + name},
+                   folder) &&
+           TileRun(openssl,
+                   {"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout",
+                    f("-server.key"), "-out", f("-server.csr"), "-subj", "/CN=127.0.0.1"},
+                   folder) &&
+           TileRun(openssl,
+                   {"x509", "-req", "-in", f("-server.csr"), "-CA", f("-ca.pem"), "-CAkey", f("-ca.key"),
+                    "-CAcreateserial", "-out", f("-server.pem"), "-days", "2", "-extfile", ext},
+                   folder);
+}
+
+// A renderer centred in tile (28817, 12802) of level 15 at scale 1.
+MapRenderer TileRenderer()
+{
+    MapRenderer renderer;
+    renderer.zoomLevel = 15;
+    renderer.scale = 1.0;
+    const LonLat middle = MapRenderer::TileToLonLat(28817.5, 12802.5, 15);
+    renderer.centreLon = middle.lon;
+    renderer.centreLat = middle.lat;
+    return renderer;
+}
+
+// That renderer with a fetcher that fills its table.
+struct TileRig {
+    TileRig(const QString& folder, const TileFetchSettings& settings)
+        : cache(folder), fetcher(cache, settings), renderer(TileRenderer())
+    {
+        renderer.tileFetcher = &fetcher;
+        fetcher.Connect(renderer, &view);
+    }
+
+    TileCache cache;
+    TileFetcher fetcher;
+    QWidget view;
+    MapRenderer renderer;
+};
+
+class TileServerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder_ = new QTemporaryDir;
+        const QString dir = folder_->path();
+        QImage tile(256, 256, QImage::Format_RGB32);
+        tile.fill(TileGreen);
+        ready_ = tile.save(dir + QStringLiteral("/tile.png"), "PNG") && MakeTestCa(dir, QStringLiteral("one")) &&
+                 MakeTestCa(dir, QStringLiteral("other"));
+        if (ready_)
+            server_ = new TileServerProcess(ServerArguments(QStringLiteral("one")));
+    }
+    static void TearDownTestSuite()
+    {
+        delete server_;
+        server_ = nullptr;
+        delete folder_;
+        folder_ = nullptr;
+    }
+    static QStringList ServerArguments(const QString& ca)
+    {
+        const QString dir = folder_->path() + QLatin1Char('/') + ca;
+        return {QStringLiteral("--cert"), dir + QStringLiteral("-server.pem"), QStringLiteral("--key"),
+                dir + QStringLiteral("-server.key"), QStringLiteral("--tile"), folder_->path() + QStringLiteral("/tile.png")};
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(ready_) << "the test CA or tile could not be made";
+        ASSERT_GT(server_->Port(), 0) << "the test server did not start";
+    }
+
+    // Settings against the test server under `prefix`, trusting the test CA.
+    static TileFetchSettings Settings(const QString& prefix, int port = 0)
+    {
+        TileFetchSettings settings;
+        const QString base =
+            QStringLiteral("https://127.0.0.1:%1/%2").arg(port ? port : server_->Port()).arg(prefix);
+        settings.hosts = TileHosts{base, base, base};
+        settings.caFile = folder_->path() + QStringLiteral("/one-ca.pem");
+        return settings;
+    }
+
+    static QImage Paint(MapRenderer& renderer)
+    {
+        QImage image(512, 256, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        PainterSurface surface(image);
+        renderer.DrawTileBackground(surface, QRect(0, 0, 512, 256));
+        return image;
+    }
+
+    // One tile through a fetcher of its own; what arrived.
+    static QImage FetchOne(const TileFetchSettings& settings, TileCache& cache, const TileAddress& tile)
+    {
+        TileFetcher fetcher(cache, settings);
+        QSignalSpy arrived(&fetcher, &TileFetcher::tileArrived);
+        fetcher.Request({tile});
+        if (!arrived.wait(TileWaitMs))
+            return QImage(1, 1, QImage::Format_Mono);  // never an answer: not a null image
+        return arrived.first().at(4).value<QImage>();
+    }
+
+    QTemporaryDir cacheFolder_;
+    static inline QTemporaryDir* folder_ = nullptr;
+    static inline TileServerProcess* server_ = nullptr;
+    static inline bool ready_ = false;
+};
+
+TEST_F(TileServerTest, TilesArriveAreCachedAndASecondPaintAsksNothing)
+{
+    TileRig rig(cacheFolder_.path(), Settings(QStringLiteral("ok")));
+    TileCache& cache = rig.cache;
+    TileFetcher& fetcher = rig.fetcher;
+    QWidget& view = rig.view;
+    MapRenderer& renderer = rig.renderer;
+
+    const std::vector<TileAddress> grid = renderer.TileGrid(QRect(0, 0, 512, 256));
+    const QImage first = Paint(renderer);
+    // Nothing was in the table: the paint drew black and queued the grid.
+    EXPECT_EQ(first.pixel(256, 128), qRgb(0, 0, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return renderer.tileTable.Size() == int(grid.size()); }, TileWaitMs));
+    EXPECT_EQ(fetcher.TransferCount(), int(grid.size()));
+    for (const TileAddress& tile : grid) {
+        EXPECT_TRUE(cache.Has(tile)) << tile.column << "," << tile.row;
+        const QImage* image = renderer.tileTable.Find(MapRenderer::TileKey(tile.zoom, tile.column, tile.row));
+        ASSERT_NE(image, nullptr);
+        EXPECT_FALSE(image->isNull());
+    }
+    EXPECT_TRUE(QFileInfo::exists(cacheFolder_.path() + QStringLiteral("/_cache/Std/15/28817/12802.png")));
+
+    const QImage second = Paint(renderer);
+    EXPECT_EQ(second.pixel(256, 128), TileGreen);
+    EXPECT_EQ(second.pixel(0, 0), TileGreen);
+    EXPECT_EQ(second.pixel(511, 255), TileGreen);
+    EXPECT_EQ(fetcher.PendingCount(), 0);
+    EXPECT_EQ(fetcher.TransferCount(), int(grid.size()));
+
+    // A new run reads the cache: the tiles come without a transfer.
+    TileFetcher again(cache, Settings(QStringLiteral("404")));
+    MapRenderer fresh = TileRenderer();
+    fresh.tileFetcher = &again;
+    again.Connect(fresh, &view);
+    Paint(fresh);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fresh.tileTable.Size() == int(grid.size()); }, TileWaitMs));
+    EXPECT_EQ(again.TransferCount(), 0);
+    EXPECT_EQ(Paint(fresh).pixel(256, 128), TileGreen);
+
+    // While the service is unreachable nothing is drawn, cached or not.
+    fresh.serviceReachable = false;
+    EXPECT_EQ(Paint(fresh).pixel(256, 128), qRgb(255, 255, 255));
+}
+
+TEST_F(TileServerTest, FailedRepliesCacheNothing)
+{
+    struct Case {
+        const char* what;
+        TileFetchSettings settings;
+    };
+    TileServerProcess otherCa(ServerArguments(QStringLiteral("other")));
+    ASSERT_GT(otherCa.Port(), 0);
+    const Case cases[] = {
+        {"404", Settings(QStringLiteral("404"))},
+        {"500 with a picture", Settings(QStringLiteral("500"))},
+        {"an HTML page answered 200", Settings(QStringLiteral("html"))},
+        {"https redirected to http", Settings(QStringLiteral("redir-http"))},
+        {"a certificate of another CA", Settings(QStringLiteral("ok"), otherCa.Port())},
+    };
+    const TileAddress tile{0, 15, 28817, 12802};
+    for (const Case& c : cases) {
+        TileCache cache(cacheFolder_.path());
+        const QImage image = FetchOne(c.settings, cache, tile);
+        EXPECT_TRUE(image.isNull()) << c.what;
+        EXPECT_FALSE(cache.Has(tile)) << c.what;
+        EXPECT_FALSE(QDir(cache.CacheRoot()).exists(QStringLiteral("Std/15/28817/12802.png"))) << c.what;
+    }
+    // The redirect to http is refused before anything is asked in the clear.
+    const FetchOutcome refused =
+        FetchUrl(Settings(QStringLiteral("redir-http")).hosts.standard + QStringLiteral("/x.png"),
+                 Settings(QStringLiteral("redir-http")));
+    EXPECT_EQ(refused.curlCode, int(CURLE_UNSUPPORTED_PROTOCOL)) << refused.errorText.toStdString();
+    EXPECT_TRUE(server_->Lines().filter(QStringLiteral("GET /ok/x.png")).isEmpty());
+    // A redirect that stays on https is followed.
+    TileCache cache(cacheFolder_.path());
+    EXPECT_EQ(FetchOne(Settings(QStringLiteral("redir-https")), cache, tile).pixel(3, 3), TileGreen);
+    EXPECT_TRUE(cache.Has(tile));
+}
+
+TEST_F(TileServerTest, AServerThatDoesNotAnswerLeavesTheCallerFree)
+{
+    TileCache cache(cacheFolder_.path());
+    QElapsedTimer timer;
+    timer.start();
+    {
+        TileFetcher fetcher(cache, Settings(QStringLiteral("hang")));
+        MapRenderer renderer = TileRenderer();
+        renderer.tileFetcher = &fetcher;
+        Paint(renderer);
+        Paint(renderer);
+        EXPECT_LT(timer.elapsed(), 2000);
+        EXPECT_GT(fetcher.PendingCount(), 0);
+        ASSERT_TRUE(server_->WaitForLine(QStringLiteral("GET /hang/")));
+        // Closing the view cuts the hanging transfer short.
+    }
+    EXPECT_LT(timer.elapsed(), 10000);
+    EXPECT_FALSE(cache.Has({0, 15, 28817, 12802}));
+}
+
+TEST_F(TileServerTest, ServiceCheckFetchesTheTestTile)
+{
+    // A proxy in the environment is not used while the proxy is off.
+    const bool hadProxy = qEnvironmentVariableIsSet("https_proxy");
+    const QByteArray oldProxy = qgetenv("https_proxy");
+    qputenv("https_proxy", "http://127.0.0.1:1");
+    EXPECT_TRUE(DownloadTestFile(Settings(QStringLiteral("ok"))));
+    if (hadProxy)
+        qputenv("https_proxy", oldProxy);
+    else
+        qunsetenv("https_proxy");
+    EXPECT_TRUE(server_->WaitForLine(QStringLiteral("GET /ok/xyz/std/15/28817/12802.png UA=TervMapViewer/2.02")));
+    EXPECT_FALSE(DownloadTestFile(Settings(QStringLiteral("404"))));
+    EXPECT_FALSE(DownloadTestFile(Settings(QStringLiteral("500"))));
+    // No service address: offline, nothing asked.
+    TileFetchSettings nowhere;
+    nowhere.hosts = TileHosts{QString(), QString(), QString()};
+    EXPECT_FALSE(DownloadTestFile(nowhere));
+    TileCache cache(cacheFolder_.path());
+    TileFetcher fetcher(cache, Settings(QStringLiteral("ok")));
+    QSignalSpy checked(&fetcher, &TileFetcher::serviceChecked);
+    fetcher.CheckService();
+    ASSERT_TRUE(checked.wait(TileWaitMs));
+    EXPECT_TRUE(checked.first().at(0).toBool());
+}
+
+TEST_F(TileServerTest, ThroughALocalConnectProxy)
+{
+    const TileAddress tile{0, 15, 28817, 12802};
+    {
+        TileServerProcess proxy({QStringLiteral("--proxy")});
+        ASSERT_GT(proxy.Port(), 0);
+        TileFetchSettings settings = Settings(QStringLiteral("ok"));
+        settings.proxy = TileProxy{true, "127.0.0.1", proxy.Port(), false, {}, {}};
+        TileCache cache(cacheFolder_.path());
+        EXPECT_EQ(FetchOne(settings, cache, tile).pixel(3, 3), TileGreen);
+        const QString target = QStringLiteral("TUNNEL CONNECT 127.0.0.1:%1 auth=none").arg(server_->Port());
+        EXPECT_TRUE(proxy.WaitForLine(target)) << proxy.Lines().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(DownloadTestFile(settings));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return proxy.Lines().filter(target).size() == 2; }, TileWaitMs));
+    }
+    {
+        TileServerProcess proxy({QStringLiteral("--proxy"), QStringLiteral("--auth"), QStringLiteral("ユーザ:p@ss:word")});
+        ASSERT_GT(proxy.Port(), 0);
+        TileFetchSettings settings = Settings(QStringLiteral("ok"));
+        // A colon in the password stays the password's: user and password go apart.
+        settings.proxy = TileProxy{true, "127.0.0.1", proxy.Port(), true, "ユーザ", "p@ss:word"};
+        EXPECT_TRUE(DownloadTestFile(settings));
+        EXPECT_TRUE(proxy.WaitForLine(QStringLiteral("auth=yes")));
+        // Without credentials, or with wrong ones, the proxy answers 407: offline.
+        settings.proxy.useAuth = false;
+        EXPECT_FALSE(DownloadTestFile(settings));
+        EXPECT_TRUE(proxy.WaitForLine(QStringLiteral("auth=none")));
+        settings.proxy.useAuth = true;
+        settings.proxy.password = "wrong";
+        EXPECT_FALSE(DownloadTestFile(settings));
+        EXPECT_TRUE(proxy.WaitForLine(QStringLiteral("auth=bad")));
+        QTemporaryDir empty;
+        TileCache cache(empty.path());
+        EXPECT_TRUE(FetchOne(settings, cache, tile).isNull());
+        EXPECT_FALSE(cache.Has(tile));
+    }
+}
+
+TEST_F(TileServerTest, ADoubleClickDownloadsACachedTileAgain)
+{
+    TileRig rig(cacheFolder_.path(), Settings(QStringLiteral("ok")));
+    TileCache& cache = rig.cache;
+    TileFetcher& fetcher = rig.fetcher;
+    MapRenderer& renderer = rig.renderer;
+    const QString key = MapRenderer::TileKey(15, 28817, 12802);
+    renderer.tileTable.Insert(key, QImage());
+    ASSERT_TRUE(cache.Store({0, 15, 28817, 12802}, QByteArray("stale")));
+    // The middle of the window lies on tile (28817, 12802).
+    renderer.ReloadTile(15, QRect(0, 0, 512, 256), 256, 128);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !renderer.tileTable.Find(key)->isNull(); }, TileWaitMs));
+    EXPECT_EQ(fetcher.TransferCount(), 1);
+    EXPECT_EQ(DecodeTileImage(*cache.Read({0, 15, 28817, 12802})).pixel(1, 1), TileGreen);
+    // A tile of the kind shown before the change is not taken.
+    EXPECT_FALSE(renderer.TakeTile({3, 15, 1, 1}, QImage(1, 1, QImage::Format_RGB32)));
+    EXPECT_FALSE(renderer.tileTable.Contains(MapRenderer::TileKey(15, 1, 1)));
+}
+
+TEST_F(TileServerTest, TheBackgroundCheckWarnsWhenOffline)
+{
+    QStringList shown;
+    MessageBoxes::SetHandler([&shown](QWidget*, const MessageBoxes::Box& box) {
+        shown << box.text;
+        return QMessageBox::Ok;
+    });
+    TileCache cache(cacheFolder_.path());
+    QWidget owner;
+    for (const bool reachable : {true, false}) {
+        shown.clear();
+        TileFetcher fetcher(cache, Settings(reachable ? QStringLiteral("ok") : QStringLiteral("404")));
+        std::optional<bool> answer;
+        CheckTileServiceInBackground(fetcher, &owner, [&answer](bool online) { answer = online; });
+        EXPECT_FALSE(answer.has_value());  // the caller does not wait
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, TileWaitMs));
+        EXPECT_EQ(*answer, reachable);
+        EXPECT_EQ(shown, reachable ? QStringList() : QStringList{QStringLiteral("国土地理院 OffLine")});
+    }
+    MessageBoxes::SetHandler({});
+}
+
+} // namespace
