@@ -364,6 +364,17 @@ TEST(ProxySettings, WithoutASecretServiceThePasswordLastsTheRunAndTheUserIsToldO
     const QStringList texts = boxes.Texts();
     EXPECT_EQ(texts.count(QStringLiteral("プロキシ サーバー設定を更新しました")), 2);
     EXPECT_EQ(texts.filter(QStringLiteral("このプログラムを終了するまで")).size(), 1) << texts.join('|').toStdString();
+
+    // The next run loads the settings without the password, and says why once.
+    auto nextStore = std::make_unique<FakeSecretStore>();
+    nextStore->service = false;
+    ProxySettings next(folder.path(), std::move(nextStore));
+    boxes.boxes.clear();
+    EXPECT_TRUE(next.LoadAtStart(nullptr));
+    EXPECT_TRUE(next.Config().useAuth);
+    EXPECT_TRUE(next.Config().passWord.empty());
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].text.contains(QStringLiteral("このプログラムを終了するまで")));
 }
 
 TEST(ProxySettings, AFailedSaveSaysSoAndTheDownloaderKeepsItsSettings)

@@ -20,12 +20,12 @@
 namespace {
 
 // Sets the flag for the scope of a change the dialog makes itself.
-class BusyScope {
+class ProxyBusyScope {
 public:
-    explicit BusyScope(bool& flag) : flag_(flag) { flag_ = true; }
-    ~BusyScope() { flag_ = false; }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
+    explicit ProxyBusyScope(bool& flag) : flag_(flag) { flag_ = true; }
+    ~ProxyBusyScope() { flag_ = false; }
+    ProxyBusyScope(const ProxyBusyScope&) = delete;
+    ProxyBusyScope& operator=(const ProxyBusyScope&) = delete;
 
 private:
     bool& flag_;
@@ -159,7 +159,7 @@ void FrmProxyConfig::ConfigureEdits()
 
 void FrmProxyConfig::FillControls()
 {
-    BusyScope busy(busy_);
+    ProxyBusyScope busy(busy_);
     useProxy_->setChecked(config_.useProxyServer);
     useAuth_->setChecked(config_.useAuth);
     useIe_->setChecked(config_.useIeProxy);
@@ -199,37 +199,20 @@ void FrmProxyConfig::ApplyEnabledStates()
         EnableUserGroup(useAuth_->isChecked());
 }
 
-void FrmProxyConfig::OnUseProxy()
+// Each click re-applies the enabled states for the new choice, unless the
+// dialog is changing its own controls.
+void FrmProxyConfig::OnChoiceClicked()
 {
     if (busy_)
         return;
-    BusyScope busy(busy_);
+    ProxyBusyScope busy(busy_);
     ApplyEnabledStates();
 }
 
-void FrmProxyConfig::OnUseIe()
-{
-    if (busy_)
-        return;
-    BusyScope busy(busy_);
-    ApplyEnabledStates();
-}
-
-void FrmProxyConfig::OnManual()
-{
-    if (busy_)
-        return;
-    BusyScope busy(busy_);
-    ApplyEnabledStates();
-}
-
-void FrmProxyConfig::OnUseAuth()
-{
-    if (busy_)
-        return;
-    BusyScope busy(busy_);
-    ApplyEnabledStates();
-}
+void FrmProxyConfig::OnUseProxy() { OnChoiceClicked(); }
+void FrmProxyConfig::OnUseIe() { OnChoiceClicked(); }
+void FrmProxyConfig::OnManual() { OnChoiceClicked(); }
+void FrmProxyConfig::OnUseAuth() { OnChoiceClicked(); }
 
 bool FrmProxyConfig::Refuse(const QString& text, CExpEdit* box)
 {

@@ -54,6 +54,7 @@ private:
     void OnManual();
     void OnUseAuth();
     void OnClickedOk();
+    void OnChoiceClicked();
     void ApplyEnabledStates();
     // Shows the message; the focus goes to `box` when one is given.
     bool Refuse(const QString& text, CExpEdit* box = nullptr);
