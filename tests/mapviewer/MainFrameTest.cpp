@@ -326,6 +326,15 @@ QByteArray PartsRequest(const char* mode)
 
 CChildView* FramePlanView(CMainFrame& frame) { return dynamic_cast<CChildView*>(frame.PlanView()); }
 
+// Starts the viewer and shows its frame at 1000 x 700 with the view and the pane in place.
+bool ShowPartsFrame(FrameViewer& viewer)
+{
+    if (!viewer.Start())
+        return false;
+    viewer.Frame().resize(1000, 700);
+    return QTest::qWaitForWindowExposed(&viewer.Frame()) && FramePlanView(viewer.Frame()) != nullptr;
+}
+
 QRect PaneCellRect(FrmLayerState& pane, int32_t col, int32_t row)
 {
     auto* table = pane.Grid().findChild<QTableView*>();
@@ -371,10 +380,8 @@ TEST(MainFrameTest, ARequestOpensWithThePlanViewAndTheLayerPaneFilled)
 TEST(MainFrameTest, UntickingARowInThePaneReloadsTheViewsPoints)
 {
     FrameViewer viewer(PartsRequest("Map"), QStringLiteral("現場A.hei"));
-    ASSERT_TRUE(viewer.Start());
+    ASSERT_TRUE(ShowPartsFrame(viewer));
     CMainFrame& frame = viewer.Frame();
-    frame.resize(1000, 700);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
     CChildView* view = FramePlanView(frame);
     ASSERT_NE(view, nullptr);
     std::vector<bool> reloadedFlags;
@@ -406,10 +413,8 @@ TEST(MainFrameTest, UntickingARowInThePaneReloadsTheViewsPoints)
 TEST(MainFrameTest, AWheelOnTheViewUpdatesTheCommandStates)
 {
     FrameViewer viewer(PartsRequest("Map"), QStringLiteral("現場A.hei"));
-    ASSERT_TRUE(viewer.Start());
+    ASSERT_TRUE(ShowPartsFrame(viewer));
     CMainFrame& frame = viewer.Frame();
-    frame.resize(1000, 700);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
     CChildView* view = FramePlanView(frame);
     ASSERT_NE(view, nullptr);
     auto wheel = [view](int delta) {
@@ -443,10 +448,8 @@ TEST(MainFrameTest, AWheelOnTheViewUpdatesTheCommandStates)
 TEST(MainFrameTest, TheFrameWithViewAndPaneIsDrawnWhole)
 {
     FrameViewer viewer(PartsRequest("Map"), QStringLiteral("現場A.hei"));
-    ASSERT_TRUE(viewer.Start());
+    ASSERT_TRUE(ShowPartsFrame(viewer));
     CMainFrame& frame = viewer.Frame();
-    frame.resize(1000, 700);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
     QApplication::processEvents();
     CChildView* view = FramePlanView(frame);
     ASSERT_NE(view, nullptr);
