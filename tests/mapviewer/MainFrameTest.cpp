@@ -1,5 +1,9 @@
 #include "mapviewer/app/CAboutDlg.h"
 #include "mapviewer/app/CTervMapViewerApp.h"
+#include "mapviewer/panes/FrmLayerState.h"
+#include "mapviewer/panes/FrmLayerStatePanel.h"
+#include "mapviewer/view/CChildView.h"
+#include "mapviewer/controls/CSpread7U.h"
 #include "platform/Cp932.h"
 #include "RecordedMessageBoxes.h"
 #include "WindowDriving.h"
@@ -15,6 +19,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QTableView>
+#include <QWheelEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -52,16 +58,16 @@ public:
         app.frameHooks.planFilePath = [this] { return planPath; };
         app.frameHooks.isModified = [this] { return modified; };
         app.frameHooks.resetModify = [this] { modified = false; };
-        app.frameHooks.setNotice = [this](const QString& text) { notice = text; };
     }
 
     bool Start() { return app.InitInstance(); }
     CMainFrame& Frame() { return *app.MainFrame(); }
+    FrmLayerState& Pane() { return static_cast<FrmLayerStatePanel*>(Frame().LayerPane())->Body(); }
+    QString Notice() { return Pane().NoticeText(); }
 
     QTemporaryDir folder;
     QString planPath;
     bool modified = false;
-    QString notice;
     CTervMapViewerApp app{folder.path()};
 };
 
@@ -236,7 +242,7 @@ TEST(MainFrameTest, FigureModeDisablesZoomBackgroundCacheAndShapefileOnly)
         EXPECT_EQ(viewer.app.mapMode, c.shapefile) << c.mode;
         EXPECT_EQ(frame.StatusText().left(12), QString::fromUtf8(c.status)) << c.mode;
         if (!c.viewMapMode) {
-            EXPECT_TRUE(viewer.notice.isEmpty()) << c.mode;
+            EXPECT_TRUE(viewer.Notice().isEmpty()) << c.mode;
         }
         // A caption double click takes the client area as the figure's reference in figure mode only.
         int taken = 0;
@@ -254,12 +260,18 @@ TEST(MainFrameTest, ZoomButtonsFollowTheLevel)
     ASSERT_TRUE(viewer.Start());
     CMainFrame& frame = viewer.Frame();
     QToolBar* bar = frame.StandardToolBar();
+    // A button is one wheel step of the view about its centre: the scale grows
+    // by a tenth and passes 1.5 into the next level.
+    frame.State().scale = 1.4;
     ClickFrameTool(frame, bar, FrameCommand::ZoomIn);
     EXPECT_EQ(frame.Renderer().zoomLevel, 13);
     EXPECT_EQ(frame.State().zoomLevel, 13);
+    EXPECT_NEAR(frame.State().scale, 0.77, 1E-9);
     ClickFrameTool(frame, bar, FrameCommand::ZoomOut);
-    ClickFrameTool(frame, bar, FrameCommand::ZoomOut);
-    EXPECT_EQ(frame.State().zoomLevel, 11);
+    EXPECT_EQ(frame.State().zoomLevel, 12);
+    EXPECT_NEAR(frame.State().scale, 1.386, 1E-9);
+    // The centre of the window keeps its place.
+    EXPECT_NEAR(frame.Renderer().centreLon, 139.75, 1E-9);
 
     struct LevelCase {
         int level;
@@ -273,13 +285,189 @@ TEST(MainFrameTest, ZoomButtonsFollowTheLevel)
         EXPECT_EQ(FrameToolButton(bar, FrameCommand::ZoomIn, frame)->isEnabled(), c.zoomIn) << c.level;
         EXPECT_EQ(FrameToolButton(bar, FrameCommand::ZoomOut, frame)->isEnabled(), c.zoomOut) << c.level;
     }
-    // A step that leaves the kept levels is not stored.
+    // Steps that leave the kept levels 4..16 are not stored, but the renderer's
+    // level they reached disables their button.
+    struct EdgeCase {
+        int level;
+        double scale;
+        FrameCommand command;
+        int reached;
+    };
+    for (const EdgeCase& c : {EdgeCase{16, 1.45, FrameCommand::ZoomIn, 17}, EdgeCase{4, 0.8, FrameCommand::ZoomOut, 3}}) {
+        frame.State().zoomLevel = frame.Renderer().zoomLevel = c.level;
+        frame.State().scale = c.scale;
+        frame.UpdateCommandStates();
+        ASSERT_TRUE(frame.Action(c.command)->isEnabled()) << c.level;
+        ClickFrameTool(frame, bar, c.command);
+        EXPECT_EQ(frame.State().zoomLevel, c.level);
+        EXPECT_EQ(frame.State().scale, c.scale);
+        EXPECT_EQ(frame.Renderer().zoomLevel, c.reached);
+        EXPECT_FALSE(FrameToolButton(bar, c.command, frame)->isEnabled()) << c.level;
+    }
+}
+
+// A request of two kinds, three points in all, for the view and the pane.
+QByteArray PartsRequest(const char* mode)
+{
+    const QString body =
+        QStringLiteral("<param><hostApp name=\"Tervix\" mode=\"%1\"/>"
+                       "<centerPos latY=\"35.5\" lonX=\"139.75\" scaleRate=\"0.8129\" level=\"12\" "
+                       "gsiClass=\"0\" jpRectNo=\"0\" baseJpProjNo=\"9\"/>"
+                       "<parts name=\"地盤傾斜計\" id=\"地盤傾斜計表1\" shape=\"4\" color=\"32BE32\"><points>"
+                       "<point name=\"表1\" latY=\"35.5\" lonX=\"139.75\" jpRectNo=\"0\" referType=\"1\" visible=\"1\"/>"
+                       "<point name=\"表2\" latY=\"35.51\" lonX=\"139.76\" jpRectNo=\"0\" referType=\"1\" visible=\"1\"/>"
+                       "</points></parts>"
+                       "<parts name=\"雨量計\" id=\"雨量計1\" shape=\"1\" color=\"FF0000\"><points>"
+                       "<point name=\"雨量計第一観測所\" latY=\"35.49\" lonX=\"139.74\" jpRectNo=\"0\" referType=\"1\" "
+                       "visible=\"1\"/></points></parts></param>")
+            .arg(QString::fromLatin1(mode));
+    return QByteArray("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n") + Cp932::Encode(body);
+}
+
+CChildView* FramePlanView(CMainFrame& frame) { return dynamic_cast<CChildView*>(frame.PlanView()); }
+
+// Starts the viewer and shows its frame at 1000 x 700 with the view and the pane in place.
+bool ShowPartsFrame(FrameViewer& viewer)
+{
+    if (!viewer.Start())
+        return false;
+    viewer.Frame().resize(1000, 700);
+    return QTest::qWaitForWindowExposed(&viewer.Frame()) && FramePlanView(viewer.Frame()) != nullptr;
+}
+
+QRect PaneCellRect(FrmLayerState& pane, int32_t col, int32_t row)
+{
+    auto* table = pane.Grid().findChild<QTableView*>();
+    return table->visualRect(table->model()->index(row - 1, col - 1));
+}
+
+TEST(MainFrameTest, ARequestOpensWithThePlanViewAndTheLayerPaneFilled)
+{
+    for (const char* mode : {"Map", "Figure"}) {
+        FrameViewer viewer(PartsRequest(mode), QStringLiteral("現場A.hei"));
+        ASSERT_TRUE(viewer.Start()) << mode;
+        CMainFrame& frame = viewer.Frame();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CChildView* view = FramePlanView(frame);
+        ASSERT_NE(view, nullptr) << mode;
+        EXPECT_EQ(frame.centralWidget(), view);
+        EXPECT_EQ(frame.findChild<QWidget*>(QStringLiteral("planViewPlaceholder")), nullptr);
+        EXPECT_TRUE(view->isVisible());
+        EXPECT_EQ(view->partsTable, &frame.Parts());
+        EXPECT_EQ(view->mapMode, std::string(mode) == "Map") << mode;
+        // One renderer: the frame's commands act on the view's.
+        EXPECT_EQ(&frame.Renderer(), &view->renderer);
+        EXPECT_EQ(view->renderer.zoomLevel, 12);
+        EXPECT_NEAR(view->renderer.centreLon, 139.75, 1E-9);
+
+        auto* pane = dynamic_cast<FrmLayerStatePanel*>(frame.LayerPane());
+        ASSERT_NE(pane, nullptr);
+        EXPECT_EQ(frame.dockWidgetArea(pane), Qt::BottomDockWidgetArea);
+        EXPECT_TRUE(pane->isVisible());
+        EXPECT_EQ(pane->Body().GetPartsTable(), &frame.Parts());
+        EXPECT_EQ(pane->Body().Grid().MaxRows(), 3) << mode;
+        QString name;
+        static_cast<SpreadGrid&>(pane->Body().Grid()).GetText(FrmLayerState::NameColumn, 3, name);
+        EXPECT_EQ(name, QStringLiteral("雨量計第一観測所"));
+        // Only the frame's own pane is docked at the bottom.
+        int bottomPanes = 0;
+        for (QDockWidget* dock : frame.findChildren<QDockWidget*>())
+            bottomPanes += frame.dockWidgetArea(dock) == Qt::BottomDockWidgetArea ? 1 : 0;
+        EXPECT_EQ(bottomPanes, 1);
+    }
+}
+
+TEST(MainFrameTest, UntickingARowInThePaneReloadsTheViewsPoints)
+{
+    FrameViewer viewer(PartsRequest("Map"), QStringLiteral("現場A.hei"));
+    ASSERT_TRUE(ShowPartsFrame(viewer));
+    CMainFrame& frame = viewer.Frame();
+    CChildView* view = FramePlanView(frame);
+    ASSERT_NE(view, nullptr);
+    std::vector<bool> reloadedFlags;
+    int paints = 0;
+    view->overlay.reload = [&](MapRenderer&, const PartsTable* parts) {
+        reloadedFlags.push_back(parts->at(0).GetPoints().at(1).IsVisible());
+    };
+    view->overlay.drawMarkers = [&](DrawSurface&, MapRenderer&, const PlanViewPaint&) { ++paints; };
+    QApplication::processEvents();
+    const int paintsBefore = paints;
+
+    FrmLayerState& pane = viewer.Pane();
+    auto* table = pane.Grid().findChild<QTableView*>();
+    const QRect cell = PaneCellRect(pane, FrmLayerState::ShownColumn, 2);
+    ASSERT_TRUE(table->viewport()->rect().contains(cell.center()));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+
+    EXPECT_FALSE(frame.Parts().at(0).GetPoints().at(1).IsVisible());
+    EXPECT_TRUE(frame.Parts().at(0).GetPoints().at(0).IsVisible());
+    // The view rebuilt its points from the table with the flag already off, then repainted.
+    EXPECT_EQ(reloadedFlags, std::vector<bool>{false});
+    QTRY_VERIFY(paints > paintsBefore);
+
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_TRUE(frame.Parts().at(0).GetPoints().at(1).IsVisible());
+    EXPECT_EQ(reloadedFlags, (std::vector<bool>{false, true}));
+}
+
+TEST(MainFrameTest, AWheelOnTheViewUpdatesTheCommandStates)
+{
+    FrameViewer viewer(PartsRequest("Map"), QStringLiteral("現場A.hei"));
+    ASSERT_TRUE(ShowPartsFrame(viewer));
+    CMainFrame& frame = viewer.Frame();
+    CChildView* view = FramePlanView(frame);
+    ASSERT_NE(view, nullptr);
+    auto wheel = [view](int delta) {
+        const QPointF at(view->width() / 2.0, view->height() / 2.0);
+        QWheelEvent event(at, view->mapToGlobal(at), {}, QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view, &event);
+    };
+    QToolButton* zoomIn = FrameToolButton(frame.StandardToolBar(), FrameCommand::ZoomIn, frame);
+    QToolButton* zoomOut = FrameToolButton(frame.StandardToolBar(), FrameCommand::ZoomOut, frame);
+
     frame.State().zoomLevel = 16;
+    frame.State().scale = 1.45;
     frame.UpdateCommandStates();
-    ClickFrameTool(frame, bar, FrameCommand::ZoomIn);
+    ASSERT_TRUE(zoomIn->isEnabled());
+    wheel(120);
+    EXPECT_EQ(frame.State().zoomLevel, 17);
+    EXPECT_FALSE(zoomIn->isEnabled());
+    EXPECT_TRUE(frame.StatusText().contains(QStringLiteral("ZoomLv:17")));
+    wheel(-120);
     EXPECT_EQ(frame.State().zoomLevel, 16);
-    EXPECT_EQ(frame.Renderer().zoomLevel, 17);
-    EXPECT_FALSE(frame.Action(FrameCommand::ZoomIn)->isEnabled());
+    EXPECT_TRUE(zoomIn->isEnabled());
+
+    frame.State().zoomLevel = 4;
+    frame.State().scale = 0.8;
+    wheel(-120); // to 3: dropped by the view, so nothing changes
+    EXPECT_EQ(frame.State().zoomLevel, 4);
+    EXPECT_TRUE(zoomOut->isEnabled());
+}
+
+TEST(MainFrameTest, TheFrameWithViewAndPaneIsDrawnWhole)
+{
+    FrameViewer viewer(PartsRequest("Map"), QStringLiteral("現場A.hei"));
+    ASSERT_TRUE(ShowPartsFrame(viewer));
+    CMainFrame& frame = viewer.Frame();
+    QApplication::processEvents();
+    CChildView* view = FramePlanView(frame);
+    ASSERT_NE(view, nullptr);
+    // The view fills the centre and the pane's notice box is whole.
+    EXPECT_GE(view->width(), 320);
+    EXPECT_GE(view->height(), 240);
+    EXPECT_GE(frame.LayerPane()->widget()->height(), viewer.Pane().sizeHint().height());
+
+    // Tab walks the pane's controls; the view takes focus by a click only.
+    QStringList chain;
+    for (QWidget* w = frame.nextInFocusChain(); w && w != &frame; w = w->nextInFocusChain())
+        if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus))
+            chain << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+    EXPECT_FALSE(chain.contains(QStringLiteral("planView")));
+    EXPECT_TRUE(chain.contains(QStringLiteral("SpreadView"))) << chain.join(QStringLiteral(", ")).toStdString();
+
+    if (const QString shots = qEnvironmentVariable("MAPVIEWER_FRAME_SHOT"); !shots.isEmpty())
+        frame.grab().save(QString(shots).replace(QStringLiteral(".png"), QStringLiteral("-view-pane.png")));
 }
 
 TEST(MainFrameTest, TogglesAndBackgroundKindsFromTheMenus)
@@ -292,13 +480,13 @@ TEST(MainFrameTest, TogglesAndBackgroundKindsFromTheMenus)
     EXPECT_FALSE(frame.Renderer().showNorthArrow);
     EXPECT_FALSE(frame.Action(FrameCommand::NorthArrow)->isChecked());
     ClickMenuItem(frame, "表示(&V)", "凡例");
-    EXPECT_FALSE(frame.showLegend);
+    EXPECT_FALSE(frame.Renderer().showLegend);
     ClickMenuItem(frame, "表示(&V)", "縮尺");
     EXPECT_FALSE(frame.Renderer().showScaleBar);
 
     ClickMenuItem(frame, "背景地図", "地すべり地形分布図");
     EXPECT_EQ(frame.BackgroundKind(), 5);
-    EXPECT_TRUE(viewer.notice.startsWith(QStringLiteral("この地すべり地形分布図は以下の著作物を使用しています。\n")));
+    EXPECT_TRUE(viewer.Notice().startsWith(QStringLiteral("この地すべり地形分布図は以下の著作物を使用しています。\n")));
     int checked = 0;
     for (int kind = 0; kind < BackgroundKindCount; ++kind)
         checked += frame.BackgroundAction(kind)->isChecked();
@@ -306,7 +494,7 @@ TEST(MainFrameTest, TogglesAndBackgroundKindsFromTheMenus)
     EXPECT_TRUE(frame.BackgroundAction(5)->isChecked());
     frame.OnMessage(FrameMessage::BackgroundKindChosen, 1);
     EXPECT_EQ(frame.BackgroundKind(), 1);
-    EXPECT_EQ(viewer.notice, QStringLiteral("この地図は国土地理院発行の地理院タイルを使用しています。 "
+    EXPECT_EQ(viewer.Notice(), QStringLiteral("この地図は国土地理院発行の地理院タイルを使用しています。 "
                                             "https://maps.gsi.go.jp/development/\nichiran.html"));
     EXPECT_EQ(BackgroundKindOfCommand(32781), UnknownBackgroundKind);
     EXPECT_TRUE(CMainFrame::NoticeOfKind(9999).isEmpty());

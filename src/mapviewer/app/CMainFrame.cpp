@@ -3,6 +3,7 @@
 #include "mapviewer/app/CAboutDlg.h"
 #include "mapviewer/app/CTervMapViewerApp.h"
 #include "mapviewer/app/PlanStart.h"
+#include "mapviewer/panes/FrmLayerState.h"
 #include "mapviewer/request/EasyProj4.h"
 #include "platform/MessageBoxes.h"
 
@@ -101,7 +102,7 @@ bool CMainFrame::Create()
     setCentralWidget(view_);
     setFocusProxy(view_);
     ResetView();
-    renderer_.serviceReachable = app_.online;
+    renderer_->serviceReachable = app_.online;
     // Step 5: the request, read and deleted; without it there is no frame.
     const EasyProj4 projection;
     const PlanStart start = ReadRequestAtStart(
@@ -123,6 +124,8 @@ bool CMainFrame::Create()
     }
     // Step 6: the view's parts and the map-mode flag.
     viewMapMode_ = modeText_ == "Map";
+    if (hooks_.setViewParts)
+        hooks_.setViewParts(&parts_, viewMapMode_);
     // Steps 7 to 9: toolbars, status bar and the fixed panes.
     BuildToolBars();
     BuildStatusBar();
@@ -139,18 +142,16 @@ bool CMainFrame::Create()
 
 void CMainFrame::ResetView()
 {
-    planState_.latitude = {38, 15, 20.66};
-    planState_.longitude = {137, 46, 37.0};
-    planState_.zoomLevel = renderer_.zoomLevel = 5;
-    planState_.scale = renderer_.scale = 0.8128668946369415;
+    planState_.SetDefaultView();
+    renderer_->TakeZoom(planState_.zoomLevel, planState_.scale);
 }
 
 void CMainFrame::ApplyStoredCentre()
 {
-    renderer_.centreLat = JoinDegrees(planState_.latitude);
-    renderer_.centreLon = JoinDegrees(planState_.longitude);
-    renderer_.zoomLevel = planState_.zoomLevel;
-    renderer_.scale = planState_.scale;
+    renderer_->centreLat = JoinDegrees(planState_.latitude);
+    renderer_->centreLon = JoinDegrees(planState_.longitude);
+    renderer_->zoomLevel = planState_.zoomLevel;
+    renderer_->scale = planState_.scale;
 }
 
 QAction* CMainFrame::MakeAction(FrameCommand command, const QString& text)
@@ -270,8 +271,14 @@ void CMainFrame::BuildPanes()
     chooserPane_->widget()->setFixedHeight(30);
     commandPane_ = makePane(QStringLiteral("平面図設定"), 315, {165, 600}, Qt::LeftDockWidgetArea);
     commandPane_->widget()->setMinimumWidth(165);
-    layerPane_ = makePane(QStringLiteral("計器一覧"), 310, {475, 140}, Qt::BottomDockWidgetArea);
-    layerPane_->widget()->setMinimumHeight(140);
+    if (layerPane_) {
+        // A pane of its own sets its caption, features and size.
+        addDockWidget(Qt::BottomDockWidgetArea, layerPane_);
+        resizeDocks({layerPane_}, {layerPane_->sizeHint().height()}, Qt::Vertical);
+    } else {
+        layerPane_ = makePane(QStringLiteral("計器一覧"), 310, {475, 140}, Qt::BottomDockWidgetArea);
+        layerPane_->widget()->setMinimumHeight(140);
+    }
 }
 
 namespace {
@@ -288,10 +295,15 @@ void ReplaceBody(QDockWidget* pane, QWidget* body)
 
 } // namespace
 
-void CMainFrame::SetPlanView(QWidget* view)
+void CMainFrame::SetPlanView(QWidget* view, MapRenderer* renderer)
 {
     if (!view || view == view_)
         return;
+    if (renderer) {
+        // The view's renderer is the one: it takes over what the frame set so far.
+        *renderer = *renderer_;
+        renderer_ = renderer;
+    }
     QWidget* old = view_;
     view_ = view;
     if (centralWidget() == old) {
@@ -304,6 +316,14 @@ void CMainFrame::SetPlanView(QWidget* view)
 
 void CMainFrame::SetCommandPanel(QWidget* body) { ReplaceBody(commandPane_, body); }
 void CMainFrame::SetLayerPane(QWidget* body) { ReplaceBody(layerPane_, body); }
+
+void CMainFrame::SetLayerPanePanel(QDockWidget* pane)
+{
+    if (!pane || layerPane_)
+        return;
+    pane->setParent(this);
+    layerPane_ = pane;
+}
 void CMainFrame::SetChooserBar(QWidget* body) { ReplaceBody(chooserPane_, body); }
 
 QAction* CMainFrame::Action(FrameCommand command) const { return actions_.value(int(command), nullptr); }
@@ -322,9 +342,9 @@ bool CMainFrame::IsCommandEnabled(FrameCommand command) const
     case FrameCommand::ShapefileOutput:
         return app_.mapMode;
     case FrameCommand::ZoomIn:
-        return view && viewMapMode_ && renderer_.zoomLevel <= 16;
+        return view && viewMapMode_ && renderer_->zoomLevel <= 16;
     case FrameCommand::ZoomOut:
-        return view && viewMapMode_ && renderer_.zoomLevel > 3;
+        return view && viewMapMode_ && renderer_->zoomLevel > 3;
     case FrameCommand::StandardMap:
     case FrameCommand::PaleMap:
     case FrameCommand::BlankMap:
@@ -342,13 +362,13 @@ bool CMainFrame::IsCommandChecked(FrameCommand command) const
 {
     switch (command) {
     case FrameCommand::NorthArrow:
-        return renderer_.showNorthArrow;
+        return renderer_->showNorthArrow;
     case FrameCommand::ScaleBar:
-        return renderer_.showScaleBar;
+        return renderer_->showScaleBar;
     case FrameCommand::Legend:
-        return showLegend;
+        return renderer_->showLegend;
     case FrameCommand::UnitLength:
-        return showUnitLength;
+        return renderer_->showUnitLength;
     case FrameCommand::StatusBar:
         return statusBar()->isVisible();
     default: {
@@ -378,7 +398,7 @@ QString CMainFrame::StatusText() const
         return {};
     return QStringLiteral("緯度:") + Fixed6(JoinDegrees(planState_.latitude)) + QStringLiteral(" 経度:") +
            Fixed6(JoinDegrees(planState_.longitude)) + QStringLiteral(" ZoomLv:") +
-           QString::number(renderer_.zoomLevel) + QStringLiteral(" Scale:") + Fixed6(renderer_.scale);
+           QString::number(renderer_->zoomLevel) + QStringLiteral(" Scale:") + Fixed6(renderer_->scale);
 }
 
 void CMainFrame::OnCommand(FrameCommand command)
@@ -408,19 +428,19 @@ void CMainFrame::OnCommand(FrameCommand command)
         FitWhole();
         break;
     case FrameCommand::NorthArrow:
-        renderer_.showNorthArrow = !renderer_.showNorthArrow;
+        renderer_->showNorthArrow = !renderer_->showNorthArrow;
         OnMessage(FrameMessage::Redraw);
         break;
     case FrameCommand::ScaleBar:
-        renderer_.showScaleBar = !renderer_.showScaleBar;
+        renderer_->showScaleBar = !renderer_->showScaleBar;
         OnMessage(FrameMessage::Redraw);
         break;
     case FrameCommand::Legend:
-        showLegend = !showLegend;
+        renderer_->showLegend = !renderer_->showLegend;
         OnMessage(FrameMessage::Redraw);
         break;
     case FrameCommand::UnitLength:
-        showUnitLength = !showUnitLength;
+        renderer_->showUnitLength = !renderer_->showUnitLength;
         OnMessage(FrameMessage::Redraw);
         break;
     case FrameCommand::ClearCache:
@@ -576,18 +596,7 @@ void CMainFrame::SetBackgroundKind(int kind)
 
 QString CMainFrame::NoticeOfKind(int kind)
 {
-    if (kind >= 0 && kind <= 3) {
-        QString address = QString::fromLatin1(ListPageAddress);
-        address.insert(address.lastIndexOf(QLatin1Char('/')) + 1, QLatin1Char('\n'));
-        return QStringLiteral("この地図は国土地理院発行の地理院タイルを使用しています。 ") + address;
-    }
-    if (kind == 4)
-        return QStringLiteral("このシームレス地質図は以下の著作物を使用しています。\n"
-                              "産業技術総合研究所地質調査総合センター 20万分の1日本シームレス地質図");
-    if (kind == 5)
-        return QStringLiteral("この地すべり地形分布図は以下の著作物を使用しています。\n"
-                              "(独)防災科学技術研究所 地すべり地形分布図データベース");
-    return {};
+    return FrmLayerState::NoticeForKind(kind, QString::fromLatin1(ListPageAddress));
 }
 
 void CMainFrame::OpenListPage()
@@ -602,16 +611,17 @@ void CMainFrame::OpenListPage()
 
 void CMainFrame::Zoom(int step)
 {
-    renderer_.zoomLevel = planState_.zoomLevel;
-    renderer_.scale = planState_.scale;
-    const QPoint about = view_ ? view_->rect().center() : QPoint();
+    renderer_->zoomLevel = planState_.zoomLevel;
+    renderer_->scale = planState_.scale;
+    // The middle of the window, as the view's own wheel takes it.
+    const QPoint about = view_ ? QPoint(view_->width() / 2, view_->height() / 2) : QPoint();
     if (hooks_.wheelZoom)
-        hooks_.wheelZoom(renderer_, step, about);
+        hooks_.wheelZoom(*renderer_, step, about);
     else
-        renderer_.zoomLevel = std::clamp(renderer_.zoomLevel + step, 0, MaxTileLevel);
-    if (renderer_.zoomLevel >= ZoomKeepLow && renderer_.zoomLevel <= ZoomKeepHigh) {
-        planState_.zoomLevel = renderer_.zoomLevel;
-        planState_.scale = renderer_.scale;
+        renderer_->zoomLevel = std::clamp(renderer_->zoomLevel + step, 0, MaxTileLevel);
+    if (renderer_->zoomLevel >= ZoomKeepLow && renderer_->zoomLevel <= ZoomKeepHigh) {
+        planState_.zoomLevel = renderer_->zoomLevel;
+        planState_.scale = renderer_->scale;
         ReloadPoints();
     }
 }
@@ -621,10 +631,10 @@ void CMainFrame::FitWhole()
     if (!view_)
         return;
     if (hooks_.fitToPoints)
-        hooks_.fitToPoints(renderer_);
-    planState_.zoomLevel = renderer_.zoomLevel;
-    planState_.scale = renderer_.scale;
-    planState_.SetCentre(renderer_.centreLat, renderer_.centreLon);
+        hooks_.fitToPoints(*renderer_);
+    planState_.zoomLevel = renderer_->zoomLevel;
+    planState_.scale = renderer_->scale;
+    planState_.SetCentre(renderer_->centreLat, renderer_->centreLon);
     ReloadPoints();
 }
 
@@ -665,7 +675,7 @@ void CMainFrame::ProxySettings()
     }
     hooks_.proxySettings(this);
     app_.online = app_.IsTileServiceOnline();
-    renderer_.serviceReachable = app_.online;
+    renderer_->serviceReachable = app_.online;
     Redraw();
 }
 
@@ -757,6 +767,8 @@ void CMainFrame::FinishPlanOpening()
     if (centreJpRectNo_ > 0 && hooks_.convertCaseCoordinates)
         hooks_.convertCaseCoordinates(centreJpRectNo_);
     viewMapMode_ = modeText_ == "Map";
+    if (hooks_.setViewParts)
+        hooks_.setViewParts(&parts_, viewMapMode_);
     if (!viewMapMode_ && hooks_.setNotice)
         hooks_.setNotice(QString());
     UpdateSiteLabel();

@@ -46,6 +46,8 @@ struct MainFrameHooks {
     std::function<void(QWidget* owner)> mouseUseHelp;
 
     // The plan view.
+    // The request's parts and the map-mode flag, once read.
+    std::function<void(PartsTable*, bool mapMode)> setViewParts;
     std::function<void()> redraw;
     std::function<void()> reloadPoints;
     std::function<void(MapRenderer&)> fitToPoints;
@@ -90,9 +92,12 @@ public:
 
     // The bodies of the view and the panes; until they are set each is an empty
     // placeholder.
-    void SetPlanView(QWidget* view);
+    // With a renderer, the frame's commands act on the view's renderer from then on.
+    void SetPlanView(QWidget* view, MapRenderer* renderer = nullptr);
     void SetCommandPanel(QWidget* body);
     void SetLayerPane(QWidget* body);
+    // A pane of its own, docked at the bottom in place of the frame's; before Create.
+    void SetLayerPanePanel(QDockWidget* pane);
     void SetChooserBar(QWidget* body);
     QWidget* PlanView() const { return view_; }
     // Filled by whoever connects the view and the panes before Create.
@@ -117,7 +122,7 @@ public:
 
     PartsTable& Parts() { return parts_; }
     PlanState& State() { return planState_; }
-    MapRenderer& Renderer() { return renderer_; }
+    MapRenderer& Renderer() { return *renderer_; }
     const std::string& ModeText() const { return modeText_; }
     int BackgroundKind() const { return backgroundKind_; }
     int BaseJpProjNo() const { return baseJpProjNo_; }
@@ -131,11 +136,6 @@ public:
     QDockWidget* CommandPane() const { return commandPane_; }
     QDockWidget* LayerPane() const { return layerPane_; }
     QDockWidget* ChooserPane() const { return chooserPane_; }
-
-    // The display switches of the plan view: 方位 and 縮尺 live in the
-    // renderer, 凡例 and 単位長さ here.
-    bool showLegend = true;
-    bool showUnitLength = false;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -169,7 +169,9 @@ private:
     MainFrameHooks hooks_;
     PartsTable parts_;
     PlanState planState_{parts_};
-    MapRenderer renderer_;
+    MapRenderer ownRenderer_;
+    // The plan view's renderer once the view is set, the frame's own until then.
+    MapRenderer* renderer_ = &ownRenderer_;
     CPrmSave ownSave_;
     std::unique_ptr<PlanFile::Body> emptyBody_;
     QHash<int, QAction*> actions_;

@@ -1,5 +1,6 @@
 #include "mapviewer/app/CTervMapViewerApp.h"
 
+#include "mapviewer/app/PlanViewConnection.h"
 #include "mapviewer/request/RequestParser.h"
 
 #include <QDir>
@@ -27,6 +28,7 @@ bool CTervMapViewerApp::InitInstance()
     online = IsTileServiceOnline();
 
     frame_ = std::make_unique<CMainFrame>(*this, frameHooks);
+    ConnectPlanViewAndPanes(*frame_);
     if (connectFrame)
         connectFrame(*frame_);
     if (!frame_->Create()) {

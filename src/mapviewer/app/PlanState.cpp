@@ -10,6 +10,14 @@ QString HiddenPointKey(const PartsRecord& part, const PointRecord& point)
     return Cp932::Decode(QByteArrayView(part.GetName())) + Cp932::Decode(QByteArrayView(point.GetName()));
 }
 
+void PlanState::SetDefaultView()
+{
+    latitude = {38, 15, 20.66};
+    longitude = {137, 46, 37.0};
+    zoomLevel = 5;
+    scale = 0.8128668946369415;
+}
+
 void PlanState::SetCentre(double latitudeDegrees, double longitudeDegrees)
 {
     latitude = SplitDegrees(latitudeDegrees);

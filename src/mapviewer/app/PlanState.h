@@ -21,6 +21,8 @@ public:
     DegreesMinutesSeconds latitude;
     DegreesMinutesSeconds longitude;
 
+    // The plan view's default position: level 5 over central Japan.
+    void SetDefaultView();
     void SetCentre(double latitudeDegrees, double longitudeDegrees);
     void StorePlanState(CPrmSave& save) const;
     void RestorePlanState(const CPrmSave& save);

@@ -53,10 +53,7 @@ void CChildView::SetFigureZoom(double factor)
 
 void CChildView::ResetView()
 {
-    stored_.latitude = {38, 15, 20.66};
-    stored_.longitude = {137, 46, 37.0};
-    stored_.zoomLevel = 5;
-    stored_.scale = 0.8128668946369415;
+    stored_.SetDefaultView();
     renderer.zoomLevel = stored_.zoomLevel;
     renderer.scale = stored_.scale;
     update();
@@ -330,6 +327,8 @@ void CChildView::wheelEvent(QWheelEvent* event)
     if (!mapMode) {
         SetFigureZoom(figureZoom_ * (step > 0 ? 1.1 : 0.9));
         update();
+        if (zoomed)
+            zoomed();
         return;
     }
     renderer.clientRect = rect();
@@ -350,4 +349,6 @@ void CChildView::wheelEvent(QWheelEvent* event)
     stored_.zoomLevel = renderer.zoomLevel;
     stored_.scale = renderer.scale;
     update();
+    if (zoomed)
+        zoomed();
 }

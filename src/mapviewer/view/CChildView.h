@@ -60,6 +60,8 @@ public:
     // The plan document's stage, when there is one; not owned.
     PlanViewStage* stage = nullptr;
     PlanViewOverlay overlay;
+    // After a wheel step was taken, so that the frame's zoom commands follow.
+    std::function<void()> zoomed;
 
     double FigureZoom() const { return figureZoom_; }
     // Held to 0.1..1000.
