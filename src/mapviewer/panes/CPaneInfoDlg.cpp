@@ -1,6 +1,7 @@
 #include "mapviewer/panes/CPaneInfoDlg.h"
 
 #include "mapviewer/controls/CExpButton.h"
+#include "mapviewer/panes/PaneDialogUnits.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -9,18 +10,9 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <array>
 
 namespace {
-
-// The bar was laid out in dialog units of its font: a quarter of the average
-// character width across, an eighth of the line height down.
-struct InfoBarUnits {
-    explicit InfoBarUnits(const QFontMetrics& metrics) : across(metrics.averageCharWidth()), down(metrics.height()) {}
-    int X(int units) const { return units * across / 4; }
-    int Y(int units) const { return units * down / 8; }
-    int across;
-    int down;
-};
 
 const std::array<const char16_t*, CPaneInfoDlg::ListedKindCount> InfoBarKinds{
     u"標準地図", u"淡色地図", u"白地図", u"航空写真", u"シームレス地質図"};
@@ -112,7 +104,7 @@ void CPaneInfoDlg::SetSiteLabel(const QString& text) { siteLabel_->setText(text)
 void CPaneInfoDlg::LayOut()
 {
     const QFontMetrics metrics = fontMetrics();
-    const InfoBarUnits units(metrics);
+    const PaneDialogUnits units(metrics);
     const int line = metrics.height();
     siteLabel_->setGeometry(InfoBarFit(units.X(7), units.Y(5), units.X(218), std::max(units.Y(10), line)));
     // Texts the font makes wider than their place keep their whole width.

@@ -1,6 +1,7 @@
 #include "mapviewer/panes/FrmFlowChartBody.h"
 
 #include "mapviewer/controls/CExpButton.h"
+#include "mapviewer/panes/PaneDialogUnits.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -9,16 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-// The panel was laid out in dialog units of its font: a quarter of the average
-// character width across, an eighth of the line height down.
-struct FlowChartUnits {
-    explicit FlowChartUnits(const QFontMetrics& metrics) : across(metrics.averageCharWidth()), down(metrics.height()) {}
-    int X(int units) const { return units * across / 4; }
-    int Y(int units) const { return units * down / 8; }
-    int across;
-    int down;
-};
 
 struct FlowChartStep {
     FrmFlowChartBody::Control control;
@@ -106,7 +97,7 @@ void FrmFlowChartBody::ApplyLook()
 
 void FrmFlowChartBody::LayOut()
 {
-    const FlowChartUnits units(fontMetrics());
+    const PaneDialogUnits units(fontMetrics());
     // A text the font makes wider than the button widens every button, and the
     // group round the two exports with them, so that no step is cut short.
     int width = units.X(FlowChartButtonWidth);
