@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDockWidget>
+
+class FrmFlowChartBody;
+
+// The dockable pane "平面図設定" that holds the command panel. The frame docks
+// it at the left; it can be resized, but neither floated, closed nor hidden
+// by the user, and it offers no context menu.
+class FrmFlowChartPanel : public QDockWidget {
+    Q_OBJECT
+public:
+    static constexpr int PaneId = 315;
+
+    explicit FrmFlowChartPanel(QWidget* parent = nullptr);
+    ~FrmFlowChartPanel() override;
+
+    FrmFlowChartBody& Body() const { return *body_; }
+
+    // 165 x 600 when first docked, wider where the font needs it.
+    QSize sizeHint() const override;
+
+private:
+    FrmFlowChartBody* body_ = nullptr;
+};
