@@ -63,7 +63,6 @@ public:
         };
         hooks.selectChooserKind = [this](int kind) { chooser->SelectKind(kind); };
         hooks.setSiteLabel = [this](const QString& text) { chooser->SetSiteLabel(text); };
-        hooks.setNotice = [this](const QString& text) { layer->SetNoticeText(text); };
     }
 
     bool Start()
@@ -76,7 +75,9 @@ public:
         chooser->SetSendMessage(send);
         frame.SetCommandPanel(panel);
         frame.SetChooserBar(chooser);
-        frame.SetLayerPane(layer);
+        // The layer pane is the program's own, docked by its composition.
+        layer = frame.LayerPane()->findChild<FrmLayerState*>();
+        EXPECT_NE(layer, nullptr);
         frame.resize(1000, 700);
         frame.show();
         return QTest::qWaitForWindowExposed(&frame);
@@ -87,7 +88,7 @@ public:
     // Made before the frame, as the frame's hooks reach them while it opens the plan.
     FrmFlowChartBody* panel = new FrmFlowChartBody;
     CPaneInfoDlg* chooser = new CPaneInfoDlg(true);
-    FrmLayerState* layer = new FrmLayerState;
+    FrmLayerState* layer = nullptr;
     CTervMapViewerApp app{folder.path()};
 };
 

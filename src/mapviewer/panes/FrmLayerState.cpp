@@ -1,6 +1,7 @@
 #include "mapviewer/panes/FrmLayerState.h"
 
 #include "mapviewer/controls/CSpread7U.h"
+#include "mapviewer/panes/PaneDialogUnits.h"
 #include "mapviewer/request/GeoPoint.h"
 #include "mapviewer/request/TextCodePage.h"
 
@@ -14,21 +15,6 @@
 #include <array>
 
 namespace {
-
-// The body was laid out in dialog units of its font: a quarter of the average
-// character width across, an eighth of the line height down.
-struct LayerPaneUnits {
-    explicit LayerPaneUnits(const QFontMetrics& metrics)
-        : across(metrics.averageCharWidth()), down(metrics.height())
-    {
-    }
-    QRect Rect(int x, int y, int width, int height) const
-    {
-        return {x * across / 4, y * down / 8, width * across / 4, height * down / 8};
-    }
-    int across;
-    int down;
-};
 
 const QString InitialNotice = QStringLiteral("この地図は国土地理院発行の地理院タイル『標準地図』を使用しています。");
 
@@ -86,7 +72,7 @@ std::string CoordinateText(double value)
 
 FrmLayerState::FrmLayerState(QWidget* parent) : QWidget(parent)
 {
-    const LayerPaneUnits units(fontMetrics());
+    const PaneDialogUnits units(fontMetrics());
     designSize_ = units.Rect(0, 0, 551, 134).size();
     resize(designSize_);
 
