@@ -10,6 +10,8 @@
 #include "instruments/pipestrain/DistModule.h"
 #include "instruments/timeseries/ExpandGaugeRecord.h"
 #include "instruments/timeseries/ExpandModule.h"
+#include "instruments/timeseries/GpsModule.h"
+#include "instruments/timeseries/TiltModule.h"
 #include "mapviewer/request/InstrumentKindNames.h"
 #include "platform/RecordingSurface.h"
 
@@ -172,6 +174,8 @@ protected:
         InclinoModule::InclinoRecords.clear();
         DistModule::DistGauges.clear();
         ExpandGauges.clear();
+        TiltGauges.clear();
+        GpsGauges.clear();
     }
 
     QTemporaryDir dir;
@@ -293,6 +297,98 @@ TEST_F(PerDateDataTest, ExtensometersInEveryVersionGiveTheTimeChartsChangeSinceT
     }
 }
 
+TEST_F(PerDateDataTest, TiltmetersInEveryVersionGiveTheChangeOfBothTiltsInSecondsWithTheCoefficient)
+{
+    struct Case {
+        int16_t valueMode;
+        std::vector<std::pair<double, double>> readings;
+        // By hand, N-S and E-W since day 10 at days 10, 20, 30, with the coefficient 0.5.
+        std::vector<std::pair<double, double>> byHand;
+    };
+    const std::vector<Case> cases = {
+        {1, {{5, 1}, {6, 2}, {10, -2}, {4, 8}}, {{0, 0}, {2, -2}, {-1, 3}}},
+        {0, {{5, 1}, {6, 2}, {4, -4}, {-6, 10}}, {{0, 0}, {2, -2}, {-1, 3}}},
+    };
+    for (const Case& c : cases) {
+        for (const QString& version : SeriesVersions) {
+            const std::string where = version.toStdString() + " mode " + std::to_string(c.valueMode);
+            TiltGaugeRecord record;
+            record.Header.Name = QStringLiteral("傾1");
+            record.Header.ValueMode = c.valueMode;
+            record.Coef = 0.5;
+            record.LoadedFlg = true;
+            for (size_t i = 0; i < c.readings.size(); ++i)
+                record.Points.push_back({FirstDay + 10.0 * double(i), c.readings[i].first, c.readings[i].second, {}});
+            record.PointCount = int32_t(c.readings.size());
+            record.Points.push_back({});
+            TiltGauges = {record};
+            const QString path = WriteDataFile(dir.path(), "傾1.tlt", KindTilt, version, [](BinaryWriter& w, const QString& v) {
+                return TiltModule::WriteTiltRecord(w, 0, v);
+            });
+            TiltGauges.clear();
+
+            PerDateDates between;
+            between.baseDate = FirstDay + 10;
+            between.activeDate = FirstDay + 20;
+            QStringList refusals;
+            const auto data = PerDateData::Load(EngineKind::Tilt, {Instrument("傾1", path)}, between, refusals);
+            ASSERT_TRUE(data);
+            EXPECT_TRUE(refusals.isEmpty()) << refusals.join('\n').toStdString();
+            ASSERT_EQ(data->ActiveCount(), 1);
+            std::vector<Expected> fromBase;
+            std::vector<double> dates;
+            for (size_t k = 0; k < c.byHand.size(); ++k) {
+                fromBase.push_back({c.byHand[k].first, c.byHand[k].second});
+                dates.push_back(FirstDay + 10.0 * double(k + 1));
+            }
+            ExpectItem(data->Items()[0], fromBase, dates, 1, false, where);
+        }
+    }
+}
+
+TEST_F(PerDateDataTest, GpsStationsMoveInMetresFromTheirPositionAtTheBaseDate)
+{
+    GpsGaugeRecord record;
+    record.Header.Name = QStringLiteral("G1");
+    record.Coef = 1000.0; // the charts' unit, not the map's
+    record.LoadedFlg = true;
+    record.Points = {{FirstDay, -100.0, 200.0, 10.0, {}},
+                     {FirstDay + 10, -99.5, 200.25, 10.0, {}},
+                     {FirstDay + 20, MissingValue, 201.0, 10.0, {}},
+                     {FirstDay + 30, -98.0, 199.0, 9.0, {}},
+                     {}};
+    record.PointCount = 4;
+    for (const QString& version : {QStringLiteral("5.02.000"), QStringLiteral("7.03.000")}) {
+        GpsGauges = {record};
+        const QString path = WriteDataFile(dir.path(), "G1.gps", KindGps, version, [](BinaryWriter& w, const QString& v) {
+            return GpsModule::WriteGpsRecord(w, 0, v);
+        });
+        GpsGauges.clear();
+        PerDateDates dates;
+        dates.activeDate = FirstDay + 30;
+        QStringList refusals;
+        const auto data = PerDateData::Load(EngineKind::Gps, {Instrument("G1", path)}, dates, refusals);
+        ASSERT_TRUE(data);
+        EXPECT_TRUE(refusals.isEmpty()) << refusals.join('\n').toStdString();
+        const PerDateItem& item = data->Items()[0];
+        ASSERT_TRUE(item.hasActive);
+        EXPECT_DOUBLE_EQ(item.activeNorth, 2.0);
+        EXPECT_DOUBLE_EQ(item.activeEast, -1.0);
+        // The reading without X is no step: the last step runs from day 10.
+        ASSERT_TRUE(item.hasDelta);
+        EXPECT_DOUBLE_EQ(item.deltaNorth, 1.5);
+        EXPECT_DOUBLE_EQ(item.deltaEast, -1.25);
+        ASSERT_EQ(item.trajectory.size(), 3u);
+        // Active on the day without X: nothing is active there.
+        dates.activeDate = FirstDay + 20;
+        const auto gap = PerDateData::Load(EngineKind::Gps, {Instrument("G1", path)}, dates, refusals);
+        double north = 0.0;
+        double east = 0.0;
+        EXPECT_FALSE(gap->GetActiveData(0, north, east));
+        EXPECT_FALSE(gap->GetDeltaXY(0, north, east));
+    }
+}
+
 TEST_F(PerDateDataTest, TrajectoriesStopAfterTheActiveDateAndAreEmptyWithoutOne)
 {
     InclinoModule::InclinoRecords = {Inclinometer(5)};
@@ -405,7 +501,7 @@ TEST_F(PerDateDataTest, BadFilesAreRefusedByNameAndNothingIsWrittenBesideThem)
     EXPECT_EQ(again.readAll(), goodBytes);
 }
 
-TEST_F(PerDateDataTest, TheSetFeedsTheOverlayWithEachBuiltKind)
+TEST_F(PerDateDataTest, TheSetFeedsTheOverlayWithEachKind)
 {
     ExpandGauges = {Extensometer(1, {1.0, 3.0})};
     const QString path = WriteDataFile(dir.path(), "伸1.exp", KindExpand, "7.03.000", [](BinaryWriter& w, const QString& v) {
@@ -417,7 +513,8 @@ TEST_F(PerDateDataTest, TheSetFeedsTheOverlayWithEachBuiltKind)
     CPerDateSet set;
     set.dates[size_t(EngineKind::Expand)].activeDate = FirstDay + 10;
     set.settings[size_t(EngineKind::Expand)].scaleAmount = 10;
-    EXPECT_TRUE(set.Reload(plan).isEmpty());
+    const QStringList refusals = set.Reload(plan);
+    EXPECT_EQ(refusals, QStringList{QStringLiteral("「") + dir.path() + QStringLiteral("/傾1.tlt」が見つかりません。")});
     const DisplacementLayers layers = set.Layers();
     ASSERT_NE(layers[size_t(DisplacementKind::Expand)].data, nullptr);
     EXPECT_EQ(layers[size_t(DisplacementKind::Expand)].settings.scaleAmount, 10);
@@ -426,7 +523,7 @@ TEST_F(PerDateDataTest, TheSetFeedsTheOverlayWithEachBuiltKind)
     ASSERT_TRUE(layers[size_t(DisplacementKind::Expand)].data->GetActiveData(0, north, east));
     EXPECT_EQ(north, 2.0);
     EXPECT_EQ(east, 0.0);
-    // Kinds whose data files are not read yet give no data, and no message.
-    EXPECT_EQ(layers[size_t(DisplacementKind::Tilt)].data, nullptr);
+    // A kind whose only file is missing, or without instruments, has none.
+    EXPECT_EQ(layers[size_t(DisplacementKind::Tilt)].data->ActiveCount(), 0);
     EXPECT_EQ(layers[size_t(DisplacementKind::Inclino)].data->ActiveCount(), 0);
 }

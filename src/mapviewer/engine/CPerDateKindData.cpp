@@ -13,6 +13,8 @@
 #include "instruments/pipestrain/DistModule.h"
 #include "instruments/pipestrain/PipeStrainKinds.h"
 #include "instruments/timeseries/ExpandGaugeRecord.h"
+#include "instruments/timeseries/GpsModule.h"
+#include "instruments/timeseries/TiltGaugeRecord.h"
 #include "instruments/timeseries/TiltExpandGpsOtherKinds.h"
 #include "mapviewer/request/TextCodePage.h"
 
@@ -228,6 +230,74 @@ std::vector<SeriesEntry> ExpandSeries(const PerDateDates& dates)
     return series;
 }
 
+// Ground tiltmeters: the change of the N-S and E-W tilts (seconds) since the
+// base date, the coefficient applied, each component as the time chart works
+// it out (the tilt chart's own rule on a base date that is a reading date).
+std::vector<SeriesEntry> TiltSeries(const PerDateDates& dates)
+{
+    std::vector<SeriesEntry> series;
+    const TiltGaugeRecord& record = TiltGauges[0];
+    const size_t n = std::min(size_t(std::max(record.PointCount, 0)), record.Points.size());
+    const std::span<const TiltObservationPoint> points(record.Points.data(), n);
+    const TimeChartReadings north(points, &TiltObservationPoint::Date, &TiltObservationPoint::TiltNS);
+    const TimeChartReadings east(points, &TiltObservationPoint::Date, &TiltObservationPoint::TiltEW);
+    double base = NoDate;
+    if (dates.baseDate) {
+        base = *dates.baseDate;
+    } else {
+        for (size_t i = 0; i < n && base == NoDate; ++i)
+            if (Present(north.Value(i)) && Present(east.Value(i)))
+                base = north.Date(i);
+    }
+    if (base == NoDate)
+        return series;
+    const bool cumulative = record.Header.ValueMode != 0;
+    const auto drawn = [&](const TimeChartReadings& readings) {
+        const TimeChartRefPoint ref = TimeChartSeries::GetRefPoint(readings, cumulative, base, true, true);
+        return TimeChartSeries::DrawnPoints(readings, cumulative, ref.base, base);
+    };
+    const std::vector<TimeChartLinePoint> northward = drawn(north);
+    const std::vector<TimeChartLinePoint> eastward = drawn(east);
+    for (size_t i = 0; i < n; ++i) {
+        if (northward[i].date < base)
+            continue;
+        SeriesEntry entry;
+        entry.date = northward[i].date;
+        entry.north = northward[i].value * record.Coef;
+        entry.east = eastward[i].value * record.Coef;
+        entry.present = northward[i].counts && eastward[i].counts && Present(entry.north) && Present(entry.east);
+        series.push_back(entry);
+    }
+    return series;
+}
+
+// GPS stations: the move of plane X (northward) and plane Y (eastward) in
+// metres from the station's position at the base date, which the GPS module
+// gives (the first reading on or after it).
+std::vector<SeriesEntry> GpsSeries(const PerDateDates& dates)
+{
+    std::vector<SeriesEntry> series;
+    const double baseDate = dates.baseDate.value_or(NoDate);
+    double x0 = 0.0;
+    double y0 = 0.0;
+    double z0 = 0.0;
+    if (!GpsModule::GetGpsXyzAtDate(0, baseDate, x0, y0, z0))
+        return series;
+    const GpsGaugeRecord& record = GpsGauges[0];
+    const int32_t n = std::min<int32_t>(record.PointCount, int32_t(record.Points.size()));
+    const int32_t first = dates.baseDate ? GpsModule::FindGpsPointFrom(0, baseDate) : 0;
+    for (int32_t i = std::max(first, 0); i < n; ++i) {
+        const GpsObservationPoint& point = record.Points[size_t(i)];
+        SeriesEntry entry;
+        entry.date = point.Date;
+        entry.present = Present(point.X) && Present(point.Y);
+        entry.north = point.X - x0;
+        entry.east = point.Y - y0;
+        series.push_back(entry);
+    }
+    return series;
+}
+
 } // namespace
 
 CPerDateKindData::CPerDateKindData(EngineKind kind, std::optional<int64_t> activeTime, std::vector<PerDateItem> items)
@@ -276,15 +346,13 @@ namespace PerDateData {
 
 int64_t TimeOfDate(double oleDate) { return std::llround((oleDate - PerDateUnixEpochDay) * 86400.0); }
 
-bool IsKindBuilt(EngineKind kind) { return kind == EngineKind::Inclino || kind == EngineKind::Dist || kind == EngineKind::Expand; }
-
 std::unique_ptr<CPerDateKindData> Load(EngineKind kind, const std::vector<CEngineInstrument>& instruments,
                                        const PerDateDates& dates, QStringList& refusals)
 {
-    if (!IsKindBuilt(kind))
+    const int storeKind = StoreKind(kind);
+    if (storeKind < 0)
         return nullptr;
     RegisterReaders();
-    const int storeKind = StoreKind(kind);
     std::vector<PerDateItem> items;
     for (const CEngineInstrument& instrument : instruments) {
         const QString refusal = ReadIntoScratch(storeKind, instrument.dataPath);
@@ -305,10 +373,14 @@ std::unique_ptr<CPerDateKindData> Load(EngineKind kind, const std::vector<CEngin
         case EngineKind::Dist:
             FillItem(item, DepthSeries<DistDepthKind>(dates, item.depth), dates, false);
             break;
+        case EngineKind::Tilt:
+            FillItem(item, TiltSeries(dates), dates, false);
+            break;
+        case EngineKind::Gps:
+            FillItem(item, GpsSeries(dates), dates, false);
+            break;
         case EngineKind::Expand:
             FillItem(item, ExpandSeries(dates), dates, true);
-            break;
-        default:
             break;
         }
         items.push_back(std::move(item));

@@ -73,9 +73,6 @@ namespace PerDateData {
 // 1970-01-01 of an OLE day number, with no time zone.
 int64_t TimeOfDate(double oleDate);
 
-// Whether the kind's data files can be read yet.
-bool IsKindBuilt(EngineKind kind);
-
 // Reads the data files of the kind's instruments, read-only, with the main
 // program's reader of the format, and works out their displacements with its
 // calculations. A file that is missing, not a regular file, of another kind or
@@ -93,7 +90,7 @@ public:
     std::array<PerDateDates, EngineKindCount> dates;
     std::array<DisplacementSettings, EngineKindCount> settings;
 
-    // Reads every built kind of the case anew; the messages of the files left out.
+    // Reads every kind of the case anew; the messages of the files left out.
     QStringList Reload(const CCase& activeCase);
     const CPerDateKindData* Data(EngineKind kind) const { return data_[size_t(kind)].get(); }
     // What the overlay's paint steps take (MapOverlay::PlanViewSteps).
