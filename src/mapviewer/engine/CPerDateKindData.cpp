@@ -195,80 +195,67 @@ std::vector<SeriesEntry> DepthSeries(const PerDateDates& dates, double depth)
     return series;
 }
 
-// Ground extensometers: the change since the base date along the
-// extensometer, as the time chart draws it (interpolated on a base date
-// between readings; readings of changes summed).
-std::vector<SeriesEntry> ExpandSeries(const PerDateDates& dates)
+// A series from its base date on, as the time chart works it out
+// (interpolated on a base date between cumulative readings, readings of
+// changes summed), times the coefficient: northward from `north`, eastward
+// from `east` when there is one. Unset, the base date is that of the first
+// reading with its values.
+std::vector<SeriesEntry> ChartSeries(const PerDateDates& dates, bool cumulative, double coef,
+                                     const TimeChartReadings& north, const TimeChartReadings* east)
 {
     std::vector<SeriesEntry> series;
-    const ExpandGaugeRecord& record = ExpandGauges[0];
-    const size_t n = std::min(size_t(std::max(record.PointCount, 0)), record.Points.size());
-    const TimeChartReadings readings(std::span<const ObservationPoint>(record.Points.data(), n),
-                                     &ObservationPoint::date, &ObservationPoint::value);
+    const size_t n = north.size();
     double base = NoDate;
     if (dates.baseDate) {
         base = *dates.baseDate;
     } else {
         for (size_t i = 0; i < n && base == NoDate; ++i)
-            if (Present(readings.Value(i)))
-                base = readings.Date(i);
-    }
-    if (base == NoDate)
-        return series;
-    const bool cumulative = record.Header.ValueMode != 0;
-    const TimeChartRefPoint ref = TimeChartSeries::GetRefPoint(readings, cumulative, base, true, true);
-    const std::vector<TimeChartLinePoint> drawn = TimeChartSeries::DrawnPoints(readings, cumulative, ref.base, base);
-    for (const TimeChartLinePoint& point : drawn) {
-        if (point.date < base)
-            continue;
-        SeriesEntry entry;
-        entry.date = point.date;
-        entry.present = point.counts && Present(point.value);
-        entry.north = point.value;
-        series.push_back(entry);
-    }
-    return series;
-}
-
-// Ground tiltmeters: the change of the N-S and E-W tilts (seconds) since the
-// base date, the coefficient applied, each component as the time chart works
-// it out (the tilt chart's own rule on a base date that is a reading date).
-std::vector<SeriesEntry> TiltSeries(const PerDateDates& dates)
-{
-    std::vector<SeriesEntry> series;
-    const TiltGaugeRecord& record = TiltGauges[0];
-    const size_t n = std::min(size_t(std::max(record.PointCount, 0)), record.Points.size());
-    const std::span<const TiltObservationPoint> points(record.Points.data(), n);
-    const TimeChartReadings north(points, &TiltObservationPoint::Date, &TiltObservationPoint::TiltNS);
-    const TimeChartReadings east(points, &TiltObservationPoint::Date, &TiltObservationPoint::TiltEW);
-    double base = NoDate;
-    if (dates.baseDate) {
-        base = *dates.baseDate;
-    } else {
-        for (size_t i = 0; i < n && base == NoDate; ++i)
-            if (Present(north.Value(i)) && Present(east.Value(i)))
+            if (Present(north.Value(i)) && (!east || Present(east->Value(i))))
                 base = north.Date(i);
     }
     if (base == NoDate)
         return series;
-    const bool cumulative = record.Header.ValueMode != 0;
     const auto drawn = [&](const TimeChartReadings& readings) {
         const TimeChartRefPoint ref = TimeChartSeries::GetRefPoint(readings, cumulative, base, true, true);
         return TimeChartSeries::DrawnPoints(readings, cumulative, ref.base, base);
     };
     const std::vector<TimeChartLinePoint> northward = drawn(north);
-    const std::vector<TimeChartLinePoint> eastward = drawn(east);
+    const std::vector<TimeChartLinePoint> eastward = east ? drawn(*east) : std::vector<TimeChartLinePoint>{};
     for (size_t i = 0; i < n; ++i) {
         if (northward[i].date < base)
             continue;
         SeriesEntry entry;
         entry.date = northward[i].date;
-        entry.north = northward[i].value * record.Coef;
-        entry.east = eastward[i].value * record.Coef;
-        entry.present = northward[i].counts && eastward[i].counts && Present(entry.north) && Present(entry.east);
+        entry.north = northward[i].value * coef;
+        entry.east = east ? eastward[i].value * coef : 0.0;
+        entry.present = northward[i].counts && (!east || eastward[i].counts) && Present(entry.north) &&
+                        Present(entry.east);
         series.push_back(entry);
     }
     return series;
+}
+
+// Ground extensometers: the change (mm) since the base date along the extensometer.
+std::vector<SeriesEntry> ExpandSeries(const PerDateDates& dates)
+{
+    const ExpandGaugeRecord& record = ExpandGauges[0];
+    const size_t n = std::min(size_t(std::max(record.PointCount, 0)), record.Points.size());
+    const TimeChartReadings readings(std::span<const ObservationPoint>(record.Points.data(), n),
+                                     &ObservationPoint::date, &ObservationPoint::value);
+    return ChartSeries(dates, record.Header.ValueMode != 0, 1.0, readings, nullptr);
+}
+
+// Ground tiltmeters: the change of the N-S and E-W tilts (seconds) since the
+// base date, the coefficient applied (the tilt chart's own rule on a base date
+// that is a reading date).
+std::vector<SeriesEntry> TiltSeries(const PerDateDates& dates)
+{
+    const TiltGaugeRecord& record = TiltGauges[0];
+    const size_t n = std::min(size_t(std::max(record.PointCount, 0)), record.Points.size());
+    const std::span<const TiltObservationPoint> points(record.Points.data(), n);
+    const TimeChartReadings north(points, &TiltObservationPoint::Date, &TiltObservationPoint::TiltNS);
+    const TimeChartReadings east(points, &TiltObservationPoint::Date, &TiltObservationPoint::TiltEW);
+    return ChartSeries(dates, record.Header.ValueMode != 0, record.Coef, north, &east);
 }
 
 // GPS stations: the move of plane X (northward) and plane Y (eastward) in
