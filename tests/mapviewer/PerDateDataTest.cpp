@@ -513,6 +513,7 @@ TEST_F(PerDateDataTest, TheSetFeedsTheOverlayWithEachKind)
     CPerDateSet set;
     set.dates[size_t(EngineKind::Expand)].activeDate = FirstDay + 10;
     set.settings[size_t(EngineKind::Expand)].scaleAmount = 10;
+    set.settings[size_t(EngineKind::Expand)].scaleLength = 1000;
     const QStringList refusals = set.Reload(plan);
     EXPECT_EQ(refusals, QStringList{QStringLiteral("「") + dir.path() + QStringLiteral("/傾1.tlt」が見つかりません。")});
     const DisplacementLayers layers = set.Layers();
@@ -526,4 +527,29 @@ TEST_F(PerDateDataTest, TheSetFeedsTheOverlayWithEachKind)
     // A kind whose only file is missing, or without instruments, has none.
     EXPECT_EQ(layers[size_t(DisplacementKind::Tilt)].data->ActiveCount(), 0);
     EXPECT_EQ(layers[size_t(DisplacementKind::Inclino)].data->ActiveCount(), 0);
+
+    // Through the view's paint step the extensometer's arrow of the active
+    // date is drawn (a shaft and a two-stroke head), and the legend names it.
+    PartsTable parts(1);
+    parts[0].SetName(ExpandKindName);
+    parts[0].SetId(ExpandKindName + "\x90\x4c\x31");
+    PointRecord point;
+    point.SetName("\x90\x4c\x31"); // 伸1
+    point.SetVisible(true);
+    parts[0].GetPoints() = {point};
+    const PlanViewOverlay steps = MapOverlay::PlanViewSteps([&set] { return set.Layers(); });
+    MapRenderer renderer;
+    renderer.clientRect = QRect(0, 0, 1000, 1000);
+    renderer.showUnitLength = true;
+    PlanViewPaint paint;
+    paint.figureMode = true;
+    paint.viewExtent = PlanExtent{-1000, -1000, 1000, 1000};
+    paint.parts = &parts;
+    RecordingSurface dc;
+    steps.drawMarkers(dc, renderer, paint);
+    EXPECT_EQ(dc.Count(QStringLiteral("LineTo")), 3);
+    RecordingSurface legend;
+    steps.drawLegends(legend, renderer, paint);
+    EXPECT_TRUE(legend.Lines().join('\n').contains(QString::fromUtf8("地盤伸縮計(10.0mmあたり 1000.0m)")))
+        << legend.Lines().join('\n').toStdString();
 }
