@@ -33,7 +33,7 @@ constexpr double PerDateUnixEpochDay = 25569.0;
 // Readings of one date match within this many days, as the surveys' own search does.
 constexpr double PerDateDayTolerance = 1E-8;
 
-int StoreKind(EngineKind kind)
+int PerDateStoreKind(EngineKind kind)
 {
     switch (kind) {
     case EngineKind::Inclino:
@@ -50,7 +50,7 @@ int StoreKind(EngineKind kind)
     return -1;
 }
 
-QString KindWord(int kind) { return QString::fromUtf8(InstrumentKinds[size_t(kind)].name); }
+QString PerDateKindWord(int kind) { return QString::fromUtf8(InstrumentKinds[size_t(kind)].name); }
 
 // The main program's readers are entries of its kind table, which its start-up
 // fills; the viewer fills the same entries for the kinds it reads.
@@ -71,7 +71,7 @@ QString ReadIntoScratch(int kind, const QString& path)
 {
     const KindDescriptor* ops = KindRegistry::Find(kind);
     if (!ops)
-        return QStringLiteral("「%1」の%2のデータは読めません。").arg(path, KindWord(kind));
+        return QStringLiteral("「%1」の%2のデータは読めません。").arg(path, PerDateKindWord(kind));
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
         return QStringLiteral("「%1」が見つかりません。").arg(path);
@@ -90,9 +90,9 @@ QString ReadIntoScratch(int kind, const QString& path)
     QString version;
     switch (FileModule::ReadFileHeader(reader, KindDataSignature(kind), version)) {
     case FileModule::HeaderCheckResult::OtherKind:
-        return QStringLiteral("「%1」は%2のデータファイルではありません。").arg(path, KindWord(kind));
+        return QStringLiteral("「%1」は%2のデータファイルではありません。").arg(path, PerDateKindWord(kind));
     case FileModule::HeaderCheckResult::UnknownVersion:
-        return QStringLiteral("「%1」は%2のファイル形式が違います。").arg(path, KindWord(kind));
+        return QStringLiteral("「%1」は%2のファイル形式が違います。").arg(path, PerDateKindWord(kind));
     default:
         break;
     }
@@ -100,12 +100,12 @@ QString ReadIntoScratch(int kind, const QString& path)
     // No path: the body is read whole, whatever the loading-on-demand setting.
     if (!KindRegistry::ReadBody(*ops, reader, 0, version, QString())) {
         ops->Clear();
-        return QStringLiteral("「%1」の%2のデータを読み込めません。").arg(path, KindWord(kind));
+        return QStringLiteral("「%1」の%2のデータを読み込めません。").arg(path, PerDateKindWord(kind));
     }
     return {};
 }
 
-bool Present(double v) { return v != MissingValue && std::isfinite(v); }
+bool HasDisplacementValue(double v) { return v != MissingValue && std::isfinite(v); }
 
 // One date of an instrument from its base date on: the displacement since the
 // base, when there is one.
@@ -117,7 +117,7 @@ struct SeriesEntry {
 };
 
 // Steps, active value and last step of a series whose entries start at the base.
-void FillItem(PerDateItem& item, const std::vector<SeriesEntry>& series, const PerDateDates& dates, bool eastFirst)
+void FillPerDateItem(PerDateItem& item, const std::vector<SeriesEntry>& series, const PerDateDates& dates, bool eastFirst)
 {
     double lastNorth = 0.0;
     double lastEast = 0.0;
@@ -187,7 +187,7 @@ std::vector<SeriesEntry> DepthSeries(const PerDateDates& dates, double depth)
         double x = MissingValue;
         double y = MissingValue;
         Depth::At(s, base, depth, x, y);
-        entry.present = Present(x) && Present(y);
+        entry.present = HasDisplacementValue(x) && HasDisplacementValue(y);
         entry.north = x;
         entry.east = y;
         series.push_back(entry);
@@ -210,7 +210,7 @@ std::vector<SeriesEntry> ChartSeries(const PerDateDates& dates, bool cumulative,
         base = *dates.baseDate;
     } else {
         for (size_t i = 0; i < n && base == NoDate; ++i)
-            if (Present(north.Value(i)) && (!east || Present(east->Value(i))))
+            if (HasDisplacementValue(north.Value(i)) && (!east || HasDisplacementValue(east->Value(i))))
                 base = north.Date(i);
     }
     if (base == NoDate)
@@ -228,8 +228,8 @@ std::vector<SeriesEntry> ChartSeries(const PerDateDates& dates, bool cumulative,
         entry.date = northward[i].date;
         entry.north = northward[i].value * coef;
         entry.east = east ? eastward[i].value * coef : 0.0;
-        entry.present = northward[i].counts && (!east || eastward[i].counts) && Present(entry.north) &&
-                        Present(entry.east);
+        entry.present = northward[i].counts && (!east || eastward[i].counts) && HasDisplacementValue(entry.north) &&
+                        HasDisplacementValue(entry.east);
         series.push_back(entry);
     }
     return series;
@@ -277,7 +277,7 @@ std::vector<SeriesEntry> GpsSeries(const PerDateDates& dates)
         const GpsObservationPoint& point = record.Points[size_t(i)];
         SeriesEntry entry;
         entry.date = point.Date;
-        entry.present = Present(point.X) && Present(point.Y);
+        entry.present = HasDisplacementValue(point.X) && HasDisplacementValue(point.Y);
         entry.north = point.X - x0;
         entry.east = point.Y - y0;
         series.push_back(entry);
@@ -336,7 +336,7 @@ int64_t TimeOfDate(double oleDate) { return std::llround((oleDate - PerDateUnixE
 std::unique_ptr<CPerDateKindData> Load(EngineKind kind, const std::vector<CEngineInstrument>& instruments,
                                        const PerDateDates& dates, QStringList& refusals)
 {
-    const int storeKind = StoreKind(kind);
+    const int storeKind = PerDateStoreKind(kind);
     if (storeKind < 0)
         return nullptr;
     RegisterReaders();
@@ -355,19 +355,19 @@ std::unique_ptr<CPerDateKindData> Load(EngineKind kind, const std::vector<CEngin
         item.depth = instrument.depth;
         switch (kind) {
         case EngineKind::Inclino:
-            FillItem(item, DepthSeries<InclinoDepthKind>(dates, item.depth), dates, false);
+            FillPerDateItem(item, DepthSeries<InclinoDepthKind>(dates, item.depth), dates, false);
             break;
         case EngineKind::Dist:
-            FillItem(item, DepthSeries<DistDepthKind>(dates, item.depth), dates, false);
+            FillPerDateItem(item, DepthSeries<DistDepthKind>(dates, item.depth), dates, false);
             break;
         case EngineKind::Tilt:
-            FillItem(item, TiltSeries(dates), dates, false);
+            FillPerDateItem(item, TiltSeries(dates), dates, false);
             break;
         case EngineKind::Gps:
-            FillItem(item, GpsSeries(dates), dates, false);
+            FillPerDateItem(item, GpsSeries(dates), dates, false);
             break;
         case EngineKind::Expand:
-            FillItem(item, ExpandSeries(dates), dates, true);
+            FillPerDateItem(item, ExpandSeries(dates), dates, true);
             break;
         }
         items.push_back(std::move(item));
