@@ -1,7 +1,4 @@
-#include "mapviewer/app/CTervMapViewerApp.h"
-#include "mapviewer/engine/CManageCore.h"
-#include "mapviewer/engine/CManageStage.h"
-#include "mapviewer/engine/EngineFrameHooks.h"
+#include "mapviewer/app/PlanViewConnection.h"
 #include "platform/QtTranslations.h"
 
 #include <QApplication>
@@ -16,16 +13,9 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("TervMapViewer"));
     QtTranslations::InstallJapanese();
 
-    CTervMapViewerApp viewer(QDir::currentPath());
-    // The plan document: its core reads Request.txt first, and the frame reaches it and its stage through the hooks.
-    CManageCore core;
-    CManageStage stage;
-    viewer.initCore = [&core] { return StartPlanDocument(core, QDir::currentPath()); };
-    ConnectPlanDocument(viewer.frameHooks, core, stage, [&viewer](FrameMessage message, int wParam) {
-        if (CMainFrame* frame = viewer.MainFrame())
-            frame->OnMessage(message, wParam);
-    });
-    if (!viewer.InitInstance())
+    // The plan document, the tiles and the proxy settings of this user, shown by one frame.
+    ComposedViewer viewer(ViewerPlaces::OfThisUser(QDir::currentPath()));
+    if (!viewer.Start())
         return 1;
     return QApplication::exec();
 }

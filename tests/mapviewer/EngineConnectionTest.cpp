@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "RequestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -141,10 +143,7 @@ void WriteEngineRequests(const QString& folder)
                                        "<parts name=\"地盤傾斜計\" id=\"地盤傾斜計表1\" shape=\"4\" color=\"32BE32\">"
                                        "<points><point name=\"表1\" latY=\"10\" lonX=\"20\" jpRectNo=\"0\" "
                                        "referType=\"0\" visible=\"1\"/></points></parts></param>");
-    QFile request(QDir(folder).filePath(QStringLiteral("Request.xml")));
-    ASSERT_TRUE(request.open(QIODevice::WriteOnly));
-    request.write(QByteArray("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n") + Cp932::Encode(xml));
-    request.close();
+    WriteRequestXml(folder, xml);
     QFile text(QDir(folder).filePath(QStringLiteral("Request.txt")));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write(Cp932::EncodeLines({QStringLiteral("平面1"), QStringLiteral("現場Ａ"), QStringLiteral("[INCLINO]"),

@@ -1,17 +1,27 @@
 #include "mapviewer/app/CAboutDlg.h"
 #include "mapviewer/app/CTervMapViewerApp.h"
+#include "mapviewer/app/PlanViewConnection.h"
+#include "mapviewer/panes/FrmProxyConfig.h"
 #include "mapviewer/panes/FrmLayerState.h"
 #include "mapviewer/panes/FrmLayerStatePanel.h"
+#include "mapviewer/panes/ProxyConfig.h"
 #include "mapviewer/view/CChildView.h"
 #include "mapviewer/controls/CSpread7U.h"
 #include "platform/Cp932.h"
+#include "platform/RecordingSurface.h"
 #include "RecordedMessageBoxes.h"
 #include "WindowDriving.h"
+
+#include "RequestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QDockWidget>
 #include <QFile>
 #include <QLabel>
@@ -563,7 +573,7 @@ TEST(MainFrameTest, CacheQuestionAndStageCommandsThroughTheirHooks)
         EXPECT_EQ(owner, &frame);
         ++proxyDialogs;
     };
-    viewer.app.tileServiceCheck = [] { return true; };
+    viewer.app.tileServiceCheck = [](QWidget*, std::function<void(bool)> answer) { answer(true); };
     EXPECT_FALSE(frame.Renderer().serviceReachable);
     frame.OnCommand(FrameCommand::ProxySettings);
     EXPECT_EQ(proxyDialogs, 1);
@@ -707,10 +717,22 @@ TEST(MainFrameTest, TheVersionDialogShowsTheVersion)
 
 namespace {
 
+// The real program's environment: its own runtime, settings and cache
+// folders, and proxy settings whose proxy is a closed port of this machine, so
+// that its tile service check never leaves it.
 QProcessEnvironment ViewerEnvironment(const QString& runtimeFolder)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), runtimeFolder + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), runtimeFolder + QStringLiteral("/cache"));
+    ProxyConfig closed;
+    closed.useProxyServer = true;
+    closed.useIeProxy = false;
+    closed.proxyServer = "127.0.0.1";
+    closed.proxyPort = 9;
+    EXPECT_TRUE(closed.Save(ProxyConfig::GetProxyFileName(runtimeFolder + QStringLiteral("/config/Tervix/TervMapViewer")))
+                    .ok);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     return environment;
@@ -763,4 +785,228 @@ TEST(MainFrameTest, AMissingRequestShowsNoWindow)
     EXPECT_EQ(errors.count(QLatin1Char('\n')), 1) << errors.toStdString();
     EXPECT_TRUE(errors.contains(QStringLiteral("Request.xml"))) << errors.toStdString();
     EXPECT_TRUE(viewer.readAllStandardOutput().isEmpty());
+}
+
+namespace {
+
+// Three points of two kinds as plane positions of zone 9, so that both modes
+// place them, and the request text of the plan "平面1".
+void WriteComposedRequests(const QString& folder, const char* mode)
+{
+    const QString body =
+        QStringLiteral("<param><hostApp name=\"Tervix\" mode=\"%1\"/>"
+                       "<centerPos latY=\"38.2\" lonX=\"137.7\" scaleRate=\"0.8128668946369415\" level=\"5\" "
+                       "gsiClass=\"0\" jpRectNo=\"0\" baseJpProjNo=\"9\"/>"
+                       "<parts name=\"地盤傾斜計\" id=\"地盤傾斜計表1\" shape=\"4\" color=\"32BE32\"><points>"
+                       "<point name=\"表1\" latY=\"0\" lonX=\"0\" jpRectNo=\"9\" referType=\"2\" visible=\"1\"/>"
+                       "<point name=\"表2\" latY=\"200\" lonX=\"300\" jpRectNo=\"9\" referType=\"2\" visible=\"1\"/>"
+                       "</points></parts>"
+                       "<parts name=\"雨量計\" id=\"雨量計1\" shape=\"1\" color=\"0000FF\"><points>"
+                       "<point name=\"雨量計第一観測所\" latY=\"100\" lonX=\"-200\" jpRectNo=\"9\" referType=\"2\" "
+                       "visible=\"1\"/></points></parts></param>")
+            .arg(QString::fromLatin1(mode));
+    WriteRequestXml(folder, body);
+    QFile text(QDir(folder).filePath(QStringLiteral("Request.txt")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write(Cp932::EncodeLines({QStringLiteral("平面1"), QStringLiteral("現場Ａ"), QStringLiteral("[INCLINO]"),
+                                   QStringLiteral("[DIST]"), QStringLiteral("[TILT]"), QStringLiteral("[GPS]"),
+                                   QStringLiteral("[EXPAND]")}));
+}
+
+// The viewer composed as the program composes it, with folders of its own
+// and its tile services on a closed port of this machine. The boxes are
+// recorded for as long as the viewer lives.
+struct ComposedFrame {
+    explicit ComposedFrame(const QString& exchange) : viewer(Places(exchange, own.path())) {}
+
+    static ViewerPlaces Places(const QString& exchange, const QString& own)
+    {
+        ViewerPlaces places;
+        places.exchangeFolder = exchange;
+        places.tileCacheFolder = own + QStringLiteral("/cache");
+        places.proxyFolder = own + QStringLiteral("/settings");
+        const QString closed = QStringLiteral("https://127.0.0.1:9/tiles");
+        places.tiles.hosts = TileHosts{closed, closed, closed};
+        return places;
+    }
+    bool Show()
+    {
+        if (!viewer.Start())
+            return false;
+        Frame().resize(1000, 700);
+        return QTest::qWaitForWindowExposed(&Frame()) && View() != nullptr;
+    }
+    CMainFrame& Frame() { return *viewer.app.MainFrame(); }
+    CChildView* View() { return dynamic_cast<CChildView*>(Frame().PlanView()); }
+    // The texts one paint of the view draws: the markers' names and the legends.
+    QStringList PaintedTexts()
+    {
+        RecordingSurface dc;
+        View()->PaintTo(dc);
+        return dc.Lines({QStringLiteral("TextOut"), QStringLiteral("DrawTextInCell")});
+    }
+
+    RecordedMessageBoxes boxes;
+    QTemporaryDir own;
+    ComposedViewer viewer;
+};
+
+} // namespace
+
+TEST(ComposedViewerTest, APlanOpensWithItsMarkersNamesAndLegend)
+{
+    QTemporaryDir exchange;
+    WriteComposedRequests(exchange.path(), "Figure");
+    ComposedFrame run(exchange.path());
+    ASSERT_TRUE(run.Show());
+    CMainFrame& frame = run.Frame();
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("平面1.hei - Tervix 平面図"));
+    EXPECT_FALSE(QFile::exists(exchange.filePath(QStringLiteral("Request.xml"))));
+    // Without settings the proxy defaults are taken, as the user is told.
+    EXPECT_TRUE(run.boxes.Texts().contains(QStringLiteral("プロキシ設定を取得できませんでした、規定値で初期化しました。")));
+    ASSERT_EQ(run.View()->renderer.markerItems.size(), 3u);
+
+    // Names over each marker, the legend's names in its box.
+    const QStringList texts = run.PaintedTexts();
+    for (const char* name : {"表1", "表2", "雨量計第一観測所", "地盤傾斜計", "雨量計"})
+        EXPECT_FALSE(texts.filter(QStringLiteral("\"%1\"").arg(QString::fromUtf8(name))).isEmpty()) << name;
+    // Shape 4 is a filled circle and shape 1 a square, each in its colour.
+    QImage shown(run.View()->size(), QImage::Format_RGB32);
+    run.View()->render(&shown);
+    int green = 0;
+    int red = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            green += shown.pixel(x, y) == qRgb(0xBE, 0x32, 0x32) || shown.pixel(x, y) == qRgb(0x32, 0xBE, 0x32);
+            red += shown.pixel(x, y) == qRgb(0xFF, 0, 0) || shown.pixel(x, y) == qRgb(0, 0, 0xFF);
+        }
+    EXPECT_GT(green, 50);
+    EXPECT_GT(red, 10);
+    if (qEnvironmentVariableIsSet("MAPVIEWER_COMPOSED_SHOT"))
+        frame.grab().save(qEnvironmentVariable("MAPVIEWER_COMPOSED_SHOT"));
+
+    // 凡例 takes the legend away and brings it back; the markers' names stay.
+    ClickFrameTool(frame, frame.DisplayToolBar(), FrameCommand::Legend);
+    EXPECT_FALSE(frame.Renderer().showLegend);
+    const QStringList without = run.PaintedTexts();
+    EXPECT_TRUE(without.filter(QStringLiteral("\"地盤傾斜計\"")).isEmpty());
+    EXPECT_FALSE(without.filter(QStringLiteral("\"表2\"")).isEmpty());
+    ClickFrameTool(frame, frame.DisplayToolBar(), FrameCommand::Legend);
+    EXPECT_FALSE(run.PaintedTexts().filter(QStringLiteral("\"地盤傾斜計\"")).isEmpty());
+}
+
+TEST(ComposedViewerTest, FittingTheWholePlanBringsEveryMarkerIntoTheMap)
+{
+    QTemporaryDir exchange;
+    WriteComposedRequests(exchange.path(), "Map");
+    ComposedFrame run(exchange.path());
+    ASSERT_TRUE(run.Show());
+    CMainFrame& frame = run.Frame();
+    MapRenderer& renderer = run.View()->renderer;
+    const auto inView = [&] {
+        renderer.clientRect = run.View()->rect();
+        int inside = 0;
+        for (const GaugeVectorItem& item : renderer.markerItems)
+            inside += run.View()->rect().contains(renderer.ScreenOfLonLat(item.longitude, item.latitude));
+        return inside;
+    };
+    // The request's centre is far away at level 5: the markers lie in one spot, off the middle.
+    ASSERT_EQ(renderer.markerItems.size(), 3u);
+    EXPECT_EQ(renderer.zoomLevel, 5);
+    ClickFrameTool(frame, frame.StandardToolBar(), FrameCommand::FitWhole);
+    EXPECT_EQ(inView(), 3);
+    // 500 m across: level 17 shows it, the stored level with it.
+    EXPECT_EQ(renderer.zoomLevel, MapRenderer::ZoomForSpan(0.5));
+    EXPECT_EQ(frame.State().zoomLevel, renderer.zoomLevel);
+    EXPECT_NEAR(JoinDegrees(frame.State().longitude), renderer.centreLon, 1E-6);
+    EXPECT_FALSE(run.PaintedTexts().filter(QStringLiteral("\"表2\"")).isEmpty());
+}
+
+TEST(ComposedViewerTest, AnAppliedPlanOpensAgainWithItsViewAndItsHiddenPoint)
+{
+    QTemporaryDir exchange;
+    WriteComposedRequests(exchange.path(), "Map");
+    int level = 0;
+    double scale = 0.0;
+    {
+        ComposedFrame run(exchange.path());
+        ASSERT_TRUE(run.Show());
+        CMainFrame& frame = run.Frame();
+        // Two steps in: the scale grows by a tenth each, the level stays.
+        ClickFrameTool(frame, frame.StandardToolBar(), FrameCommand::ZoomIn);
+        ClickFrameTool(frame, frame.StandardToolBar(), FrameCommand::ZoomIn);
+        level = frame.State().zoomLevel;
+        scale = frame.State().scale;
+        ASSERT_EQ(level, 5);
+        ASSERT_NEAR(scale, 0.8128668946369415 * 1.21, 1E-9);
+        FrmLayerState& pane = static_cast<FrmLayerStatePanel*>(frame.LayerPane())->Body();
+        auto* table = pane.Grid().findChild<QTableView*>();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          PaneCellRect(pane, FrmLayerState::ShownColumn, 2).center());
+        ASSERT_FALSE(frame.Parts().at(0).GetPoints().at(1).IsVisible());
+        EXPECT_EQ(run.View()->renderer.markerItems.size(), 2u);
+        ClickFrameTool(frame, frame.StandardToolBar(), FrameCommand::Apply);
+        EXPECT_TRUE(QFile::exists(exchange.filePath(QStringLiteral("平面1.hei"))));
+        EXPECT_TRUE(QFile::exists(exchange.filePath(QStringLiteral("Save.txt"))));
+        run.boxes.boxes.clear();
+        // Applied: closing asks nothing.
+        EXPECT_TRUE(frame.close());
+        EXPECT_TRUE(run.boxes.boxes.empty());
+    }
+    QFile::remove(exchange.filePath(QStringLiteral("Save.txt")));
+    WriteComposedRequests(exchange.path(), "Map");
+    ComposedFrame again(exchange.path());
+    ASSERT_TRUE(again.Show());
+    CMainFrame& frame = again.Frame();
+    EXPECT_EQ(frame.State().zoomLevel, level);
+    EXPECT_DOUBLE_EQ(frame.State().scale, scale);
+    EXPECT_EQ(again.View()->renderer.zoomLevel, level);
+    EXPECT_TRUE(frame.Parts().at(0).GetPoints().at(0).IsVisible());
+    EXPECT_FALSE(frame.Parts().at(0).GetPoints().at(1).IsVisible());
+    EXPECT_EQ(again.View()->renderer.markerItems.size(), 2u);
+    EXPECT_TRUE(again.PaintedTexts().filter(QStringLiteral("\"表2\"")).isEmpty());
+    EXPECT_FALSE(QFile::exists(exchange.filePath(QStringLiteral("Save.txt"))));
+}
+
+TEST(ComposedViewerTest, TheProxyDialogOpensFromTheMenuSavesAndReachesTheDownloads)
+{
+    QTemporaryDir exchange;
+    WriteComposedRequests(exchange.path(), "Map");
+    ComposedFrame run(exchange.path());
+    ASSERT_TRUE(run.Show());
+    run.boxes.boxes.clear();
+    bool opened = false;
+    OnModalOnceShown<FrmProxyConfig>([&opened](FrmProxyConfig& dialog) {
+        opened = true;
+        qobject_cast<QCheckBox*>(dialog.ControlOf(FrmProxyConfig::UseProxy))->click();
+        qobject_cast<QRadioButton*>(dialog.ControlOf(FrmProxyConfig::Manual))->click();
+        qobject_cast<QCheckBox*>(dialog.ControlOf(FrmProxyConfig::UseAuth))->click();
+        qobject_cast<QLineEdit*>(dialog.ControlOf(FrmProxyConfig::AddressBox))->setText(QStringLiteral("127.0.0.1"));
+        qobject_cast<QLineEdit*>(dialog.ControlOf(FrmProxyConfig::PortBox))->setText(QStringLiteral("9"));
+        qobject_cast<QLineEdit*>(dialog.ControlOf(FrmProxyConfig::UserNameBox))->setText(QStringLiteral("山田"));
+        qobject_cast<QLineEdit*>(dialog.ControlOf(FrmProxyConfig::PasswordBox))->setText(QStringLiteral("p@ss"));
+        dialog.OkButton()->click();
+    });
+    ClickMenuItem(run.Frame(), QStringLiteral("設定(&O)"), QStringLiteral("プロキシ サーバー設定"));
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(run.boxes.Texts().contains(QStringLiteral("プロキシ サーバー設定を更新しました")))
+        << run.boxes.Texts().join('|').toStdString();
+    ProxyConfig saved;
+    ASSERT_TRUE(saved.Load(run.viewer.proxy.FilePath()).ok);
+    EXPECT_TRUE(saved.useProxyServer);
+    EXPECT_EQ(saved.proxyServer, "127.0.0.1");
+    EXPECT_EQ(saved.proxyPort, 9);
+    // The downloads go through it, the user name in UTF-8 and apart from the password.
+    const TileProxy proxy = run.viewer.tileFetcher.Settings().proxy;
+    EXPECT_TRUE(proxy.enabled);
+    EXPECT_EQ(proxy.host, "127.0.0.1");
+    EXPECT_EQ(proxy.port, 9);
+    EXPECT_TRUE(proxy.useAuth);
+    EXPECT_EQ(proxy.user, "山田");
+    EXPECT_EQ(proxy.password, "p@ss");
+    // The service is asked again through the proxy, which is closed: offline.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.boxes.Texts().contains(QStringLiteral("国土地理院 OffLine")); },
+                                20000));
+    EXPECT_FALSE(run.viewer.app.online);
+    EXPECT_FALSE(run.Frame().Renderer().serviceReachable);
 }

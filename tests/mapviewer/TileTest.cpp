@@ -1,3 +1,4 @@
+#include "mapviewer/app/PlanViewConnection.h"
 #include "mapviewer/view/MapRenderer.h"
 #include "mapviewer/view/TileCache.h"
 #include "mapviewer/view/TileFetcher.h"
@@ -5,7 +6,9 @@
 #include "mapviewer/view/TileServiceCheck.h"
 #include "mapviewer/view/TileTable.h"
 
+#include "platform/Cp932.h"
 #include "platform/MessageBoxes.h"
+#include "RecordedMessageBoxes.h"
 
 #include "platform/PainterSurface.h"
 
@@ -19,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+
+#include "RequestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -562,3 +567,52 @@ TEST_F(TileServerTest, TheBackgroundCheckWarnsWhenOffline)
 }
 
 } // namespace
+
+namespace {
+
+// A map-mode request at level 12 with one point.
+void WriteTileRequest(const QString& folder)
+{
+    const QString body = QStringLiteral("<param><hostApp name=\"Tervix\" mode=\"Map\"/>"
+                                        "<centerPos latY=\"35.5\" lonX=\"139.75\" scaleRate=\"1.0\" level=\"12\" "
+                                        "gsiClass=\"0\" jpRectNo=\"0\" baseJpProjNo=\"9\"/>"
+                                        "<parts name=\"GPS\" id=\"GPS1\" shape=\"4\" color=\"0000FF\"><points>"
+                                        "<point name=\"G1\" latY=\"35.5\" lonX=\"139.75\" jpRectNo=\"0\" "
+                                        "referType=\"1\" visible=\"1\"/></points></parts></param>");
+    WriteRequestXml(folder, body);
+}
+
+} // namespace
+
+TEST_F(TileServerTest, TheViewerFindsTheServiceOnlineAndItsPaintAsksForTiles)
+{
+    QTemporaryDir exchange;
+    WriteTileRequest(exchange.path());
+    RecordedMessageBoxes boxes;
+    ViewerPlaces places;
+    places.exchangeFolder = exchange.path();
+    places.tileCacheFolder = cacheFolder_.path();
+    places.proxyFolder = cacheFolder_.filePath(QStringLiteral("settings"));
+    places.tiles = Settings(QStringLiteral("ok"));
+    ComposedViewer viewer(std::move(places));
+    ASSERT_TRUE(viewer.Start());
+    CMainFrame& frame = *viewer.app.MainFrame();
+    frame.resize(800, 600);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    MapRenderer& renderer = frame.Renderer();
+    // Until the check answers the map is white and nothing is asked.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewer.app.online; }, TileWaitMs));
+    EXPECT_TRUE(renderer.serviceReachable);
+    EXPECT_EQ(renderer.tileKind, 0);
+    // The repaint after the answer asks for the level's tiles, which arrive in the view's table.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return renderer.tileTable.Size() > 0; }, TileWaitMs));
+    EXPECT_GT(viewer.tileFetcher.TransferCount(), 0);
+    EXPECT_FALSE(server_->Lines().filter(QStringLiteral("GET /ok/xyz/std/12/")).isEmpty());
+    EXPECT_FALSE(boxes.Texts().contains(QStringLiteral("国土地理院 OffLine")));
+
+    // Another kind empties the table and the next paint asks for its tiles.
+    frame.OnCommand(FrameCommand::PaleMap);
+    EXPECT_EQ(renderer.tileKind, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server_->Lines().filter(QStringLiteral("GET /ok/xyz/pale/12/")).isEmpty(); },
+                                TileWaitMs));
+}

@@ -117,6 +117,7 @@ bool CMainFrame::Create()
         backgroundKind_ = start.tileKind;
         baseJpProjNo_ = start.baseJpProjNo;
         centreJpRectNo_ = start.centre.jpRectNo;
+        renderer_->tileKind = backgroundKind_;  // the tiles of the request's kind
         if (!start.titleText.isEmpty())
             setWindowTitle(start.titleText);
     } else {
@@ -588,6 +589,7 @@ void CMainFrame::SetBackgroundKind(int kind)
         hooks_.clearTileTable();
     backgroundKind_ = kind;
     planState_.backgroundKind = kind;
+    renderer_->tileKind = kind;  // the table is empty now: the next paint asks for this kind
     ReloadPoints();
     if (hooks_.setNotice)
         hooks_.setNotice(NoticeOfKind(kind));
@@ -674,8 +676,8 @@ void CMainFrame::ProxySettings()
         return;
     }
     hooks_.proxySettings(this);
-    app_.online = app_.IsTileServiceOnline();
-    renderer_->serviceReachable = app_.online;
+    // The new settings may reach the service, or no longer: asked again, answered later.
+    app_.CheckTileService();
     Redraw();
 }
 

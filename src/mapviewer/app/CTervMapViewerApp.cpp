@@ -12,11 +12,19 @@ CTervMapViewerApp::CTervMapViewerApp(QString folder) : programFolder(std::move(f
 
 CTervMapViewerApp::~CTervMapViewerApp() = default;
 
-bool CTervMapViewerApp::IsTileServiceOnline()
+void CTervMapViewerApp::CheckTileService()
 {
-    // Until tiles are fetched nothing is asked of the service, so there is no
-    // failure to report: the map stays white and the scale bar is left out.
-    return tileServiceCheck ? tileServiceCheck() : false;
+    // Without a check nothing is asked of the service, so there is no failure
+    // to report: the map stays white and the scale bar is left out.
+    if (!tileServiceCheck || !frame_)
+        return;
+    tileServiceCheck(frame_.get(), [this](bool answer) {
+        online = answer;
+        if (!frame_)
+            return;
+        frame_->Renderer().serviceReachable = answer;
+        frame_->OnMessage(FrameMessage::Redraw);
+    });
 }
 
 bool CTervMapViewerApp::InitInstance()
@@ -25,7 +33,8 @@ bool CTervMapViewerApp::InitInstance()
         return false;
     if (loadProxySettings)
         loadProxySettings();
-    online = IsTileServiceOnline();
+    // Offline until the tile service answers, which it does after the frame is up.
+    online = false;
 
     frame_ = std::make_unique<CMainFrame>(*this, frameHooks);
     ConnectPlanViewAndPanes(*frame_);
@@ -43,6 +52,7 @@ bool CTervMapViewerApp::InitInstance()
         return false;
     }
     frame_->show();
+    CheckTileService();
 
     const QString planFile = frame_->PlanFilePath();
     if (!planFile.isEmpty() && QFileInfo(planFile).isFile())

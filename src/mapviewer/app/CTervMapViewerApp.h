@@ -20,8 +20,9 @@ public:
     // The proxy settings are read here once they are built; unset, the
     // defaults stand and nothing is said.
     std::function<bool()> loadProxySettings;
-    // The tile service check; unset, the service counts as unreachable.
-    std::function<bool()> tileServiceCheck;
+    // The tile service check, answered through `answer` now or later; a failure
+    // is told over `owner`. Unset, the service counts as unreachable.
+    std::function<void(QWidget* owner, std::function<void(bool online)> answer)> tileServiceCheck;
     // Hands the frame its view and panes before it is created.
     std::function<void(CMainFrame&)> connectFrame;
     MainFrameHooks frameHooks;
@@ -29,7 +30,9 @@ public:
     // The start-up steps. False when the program is to end; a missing request
     // has then been reported on standard error and no window was shown.
     bool InitInstance();
-    bool IsTileServiceOnline();
+    // Asks the tile service again; its answer sets `online` and the view's
+    // renderer and repaints. Until then the service counts as unreachable.
+    void CheckTileService();
     CMainFrame* MainFrame() const { return frame_.get(); }
 
     bool requestMissing = false;

@@ -1,9 +1,16 @@
 #include "mapviewer/app/PlanViewConnection.h"
 
 #include "mapviewer/app/CMainFrame.h"
+#include "mapviewer/engine/EngineFrameHooks.h"
+#include "mapviewer/panes/SecretStore.h"
 #include "mapviewer/panes/FrmLayerState.h"
 #include "mapviewer/panes/FrmLayerStatePanel.h"
 #include "mapviewer/view/CChildView.h"
+#include "mapviewer/view/MapOverlay.h"
+#include "mapviewer/view/TileServiceCheck.h"
+#include "platform/Cp932.h"
+
+#include <cstdio>
 
 #include <vector>
 
@@ -13,6 +20,8 @@ void ConnectPlanViewAndPanes(CMainFrame& frame)
     view->setObjectName(QStringLiteral("planView"));
     frame.SetPlanView(view, &view->renderer);
     view->zoomed = [&frame] { frame.UpdateCommandStates(); };
+    // The request's points as markers with their names, and the legends.
+    view->overlay = MapOverlay::PlanViewSteps();
 
     auto* pane = new FrmLayerStatePanel(&frame);
     frame.SetLayerPanePanel(pane);
@@ -51,3 +60,97 @@ void ConnectPlanViewAndPanes(CMainFrame& frame)
     };
     hooks.setNotice = [body](const QString& text) { body->SetNoticeText(text); };
 }
+
+ViewerPlaces ViewerPlaces::OfThisUser(const QString& exchangeFolder)
+{
+    ViewerPlaces places;
+    places.exchangeFolder = exchangeFolder;
+    places.tileCacheFolder = TileCache::DefaultFolder();
+    places.proxyFolder = ProxySettings::DefaultFolder();
+    places.secrets = MakeDesktopSecretStore();
+    return places;
+}
+
+namespace {
+
+std::string Utf8OfCodePage(const std::string& text)
+{
+    return Cp932::Decode(QByteArrayView(text.data(), qsizetype(text.size()))).toStdString();
+}
+
+// The plan view's tiles: fetched on the fetcher's worker into the view's own
+// renderer, the table emptied on a kind change, the cache on "キャッシュをクリア".
+void ConnectTiles(CMainFrame& frame, CChildView& view, TileFetcher& fetcher, TileCache& cache)
+{
+    view.renderer.tileFetcher = &fetcher;
+    fetcher.Connect(view.renderer, &view);
+    view.overlay.reloadTile = [](MapRenderer& renderer, QPoint at) {
+        renderer.ReloadTile(renderer.zoomLevel, renderer.clientRect, at.x(), at.y());
+    };
+    MainFrameHooks& hooks = frame.Hooks();
+    hooks.clearTileTable = [&view] { view.renderer.ClearTileTable(); };
+    hooks.clearTileCache = [&cache] {
+        if (!cache.Clear())
+            std::fputs("TervMapViewer: some files of the tile cache could not be deleted\n", stderr);
+    };
+}
+
+} // namespace
+
+TileProxy TileProxyOf(const ProxyConfig& config)
+{
+    TileProxy proxy;
+    proxy.enabled = config.useProxyServer;
+    if (!proxy.enabled)
+        return proxy;
+    proxy.host = Utf8OfCodePage(config.GetProxyServer());
+    proxy.port = config.proxyPort;
+    proxy.useAuth = config.useAuth;
+    if (proxy.useAuth) {
+        proxy.user = Utf8OfCodePage(config.GetUserName());
+        proxy.password = Utf8OfCodePage(config.GetPassWord());
+    }
+    return proxy;
+}
+
+ComposedViewer::ComposedViewer(ViewerPlaces places)
+    : folder(places.exchangeFolder),
+      tileCache(places.tileCacheFolder),
+      tileFetcher(tileCache, places.tiles),
+      proxy(places.proxyFolder, std::move(places.secrets)),
+      app(places.exchangeFolder)
+{
+    // The plan document: its core reads Request.txt first, and the frame
+    // reaches it and its stage through the hooks.
+    app.initCore = [this] { return StartPlanDocument(core, folder); };
+    ConnectPlanDocument(app.frameHooks, core, stage, [this](FrameMessage message, int wParam) {
+        if (CMainFrame* frame = app.MainFrame())
+            frame->OnMessage(message, wParam);
+    });
+
+    // The proxy settings: read at start, edited from 設定, and each record the
+    // downloads are to use handed to the fetcher.
+    proxy.handToDownloader = [this](const ProxyConfig& config) {
+        TileFetchSettings settings = tileFetcher.Settings();
+        settings.proxy = TileProxyOf(config);
+        tileFetcher.SetSettings(settings);
+    };
+    app.loadProxySettings = [this] { return proxy.LoadAtStart(nullptr); };
+    app.frameHooks.proxySettings = [this](QWidget* owner) { proxy.RunDialog(owner); };
+
+    // The service check runs on the fetcher's worker, so neither the start nor
+    // the proxy dialog waits for it.
+    app.tileServiceCheck = [this](QWidget* owner, std::function<void(bool)> answer) {
+        CheckTileServiceInBackground(tileFetcher, owner, std::move(answer));
+    };
+
+    app.connectFrame = [this](CMainFrame& frame) {
+        auto* view = dynamic_cast<CChildView*>(frame.PlanView());
+        if (!view)
+            return;
+        view->stage = &viewStage;
+        ConnectTiles(frame, *view, tileFetcher, tileCache);
+    };
+}
+
+ComposedViewer::~ComposedViewer() = default;

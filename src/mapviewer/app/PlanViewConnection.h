@@ -8,3 +8,62 @@ class CMainFrame;
 // zooms refresh the command states and the background kind sets the pane's
 // notice. Runs before the frame's creation.
 void ConnectPlanViewAndPanes(CMainFrame& frame);
+
+#include "mapviewer/app/CTervMapViewerApp.h"
+#include "mapviewer/engine/CManageCore.h"
+#include "mapviewer/engine/CManageStage.h"
+#include "mapviewer/engine/EnginePlanViewStage.h"
+#include "mapviewer/panes/ProxySettings.h"
+#include "mapviewer/panes/SecretStore.h"
+#include "mapviewer/view/TileCache.h"
+#include "mapviewer/view/TileFetcher.h"
+
+#include <QString>
+
+#include <memory>
+
+// Where one run of the viewer keeps its files and which services it asks.
+struct ViewerPlaces {
+    // The exchange folder: the request, the request text and the plan file.
+    QString exchangeFolder;
+    // Holds the tile cache's "_cache".
+    QString tileCacheFolder;
+    // Holds the proxy settings file.
+    QString proxyFolder;
+    // Keeps the proxy password; null keeps it for the run only.
+    std::unique_ptr<SecretStore> secrets;
+    // The tile services and the downloads' settings; the proxy comes from the
+    // proxy settings.
+    TileFetchSettings tiles;
+
+    // The per-user folders, the desktop's secret store and the public tile services.
+    static ViewerPlaces OfThisUser(const QString& exchangeFolder);
+};
+
+// The proxy record as the tile downloads take it: the code-page texts in UTF-8,
+// user and password apart, and only when the record asks for them.
+TileProxy TileProxyOf(const ProxyConfig& config);
+
+// The viewer of one run: the plan document, the tiles with their cache, the
+// proxy settings and the application object whose frame shows them, all
+// connected. The application object is the last member, so its frame goes
+// before anything it points at.
+class ComposedViewer {
+public:
+    explicit ComposedViewer(ViewerPlaces places);
+    ~ComposedViewer();
+    ComposedViewer(const ComposedViewer&) = delete;
+    ComposedViewer& operator=(const ComposedViewer&) = delete;
+
+    // The start-up steps; false when the program is to end.
+    bool Start() { return app.InitInstance(); }
+
+    QString folder;
+    CManageCore core;
+    CManageStage stage;
+    EnginePlanViewStage viewStage{stage};
+    TileCache tileCache;
+    TileFetcher tileFetcher;
+    ProxySettings proxy;
+    CTervMapViewerApp app;
+};
