@@ -11,6 +11,7 @@ Run through the desktop driver: run.sh plan_view_road.py BIN/Tervix7
 Screenshots go to $QTDRIVE_OUT.
 """
 
+import json
 import os
 import shutil
 import signal
@@ -105,9 +106,23 @@ def open_viewer(main, step):
     viewer = qd.attach("TervMapViewer", timeout=30)
     VIEWER_PIDS.append(viewer.acc.get_process_id())
     frame = viewer.window(PLAN, timeout=30, role="frame")
+    dismiss_offline(viewer, step)
     time.sleep(1.5)
     shot(f"{step}-viewer", frame)
     return viewer, frame
+
+
+def dismiss_offline(viewer, step):
+    """The tile check through the closed proxy fails once the window shows."""
+    def offline():
+        for w in viewer.windows():
+            if w.role in ("alert", "dialog") and any("OffLine" in t for t in w.texts()):
+                return w
+        return None
+    box = qd.poll(offline, 30, "the viewer's offline notice")
+    shot(f"{step}-offline", box)
+    box.find_all("push button", "OK")[0].press()
+    qd.wait_gone(box)
 
 
 def figure_mode(frame):
@@ -138,6 +153,14 @@ def main_road():
     home = tempfile.mkdtemp(prefix="plan-view-road-")
     env = {"HOME": home, "XDG_DATA_HOME": os.path.join(home, ".local/share"),
            "XDG_CONFIG_HOME": os.path.join(home, ".config"), "XDG_CACHE_HOME": os.path.join(home, ".cache")}
+    # The viewer's proxy is a closed port of this machine, so that its tile
+    # check reaches no network: it answers offline, which the road dismisses.
+    proxy_folder = os.path.join(home, ".config", "Tervix", "TervMapViewer")
+    os.makedirs(proxy_folder)
+    with open(os.path.join(proxy_folder, "Proxy.json"), "w", encoding="utf-8") as proxy:
+        json.dump({"UseProxyServer": "true", "UseIeProxy": "false", "UseAuth": "false",
+                   "ServerConfig": {"ProxyServer": "127.0.0.1", "ProxyPort": "9"},
+                   "AuthConfig": {"UserName": "", "PassWord": ""}}, proxy)
     app = qd.launch([TERVIX], name="Tervix7", env=env)
     try:
         road(app, home)

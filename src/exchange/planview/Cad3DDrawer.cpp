@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
+#include <QTimer>
 
 #include <memory>
 
@@ -91,10 +92,19 @@ RunResult RunAndWait(int32_t kindCode, const QString& requestPath, const QString
         cancelled = true;
         loop.quit();
     });
+    // A drawer's end can be noticed late when the machine is busy: the wait
+    // also looks for itself now and then, so that it never outlasts the drawer.
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (process.state() == QProcess::NotRunning || process.waitForFinished(0))
+            loop.quit();
+    });
+    look.start(200);
     wait->Show(parent);
     // The drawer may have ended while the window was being shown.
     if (process.state() != QProcess::NotRunning && !wait->IsCancelled())
         loop.exec();
+    look.stop();
     cancelled = cancelled || wait->IsCancelled();
     if (cancelled && process.state() != QProcess::NotRunning) {
         process.kill();

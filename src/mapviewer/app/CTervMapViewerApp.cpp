@@ -4,6 +4,7 @@
 #include "mapviewer/request/RequestParser.h"
 
 #include <QDir>
+#include <QScreen>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -50,6 +51,12 @@ bool CTervMapViewerApp::InitInstance()
         std::fflush(stderr);
         frame_.reset();
         return false;
+    }
+    // Sized by its parts alone the window would open as a strip: it starts at
+    // three quarters of the screen, as a new top-level window usually does.
+    if (const QScreen* screen = frame_->screen()) {
+        const QSize area = screen->availableGeometry().size();
+        frame_->resize(area.width() * 3 / 4, area.height() * 3 / 4);
     }
     frame_->show();
     CheckTileService();
