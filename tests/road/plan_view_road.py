@@ -15,6 +15,7 @@ import json
 import os
 import shutil
 import signal
+import subprocess
 import sys
 import tempfile
 import time
@@ -35,6 +36,14 @@ VIEWER_PIDS = []
 
 def shot(name, widget=None):
     qd.screenshot(os.path.join(OUT, name + ".png"), widget)
+
+
+def marker_pixels(step):
+    """Pixels of the extensometers' marker colour in the viewer's screenshot:
+    each drawn marker and the legend's entry add theirs."""
+    listing = subprocess.run(["convert", os.path.join(OUT, f"{step}-viewer.png"), "-format", "%c",
+                              "histogram:info:-"], capture_output=True, text=True, check=True).stdout
+    return sum(int(line.split(":")[0]) for line in listing.splitlines() if "#32BE32" in line.upper())
 
 
 def field_near(win, label, role="text"):
@@ -198,8 +207,11 @@ def road(app, home):
         field_near(dlg, "孔番号").set_text(name)
         dlg.find("radio button", "地盤伸縮計").click()
         check(dlg.find("radio button", "図面座標").checked, "a new instrument is placed in drawing coordinates")
-        field_near(dlg, "X 座標").set_text(x)
-        field_near(dlg, "Y 座標").set_text(y)
+        # Typed, as a user does: the number boxes take what is typed into them.
+        for label, value in (("X 座標", x), ("Y 座標", y)):
+            box = field_near(dlg, label)
+            box.set_text("")
+            box.type_keys(value)
         if name == INSTRUMENTS[0][0]:
             time.sleep(0.3)
             shot("01-instrument-new", dlg)
@@ -242,6 +254,8 @@ def road(app, home):
     shot("05-layer-pane", pane)
     shot("06-plan-settings-pane", frame.find("frame", "平面図設定"))
     figure_mode(frame)
+    shown_both = marker_pixels("04")
+    check(shown_both > 0, "the markers are drawn")
 
     # Hide one, apply, close.
     r = row_of(rows, HIDDEN)
@@ -274,6 +288,8 @@ def road(app, home):
     check(not is_ticked(grid, row_of(rows, HIDDEN), col), f"{HIDDEN} is still hidden")
     check(is_ticked(grid, row_of(rows, INSTRUMENTS[0][0]), col), f"{INSTRUMENTS[0][0]} is still shown")
     figure_mode(frame)
+    shown_one = marker_pixels("10")
+    check(0 < shown_one < shown_both, f"the hidden instrument's marker is gone ({shown_one} of {shown_both} pixels)")
     shot("11-layer-pane-again", frame.find("frame", "計器一覧"))
     close_viewer(viewer, frame, "11")
 
