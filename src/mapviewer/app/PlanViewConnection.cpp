@@ -9,8 +9,7 @@
 #include "mapviewer/view/MapOverlay.h"
 #include "mapviewer/view/TileServiceCheck.h"
 #include "platform/Cp932.h"
-
-#include <cstdio>
+#include "platform/MessageBoxes.h"
 
 #include <vector>
 
@@ -89,9 +88,10 @@ void ConnectTiles(CMainFrame& frame, CChildView& view, TileFetcher& fetcher, Til
     };
     MainFrameHooks& hooks = frame.Hooks();
     hooks.clearTileTable = [&view] { view.renderer.ClearTileTable(); };
-    hooks.clearTileCache = [&cache] {
+    hooks.clearTileCache = [&frame, &cache] {
         if (!cache.Clear())
-            std::fputs("TervMapViewer: some files of the tile cache could not be deleted\n", stderr);
+            MessageBoxes::Show(&frame, QStringLiteral("背景地図のキャッシュの一部を削除できませんでした。"),
+                               MessageBoxes::Icon::Warning);
     };
 }
 
