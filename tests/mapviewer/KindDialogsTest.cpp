@@ -7,6 +7,7 @@
 #include "mapviewer/engine/NumberEntryBox.h"
 #include "platform/Cp932.h"
 
+#include "ClosedServicePlaces.h"
 #include "FocusWalk.h"
 #include "RecordedMessageBoxes.h"
 #include "RequestFiles.h"
@@ -451,25 +452,13 @@ void WriteDialogRequests(const QString& folder)
                                    QStringLiteral("[EXPAND]")}));
 }
 
-// The program's own composition with folders of its own and no tile service.
-ViewerPlaces PlacesIn(const QString& exchange, const QString& own)
-{
-    ViewerPlaces places;
-    places.exchangeFolder = exchange;
-    places.tileCacheFolder = own + QStringLiteral("/cache");
-    places.proxyFolder = own + QStringLiteral("/settings");
-    const QString closed = QStringLiteral("https://127.0.0.1:9/tiles");
-    places.tiles.hosts = TileHosts{closed, closed, closed};
-    return places;
-}
-
 TEST(KindDialogs, TheFrameWaitsWhileADialogIsOpenAndTheAppliedRecordReachesTheComposition)
 {
     QTemporaryDir exchange;
     QTemporaryDir own;
     WriteDialogRequests(exchange.path());
     RecordedMessageBoxes boxes;
-    ComposedViewer viewer(PlacesIn(exchange.path(), own.path()));
+    ComposedViewer viewer(ClosedServicePlaces(exchange.path(), own.path()));
     ASSERT_TRUE(viewer.Start());
     CMainFrame& frame = *viewer.app.MainFrame();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
