@@ -60,7 +60,7 @@ KindDialogState SmallState(EngineKind kind)
 }
 
 // The stage with the composition's two functions filled from records of the
-// test's own, and the frame's part played: a close message closes the command
+// test's own, and the frame's role played: a close message closes the command
 // with its result, as the frame does.
 struct StageRun {
     StageRun()
