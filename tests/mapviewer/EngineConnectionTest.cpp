@@ -46,16 +46,23 @@ TEST(EngineConnection, TheFramesHooksReachTheCoreAndTheStage)
                                  StageCommand::Expand})
         EXPECT_EQ(hooks.selectedInstrumentCount(command), 0) << "no instrument data yet";
 
-    // A command without a dialog answers its closing at once.
+    // The direction command opens its dialog, and its end comes back as the close message.
+    stage.instAngleDialog = nullptr;
     hooks.openStageCommand(StageCommand::InstAngle, nullptr);
+    EXPECT_TRUE(stage.IsKindDialogOpen());
+    EXPECT_TRUE(sent.empty());
+    stage.EndKindDialog(std::nullopt);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent.back(), (std::pair<FrameMessage, int>{FrameMessage::InstAngleClose, 0}));
+    hooks.closeStageCommand(StageCommand::InstAngle, sent.back().second);
+    EXPECT_FALSE(stage.IsKindDialogOpen());
+    sent.clear();
 
     // The background command opens, and its end comes back as the close message.
     hooks.openStageCommand(StageCommand::Background, nullptr);
     EXPECT_TRUE(stage.IsBackgroundOpen());
     hooks.openStageCommand(StageCommand::Background, nullptr);
-    EXPECT_EQ(sent.size(), 1u) << "one open dialog tells its own closing";
+    EXPECT_TRUE(sent.empty()) << "one open dialog tells its own closing";
     stage.EndBackgroundDialog(CManageStage::Accepted);
     EXPECT_EQ(sent.back(), (std::pair<FrameMessage, int>{FrameMessage::BackgroundClose, 1}));
     hooks.closeStageCommand(StageCommand::Background, sent.back().second);

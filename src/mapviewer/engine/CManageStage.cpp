@@ -1,11 +1,45 @@
 #include "mapviewer/engine/CManageStage.h"
 
+#include "mapviewer/engine/CInstAngleDlg.h"
+#include "mapviewer/engine/CKindDisplayDlg.h"
 #include "mapviewer/engine/CManageCore.h"
 #include "mapviewer/engine/EngineDialogs.h"
 
+namespace {
+
+constexpr CManageStage::FrameMessage KindClosedMessages[EngineKindCount] = {
+    CManageStage::InclinoClosed, CManageStage::DistClosed, CManageStage::TiltClosed,
+    CManageStage::GpsClosed,     CManageStage::ExpandClosed,
+};
+
+// The dialogs are owned by the frame and delete themselves once closed.
+void OpenKindDisplayDialog(QWidget* owner, CManageStage& stage, const KindDialogState& state)
+{
+    auto* dialog = new CKindDisplayDlg(owner, state, [&stage](std::optional<KindDialogState> accepted) {
+        if (accepted)
+            stage.EndKindDialog(std::vector<KindDialogState>{std::move(*accepted)});
+        else
+            stage.EndKindDialog(std::nullopt);
+    });
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+}
+
+void OpenInstAngleDialog(QWidget* owner, CManageStage& stage, const std::vector<KindDialogState>& states)
+{
+    auto* dialog = new CInstAngleDlg(owner, states, [&stage](std::optional<std::vector<KindDialogState>> accepted) {
+        stage.EndKindDialog(std::move(accepted));
+    });
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+}
+
+} // namespace
+
 CManageStage::CManageStage()
     : jobsiteDialog(&EngineDialogs::RunJobsiteDialog), backgroundDialog(&EngineDialogs::OpenBackgroundDialog),
-      mouseUseDialog(&EngineDialogs::ShowMouseUseDialog), ownCase_(std::make_unique<CCase>())
+      mouseUseDialog(&EngineDialogs::ShowMouseUseDialog), kindDialog(&OpenKindDisplayDialog),
+      instAngleDialog(&OpenInstAngleDialog), ownCase_(std::make_unique<CCase>())
 {
 }
 
@@ -117,6 +151,62 @@ void CManageStage::SetMouseEditing(bool on)
 }
 
 void CManageStage::EndBackgroundDialog(unsigned result) { Send(BackgroundClosed, result); }
+
+KindDialogState CManageStage::StateOf(EngineKind kind) const
+{
+    KindDialogState state = kindStateOf ? kindStateOf(kind) : KindDialogState{};
+    state.kind = kind;
+    return state;
+}
+
+long CManageStage::CmdKindOpen(EngineKind kind, QWidget* owner)
+{
+    if (kindEditing_)
+        return 0;
+    kindEditing_ = KindEditing{kind, std::nullopt};
+    if (kindDialog)
+        kindDialog(owner, *this, StateOf(kind));
+    return 1;
+}
+
+long CManageStage::CmdInstAngleOpen(QWidget* owner)
+{
+    if (kindEditing_)
+        return 0;
+    kindEditing_ = KindEditing{std::nullopt, std::nullopt};
+    std::vector<KindDialogState> states;
+    for (int kind = 0; kind < EngineKindCount; ++kind)
+        states.push_back(StateOf(EngineKind(kind)));
+    if (instAngleDialog)
+        instAngleDialog(owner, *this, states);
+    return 1;
+}
+
+void CManageStage::EndKindDialog(std::optional<std::vector<KindDialogState>> accepted)
+{
+    if (!kindEditing_)
+        return;
+    kindEditing_->accepted = std::move(accepted);
+    const unsigned result = kindEditing_->accepted ? Accepted : Cancelled;
+    Send(kindEditing_->kind ? KindClosedMessages[size_t(*kindEditing_->kind)] : InstAngleClosed, result);
+}
+
+void CManageStage::CloseKindEditing(std::optional<EngineKind> kind, unsigned result)
+{
+    // The close of another command than the open one changes nothing.
+    if (!kindEditing_ || kindEditing_->kind != kind)
+        return;
+    const std::optional<std::vector<KindDialogState>> accepted = std::move(kindEditing_->accepted);
+    kindEditing_.reset();
+    if (result == Accepted && accepted && applyKindState)
+        for (const KindDialogState& state : *accepted)
+            applyKindState(state.kind, state);
+    Send(Redraw, 0);
+}
+
+void CManageStage::CmdKindClose(EngineKind kind, unsigned result) { CloseKindEditing(kind, result); }
+
+void CManageStage::CmdInstAngleClose(unsigned result) { CloseKindEditing(std::nullopt, result); }
 
 void CManageStage::MouseUseDlgShow(QWidget* owner)
 {

@@ -2,12 +2,14 @@
 
 #include "mapviewer/engine/CCase.h"
 #include "mapviewer/engine/CMapImage.h"
+#include "mapviewer/engine/KindDialogState.h"
 
 #include <QString>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class CManageCore;
 class QWidget;
@@ -23,7 +25,16 @@ struct JobsiteSettings {
 class CManageStage {
 public:
     // The offsets from WM_APP of the messages the stage sends the main frame.
-    enum FrameMessage : int { Redraw = 0, BackgroundClosed = 103 };
+    enum FrameMessage : int {
+        Redraw = 0,
+        BackgroundClosed = 103,
+        InstAngleClosed = 105,
+        InclinoClosed = 111,
+        DistClosed = 113,
+        TiltClosed = 115,
+        GpsClosed = 117,
+        ExpandClosed = 119,
+    };
     // The answers a background dialog ends with, passed back in the message.
     enum DialogResult : unsigned { Cancelled = 0, Accepted = 1 };
 
@@ -34,6 +45,15 @@ public:
     // Opens the modeless background dialog; it calls EndBackgroundDialog when it ends.
     using BackgroundDialog = std::function<void(QWidget* owner, CManageStage& stage)>;
     using MouseUseDialog = std::function<void(QWidget* owner)>;
+    // What a kind's dialog shows, taken from the active case and its data files.
+    using KindStateOf = std::function<KindDialogState(EngineKind)>;
+    // Takes the record of an accepted dialog into the active case.
+    using ApplyKindState = std::function<void(EngineKind, const KindDialogState&)>;
+    // Opens the modeless dialog of a kind (one record) or the direction dialog
+    // (the five kinds' records); it calls EndKindDialog when it ends.
+    using KindDialog = std::function<void(QWidget* owner, CManageStage& stage, const KindDialogState& state)>;
+    using InstAngleDialog =
+        std::function<void(QWidget* owner, CManageStage& stage, const std::vector<KindDialogState>& states)>;
 
     CManageStage();
     ~CManageStage();
@@ -66,6 +86,32 @@ public:
     // The dialog's end: the close message goes to the frame with `result`.
     void EndBackgroundDialog(unsigned result);
 
+    // The display dialogs of the five kinds and the direction dialog share one
+    // place: while one is open every open returns 0, so no two dialogs edit
+    // the same records. Each takes its records from `kindStateOf`, and its end
+    // sends the kind's close message with Accepted or Cancelled.
+    long CmdKindOpen(EngineKind kind, QWidget* owner);
+    // Accepted hands the edited record to `applyKindState`, anything else drops it.
+    void CmdKindClose(EngineKind kind, unsigned result);
+    long CmdInclinoOpen(QWidget* owner) { return CmdKindOpen(EngineKind::Inclino, owner); }
+    void CmdInclinoClose(unsigned result) { CmdKindClose(EngineKind::Inclino, result); }
+    long CmdDistOpen(QWidget* owner) { return CmdKindOpen(EngineKind::Dist, owner); }
+    void CmdDistClose(unsigned result) { CmdKindClose(EngineKind::Dist, result); }
+    long CmdTiltOpen(QWidget* owner) { return CmdKindOpen(EngineKind::Tilt, owner); }
+    void CmdTiltClose(unsigned result) { CmdKindClose(EngineKind::Tilt, result); }
+    long CmdGpsOpen(QWidget* owner) { return CmdKindOpen(EngineKind::Gps, owner); }
+    void CmdGpsClose(unsigned result) { CmdKindClose(EngineKind::Gps, result); }
+    long CmdExpandOpen(QWidget* owner) { return CmdKindOpen(EngineKind::Expand, owner); }
+    void CmdExpandClose(unsigned result) { CmdKindClose(EngineKind::Expand, result); }
+    // The direction angles of the five kinds' instruments; Accepted applies
+    // every kind's record.
+    long CmdInstAngleOpen(QWidget* owner);
+    void CmdInstAngleClose(unsigned result);
+    bool IsKindDialogOpen() const { return kindEditing_.has_value(); }
+    // The end of a kind's dialog or of the direction dialog: what OK handed
+    // back, none after Cancel. The close message goes to the frame.
+    void EndKindDialog(std::optional<std::vector<KindDialogState>> accepted);
+
     void MouseUseDlgShow(QWidget* owner);
 
     // Not 0 while a picture is edited with the mouse.
@@ -85,9 +131,23 @@ public:
     JobsiteDialog jobsiteDialog;
     BackgroundDialog backgroundDialog;
     MouseUseDialog mouseUseDialog;
+    KindStateOf kindStateOf;
+    ApplyKindState applyKindState;
+    KindDialog kindDialog;
+    InstAngleDialog instAngleDialog;
 
 private:
+    // The kind dialog or the direction dialog that is open.
+    struct KindEditing {
+        // None: the direction dialog.
+        std::optional<EngineKind> kind;
+        // What OK handed back, until the frame closes the command.
+        std::optional<std::vector<KindDialogState>> accepted;
+    };
+
     void Send(int offset, unsigned wParam) const;
+    KindDialogState StateOf(EngineKind kind) const;
+    void CloseKindEditing(std::optional<EngineKind> kind, unsigned result);
 
     CManageCore* core_ = nullptr;
     std::unique_ptr<CCase> ownCase_;
@@ -95,4 +155,5 @@ private:
     std::optional<CPrmBackground> backgroundAtOpen_;
     CCase* backgroundCase_ = nullptr;
     int selected_ = -1;
+    std::optional<KindEditing> kindEditing_;
 };

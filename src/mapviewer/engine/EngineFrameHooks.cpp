@@ -9,29 +9,26 @@
 
 namespace {
 
-// Each editing command with the instrument kind it edits and its close message.
-struct StageCommandRow {
-    StageCommand command;
-    std::optional<EngineKind> kind;
-    FrameMessage closing;
-};
-
-constexpr StageCommandRow StageCommandRows[] = {
-    {StageCommand::Background, std::nullopt, FrameMessage::BackgroundClose},
-    {StageCommand::InstAngle, std::nullopt, FrameMessage::InstAngleClose},
-    {StageCommand::Inclino, EngineKind::Inclino, FrameMessage::InclinoClose},
-    {StageCommand::Dist, EngineKind::Dist, FrameMessage::DistClose},
-    {StageCommand::Tilt, EngineKind::Tilt, FrameMessage::TiltClose},
-    {StageCommand::Gps, EngineKind::Gps, FrameMessage::GpsClose},
-    {StageCommand::Expand, EngineKind::Expand, FrameMessage::ExpandClose},
-};
-
-const StageCommandRow& RowOf(StageCommand command)
+// The instrument kind an editing command edits; none for the background and
+// the direction commands.
+std::optional<EngineKind> KindOf(StageCommand command)
 {
-    for (const StageCommandRow& row : StageCommandRows)
-        if (row.command == command)
-            return row;
-    return StageCommandRows[0];
+    switch (command) {
+    case StageCommand::Inclino:
+        return EngineKind::Inclino;
+    case StageCommand::Dist:
+        return EngineKind::Dist;
+    case StageCommand::Tilt:
+        return EngineKind::Tilt;
+    case StageCommand::Gps:
+        return EngineKind::Gps;
+    case StageCommand::Expand:
+        return EngineKind::Expand;
+    case StageCommand::Background:
+    case StageCommand::InstAngle:
+        break;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -83,22 +80,27 @@ void ConnectPlanDocument(MainFrameHooks& hooks, CManageCore& core, CManageStage&
     hooks.activeCaseName = [&core] { return core.GetActiveCase()->name; };
     hooks.convertCaseCoordinates = [&core](int jpRectNo) { ConvertCaseCoordinates(core, jpRectNo); };
     hooks.selectedInstrumentCount = [&stage](StageCommand command) {
-        const std::optional<EngineKind> kind = RowOf(command).kind;
+        const std::optional<EngineKind> kind = KindOf(command);
         return kind ? stage.GetActiveCase()->GetSelectedCount(*kind) : 0;
     };
     hooks.jobsite = [&stage](QWidget* owner) { stage.CmdJobsite(owner); };
-    hooks.openStageCommand = [&stage, send](StageCommand command, QWidget* owner) {
-        // A background dialog already open tells its own closing.
-        if (command == StageCommand::Background) {
+    hooks.openStageCommand = [&stage](StageCommand command, QWidget* owner) {
+        // An open that finds its dialog already open answers 0; the open
+        // dialog tells its own closing.
+        if (command == StageCommand::Background)
             stage.CmdBackgroundOpen(owner);
-            return;
-        }
-        if (send)
-            send(RowOf(command).closing, CManageStage::Cancelled);
+        else if (command == StageCommand::InstAngle)
+            stage.CmdInstAngleOpen(owner);
+        else
+            stage.CmdKindOpen(*KindOf(command), owner);
     };
     hooks.closeStageCommand = [&stage](StageCommand command, int result) {
         if (command == StageCommand::Background)
             stage.CmdBackgroundClose(unsigned(result));
+        else if (command == StageCommand::InstAngle)
+            stage.CmdInstAngleClose(unsigned(result));
+        else
+            stage.CmdKindClose(*KindOf(command), unsigned(result));
     };
     hooks.mouseUseHelp = [&stage](QWidget* owner) { stage.MouseUseDlgShow(owner); };
 }

@@ -8,9 +8,9 @@ class CManageCore;
 class CManageStage;
 
 // Fills the frame's plan-document hooks from the core and the stage, and lets
-// the stage's messages reach the frame through `send`. An editing command the
-// stage has no dialog for answers its closing at once, so the frame never
-// waits with its menus off.
+// the stage's messages reach the frame through `send`. Every editing command
+// opens its dialog, and the dialog's end comes back as the command's close
+// message.
 void ConnectPlanDocument(MainFrameHooks& hooks, CManageCore& core, CManageStage& stage,
                          std::function<void(FrameMessage, int wParam)> send);
 
