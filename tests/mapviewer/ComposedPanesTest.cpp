@@ -9,6 +9,7 @@
 #include "mapviewer/panes/FrmLayerState.h"
 #include "mapviewer/panes/FrmLayerStatePanel.h"
 #include "platform/Cp932.h"
+#include "ClosedPortPlaces.h"
 #include "RecordedMessageBoxes.h"
 #include "RequestFiles.h"
 #include "WindowDriving.h"
@@ -148,13 +149,7 @@ private:
     static ViewerPlaces Places(const QString& exchange, const QString& own, const char* mode)
     {
         WriteOneStationRequest(exchange, mode);
-        ViewerPlaces places;
-        places.exchangeFolder = exchange;
-        places.tileCacheFolder = own + QStringLiteral("/cache");
-        places.proxyFolder = own + QStringLiteral("/settings");
-        const QString closed = QStringLiteral("https://127.0.0.1:9/tiles");
-        places.tiles.hosts = TileHosts{closed, closed, closed};
-        return places;
+        return ClosedPortPlaces(exchange, own);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "RecordedMessageBoxes.h"
 #include "WindowDriving.h"
 
+#include "ClosedPortPlaces.h"
 #include "RequestFiles.h"
 
 #include <gtest/gtest.h>
@@ -819,18 +820,8 @@ void WriteComposedRequests(const QString& folder, const char* mode)
 // and its tile services on a closed port of this machine. The boxes are
 // recorded for as long as the viewer lives.
 struct ComposedFrame {
-    explicit ComposedFrame(const QString& exchange) : viewer(Places(exchange, own.path())) {}
+    explicit ComposedFrame(const QString& exchange) : viewer(ClosedPortPlaces(exchange, own.path())) {}
 
-    static ViewerPlaces Places(const QString& exchange, const QString& own)
-    {
-        ViewerPlaces places;
-        places.exchangeFolder = exchange;
-        places.tileCacheFolder = own + QStringLiteral("/cache");
-        places.proxyFolder = own + QStringLiteral("/settings");
-        const QString closed = QStringLiteral("https://127.0.0.1:9/tiles");
-        places.tiles.hosts = TileHosts{closed, closed, closed};
-        return places;
-    }
     bool Show()
     {
         if (!viewer.Start())
