@@ -251,8 +251,8 @@ void CMainFrame::BuildStatusBar()
 
 void CMainFrame::BuildPanes()
 {
-    // Where no pane was given, the frame's own stands in, with an empty body of
-    // the pane's designed size to be replaced later. The panes stay where the
+    // Where no pane was given, the frame's own stands in, an empty body of the
+    // pane's designed size. The panes stay where the
     // frame puts them: the command panel and the layer pane can be resized
     // only, the chooser bar not even that.
     auto placeholder = [this](const QString& title, int id, Qt::DockWidgetArea area) {
@@ -292,20 +292,6 @@ void CMainFrame::BuildPanes()
     dock(layerPane_, Qt::BottomDockWidgetArea);
 }
 
-namespace {
-
-void ReplaceBody(QDockWidget* pane, QWidget* body)
-{
-    if (!pane || !body)
-        return;
-    QWidget* old = pane->widget();
-    pane->setWidget(body);
-    if (old && old != body)
-        old->deleteLater();
-}
-
-} // namespace
-
 void CMainFrame::SetPlanView(QWidget* view, MapRenderer* renderer)
 {
     if (!view || view == view_)
@@ -324,10 +310,6 @@ void CMainFrame::SetPlanView(QWidget* view, MapRenderer* renderer)
     else
         old->deleteLater();
 }
-
-void CMainFrame::SetCommandPanel(QWidget* body) { ReplaceBody(commandPane_, body); }
-void CMainFrame::SetLayerPane(QWidget* body) { ReplaceBody(layerPane_, body); }
-void CMainFrame::SetChooserBar(QWidget* body) { ReplaceBody(chooserPane_, body); }
 
 void CMainFrame::AdoptPane(QDockWidget*& slot, QDockWidget* pane)
 {

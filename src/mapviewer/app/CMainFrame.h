@@ -90,13 +90,9 @@ public:
     // when the request was missing.
     bool Create();
 
-    // The bodies of the view and the panes; until they are set each is an empty
-    // placeholder.
+    // The view and the panes; until they are set each is an empty placeholder.
     // With a renderer, the frame's commands act on the view's renderer from then on.
     void SetPlanView(QWidget* view, MapRenderer* renderer = nullptr);
-    void SetCommandPanel(QWidget* body);
-    void SetLayerPane(QWidget* body);
-    void SetChooserBar(QWidget* body);
     // Panes of their own, docked in place of the frame's (the command panel at
     // the left, the layer pane at the bottom, the chooser bar at the top) with
     // the caption, features and size they set; before Create.

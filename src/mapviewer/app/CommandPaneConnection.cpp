@@ -8,7 +8,6 @@
 #include "platform/MessageBoxes.h"
 
 #include <QDesktopServices>
-#include <QPointer>
 #include <QUrl>
 
 void ConnectCommandPanes(CMainFrame& frame)
@@ -20,33 +19,22 @@ void ConnectCommandPanes(CMainFrame& frame)
     frame.SetCommandPanelPanel(panel);
     frame.SetChooserBarPanel(bar);
 
-    // The frame may be given other bodies later: a hook whose body went does nothing.
-    const QPointer<FrmFlowChartBody> buttons = &panel->Body();
-    const QPointer<CPaneInfoDlg> chooser = &bar->Body();
+    FrmFlowChartBody* buttons = &panel->Body();
+    CPaneInfoDlg* chooser = &bar->Body();
     // The panes do no work themselves: each click or choice is the frame's message.
     const PaneSendMessage send = [&frame](FrameMessage message, int wParam) { frame.OnMessage(message, wParam); };
     buttons->SetSendMessage(send);
     chooser->SetSendMessage(send);
 
+    // The panes are the frame's children: they outlive every call of its hooks.
     MainFrameHooks& hooks = frame.Hooks();
-    hooks.enableCommandPanelButton = [buttons](int control, bool enabled) {
-        if (buttons)
-            buttons->EnableButton(control, enabled);
-    };
+    hooks.enableCommandPanelButton = [buttons](int control, bool enabled) { buttons->EnableButton(control, enabled); };
     hooks.setCommandPanelMapMode = [buttons, chooser](bool mapMode) {
-        if (buttons)
-            buttons->SetMapMode(mapMode);
-        if (chooser)
-            chooser->SetShowChooser(mapMode);
+        buttons->SetMapMode(mapMode);
+        chooser->SetShowChooser(mapMode);
     };
-    hooks.selectChooserKind = [chooser](int kind) {
-        if (chooser)
-            chooser->SelectKind(kind);
-    };
-    hooks.setSiteLabel = [chooser](const QString& text) {
-        if (chooser)
-            chooser->SetSiteLabel(text);
-    };
+    hooks.selectChooserKind = [chooser](int kind) { chooser->SelectKind(kind); };
+    hooks.setSiteLabel = [chooser](const QString& text) { chooser->SetSiteLabel(text); };
     hooks.openListPage = [&frame](const QString& address) { OpenListPageInBrowser(&frame, address); };
 }
 
