@@ -521,6 +521,8 @@ TEST(MainFrameTest, UnsetHooksAndEmptyKindsSaySo)
     ClickMenuItem(frame, "ファイル(&F)", "シェープファイル出力");
     ClickMenuItem(frame, "設定(&O)", "プロキシ サーバー設定");
     ClickMenuItem(frame, "背景地図", "キャッシュをクリア");
+    // The program's panes open the list page; the frame on its own says it cannot.
+    frame.Hooks().openListPage = nullptr;
     frame.OnMessage(FrameMessage::NoticeClicked);
     EXPECT_EQ(boxes.Texts(), (QStringList{"CAD出力はまだ使用できません。", "シェープファイル出力はまだ使用できません。",
                                           "プロキシ サーバー設定はまだ使用できません。",

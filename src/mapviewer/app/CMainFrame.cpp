@@ -251,9 +251,11 @@ void CMainFrame::BuildStatusBar()
 
 void CMainFrame::BuildPanes()
 {
-    // The panes stay where the frame puts them: the command panel and the layer
-    // pane can be resized only, the chooser bar not even that.
-    auto makePane = [this](const QString& title, int id, QSize size, Qt::DockWidgetArea area) {
+    // Where no pane was given, the frame's own stands in, an empty body of the
+    // pane's designed size. The panes stay where the
+    // frame puts them: the command panel and the layer pane can be resized
+    // only, the chooser bar not even that.
+    auto placeholder = [this](const QString& title, int id, Qt::DockWidgetArea area) {
         auto* pane = new QDockWidget(title, this);
         pane->setObjectName(QStringLiteral("pane%1").arg(id));
         pane->setFeatures(QDockWidget::NoDockWidgetFeatures);
@@ -261,40 +263,34 @@ void CMainFrame::BuildPanes()
         auto* body = new QWidget(pane);
         body->setObjectName(QStringLiteral("dialog%1").arg(id));
         pane->setWidget(body);
-        addDockWidget(area, pane);
-        resizeDocks({pane}, {area == Qt::LeftDockWidgetArea ? size.width() : size.height()},
-                    area == Qt::LeftDockWidgetArea ? Qt::Horizontal : Qt::Vertical);
         return pane;
     };
-    chooserPane_ = makePane(QStringLiteral("情報"), 301, {200, 30}, Qt::TopDockWidgetArea);
-    // No gripper, no size to drag.
-    chooserPane_->setTitleBarWidget(new QWidget(chooserPane_));
-    chooserPane_->widget()->setFixedHeight(30);
-    commandPane_ = makePane(QStringLiteral("平面図設定"), 315, {165, 600}, Qt::LeftDockWidgetArea);
-    commandPane_->widget()->setMinimumWidth(165);
-    if (layerPane_) {
-        // A pane of its own sets its caption, features and size.
-        addDockWidget(Qt::BottomDockWidgetArea, layerPane_);
-        resizeDocks({layerPane_}, {layerPane_->sizeHint().height()}, Qt::Vertical);
-    } else {
-        layerPane_ = makePane(QStringLiteral("計器一覧"), 310, {475, 140}, Qt::BottomDockWidgetArea);
+    if (!chooserPane_) {
+        chooserPane_ = placeholder(QStringLiteral("情報"), 301, Qt::TopDockWidgetArea);
+        // No gripper, no size to drag.
+        chooserPane_->setTitleBarWidget(new QWidget(chooserPane_));
+        chooserPane_->widget()->setFixedHeight(30);
+    }
+    if (!commandPane_) {
+        commandPane_ = placeholder(QStringLiteral("平面図設定"), 315, Qt::LeftDockWidgetArea);
+        commandPane_->widget()->setMinimumWidth(165);
+    }
+    if (!layerPane_) {
+        layerPane_ = placeholder(QStringLiteral("計器一覧"), 310, Qt::BottomDockWidgetArea);
         layerPane_->widget()->setMinimumHeight(140);
     }
+    // Each at the size it asks for when first docked.
+    auto dock = [this](QDockWidget* pane, Qt::DockWidgetArea area) {
+        addDockWidget(area, pane);
+        if (area == Qt::LeftDockWidgetArea)
+            resizeDocks({pane}, {pane->sizeHint().width()}, Qt::Horizontal);
+        else
+            resizeDocks({pane}, {pane->sizeHint().height()}, Qt::Vertical);
+    };
+    dock(chooserPane_, Qt::TopDockWidgetArea);
+    dock(commandPane_, Qt::LeftDockWidgetArea);
+    dock(layerPane_, Qt::BottomDockWidgetArea);
 }
-
-namespace {
-
-void ReplaceBody(QDockWidget* pane, QWidget* body)
-{
-    if (!pane || !body)
-        return;
-    QWidget* old = pane->widget();
-    pane->setWidget(body);
-    if (old && old != body)
-        old->deleteLater();
-}
-
-} // namespace
 
 void CMainFrame::SetPlanView(QWidget* view, MapRenderer* renderer)
 {
@@ -315,17 +311,18 @@ void CMainFrame::SetPlanView(QWidget* view, MapRenderer* renderer)
         old->deleteLater();
 }
 
-void CMainFrame::SetCommandPanel(QWidget* body) { ReplaceBody(commandPane_, body); }
-void CMainFrame::SetLayerPane(QWidget* body) { ReplaceBody(layerPane_, body); }
-
-void CMainFrame::SetLayerPanePanel(QDockWidget* pane)
+void CMainFrame::AdoptPane(QDockWidget*& slot, QDockWidget* pane)
 {
-    if (!pane || layerPane_)
+    // Only one pane per place, and only before the frame docks its own.
+    if (!pane || slot)
         return;
     pane->setParent(this);
-    layerPane_ = pane;
+    slot = pane;
 }
-void CMainFrame::SetChooserBar(QWidget* body) { ReplaceBody(chooserPane_, body); }
+
+void CMainFrame::SetCommandPanelPanel(QDockWidget* pane) { AdoptPane(commandPane_, pane); }
+void CMainFrame::SetLayerPanePanel(QDockWidget* pane) { AdoptPane(layerPane_, pane); }
+void CMainFrame::SetChooserBarPanel(QDockWidget* pane) { AdoptPane(chooserPane_, pane); }
 
 QAction* CMainFrame::Action(FrameCommand command) const { return actions_.value(int(command), nullptr); }
 

@@ -90,15 +90,15 @@ public:
     // when the request was missing.
     bool Create();
 
-    // The bodies of the view and the panes; until they are set each is an empty
-    // placeholder.
+    // The view and the panes; until they are set each is an empty placeholder.
     // With a renderer, the frame's commands act on the view's renderer from then on.
     void SetPlanView(QWidget* view, MapRenderer* renderer = nullptr);
-    void SetCommandPanel(QWidget* body);
-    void SetLayerPane(QWidget* body);
-    // A pane of its own, docked at the bottom in place of the frame's; before Create.
+    // Panes of their own, docked in place of the frame's (the command panel at
+    // the left, the layer pane at the bottom, the chooser bar at the top) with
+    // the caption, features and size they set; before Create.
+    void SetCommandPanelPanel(QDockWidget* pane);
     void SetLayerPanePanel(QDockWidget* pane);
-    void SetChooserBar(QWidget* body);
+    void SetChooserBarPanel(QDockWidget* pane);
     QWidget* PlanView() const { return view_; }
     // Filled by whoever connects the view and the panes before Create.
     MainFrameHooks& Hooks() { return hooks_; }
@@ -147,6 +147,7 @@ private:
     void BuildToolBars();
     void BuildStatusBar();
     void BuildPanes();
+    void AdoptPane(QDockWidget*& slot, QDockWidget* pane);
     QAction* MakeAction(FrameCommand command, const QString& text);
     void Redraw();
     void ReloadPoints();

@@ -1,6 +1,7 @@
 #include "mapviewer/app/PlanViewConnection.h"
 
 #include "mapviewer/app/CMainFrame.h"
+#include "mapviewer/app/CommandPaneConnection.h"
 #include "mapviewer/engine/EngineFrameHooks.h"
 #include "mapviewer/panes/SecretStore.h"
 #include "mapviewer/panes/FrmLayerState.h"
@@ -58,6 +59,7 @@ void ConnectPlanViewAndPanes(CMainFrame& frame)
         body->FillGrid();
     };
     hooks.setNotice = [body](const QString& text) { body->SetNoticeText(text); };
+    ConnectCommandPanes(frame);
 }
 
 ViewerPlaces ViewerPlaces::OfThisUser(const QString& exchangeFolder)

@@ -66,6 +66,8 @@ void CManageCore::ImportRequest()
                 instrument.dataPath = path;
                 plan->instruments[size_t(kind)].push_back(std::move(instrument));
             }
+            // Every listed instrument takes part in its kind's editing command.
+            plan->selectedCount[size_t(kind)] = int(plan->instruments[size_t(kind)].size());
         }
     }
     plan->name = name;

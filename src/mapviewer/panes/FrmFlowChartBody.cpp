@@ -109,6 +109,8 @@ void FrmFlowChartBody::LayOut()
                                  units.Y(FlowChartButtonHeight));
     group_->setGeometry(units.X(7), units.Y(291), units.X(95) + extra, units.Y(75));
     laidOut_ = QSize(units.X(FlowChartWidth) + extra, units.Y(FlowChartHeight));
+    // The pane scrolls a body that would be cut; it never squeezes it.
+    setMinimumSize(laidOut_);
 }
 
 QSize FrmFlowChartBody::sizeHint() const { return laidOut_; }
