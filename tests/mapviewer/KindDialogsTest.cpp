@@ -154,7 +154,7 @@ TEST(KindDialogs, EachKindShowsItsInstrumentsDatesAndUnit)
         {EngineKind::Inclino, "孔内傾斜計の設定", "mm あたり", true},
         {EngineKind::Dist, "パイプ式歪計の設定", "μstrain あたり", true},
         {EngineKind::Tilt, "地盤傾斜計の設定", "秒 あたり", false},
-        {EngineKind::Gps, "ＧＰＳの設定", "m あたり", false},
+        {EngineKind::Gps, "ＧＰＳの設定", "mm あたり", false},
         {EngineKind::Expand, "地盤伸縮計の設定", "mm あたり", false},
     };
     for (const Case& c : cases) {

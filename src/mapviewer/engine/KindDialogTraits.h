@@ -8,7 +8,8 @@
 struct KindDialogTraits {
     // The kind's name as the user reads it, in UTF-8.
     const char* name;
-    // The unit of its displacements and of its scale amount, in UTF-8.
+    // The unit of its scale amount, as the kind's legend names it, in UTF-8.
+    // GPS stations move in metres but their scale amount is in millimetres.
     const char* unit;
     // Inclinometers and pipe strain gauges are read at a chosen depth.
     bool hasDepth;
@@ -23,7 +24,7 @@ inline const KindDialogTraits& TraitsOf(EngineKind kind)
         {"孔内傾斜計", "mm", true},
         {"パイプ式歪計", "μstrain", true},
         {"地盤傾斜計", "秒", false},
-        {"ＧＰＳ", "m", false},
+        {"ＧＰＳ", "mm", false},
         {"地盤伸縮計", "mm", false},
     };
     return traits[size_t(kind)];
