@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyle>
 
 namespace CadExportDialog {
 
@@ -69,10 +70,13 @@ void CallById(Brindle::_DBrindle2& control, int32_t dispId, QVariantList args = 
     control.Invoke(dispId, args);
 }
 
+// A label ending where the template ends it; one that needs more room than
+// the template gives grows to the left, away from its box.
 QLabel* DialogStaticText(QWidget* parent, const QString& text, const QRect& at)
 {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(at);
+    const int width = std::max(at.width(), label->sizeHint().width());
+    label->setGeometry(at.right() + 1 - width, at.top(), width, at.height());
     return label;
 }
 
@@ -95,6 +99,8 @@ CCadExportDlg::CCadExportDlg(const CadExportInputs& inputs, QWidget* parent) : Q
     if (!control_)
         return;
     CreateControls();
+    SetUpGrid();
+    LockAllButTicks();
 
     // The CAD control stretches with the dialog; OK and Cancel keep to the
     // lower right corner. Everything else stays where it is.
@@ -123,7 +129,6 @@ CCadExportDlg::CCadExportDlg(const CadExportInputs& inputs, QWidget* parent) : Q
     margin_->setText(QStringLiteral("20"));
 
     CallById(*control_, Brindle::DispLaterBuild48, {QVariant(int32_t(1))});
-    SetUpGrid();
     // All drawn at opening, whatever the grid shows.
     ticks_.assign(TickCount, true);
     BuildDrawing();
@@ -239,11 +244,30 @@ void CCadExportDlg::SetUpGrid()
         itemWidth = std::max(itemWidth, metrics.horizontalAdvance(QString::fromUtf16(item)));
         layerWidth = std::max(layerWidth, metrics.horizontalAdvance(QString::fromUtf16(layers)));
     }
-    const int cellMargin = metrics.averageCharWidth() * 2;
-    grid_->SetColWidth(TickColumn, metrics.horizontalAdvance(QStringLiteral("出力")) + cellMargin);
-    grid_->SetColWidth(ItemColumn, itemWidth + cellMargin);
-    grid_->SetColWidth(LayerColumn, layerWidth + cellMargin);
+    const int cellMargin = metrics.averageCharWidth() * 3;
+    const int tickWidth = metrics.horizontalAdvance(QStringLiteral("出力")) + cellMargin;
+    itemWidth += cellMargin;
+    layerWidth += cellMargin;
+    grid_->SetColWidth(TickColumn, tickWidth);
+    grid_->SetColWidth(ItemColumn, itemWidth);
+    grid_->SetColWidth(LayerColumn, layerWidth);
 
+    // The font may be wider than the one the dialog was laid out for: the grid
+    // then widens so that no name is cut, and the drawing moves over.
+    const int needed = tickWidth + itemWidth + layerWidth + grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                       2 * grid_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
+    const int delta = needed - grid_->width();
+    if (delta <= 0)
+        return;
+    grid_->resize(needed, grid_->height());
+    controlWindow_->move(controlWindow_->x() + delta, controlWindow_->y());
+    ok_->move(ok_->x() + delta, ok_->y());
+    cancel_->move(cancel_->x() + delta, cancel_->y());
+    resize(width() + delta, height());
+}
+
+void CCadExportDlg::LockAllButTicks()
+{
     // Only the tick is the user's to change.
     grid_->SetRow(-1);
     grid_->SetCol(-1);

@@ -63,6 +63,7 @@ protected:
 private:
     void CreateControls();
     void SetUpGrid();
+    void LockAllButTicks();
     void SetAllTicks(bool on);
     void ReadTicks();
     CadSheetSettings CurrentSettings() const;
