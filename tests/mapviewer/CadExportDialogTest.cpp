@@ -266,6 +266,20 @@ TEST_F(CadExportDialogTest, PaperScaleAndEditsRebuildWhenChangedOrLeft)
     dialog.reject();
 }
 
+TEST_F(CadExportDialogTest, SizingStretchesTheDrawingAndKeepsOkAndCancelInTheCorner)
+{
+    CCadExportDlg dialog(TwoGauges());
+    dialog.show();
+    QWidget* drawing = dialog.Control()->Window();
+    auto* ok = Child<QPushButton>(dialog, QStringLiteral("ok"));
+    auto* grid = dialog.Grid();
+    const QRect drawingBefore = drawing->geometry(), okBefore = ok->geometry(), gridBefore = grid->geometry();
+    dialog.resize(dialog.size() + QSize(120, 60));
+    EXPECT_EQ(drawing->geometry(), drawingBefore.adjusted(0, 0, 120, 60));
+    EXPECT_EQ(ok->geometry(), okBefore.translated(120, 60));
+    EXPECT_EQ(grid->geometry(), gridBefore);
+}
+
 struct SheetCase {
     int paperIndex;
     int scaleIndex;

@@ -80,6 +80,24 @@ QLabel* DialogStaticText(QWidget* parent, const QString& text, const QRect& at)
     return label;
 }
 
+template <typename T>
+T* DialogControl(QWidget* parent, const char* name, const QRect& at)
+{
+    auto* control = new T(parent);
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(at);
+    return control;
+}
+
+// Enter moves on from every button but OK, so none presses itself by Enter.
+QPushButton* DialogButton(QWidget* parent, const QString& text, const char* name, const QRect& at)
+{
+    auto* button = DialogControl<QPushButton>(parent, name, at);
+    button->setText(text);
+    button->setAutoDefault(false);
+    return button;
+}
+
 } // namespace CadExportDialog
 
 using namespace CadExportDialog;
@@ -171,52 +189,28 @@ void CCadExportDlg::CreateControls()
     resize(du.X(563), du.Y(278));
 
     DialogStaticText(this, QStringLiteral("用紙サイズ"), du.Rect(12, 8, 42, 10));
-    paper_ = new QComboBox(this);
-    paper_->setObjectName(QStringLiteral("paper"));
-    paper_->setGeometry(du.Rect(58, 6, 102, 13));
+    paper_ = DialogControl<QComboBox>(this, "paper", du.Rect(58, 6, 102, 13));
     DialogStaticText(this, QStringLiteral("スケール"), du.Rect(172, 8, 32, 10));
-    scale_ = new QComboBox(this);
-    scale_->setObjectName(QStringLiteral("scale"));
-    scale_->setGeometry(du.Rect(208, 6, 50, 13));
+    scale_ = DialogControl<QComboBox>(this, "scale", du.Rect(208, 6, 50, 13));
     DialogStaticText(this, QStringLiteral("余白(mm)"), du.Rect(268, 8, 36, 10));
-    margin_ = new CExpEdit(this);
-    margin_->setObjectName(QStringLiteral("margin"));
+    margin_ = DialogControl<CExpEdit>(this, "margin", du.Rect(306, 6, 32, 14));
     margin_->setAlignment(Qt::AlignRight);
-    margin_->setGeometry(du.Rect(306, 6, 32, 14));
     DialogStaticText(this, QStringLiteral("タイトル"), du.Rect(12, 26, 42, 10));
-    title_ = new QLineEdit(this);
-    title_->setObjectName(QStringLiteral("title"));
-    title_->setGeometry(du.Rect(60, 24, 142, 14));
+    title_ = DialogControl<QLineEdit>(this, "title", du.Rect(60, 24, 142, 14));
     DialogStaticText(this, QStringLiteral("日付"), du.Rect(212, 26, 22, 10));
-    date_ = new QLineEdit(this);
-    date_->setObjectName(QStringLiteral("date"));
-    date_->setGeometry(du.Rect(238, 24, 100, 14));
+    date_ = DialogControl<QLineEdit>(this, "date", du.Rect(238, 24, 100, 14));
 
     controlWindow_ = control_->Window();
     controlWindow_->setGeometry(du.Rect(212, 45, 344, 208));
     controlWindow_->setAccessibleName(QStringLiteral("図面"));
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
-    ok_->setObjectName(QStringLiteral("ok"));
-    ok_->setGeometry(du.Rect(452, 257, 50, 14));
+    ok_ = DialogButton(this, QStringLiteral("OK"), "ok", du.Rect(452, 257, 50, 14));
     ok_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("キャンセル"), this);
-    cancel_->setObjectName(QStringLiteral("cancel"));
-    cancel_->setGeometry(du.Rect(506, 257, 50, 14));
-    cancel_->setAutoDefault(false);
-
-    grid_ = new CSpread7U(this);
-    grid_->setObjectName(QStringLiteral("grid"));
+    cancel_ = DialogButton(this, QStringLiteral("キャンセル"), "cancel", du.Rect(506, 257, 50, 14));
+    grid_ = DialogControl<CSpread7U>(this, "grid", du.Rect(7, 66, 199, 186));
     grid_->setAccessibleName(QStringLiteral("出力する項目"));
-    grid_->setGeometry(du.Rect(7, 66, 199, 186));
-    allOn_ = new QPushButton(QStringLiteral("全ON"), this);
-    allOn_->setObjectName(QStringLiteral("allOn"));
-    allOn_->setGeometry(du.Rect(7, 50, 30, 13));
-    allOn_->setAutoDefault(false);
-    allOff_ = new QPushButton(QStringLiteral("全OFF"), this);
-    allOff_->setObjectName(QStringLiteral("allOff"));
-    allOff_->setGeometry(du.Rect(43, 50, 30, 13));
-    allOff_->setAutoDefault(false);
+    allOn_ = DialogButton(this, QStringLiteral("全ON"), "allOn", du.Rect(7, 50, 30, 13));
+    allOff_ = DialogButton(this, QStringLiteral("全OFF"), "allOff", du.Rect(43, 50, 30, 13));
 
     // The settings first, then the kinds, then the drawing and the buttons.
     QWidget* order[] = {paper_, scale_, margin_, title_, date_, allOn_, allOff_, grid_, controlWindow_, ok_, cancel_};
