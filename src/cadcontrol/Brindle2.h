@@ -27,6 +27,8 @@ inline constexpr const char* ProgId = "BRINDLE.BrindleCtrl2.1";
 inline constexpr const char* ClassId = "{5E1A7C33-2B44-4D19-9C0E-7F3A21B6D410}";
 // The class name under which the main program creates the later build.
 inline constexpr const char* LaterBuildClassName = "Brindle6Lib.Brindle6";
+// The class identifier under which the map viewer's CAD output hosts it.
+inline constexpr const char* LaterBuildClassId = "{A4C3E9D2-5B17-4F60-8E2A-C91D7B3F0E58}";
 inline constexpr const char* PropPageProgId = "BRINDLE.BrindlePropPage.1";
 inline constexpr const char* PropPageClassId = "{5E1A7C34-2B44-4D19-9C0E-7F3A21B6D410}";
 inline constexpr const char* TypeLibraryId = "{5E1A7C30-2B44-4D19-9C0E-7F3A21B6D410}";

@@ -142,6 +142,20 @@ TEST(BrindleControl, InitializeReplacesTheDrawingButKeepsTheControlSettings)
     EXPECT_EQ(q.control.GetBackColor(), 0x102030);
 }
 
+TEST(BrindleControl, CallFiftyFiveCentresTheViewOnARealScaleSheet)
+{
+    QuietControl q;
+    q.control.Window();
+    QVariantList none;
+    q.control.Invoke(DispLaterBuild55, none);
+    EXPECT_EQ(q.control.State().view->origin.x, 0.0);
+    q.control.SetPaperInfo(1, 1, 10.0, 0.0, 0.0);
+    q.control.SetCoordSpacifyRealscale(1, 420.5, 297.0, 2000.0, 3000.0);
+    q.control.Invoke(DispLaterBuild55, none);
+    EXPECT_EQ(q.control.State().view->origin.x, 420.5);
+    EXPECT_EQ(q.control.State().view->origin.y, 297.0);
+}
+
 TEST(BrindleControl, AboutBoxGoesThroughItsHook)
 {
     QuietControl q;

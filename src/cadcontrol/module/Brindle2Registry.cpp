@@ -28,6 +28,7 @@ struct RegisteredClass {
 const RegisteredClass RegisteredClasses[] = {
     {ProgId, false, &MakeBrindleCtrl},
     {LaterBuildClassName, false, &MakeBrindleCtrl},
+    {LaterBuildClassId, true, &MakeBrindleCtrl},
     {ClassId, true, &MakeBrindleCtrl},
 };
 

@@ -158,6 +158,13 @@ void CBrindleCtrl::UpdateView()
         window_->update();
 }
 
+void CBrindleCtrl::LaterBuild55()
+{
+    const CFerruleWinDoc& doc = *state_.document;
+    if (window_ && doc.realScale)
+        window_->CentreOn(doc.paperOrigin.x, doc.paperOrigin.y);
+}
+
 void CBrindleCtrl::SetMouseWheel(int32_t bOn)
 {
     if (window_)

@@ -90,9 +90,11 @@ public:
     void SetBackColor(int32_t color) override;
     void AboutBox() override;
 
-    // The two members that the map viewer calls on the later build; they do nothing.
+    // The two members that the map viewer calls on the later build. 48 does
+    // nothing; 55 shows the middle of a real-scale sheet, whose paper point at
+    // the real origin is the sheet's centre, in the middle of the window.
     void LaterBuild48(int32_t /*value*/) {}
-    void LaterBuild55() {}
+    void LaterBuild55();
 
     QVariant Invoke(int32_t dispId, QVariantList& args, bool* ok = nullptr) override;
     QWidget* Window() override;

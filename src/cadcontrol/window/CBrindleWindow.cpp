@@ -140,6 +140,14 @@ void CBrindleWindow::ResetView()
     update();
 }
 
+void CBrindleWindow::CentreOn(double x, double y)
+{
+    if (userView_)
+        return;
+    state_.view->origin = {x, y};
+    update();
+}
+
 void CBrindleWindow::SetMouseWheel(int32_t on)
 {
     wheelMode_ = on;

@@ -26,6 +26,9 @@ public:
 
     // Fits the paper again: zoom to the paper, scroll positions 0, user view off.
     void ResetView();
+    // Puts the paper point (x, y) in the middle of the window, unless the user
+    // has zoomed or panned.
+    void CentreOn(double x, double y);
     // 1 turns the wheel zoom and the scroll bars on; any other value off.
     void SetMouseWheel(int32_t on);
     // Applies the border properties and shows the scroll bars when the wheel
