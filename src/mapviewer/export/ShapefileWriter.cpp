@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <shapefil.h>
@@ -207,6 +208,13 @@ ShapefileSetOutcome ShapefileStaging::Write(const ShapefileSetRequest& request)
     if (!ok || SetWriteFailed)
         return {Status::CannotWrite, placedShp};
 
+    // Where a name is taken by something that is no file, none of the set is
+    // put in place, so no half of it replaces an old set.
+    for (const auto& [staged, placed] : files) {
+        const QFileInfo info(placed);
+        if (info.exists() && !info.isFile())
+            return {Status::CannotReplace, placedShp};
+    }
     SafeFileBatch batch;
     for (const auto& [staged, placed] : files)
         if (!batch.Link(staged, placed))
