@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int TickColumn = 1;
@@ -83,7 +85,6 @@ CShapeExportDlg::CShapeExportDlg(QWidget* parent) : QDialog(parent)
     grid_ = new CSpread7U(this);
     grid_->setObjectName(QString::number(Grid));
     grid_->setAccessibleName(QStringLiteral("出力する計器"));
-    grid_->setMinimumSize(units.X(205), units.Y(150));
     grid_->SetMaxCols(LayerColumn);
     grid_->SetMaxRows(ShapeExportKinds::RowCount);
     grid_->SetRowHeadersShow(false);
@@ -105,10 +106,18 @@ CShapeExportDlg::CShapeExportDlg(QWidget* parent) : QDialog(parent)
     grid_->SetCol(TickColumn);
     grid_->SetCellType(tick);
     grid_->SetLock(false);
+    // Every row and every text shows without scrolling.
     const QFontMetrics metrics = grid_->fontMetrics();
-    grid_->SetColWidth(TickColumn, metrics.horizontalAdvance(QStringLiteral("出力")) + units.X(12));
-    grid_->SetColWidth(ItemColumn, metrics.horizontalAdvance(QStringLiteral("アンカー荷重計")) + units.X(8));
+    const int tickWidth = metrics.horizontalAdvance(QStringLiteral("出力")) + units.X(12);
+    const int itemWidth = metrics.horizontalAdvance(QStringLiteral("アンカー荷重計")) + units.X(8);
+    const int layerWidth = metrics.horizontalAdvance(QStringLiteral("EXPAND、EXPAND_SINGLE")) + units.X(8);
+    grid_->SetColWidth(TickColumn, tickWidth);
+    grid_->SetColWidth(ItemColumn, itemWidth);
+    grid_->SetColWidth(LayerColumn, layerWidth);
     grid_->SetFillCol(LayerColumn);
+    const int rowHeight = metrics.height() + 6;
+    grid_->setMinimumSize(std::max(units.X(205), tickWidth + itemWidth + layerWidth + 8),
+                          std::max(units.Y(150), (ShapeExportKinds::RowCount + 1) * rowHeight + 8));
     grid_->SetRow(1);
     grid_->SetCol(1);
 
