@@ -104,29 +104,36 @@ bool ForEachShape(const DisplacementShapeSource& source, const std::function<boo
         }
         const double s = *scale;
         const double a = instrument.angle;
+        // Turning clockwise by a, (east, north) becomes (e cos a + n sin a,
+        // n cos a - e sin a): the turn through the polar angle, once per instrument.
+        const double cosA = std::cos(a / DegreesPerRadian);
+        const double sinA = std::sin(a / DegreesPerRadian);
         double x = place->x0;
         double y = place->y0;
         const std::vector<TrajectoryPoint> series = data->Trajectory(i);
-        shape.x.reserve(series.size() + 1);
-        shape.y.reserve(series.size() + 1);
+        if (!source.endsOnly) {
+            shape.x.reserve(series.size() + 1);
+            shape.y.reserve(series.size() + 1);
+        }
         for (const TrajectoryPoint& element : series) {
             if (!std::isfinite(element.first) || !std::isfinite(element.second))
                 continue;
             // Extensometers hold the eastward value first, the others the northward.
-            double along = element.first * s;   // p
-            double across = element.second * s; // q
-            double& east = extensometer ? along : across;
-            double& north = extensometer ? across : along;
+            double east = (extensometer ? element.first : element.second) * s;
+            double north = (extensometer ? element.second : element.first) * s;
             if (a != 0) {
-                // Turned clockwise by the direction angle in the map plane.
-                const double r = std::sqrt(along * along + across * across);
-                const double theta = IntoFullCircle(std::atan2(north, east) * DegreesPerRadian);
-                const double phi = (theta - a) / DegreesPerRadian;
-                east = r * std::cos(phi);
-                north = r * std::sin(phi);
+                const double turnedEast = east * cosA + north * sinA;
+                north = north * cosA - east * sinA;
+                east = turnedEast;
             }
             x += east;
             y += north;
+            if (!source.endsOnly) {
+                shape.x.push_back(x);
+                shape.y.push_back(y);
+            }
+        }
+        if (source.endsOnly) {
             shape.x.push_back(x);
             shape.y.push_back(y);
         }

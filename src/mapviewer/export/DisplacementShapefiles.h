@@ -45,6 +45,9 @@ struct DisplacementShapeSource {
     // Zone origin set; null when the plan's zone is none of 1..19, which
     // leaves out the instruments placed by longitude and latitude.
     const PlaneRectConverter* converter = nullptr;
+    // Only the first and the last vertex of each path are wanted (the
+    // segment file); the path's own vertices are not kept.
+    bool endsOnly = false;
 };
 
 namespace DisplacementShapefiles {

@@ -50,6 +50,24 @@ bool AddDisplacementShape(ShapeRecordSink& sink, const DisplacementShape& shape,
     return sink.Add(x, y, 2, record);
 }
 
+// The first and last vertex of each path of a kind, with its record.
+struct PathEnds {
+    std::vector<DisplacementShape> shapes;
+    bool complete = false;
+
+    void Keep(const DisplacementShape& path)
+    {
+        DisplacementShape& kept = shapes.emplace_back();
+        kept.name = path.name;
+        kept.x = {path.x.front(), path.x.back()};
+        kept.y = {path.y.front(), path.y.back()};
+        kept.positionX = path.positionX;
+        kept.positionY = path.positionY;
+        kept.angle = path.angle;
+        kept.difference = path.difference;
+    }
+};
+
 QString FileNames(const QStringList& paths)
 {
     QStringList names;
@@ -148,13 +166,28 @@ ShapeExportOutcome ExportAll(const QString& chosen, const ShapeExportFlags& flag
                 outcome.kindsWithoutScale.push_back(source->kind);
         }
         request.shapeType = source ? SHPT_ARC : SHPT_POINT;
+        PathEnds ends;
         for (const auto& [file, single] : RowFiles(chosen, kind)) {
             request.shpPath = file;
             if (source) {
-                request.writeRecords = [&source, single = single](ShapeRecordSink& sink) {
-                    return DisplacementShapefiles::ForEachShape(*source, [&](const DisplacementShape& shape) {
+                request.writeRecords = [&source, &ends, single = single](ShapeRecordSink& sink) {
+                    // The segment file takes the ends of the paths just written.
+                    if (single && ends.complete) {
+                        for (const DisplacementShape& shape : ends.shapes)
+                            if (!AddDisplacementShape(sink, shape, false))
+                                return false;
+                        return true;
+                    }
+                    DisplacementShapeSource walk = *source;
+                    walk.endsOnly = single;
+                    ends.shapes.clear();
+                    const bool whole = DisplacementShapefiles::ForEachShape(walk, [&](const DisplacementShape& shape) {
+                        if (!single)
+                            ends.Keep(shape);
                         return AddDisplacementShape(sink, shape, single);
                     });
+                    ends.complete = whole && !single;
+                    return whole;
                 };
             } else {
                 request.writeRecords = [&parts, &kindName, placing](ShapeRecordSink& sink) {

@@ -11,6 +11,9 @@
 
 #include <shapefil.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -129,6 +132,15 @@ private:
 
 QByteArray NarrowPath(const QString& path) { return QFile::encodeName(path); }
 
+void StartWriteback(const QString& path)
+{
+    const int fd = ::open(NarrowPath(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    ::close(fd);
+}
+
 } // namespace
 
 namespace ShapefileTable {
@@ -208,6 +220,10 @@ ShapefileSetOutcome ShapefileStaging::Write(const ShapefileSetRequest& request)
     if (!ok || SetWriteFailed)
         return {Status::CannotWrite, placedShp};
 
+    // The files go to the disk together: each one's flush before it is put
+    // in place then finds its writing under way.
+    for (const auto& [staged, placed] : files)
+        StartWriteback(staged);
     // Where a name is taken by something that is no file, none of the set is
     // put in place, so no half of it replaces an old set.
     for (const auto& [staged, placed] : files) {
