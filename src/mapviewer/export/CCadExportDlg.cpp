@@ -6,6 +6,7 @@
 #include "mapviewer/controls/CSpread7U.h"
 #include "mapviewer/controls/KitUtilities.h"
 #include "mapviewer/panes/PaneDialogUnits.h"
+#include "mapviewer/export/ExportGridColumns.h"
 #include "platform/MessageBoxes.h"
 
 #include <QComboBox>
@@ -20,10 +21,7 @@
 namespace CadExportDialog {
 
 using namespace CadSheetLayout;
-
-constexpr int32_t TickColumn = 1;
-constexpr int32_t ItemColumn = 2;
-constexpr int32_t LayerColumn = 3;
+using namespace ExportGrid;
 
 // The grid's rows: the item and the layers it draws on, for the user to read.
 const std::array<std::pair<const char16_t*, const char16_t*>, TickCount> GridRows = {{

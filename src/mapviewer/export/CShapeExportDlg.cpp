@@ -2,6 +2,7 @@
 
 #include "mapviewer/controls/CSpread7U.h"
 #include "mapviewer/panes/PaneDialogUnits.h"
+#include "mapviewer/export/ExportGridColumns.h"
 #include "platform/MessageBoxes.h"
 
 #include <QDir>
@@ -16,9 +17,7 @@
 
 namespace {
 
-constexpr int TickColumn = 1;
-constexpr int ItemColumn = 2;
-constexpr int LayerColumn = 3;
+using namespace ExportGrid;
 
 QString AskWithSaveDialog(QWidget* owner, const QString& folder)
 {
