@@ -225,6 +225,8 @@ TEST(CadInstrumentDrawer, VectorsAndHeadsLandInTheControlOnTheKindsVectorLayer)
     const std::vector<Case> cases = {
         {"inclinometer, m 0.1", DisplacementKind::Inclino, 10, 1, 0, {30, 40}, {4, 3}, 0.5},
         {"inclinometer turned by its direction 90", DisplacementKind::Inclino, 10, 1, 90, {30, 40}, {3, -4}, 0.5},
+        {"direction 30 turns east 10 clockwise", DisplacementKind::Inclino, 10, 1, 30, {0, 100},
+         {10 * std::cos(M_PI / 6), -5}, 1.0},
         {"GPS m 100: 0.01 north is 1 m", DisplacementKind::Gps, 10, 1, 0, {0.01, 0}, {0, 1}, 0.1},
         {"pipe strain, first vector of no length", DisplacementKind::Dist, 10, 1, 0, {0, 0}, {0, 0}, 1.0},
         {"tiltmeter, first vector of no length", DisplacementKind::Tilt, 10, 1, 0, {0, 0}, {0, 0}, 2.0},

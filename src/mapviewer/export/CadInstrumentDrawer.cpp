@@ -16,7 +16,6 @@ namespace {
 using CadSheetLayout::LayerSlot;
 
 constexpr double DegToRad = 0.017453292519943295;
-constexpr double RadToDeg = 57.29577951308232;
 constexpr double HeadAngle = 0.5235987755982988; // 30 degrees
 // A trajectory step this small in both components adds no vertex.
 constexpr double StepTolerance = 1e-13;
@@ -129,28 +128,42 @@ std::optional<Position> SetPosition(double x, double y)
     return Position{x, y};
 }
 
-// Turns (eastward, northward) counter-clockwise by `degrees`.
-void RotateVector(double degrees, double& northward, double& eastward)
-{
-    if (degrees == 0.0)
-        return;
-    const double r = std::sqrt(northward * northward + eastward * eastward);
-    double theta = std::atan2(northward, eastward) * RadToDeg;
-    if (theta < 0.0 || theta >= 360.0)
-        theta -= 360.0 * std::floor(theta / 360.0);
-    eastward = r * std::cos((theta + degrees) * DegToRad);
-    northward = r * std::sin((theta + degrees) * DegToRad);
-}
+// A counter-clockwise turn of (eastward, northward) by a fixed angle. Each
+// vector is turned as through its length and polar angle, r·cos(θ + d) and
+// r·sin(θ + d), written out as the rotation it is, so that a trajectory's
+// thousands of points cost no trigonometric call each. A turn of 0 leaves the
+// vector exactly as it is.
+class Turn {
+public:
+    explicit Turn(double degrees)
+        : active_(degrees != 0.0), cos_(std::cos(degrees * DegToRad)), sin_(std::sin(degrees * DegToRad))
+    {
+    }
 
-// A displacement scaled by `m` and turned by `turn` degrees; false for an unset
-// one or one that leaves the finite numbers.
-bool ScaleAndTurn(double& northward, double& eastward, double m, double turn)
+    void Apply(double& northward, double& eastward) const
+    {
+        if (!active_)
+            return;
+        const double e = eastward * cos_ - northward * sin_;
+        northward = eastward * sin_ + northward * cos_;
+        eastward = e;
+    }
+
+private:
+    bool active_;
+    double cos_;
+    double sin_;
+};
+
+// A displacement scaled by `m` and turned; false for an unset one or one that
+// leaves the finite numbers.
+bool ScaleAndTurn(double& northward, double& eastward, double m, const Turn& turn)
 {
     if (northward == Geo::UnsetCoordinate || eastward == Geo::UnsetCoordinate)
         return false;
     northward *= m;
     eastward *= m;
-    RotateVector(turn, northward, eastward);
+    turn.Apply(northward, eastward);
     return Finite({northward, eastward});
 }
 
@@ -240,12 +253,12 @@ private:
 
     // The turn of an instrument's displacements: its direction angle, and in the
     // plan's own coordinates the plan rotation as well.
-    double Turn(double directionAngle) const
+    Turn TurnOf(double directionAngle) const
     {
         double base = 0.0;
         if (sources_.location == CadLocationKind::Plan && sources_.planRotation != Geo::UnsetCoordinate)
             base = -sources_.planRotation;
-        return base - directionAngle;
+        return Turn(base - directionAngle);
     }
 
     // Drawn length of one unit of displacement; not finite for an amount of 0.
@@ -287,7 +300,7 @@ private:
             double east = 0.0;
             if (traits.trajectoryNeedsDelta && !data.GetDeltaXY(item.index, north, east))
                 continue;
-            const double turn = Turn(item.instrument.angle);
+            const Turn turn = TurnOf(item.instrument.angle);
             double x = item.at.x;
             double y = item.at.y;
             cad_.CreateLine();
@@ -295,14 +308,20 @@ private:
             for (const TrajectoryPoint& point : data.Trajectory(item.index)) {
                 north = traits.trajectoryEastFirst ? point.second : point.first;
                 east = traits.trajectoryEastFirst ? point.first : point.second;
-                if (!ScaleAndTurn(north, east, m, turn))
+                if (north == Geo::UnsetCoordinate || east == Geo::UnsetCoordinate)
                     continue;
+                north *= m;
+                east *= m;
+                turn.Apply(north, east);
                 if (std::abs(north) < StepTolerance && std::abs(east) < StepTolerance)
                     continue;
-                if (!Finite({x + east, y + north}))
+                // From a finite point, a step that is not finite leaves the finite numbers.
+                const double nextX = x + east;
+                const double nextY = y + north;
+                if (!std::isfinite(nextX) || !std::isfinite(nextY))
                     continue;
-                x += east;
-                y += north;
+                x = nextX;
+                y = nextY;
                 cad_.AddPoint(x, y);
             }
             cad_.EntryShape();
@@ -361,7 +380,7 @@ private:
             double north = 0.0;
             double east = 0.0;
             if (withDisplacements && data.GetDeltaXY(item.index, north, east) &&
-                ScaleAndTurn(north, east, m, Turn(item.instrument.angle)))
+                ScaleAndTurn(north, east, m, TurnOf(item.instrument.angle)))
                 DrawVector(item, north, east, head);
             markers_.DrawMarker(item.at.x, item.at.y, shape, 1.0, size_);
             DrawName(WideName(item.instrument.name), item.at.x, item.at.y + size_);
@@ -434,7 +453,7 @@ QStringList CadInstrumentOutcome::Messages() const
 {
     QStringList messages;
     if (refusedZone)
-        messages << QStringLiteral("平面直角座標系の系番号 %1 は使えません（1～19）。"
+        messages << QStringLiteral("平面直角座標系の系番号 %1 は 1～19 の範囲外です。"
                                    "緯度経度で位置を持つ計器は描いていません。")
                         .arg(*refusedZone);
     if (!kindsWithoutScale.empty()) {
