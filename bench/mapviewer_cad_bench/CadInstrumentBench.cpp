@@ -192,13 +192,4 @@ BENCHMARK(BM_CadInstrumentDrawingTurned)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    DefaultToOffscreen();
-    QApplication app(argc, argv);
-    CadBenchFixture fixture;
-    Fixture = &fixture;
-    const int code = RunBenchmarks(argc, argv);
-    Fixture = nullptr;
-    return code;
-}
+int main(int argc, char** argv) { return RunWithFixture<QApplication, CadBenchFixture>(argc, argv, Fixture); }

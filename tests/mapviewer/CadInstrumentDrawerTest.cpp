@@ -162,6 +162,28 @@ struct RealSheet {
     CadInstrumentSheet sheet;
 };
 
+// The same sheet over a recording stand-in of the control, where a call's
+// arguments are wanted that the control's queries do not give back (texts).
+struct RecordingSheet {
+    explicit RecordingSheet(int32_t scale = 1000, const std::vector<bool>& ticks = AllTicks())
+    {
+        sheet.control = &cad;
+        sheet.scaleDenominator = scale;
+        sheet.baseZone = 9;
+        sheet.layers = CadSheetLayout::BuildLayerTable(ticks);
+    }
+
+    QStringList Draw(const PartsTable& parts, CadInstrumentSources sources = {})
+    {
+        sources.parts = &parts;
+        CadInstrumentDrawer::Draw(sheet, sources);
+        return cad.Log();
+    }
+
+    RecordingCadControl cad;
+    CadInstrumentSheet sheet;
+};
+
 CadInstrumentSources WithKind(DisplacementKind kind, const FakeKindData& data, double amount, double length)
 {
     CadInstrumentSources sources;
@@ -358,16 +380,10 @@ TEST(CadInstrumentDrawer, CallOrderOfOneInstrumentAndItsNameAboveTheMarker)
     FakeKindData data;
     data.rows.push_back({Narrow(QStringLiteral("孔1")), 100.0, 200.0, 0.0, std::pair{30.0, 40.0}, {{10, 0, 0}}});
     const PartsTable parts = {Part(InclinoKindName, 0, {PlanePoint(Narrow(QStringLiteral("孔1")), 100, 200)})};
-    RecordingCadControl cad;
-    CadInstrumentSheet sheet;
-    sheet.control = &cad;
-    sheet.scaleDenominator = 5000;
-    sheet.baseZone = 9;
     // Names 0, INCL 1, INCL_SINGLE 2.
-    sheet.layers = CadSheetLayout::BuildLayerTable(Ticks({CadSheetLayout::TickInclino}));
-    CadInstrumentSources sources = WithKind(DisplacementKind::Inclino, data, 10, 1);
-    sources.parts = &parts;
-    CadInstrumentDrawer::Draw(sheet, sources);
+    RecordingSheet sheet(5000, Ticks({CadSheetLayout::TickInclino}));
+    const CadInstrumentSources sources = WithKind(DisplacementKind::Inclino, data, 10, 1);
+    const QStringList log = sheet.Draw(parts, sources);
 
     const QStringList want = {
         // The trajectories of the kind first,
@@ -378,15 +394,14 @@ TEST(CadInstrumentDrawer, CallOrderOfOneInstrumentAndItsNameAboveTheMarker)
         "EntryShape", "CreateCircle 100 200 30", "EntryShape",
         // and its name 30 m above on the names' layer.
         "SetPropLayer 0", "SetPropLineType 1", QStringLiteral("CreateText 孔1 100 230 6 6 0 0 14"), "EntryShape"};
-    EXPECT_EQ(cad.Log().join('\n').toStdString(), want.join('\n').toStdString());
+    EXPECT_EQ(log.join('\n').toStdString(), want.join('\n').toStdString());
 
     // Names off: no text, and the marker stays on the vector layer.
-    cad.ClearLog();
-    sheet.layers = CadSheetLayout::BuildLayerTable(Ticks({CadSheetLayout::TickInclino}, false));
-    CadInstrumentDrawer::Draw(sheet, sources);
-    EXPECT_FALSE(cad.Log().join('\n').contains("CreateText"));
-    EXPECT_EQ(cad.Log().mid(cad.Log().size() - 2).join(' ').toStdString(), "CreateCircle 100 200 30 EntryShape");
-    EXPECT_EQ(cad.Log().filter("SetPropLayer").last().toStdString(), "SetPropLayer 1");
+    RecordingSheet unnamed(5000, Ticks({CadSheetLayout::TickInclino}, false));
+    const QStringList unnamedLog = unnamed.Draw(parts, sources);
+    EXPECT_TRUE(unnamedLog.filter("CreateText").isEmpty());
+    EXPECT_EQ(unnamedLog.mid(unnamedLog.size() - 2).join(' ').toStdString(), "CreateCircle 100 200 30 EntryShape");
+    EXPECT_EQ(unnamedLog.filter("SetPropLayer").last().toStdString(), "SetPropLayer 1");
 }
 
 TEST(CadInstrumentDrawer, MarkerSizeGrowsWithTheScale)
@@ -439,20 +454,13 @@ TEST(CadInstrumentDrawer, TheRequestDecidesWhatIsShownAndWithWhichMarker)
     EXPECT_EQ(CadInstrumentDrawer::FindPartShape(parts, InclinoKindName, "C"), -1);
     EXPECT_EQ(CadInstrumentDrawer::FindPartShape(parts, InclinoKindName, ""), -1);
 
-    RecordingCadControl cad;
-    CadInstrumentSheet sheet;
-    sheet.control = &cad;
-    sheet.scaleDenominator = 1000;
-    sheet.baseZone = 9;
-    sheet.layers = CadSheetLayout::BuildLayerTable(AllTicks());
-    CadInstrumentSources sources = WithKind(DisplacementKind::Inclino, data, 10, 1);
-    sources.parts = &parts;
-    CadInstrumentDrawer::Draw(sheet, sources);
+    RecordingSheet sheet;
+    const QStringList log = sheet.Draw(parts, WithKind(DisplacementKind::Inclino, data, 10, 1));
     // A and C: two trajectories, two shafts with heads, one oblique cross.
-    EXPECT_EQ(cad.Log().filter("CreateText").join('\n').toStdString(),
+    EXPECT_EQ(log.filter("CreateText").join('\n').toStdString(),
               "CreateText A -7961.6295 -37862.9744 6 6 0 0 14\nCreateText C -7961.6295 -37862.9744 6 6 0 0 14");
-    EXPECT_EQ(cad.Log().count("CreateLine"), 2 + 4 + 2);
-    EXPECT_EQ(cad.Log().filter("CreateCircle").size(), 0);
+    EXPECT_EQ(log.count("CreateLine"), 2 + 4 + 2);
+    EXPECT_EQ(log.filter("CreateCircle").size(), 0);
 }
 
 TEST(CadInstrumentDrawer, RequestKindsWalkFromTheFirstShownPartToTheFirstOfAnotherKind)
@@ -509,14 +517,8 @@ TEST(CadInstrumentDrawer, RequestKindPositionsByReferType)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.referType << " " << c.first << " " << c.second);
         const PartsTable parts = {Part(water, 0, {point(c.referType, c.first, c.second)})};
-        RecordingCadControl cad;
-        CadInstrumentSheet sheet;
-        sheet.control = &cad;
-        sheet.scaleDenominator = 1000;
-        sheet.baseZone = 9;
-        sheet.layers = CadSheetLayout::BuildLayerTable(AllTicks());
-        CadInstrumentDrawer::Draw(sheet, {&parts});
-        const QStringList circles = cad.Log().filter("CreateCircle");
+        RecordingSheet sheet;
+        const QStringList circles = sheet.Draw(parts).filter("CreateCircle");
         if (!c.at) {
             EXPECT_TRUE(circles.isEmpty());
             continue;
@@ -606,22 +608,15 @@ TEST(CadInstrumentDrawer, NoNonFiniteNumberReachesTheControl)
 
     for (const auto& [amount, length] : {std::pair{1.0, 1.0}, std::pair{1.0, inf}, std::pair{nan, 1.0}}) {
         SCOPED_TRACE(testing::Message() << amount << " " << length);
-        RecordingCadControl cad;
-        CadInstrumentSheet sheet;
-        sheet.control = &cad;
-        sheet.scaleDenominator = 1000;
-        sheet.baseZone = 9;
-        sheet.layers = CadSheetLayout::BuildLayerTable(AllTicks());
-        CadInstrumentSources sources = WithKind(DisplacementKind::Tilt, data, amount, length);
-        sources.parts = &parts;
-        CadInstrumentDrawer::Draw(sheet, sources);
-        EXPECT_FALSE(cad.Log().isEmpty());
-        for (const QString& line : cad.Log()) {
+        RecordingSheet sheet;
+        const QStringList log = sheet.Draw(parts, WithKind(DisplacementKind::Tilt, data, amount, length));
+        EXPECT_FALSE(log.isEmpty());
+        for (const QString& line : log) {
             EXPECT_FALSE(line.contains("nan", Qt::CaseInsensitive)) << line.toStdString();
             EXPECT_FALSE(line.contains("inf", Qt::CaseInsensitive)) << line.toStdString();
         }
         // V-1, V-2, V-5 and V-6 keep their markers; V-3 and V-4 have no position.
-        EXPECT_EQ(cad.Log().filter("CreateCircle").size(), 4);
+        EXPECT_EQ(log.filter("CreateCircle").size(), 4);
     }
 }
 
