@@ -83,7 +83,7 @@ struct CadBenchFixture {
             layer.settings.scaleLength = 1.0;
         }
         sources.parts = &parts;
-        sources.location = CadLocationKind::Plane;
+        sources.location = CadInstrumentDrawer::LocationKind::Plane;
         sheet.control = control.get();
         sheet.scaleDenominator = Scale;
         sheet.baseZone = 9;
@@ -110,8 +110,8 @@ struct CadBenchFixture {
     std::unique_ptr<Brindle::_DBrindle2> control;
     std::array<BenchKindData, DisplacementKindCount> data;
     PartsTable parts;
-    CadInstrumentSources sources;
-    CadInstrumentSheet sheet;
+    CadInstrumentDrawer::Sources sources;
+    CadInstrumentDrawer::Sheet sheet;
 };
 
 CadBenchFixture* Fixture = nullptr;

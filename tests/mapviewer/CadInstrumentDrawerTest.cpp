@@ -19,6 +19,10 @@
 // Named, as the test program is built in unity batches beside other tests' helpers.
 namespace CadInstrumentDrawerTests {
 
+using CadInstrumentDrawer::LocationKind;
+using CadInstrumentDrawer::Outcome;
+using CadInstrumentDrawer::Sheet;
+using CadInstrumentDrawer::Sources;
 using CadSheetLayout::LayerSlot;
 
 // The instruments stand around a plane position of zone 9, as in a real plan.
@@ -127,7 +131,7 @@ struct RealSheet {
             }
     }
 
-    CadInstrumentOutcome Draw(const PartsTable& parts, CadInstrumentSources sources = {})
+    Outcome Draw(const PartsTable& parts, Sources sources = {})
     {
         sources.parts = &parts;
         return CadInstrumentDrawer::Draw(sheet, sources);
@@ -159,7 +163,7 @@ struct RealSheet {
     }
 
     std::unique_ptr<Brindle::_DBrindle2> control;
-    CadInstrumentSheet sheet;
+    Sheet sheet;
 };
 
 // The same sheet over a recording stand-in of the control, where a call's
@@ -173,7 +177,7 @@ struct RecordingSheet {
         sheet.layers = CadSheetLayout::BuildLayerTable(ticks);
     }
 
-    QStringList Draw(const PartsTable& parts, CadInstrumentSources sources = {})
+    QStringList Draw(const PartsTable& parts, Sources sources = {})
     {
         sources.parts = &parts;
         CadInstrumentDrawer::Draw(sheet, sources);
@@ -181,13 +185,13 @@ struct RecordingSheet {
     }
 
     RecordingCadControl cad;
-    CadInstrumentSheet sheet;
+    Sheet sheet;
 };
 
-CadInstrumentSources WithKind(DisplacementKind kind, const FakeKindData& data, double amount, double length)
+Sources WithKind(DisplacementKind kind, const FakeKindData& data, double amount, double length)
 {
-    CadInstrumentSources sources;
-    sources.location = CadLocationKind::Plane;
+    Sources sources;
+    sources.location = LocationKind::Plane;
     DisplacementLayer& layer = sources.displacements[size_t(kind)];
     layer.data = &data;
     layer.settings.scaleAmount = amount;
@@ -361,11 +365,11 @@ TEST(CadInstrumentDrawer, PlanCoordinatesAlsoTurnWithThePlanRotation)
     FakeKindData data;
     data.rows.push_back({"V-1", X0, Y0, 0.0, std::pair{0.0, 10.0}, {}});
     const PartsTable parts = {Part(GpsKindName, 0, {PlanePoint("V-1", X0, Y0)})};
-    for (const auto& [location, end] : {std::pair{CadLocationKind::Plan, std::pair{0.0, -10.0}},
-                                        std::pair{CadLocationKind::Plane, std::pair{10.0, 0.0}}}) {
+    for (const auto& [location, end] : {std::pair{LocationKind::Plan, std::pair{0.0, -10.0}},
+                                        std::pair{LocationKind::Plane, std::pair{10.0, 0.0}}}) {
         SCOPED_TRACE(int(location));
         RealSheet sheet;
-        CadInstrumentSources sources = WithKind(DisplacementKind::Gps, data, 1000.0, 1.0);
+        Sources sources = WithKind(DisplacementKind::Gps, data, 1000.0, 1.0);
         sources.location = location;
         sources.planRotation = 90.0;
         sheet.Draw(parts, sources);
@@ -382,7 +386,7 @@ TEST(CadInstrumentDrawer, CallOrderOfOneInstrumentAndItsNameAboveTheMarker)
     const PartsTable parts = {Part(InclinoKindName, 0, {PlanePoint(Narrow(QStringLiteral("孔1")), 100, 200)})};
     // Names 0, INCL 1, INCL_SINGLE 2.
     RecordingSheet sheet(5000, Ticks({CadSheetLayout::TickInclino}));
-    const CadInstrumentSources sources = WithKind(DisplacementKind::Inclino, data, 10, 1);
+    const Sources sources = WithKind(DisplacementKind::Inclino, data, 10, 1);
     const QStringList log = sheet.Draw(parts, sources);
 
     const QStringList want = {
@@ -541,13 +545,13 @@ TEST(CadInstrumentDrawer, AZoneOutsideTheSystemLeavesOutWhatIsPlacedByLongitudeA
     byDegrees.GetLonLatPoint().SetY(35.6);
     const PartsTable parts = {Part(GpsKindName, 0, {PlanePoint("G-1", 0, 0)}), Part(water, 0, {byDegrees}),
                               Part(water, 0, {PlanePoint("W-2", X0, Y0)})};
-    for (uint32_t zone : {0u, 20u}) {
+    for (int zone : {0, 20, -1}) {
         SCOPED_TRACE(zone);
         RealSheet sheet;
         sheet.sheet.baseZone = zone;
-        CadInstrumentSources sources = WithKind(DisplacementKind::Gps, data, 10, 1);
-        sources.location = CadLocationKind::LongitudeLatitude;
-        const CadInstrumentOutcome outcome = sheet.Draw(parts, sources);
+        Sources sources = WithKind(DisplacementKind::Gps, data, 10, 1);
+        sources.location = LocationKind::LongitudeLatitude;
+        const Outcome outcome = sheet.Draw(parts, sources);
         ASSERT_TRUE(outcome.refusedZone.has_value());
         EXPECT_EQ(*outcome.refusedZone, zone);
         ASSERT_EQ(outcome.Messages().size(), 1);
@@ -559,8 +563,8 @@ TEST(CadInstrumentDrawer, AZoneOutsideTheSystemLeavesOutWhatIsPlacedByLongitudeA
     // In zone 9 all three are drawn: trajectory, shaft, head, marker, name of the
     // station, and two water levels.
     RealSheet sheet;
-    CadInstrumentSources sources = WithKind(DisplacementKind::Gps, data, 10, 1);
-    sources.location = CadLocationKind::LongitudeLatitude;
+    Sources sources = WithKind(DisplacementKind::Gps, data, 10, 1);
+    sources.location = LocationKind::LongitudeLatitude;
     EXPECT_TRUE(sheet.Draw(parts, sources).Messages().isEmpty());
     EXPECT_EQ(sheet.Shapes().size(), 5u + 4u);
 }
@@ -573,12 +577,12 @@ TEST(CadInstrumentDrawer, AScaleAmountOfZeroKeepsMarkersAndNamesAndIsToldOnce)
     const PartsTable parts = {Part(InclinoKindName, 0, {PlanePoint("V-1", X0, Y0)}),
                               Part(InclinoKindName, 0, {PlanePoint("V-2", X0, Y0)}),
                               Part(GpsKindName, 0, {PlanePoint("V-1", X0, Y0)})};
-    CadInstrumentSources sources = WithKind(DisplacementKind::Inclino, data, 0.0, 1.0);
+    Sources sources = WithKind(DisplacementKind::Inclino, data, 0.0, 1.0);
     sources.displacements[size_t(DisplacementKind::Gps)] = {&data, {}};
     sources.displacements[size_t(DisplacementKind::Gps)].settings.scaleAmount = 0.0;
     sources.displacements[size_t(DisplacementKind::Gps)].settings.scaleLength = 0.0;
     RealSheet sheet;
-    const CadInstrumentOutcome outcome = sheet.Draw(parts, sources);
+    const Outcome outcome = sheet.Draw(parts, sources);
     EXPECT_EQ(outcome.kindsWithoutScale, (std::vector{DisplacementKind::Inclino, DisplacementKind::Gps}));
     ASSERT_EQ(outcome.Messages().size(), 1);
     EXPECT_EQ(outcome.Messages()[0],

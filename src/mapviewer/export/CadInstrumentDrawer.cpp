@@ -11,6 +11,9 @@
 #include <array>
 #include <cmath>
 
+// The helpers stay inside the drawer's namespace: unity builds put this file
+// beside other exports' files.
+namespace CadInstrumentDrawer {
 namespace {
 
 using CadSheetLayout::LayerSlot;
@@ -177,12 +180,13 @@ QString WideName(const std::string& narrow)
 // One drawing of the instruments into one sheet.
 class InstrumentDrawing {
 public:
-    InstrumentDrawing(const CadInstrumentSheet& sheet, const CadInstrumentSources& sources)
+    InstrumentDrawing(const Sheet& sheet, const Sources& sources)
         : cad_(*sheet.control), sheet_(sheet), sources_(sources), parts_(*sources.parts),
-          size_(CadInstrumentDrawer::MarkerSize(sheet.scaleDenominator))
+          size_(MarkerSize(sheet.scaleDenominator))
     {
         markers_.control = sheet.control;
-        converter_.SetZoneOrigin(sheet.baseZone);
+        // A negative zone is as far outside the system as zone 0.
+        converter_.SetZoneOrigin(sheet.baseZone > 0 ? uint32_t(sheet.baseZone) : 0u);
     }
 
     void Draw()
@@ -195,7 +199,7 @@ public:
         }
     }
 
-    CadInstrumentOutcome outcome;
+    Outcome outcome;
 
 private:
     struct ShownItem {
@@ -232,7 +236,7 @@ private:
 
     std::optional<Position> InstrumentPosition(const DisplacementInstrument& instrument)
     {
-        if (sources_.location == CadLocationKind::LongitudeLatitude)
+        if (sources_.location == LocationKind::LongitudeLatitude)
             return FromLongitudeLatitude(instrument.lonX, instrument.latY);
         return SetPosition(instrument.lonX, instrument.latY);
     }
@@ -256,7 +260,7 @@ private:
     Turn TurnOf(double directionAngle) const
     {
         double base = 0.0;
-        if (sources_.location == CadLocationKind::Plan && sources_.planRotation != Geo::UnsetCoordinate)
+        if (sources_.location == LocationKind::Plan && sources_.planRotation != Geo::UnsetCoordinate)
             base = -sources_.planRotation;
         return Turn(base - directionAngle);
     }
@@ -375,7 +379,7 @@ private:
 
         double head = traits.initialHead;
         for (const ShownItem& item : items) {
-            const int shape = CadInstrumentDrawer::FindPartShape(parts_, *traits.kindName, item.instrument.name);
+            const int shape = FindPartShape(parts_, *traits.kindName, item.instrument.name);
             UseLayer(traits.vectorSlot, VectorLineType);
             double north = 0.0;
             double east = 0.0;
@@ -431,8 +435,8 @@ private:
     }
 
     Brindle::_DBrindle2& cad_;
-    const CadInstrumentSheet& sheet_;
-    const CadInstrumentSources& sources_;
+    const Sheet& sheet_;
+    const Sources& sources_;
     const PartsTable& parts_;
     const double size_;
     PlaneRectConverter converter_;
@@ -449,7 +453,7 @@ QString KindText(DisplacementKind kind)
 
 } // namespace
 
-QStringList CadInstrumentOutcome::Messages() const
+QStringList Outcome::Messages() const
 {
     QStringList messages;
     if (refusedZone)
@@ -466,7 +470,6 @@ QStringList CadInstrumentOutcome::Messages() const
     return messages;
 }
 
-namespace CadInstrumentDrawer {
 
 double MarkerSize(int32_t scaleDenominator) { return 5.0 * scaleDenominator / 1000.0 + 5.0; }
 
@@ -481,7 +484,7 @@ int FindPartShape(const PartsTable& parts, const std::string& kindName, const st
     return -1;
 }
 
-CadInstrumentOutcome Draw(const CadInstrumentSheet& sheet, const CadInstrumentSources& sources)
+Outcome Draw(const Sheet& sheet, const Sources& sources)
 {
     if (sheet.control == nullptr || sources.parts == nullptr)
         return {};

@@ -21,15 +21,17 @@ namespace Brindle {
 class _DBrindle2;
 }
 
+namespace CadInstrumentDrawer {
+
 // What the sheet hands to the instrument drawing.
-struct CadInstrumentSheet {
+struct Sheet {
     // The control the sheet is being built in; nothing is drawn without one.
     Brindle::_DBrindle2* control = nullptr;
     // 1:scaleDenominator; the markers and the names' offset grow with it.
     int32_t scaleDenominator = 0;
     // The plan's plane-rectangular zone, which places the instruments given by
     // longitude and latitude.
-    uint32_t baseZone = 0;
+    int baseZone = 0;
     // The layer of each slot, -1 where the kind is not ticked: a kind is drawn
     // only when ticked, the names only when their slot has a layer.
     CadSheetLayout::LayerTable layers{};
@@ -37,7 +39,7 @@ struct CadInstrumentSheet {
 
 // How the map engine gives its instruments' positions (the same for all of
 // them): its location kind.
-enum class CadLocationKind : int {
+enum class LocationKind : int {
     // The plan's own coordinates (figure mode), taken as they are; the
     // displacements also turn with the plan rotation.
     Plan = 0,
@@ -48,22 +50,22 @@ enum class CadLocationKind : int {
 };
 
 // What is drawn from besides the sheet.
-struct CadInstrumentSources {
+struct Sources {
     // The request's parts: which instruments are shown, their shapes, and the
     // kinds that only the request knows. Null: nothing is drawn.
     const PartsTable* parts = nullptr;
     // The five displacement kinds of the active case, in DisplacementKind order.
     DisplacementLayers displacements{};
-    CadLocationKind location = CadLocationKind::LongitudeLatitude;
+    LocationKind location = LocationKind::LongitudeLatitude;
     // Degrees, counter-clockwise; the unset value counts as 0.
     double planRotation = 0.0;
 };
 
 // What the drawing left out, for the dialog to tell the user once.
-struct CadInstrumentOutcome {
+struct Outcome {
     // The base zone when it is not one of 1..19: the instruments placed by
     // longitude and latitude were left out.
-    std::optional<uint32_t> refusedZone;
+    std::optional<int> refusedZone;
     // Kinds whose scale amount gives no drawable magnification (an amount of
     // 0): drawn with markers and names only, without vectors and trajectories.
     std::vector<DisplacementKind> kindsWithoutScale;
@@ -73,13 +75,11 @@ struct CadInstrumentOutcome {
     QStringList Messages() const;
 };
 
-namespace CadInstrumentDrawer {
-
 // Draws every ticked instrument kind into the sheet's control, in the sheet's
 // order: water level, inclinometers, pipe strain gauges, multi-layer movement
 // gauges, tiltmeters, extensometers, GPS stations, then the other request
 // kinds. The control's layer and line type are left as the last kind set them.
-CadInstrumentOutcome Draw(const CadInstrumentSheet& sheet, const CadInstrumentSources& sources);
+Outcome Draw(const Sheet& sheet, const Sources& sources);
 
 // The size of the markers in metres at 1:scaleDenominator (30 at 1:5000); the
 // names stand this far above their positions.
