@@ -362,9 +362,9 @@ TEST(CadSheetLegendTest, LinesAreNumberedOverTheKindsDrawn)
     ASSERT_EQ(legend.polylines.size(), 4u);
     // Nothing shown: the sheet stands about (0, 0), A1 at 1:1000 with a 20 mm margin.
     const double left = -(420.5 - 20), top = 297 - 20;
-    const double x1 = left + 15 + 3 * CadSheetLayout::NarrowLength(lines[0].text);
+    const double x1 = left + 15 + 3 * NarrowLength(lines[0].text);
     ExpectPoints(legend.polylines[0], {{x1, top - 9}, {x1 + 50, top - 9}}, "first shaft");
-    const double x2 = left + 15 + 3 * CadSheetLayout::NarrowLength(lines[1].text);
+    const double x2 = left + 15 + 3 * NarrowLength(lines[1].text);
     ExpectPoints(legend.polylines[2], {{x2, top - 18}, {x2 + 25, top - 18}}, "second shaft");
     const double hx = 6 * std::cos(0.5235987755982988), hy = 6 * std::sin(0.5235987755982988);
     ExpectPoints(legend.polylines[3], {{x2 + 25 - hx, top - 18 - hy}, {x2 + 25, top - 18}, {x2 + 25 - hx, top - 18 + hy}},

@@ -79,13 +79,6 @@ ScaleBarLabels ScaleBarTexts(double length)
     return labels;
 }
 
-int NarrowLength(const QString& text)
-{
-    std::string narrow;
-    WideToMultiByte(text, narrow);
-    return static_cast<int>(narrow.size());
-}
-
 double TitleUnderlineHalfLength(const QString& title, double scale)
 {
     const double height = 15.0 * scale / 1000.0;

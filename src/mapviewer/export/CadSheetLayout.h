@@ -103,10 +103,6 @@ struct ScaleBarLabels {
 };
 ScaleBarLabels ScaleBarTexts(double length);
 
-// Length in bytes of the text in the Japanese code page: a half-width
-// character counts 1, a full-width one 2.
-int NarrowLength(const QString& text);
-
 // Half the length of the title's underline in metres, for a title 15 paper
 // millimetres high at 1:`scale`.
 double TitleUnderlineHalfLength(const QString& title, double scale);

@@ -23,13 +23,6 @@ bool HasShapeExtension(const QString& name)
     return name.size() >= 4 && (extension == u".shp" || extension == u".SHP");
 }
 
-int NarrowLength(const QString& name)
-{
-    std::string narrow;
-    WideToMultiByte(name, narrow);
-    return int(narrow.size());
-}
-
 // The main files of a row: the path file first, then a displacement kind's segment file.
 std::vector<std::pair<QString, bool>> RowFiles(const QString& chosen, const ShapeExportKind& kind)
 {

@@ -21,6 +21,11 @@ int WideToMultiByte(const QString& text, std::string& out)
     return Cp932::Decode(bytes) == text ? 0 : -1;
 }
 
+int NarrowLength(const QString& text)
+{
+    return static_cast<int>(Cp932::Encode(text).size());
+}
+
 int WideToMultiByteBuffer(const QString& text, char* buffer, std::size_t size)
 {
     if (!buffer || size == 0)

@@ -19,6 +19,10 @@ int MultiByteToWide(const std::string& text, QString& out);
 // place in the code page (it becomes "?").
 int WideToMultiByte(const QString& text, std::string& out);
 
+// Length in bytes of the text in the Japanese code page: a half-width
+// character counts 1, a full-width one 2.
+int NarrowLength(const QString& text);
+
 // Wide text into a caller's buffer of `size` bytes, always terminated, cut to
 // fit before a whole character. The status as WideToMultiByte; -1 also for a
 // buffer of no bytes (left untouched).
