@@ -524,8 +524,8 @@ TEST(MainFrameTest, UnsetHooksAndEmptyKindsSaySo)
     // The program's panes open the list page; the frame on its own says it cannot.
     frame.Hooks().openListPage = nullptr;
     frame.OnMessage(FrameMessage::NoticeClicked);
-    EXPECT_EQ(boxes.Texts(), (QStringList{"CAD出力はまだ使用できません。", "シェープファイル出力はまだ使用できません。",
-                                          "プロキシ サーバー設定はまだ使用できません。",
+    // The exports, which the program's composition fills, are no longer said to be missing.
+    EXPECT_EQ(boxes.Texts(), (QStringList{"プロキシ サーバー設定はまだ使用できません。",
                                           "キャッシュのクリアはまだ使用できません。",
                                           "地理院タイル一覧の表示はまだ使用できません。"}));
 

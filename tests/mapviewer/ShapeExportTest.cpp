@@ -5,6 +5,8 @@
 #include "mapviewer/export/ShapefileExport.h"
 #include "mapviewer/export/ShapefileWriter.h"
 
+#include "ExportChecks.h"
+
 #include "common/ResourceFolder.h"
 #include "mapviewer/controls/CSpread7U.h"
 #include "mapviewer/request/InstrumentKindNames.h"
@@ -65,7 +67,7 @@ PartsRecord EmptyPart(const std::string& kindName, const std::string& name)
     return part;
 }
 
-class FakeDisplacements : public DisplacementData {
+class ShapeFakeDisplacements : public DisplacementData {
 public:
     struct Item {
         DisplacementInstrument instrument;
@@ -140,15 +142,6 @@ std::vector<ReadShape> ReadSet(const QString& shp, int* shapeType = nullptr)
     return shapes;
 }
 
-QString Ogrinfo(const QStringList& arguments)
-{
-    QProcess ogrinfo;
-    ogrinfo.start(QStringLiteral("ogrinfo"), arguments);
-    if (!ogrinfo.waitForStarted() || !ogrinfo.waitForFinished(60000) || ogrinfo.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(ogrinfo.readAllStandardOutput());
-}
-
 QByteArray Contents(const QString& path)
 {
     QFile file(path);
@@ -201,7 +194,7 @@ protected:
     }
 
     // The shapes of one displacement kind as the writers build them.
-    std::vector<DisplacementShape> Shapes(DisplacementKind kind, const FakeDisplacements& data,
+    std::vector<DisplacementShape> Shapes(DisplacementKind kind, const ShapeFakeDisplacements& data,
                                           DisplacementSettings settings = {})
     {
         PlaneRectConverter converter;
@@ -218,7 +211,7 @@ protected:
     QTemporaryDir dir;
     CEpsgManager epsg;
     PartsTable parts;
-    FakeDisplacements inclino, gps, expand;
+    ShapeFakeDisplacements inclino, gps, expand;
     DisplacementSettings inclinoSettings, gpsSettings, expandSettings;
     ShapeLocation location = ShapeLocation::Plan;
     QStringList boxes;

@@ -2,6 +2,7 @@
 
 #include "mapviewer/app/CMainFrame.h"
 #include "mapviewer/app/CommandPaneConnection.h"
+#include "mapviewer/app/ExportConnection.h"
 #include "mapviewer/engine/EngineFrameHooks.h"
 #include "mapviewer/panes/SecretStore.h"
 #include "mapviewer/panes/FrmLayerState.h"
@@ -152,6 +153,10 @@ ComposedViewer::ComposedViewer(ViewerPlaces places)
             return;
         view->stage = &viewStage;
         ConnectTiles(frame, *view, tileFetcher, tileCache);
+        ConnectExports(frame, {{}, [this] {
+                                   const CCase* active = core.GetActiveCase();
+                                   return active ? active->planRotation : 0.0;
+                               }});
     };
 }
 
