@@ -446,6 +446,30 @@ TEST_F(CadExportDialogTest, ABadZoneIsToldOnceAtOpening)
     EXPECT_EQ(boxes.boxes.size(), 1u);
 }
 
+TEST_F(CadExportDialogTest, WhatTheInstrumentsLeftOutIsToldOnceWithTheZone)
+{
+    RecordedMessageBoxes boxes;
+    CadExportInputs inputs = TwoGauges();
+    inputs.plan.baseZone = 23;
+    int drawings = 0;
+    inputs.drawInstruments = [&drawings](const CadInstrumentSheet& sheet) {
+        ++drawings;
+        EXPECT_FALSE(sheet.zoneValid);
+        return QStringList{QStringLiteral("ＧＰＳは単位長さの変位量が 0 です。")};
+    };
+    CCadExportDlg dialog(inputs);
+    dialog.show();
+    // One box at opening, the zone first.
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].text.startsWith(QStringLiteral("平面直角座標系の系番号 23"))) << boxes.boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes.boxes[0].text.endsWith(QStringLiteral("\nＧＰＳは単位長さの変位量が 0 です。")));
+    // Rebuilds draw again and tell nothing again.
+    ClickTick(*dialog.Grid(), 2);
+    Child<QComboBox>(dialog, QStringLiteral("paper"))->setCurrentIndex(0);
+    EXPECT_EQ(drawings, 3);
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+}
+
 TEST_F(CadExportDialogTest, ADxfWrittenFromTheDialogReadsInEzdxf)
 {
     CadExportInputs inputs = TwoGauges();
