@@ -172,6 +172,31 @@ TEST(TileCacheTest, DecodingRefusesWhatIsNoTile)
     EXPECT_TRUE(DecodeTileImage(huge).isNull());
 }
 
+TEST(TileCacheTest, OpaqueTilesDecodeOpaqueAndTransparentOnesKeepTheirAlpha)
+{
+    const auto png = [](const QImage& image) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    };
+    QImage opaque(256, 256, QImage::Format_RGB32);
+    opaque.fill(TileGreen);
+    const QImage decodedOpaque = DecodeTileImage(png(opaque));
+    EXPECT_FALSE(decodedOpaque.hasAlphaChannel());
+    EXPECT_EQ(decodedOpaque.pixel(5, 5), TileGreen);
+
+    // A geological tile leaves the sea transparent: it must still blend.
+    QImage clear(256, 256, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    clear.setPixel(5, 5, qRgba(255, 0, 0, 128));
+    const QImage decodedClear = DecodeTileImage(png(clear));
+    ASSERT_TRUE(decodedClear.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(decodedClear.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(decodedClear.pixel(5, 5)), 128);
+}
+
 
 // --- Against a local HTTPS server and proxy ---------------------------------
 
