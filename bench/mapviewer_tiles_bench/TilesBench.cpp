@@ -6,8 +6,9 @@
 // - warm disk: the table empty, every tile in the disk cache;
 // - cold: table and cache empty, every tile downloaded.
 // Warm and cold paints return at once and draw what the table holds; they are
-// timed until a repaint drew every tile, repainting whenever tiles arrived, as
-// the view does; the first paint's time is a counter of its own. Each is a
+// timed until a repaint drew every tile, the repaints asked for by the tiles'
+// arrival as the plan view's are, on a shown window; the first paint's time
+// and the number of paints are counters of their own. Each is a
 // ratio to the baseline: the same decoded tiles drawn into the same
 // rectangles of a black image with bare QPainter::drawImage calls (goal within
 // 2x for table hit and warm disk). Beside them the same tiles decoded from
@@ -41,6 +42,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -102,6 +104,21 @@ double ResidentMb()
     return 0;
 }
 
+// A window that paints the map background into its back buffer whenever it is
+// asked to, as the plan view does.
+class TileView : public QWidget {
+public:
+    std::function<void()> paint;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        ++paints;
+        paint();
+    }
+};
+
 // One map view with its renderer, table, disk cache and fetcher against a
 // server of its own.
 struct TileRig {
@@ -115,7 +132,13 @@ struct TileRig {
         renderer.centreLat = 35.5;
         renderer.tileFetcher = &fetcher;
         fetcher.Connect(renderer, &view);
+        QObject::connect(&fetcher, &TileFetcher::tileArrived, &view, [this] { paintsAtArrival = view.paints; });
         grid = renderer.TileGrid(Client);
+        view.setAttribute(Qt::WA_OpaquePaintEvent);
+        view.paint = [this] { Paint(); };
+        view.resize(Client.size());
+        view.show();
+        QCoreApplication::processEvents();
     }
 
     static TileFetchSettings Settings(const LoopbackTileServer& server)
@@ -143,26 +166,25 @@ struct TileRig {
         return true;
     }
 
-    // Paints, then repaints whenever tiles arrived, until a paint drew every
-    // tile of the view. The number of paints; 0 when the tiles never came.
+    // Paints, then lets the window repaint as tiles arrive, until a paint
+    // after the last arrival drew every tile of the view. The number of
+    // paints; 0 when the tiles never came.
     int PaintUntilDrawn(double* firstPaintSeconds = nullptr)
     {
-        const double first = SecondsOf([this] { Paint(); });
+        const int before = view.paints;
+        const double first = SecondsOf([this] { view.repaint(); });
         if (firstPaintSeconds)
             *firstPaintSeconds = first;
-        int paints = 1;
         QTimer wake;  // bounds each wait for an arrival
         wake.start(100);
         QElapsedTimer waited;
         waited.start();
-        while (!AllInTable()) {
+        while (!AllInTable() || view.paints <= paintsAtArrival) {
             if (waited.elapsed() > DrawnWithinMs)
                 return 0;
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            Paint();
-            ++paints;
         }
-        return paints;
+        return view.paints - before;
     }
 
     // The tiles of a table-hit paint in the order drawn, with their rectangles.
@@ -193,7 +215,8 @@ struct TileRig {
     QTemporaryDir folder;
     TileCache cache;
     TileFetcher fetcher;
-    QWidget view;
+    TileView view;
+    int paintsAtArrival = 0;
     MapRenderer renderer;
     QImage target;
     std::vector<TileAddress> grid;

@@ -29,6 +29,7 @@
 
 #include <curl/curl.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -197,6 +198,54 @@ TEST(TileCacheTest, OpaqueTilesDecodeOpaqueAndTransparentOnesKeepTheirAlpha)
     EXPECT_EQ(qAlpha(decodedClear.pixel(5, 5)), 128);
 }
 
+
+TEST(TileFetcherTest, CachedTilesAreDecodedBesideTheWorkerEachOnceAndNoneAfterTheEnd)
+{
+    QTemporaryDir folder;
+    TileCache cache(folder.path());
+    QImage picture(256, 256, QImage::Format_RGB32);
+    picture.fill(TileGreen);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    }
+    std::vector<TileAddress> tiles;
+    for (int i = 0; i < 60; ++i) {
+        tiles.push_back(TileAddress{0, 15, 28800 + i % 10, 12800 + i / 10});
+        ASSERT_TRUE(cache.Store(tiles.back(), i == 7 ? QByteArray("not a picture") : png));
+    }
+    // No service: every tile must come from the cache.
+    TileFetchSettings offline;
+    offline.hosts = TileHosts{QString(), QString(), QString()};
+
+    // Ended with decodes under way and tiles waiting: nothing arrives after the end.
+    {
+        TileFetcher ended(cache, offline);
+        ended.Request(tiles);
+    }
+
+    TileFetcher fetcher(cache, offline);
+    std::map<std::pair<int, int>, int> arrivals;
+    int pictures = 0;
+    QObject::connect(&fetcher, &TileFetcher::tileArrived, &fetcher,
+                     [&](int, int, int column, int row, const QImage& image) {
+        ++arrivals[{column, row}];
+        pictures += image.isNull() ? 0 : 1;
+    });
+    fetcher.Request(tiles);
+    // Asked again while they are decoded: none is decoded twice.
+    fetcher.Request(tiles);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return int(arrivals.size()) == 60 && fetcher.PendingCount() == 0; },
+                                TileWaitMs));
+    // Every tile was answered before it stopped counting as pending.
+    QCoreApplication::processEvents();
+    for (const auto& [tile, count] : arrivals)
+        EXPECT_EQ(count, 1) << tile.first << "," << tile.second;
+    EXPECT_EQ(pictures, 59);  // the one that is no picture arrives without one
+    EXPECT_EQ(fetcher.TransferCount(), 0);
+}
 
 // --- Against a local HTTPS server and proxy ---------------------------------
 
