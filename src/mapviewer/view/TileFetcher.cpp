@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include <curl/curl.h>
@@ -14,6 +15,9 @@
 #include <mutex>
 
 namespace {
+
+// One frame of a 60 Hz screen.
+constexpr int TileRepaintIntervalMs = 16;
 
 struct FetchSink {
     QByteArray* body;
@@ -215,10 +219,17 @@ int TileFetcher::PendingCount() const
 
 void TileFetcher::Connect(MapRenderer& renderer, QWidget* view)
 {
+    // Tiles arrive faster than a whole view paints: while they stream in, the
+    // view repaints once a frame with all that came, instead of once a tile,
+    // which kept it painting half-filled views rather than taking the tiles.
+    auto* repaint = new QTimer(view);
+    repaint->setSingleShot(true);
+    repaint->setInterval(TileRepaintIntervalMs);
+    connect(repaint, &QTimer::timeout, view, [view] { view->update(); });
     connect(this, &TileFetcher::tileArrived, view,
-            [&renderer, view](int kind, int zoom, int column, int row, const QImage& image) {
-                if (renderer.TakeTile(TileAddress{kind, zoom, column, row}, image))
-                    view->update();
+            [&renderer, repaint](int kind, int zoom, int column, int row, const QImage& image) {
+                if (renderer.TakeTile(TileAddress{kind, zoom, column, row}, image) && !repaint->isActive())
+                    repaint->start();
             });
 }
 
