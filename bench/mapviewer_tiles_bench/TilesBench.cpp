@@ -26,6 +26,7 @@
 #include "platform/RecordingSurface.h"
 #include "support/AlternatingRounds.h"
 #include "support/BenchMain.h"
+#include "support/PeakMemory.h"
 #include "support/RatioReporter.h"
 
 #include <QApplication>
@@ -41,7 +42,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -92,16 +92,6 @@ std::vector<QByteArray> MapLikeTiles()
         tiles.push_back(png);
     }
     return tiles;
-}
-
-double ResidentMb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    return 0;
 }
 
 // A window that paints the map background into its back buffer whenever it is
@@ -245,7 +235,7 @@ void BM_PansKeepMemoryFlat(benchmark::State& state)
         TileRig rig(RequestScale);
         if (rig.PaintUntilDrawn() == 0)
             state.SkipWithError("the first view's tiles never arrived");
-        const double before = ResidentMb();
+        const double before = PeakMemory::ResidentMb();
         std::printf("pans: resident %.1f MB before, table %d tiles\n", before, rig.renderer.tileTable.Size());
         const int middleX = Client.width() / 2;
         const int middleY = Client.height() / 2;
@@ -259,12 +249,12 @@ void BM_PansKeepMemoryFlat(benchmark::State& state)
                 break;
             }
             if (pan % 250 == 0)
-                std::printf("pans: %4d resident %.1f MB, table %d tiles, %d downloads\n", pan, ResidentMb(),
+                std::printf("pans: %4d resident %.1f MB, table %d tiles, %d downloads\n", pan, PeakMemory::ResidentMb(),
                             rig.renderer.tileTable.Size(), rig.fetcher.TransferCount());
             if (atFull == 0 && rig.renderer.tileTable.Size() == rig.renderer.tileTable.Capacity())
-                atFull = ResidentMb();
+                atFull = PeakMemory::ResidentMb();
         }
-        const double after = ResidentMb();
+        const double after = PeakMemory::ResidentMb();
         state.counters["rss_before_MB"] = before;
         state.counters["rss_table_full_MB"] = atFull;
         state.counters["rss_after_MB"] = after;

@@ -37,6 +37,15 @@ namespace {
 constexpr int TileWaitMs = 15000;
 const QRgb TileGreen = qRgb(10, 200, 30);
 
+QByteArray TilePng(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 bool SafeFileLikeWrite(const QString& path)
 {
     QFile file(path);
@@ -157,12 +166,8 @@ TEST(TileCacheTest, DecodingRefusesWhatIsNoTile)
     EXPECT_TRUE(DecodeTileImage(QByteArray("<html><body>maintenance</body></html>")).isNull());
     QImage tile(256, 256, QImage::Format_RGB32);
     tile.fill(TileGreen);
-    QByteArray png;
-    {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        ASSERT_TRUE(tile.save(&buffer, "PNG"));
-    }
+    const QByteArray png = TilePng(tile);
+    ASSERT_FALSE(png.isEmpty());
     EXPECT_EQ(DecodeTileImage(png).pixel(5, 5), TileGreen);
     EXPECT_TRUE(DecodeTileImage(png.left(png.size() / 2)).isNull());
     // A header that claims 60000 x 60000 pixels is refused.
@@ -175,16 +180,9 @@ TEST(TileCacheTest, DecodingRefusesWhatIsNoTile)
 
 TEST(TileCacheTest, OpaqueTilesDecodeOpaqueAndTransparentOnesKeepTheirAlpha)
 {
-    const auto png = [](const QImage& image) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return bytes;
-    };
     QImage opaque(256, 256, QImage::Format_RGB32);
     opaque.fill(TileGreen);
-    const QImage decodedOpaque = DecodeTileImage(png(opaque));
+    const QImage decodedOpaque = DecodeTileImage(TilePng(opaque));
     EXPECT_FALSE(decodedOpaque.hasAlphaChannel());
     EXPECT_EQ(decodedOpaque.pixel(5, 5), TileGreen);
 
@@ -192,7 +190,7 @@ TEST(TileCacheTest, OpaqueTilesDecodeOpaqueAndTransparentOnesKeepTheirAlpha)
     QImage clear(256, 256, QImage::Format_ARGB32);
     clear.fill(Qt::transparent);
     clear.setPixel(5, 5, qRgba(255, 0, 0, 128));
-    const QImage decodedClear = DecodeTileImage(png(clear));
+    const QImage decodedClear = DecodeTileImage(TilePng(clear));
     ASSERT_TRUE(decodedClear.hasAlphaChannel());
     EXPECT_EQ(qAlpha(decodedClear.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(decodedClear.pixel(5, 5)), 128);
@@ -205,12 +203,8 @@ TEST(TileFetcherTest, CachedTilesAreDecodedBesideTheWorkerEachOnceAndNoneAfterTh
     TileCache cache(folder.path());
     QImage picture(256, 256, QImage::Format_RGB32);
     picture.fill(TileGreen);
-    QByteArray png;
-    {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        ASSERT_TRUE(picture.save(&buffer, "PNG"));
-    }
+    const QByteArray png = TilePng(picture);
+    ASSERT_FALSE(png.isEmpty());
     std::vector<TileAddress> tiles;
     for (int i = 0; i < 60; ++i) {
         tiles.push_back(TileAddress{0, 15, 28800 + i % 10, 12800 + i / 10});
