@@ -1,7 +1,8 @@
 // Draws the trajectories of 300 inclinometers of 3,650 daily steps each (ten
 // years) over a 1920 x 1080 map view through the overlay's trajectory drawer,
 // and as the baseline the very polylines it drew, recorded once, with bare
-// QPainter::drawPolyline calls in the same pen (goal: within 2x the baseline).
+// QPainter::drawPolyline calls in the same pen (goal: within 2x the baseline);
+// beside it the ratio of the best of alternating rounds (x_alternating).
 
 #include "mapviewer/request/InstrumentKindNames.h"
 #include "mapviewer/request/RequestRecords.h"
@@ -9,6 +10,7 @@
 #include "mapviewer/view/MapRenderer.h"
 #include "platform/PainterSurface.h"
 #include "platform/RecordingSurface.h"
+#include "support/AlternatingRounds.h"
 #include "support/BenchMain.h"
 #include "support/RatioReporter.h"
 
@@ -146,34 +148,47 @@ struct TrajectoryFixture {
 
 TrajectoryFixture* Fixture = nullptr;
 
-void BM_BareDrawPolylineBaseline(benchmark::State& state)
+void DrawBare()
 {
     // The pen the surface makes of a solid 2-pixel pen.
     QPen pen(QColor(0x00, 0x00, 0xC0));
     pen.setWidth(2);
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
-    for (auto _ : state) {
-        QPainter painter(&Fixture->image);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(pen);
-        for (const std::vector<QPoint>& run : Fixture->polylines)
-            painter.drawPolyline(run.data(), int(run.size()));
-    }
+    QPainter painter(&Fixture->image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(pen);
+    for (const std::vector<QPoint>& run : Fixture->polylines)
+        painter.drawPolyline(run.data(), int(run.size()));
+}
+
+void DrawThroughTheOverlay()
+{
+    PainterSurface surface(Fixture->image);
+    MapOverlay::DrawVectors(Fixture->renderer, surface, Fixture->scene, DisplacementKind::Inclino);
+    surface.End();
+}
+
+void BM_BareDrawPolylineBaseline(benchmark::State& state)
+{
+    for (auto _ : state)
+        DrawBare();
     state.counters["polylines"] = double(Fixture->polylines.size());
     state.counters["points"] = double(Fixture->points);
 }
-BENCHMARK(BM_BareDrawPolylineBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareDrawPolylineBaseline)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void BM_OverlayTrajectories(benchmark::State& state)
 {
-    for (auto _ : state) {
-        PainterSurface surface(Fixture->image);
-        MapOverlay::DrawVectors(Fixture->renderer, surface, Fixture->scene, DisplacementKind::Inclino);
-        surface.End();
-    }
+    for (auto _ : state)
+        DrawThroughTheOverlay();
+    // Best of rounds that alternate both sides, which a busy moment on the
+    // machine does not tilt toward either.
+    const BestTimes best = BestOfAlternatingRounds(
+        5, [] { return SecondsOf(DrawThroughTheOverlay); }, [] { return SecondsOf(DrawBare); });
+    state.counters["x_alternating"] = best.Ratio();
 }
-BENCHMARK(BM_OverlayTrajectories)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OverlayTrajectories)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 } // namespace
 
