@@ -108,7 +108,8 @@ class VectorPainter {
 public:
     VectorPainter(const MapRenderer& renderer, DrawSurface& dc, const OverlayScene& scene, double scaleAmount,
                   double scaleLength)
-        : renderer_(renderer), dc_(dc), scene_(scene), factor_(scaleLength / scaleAmount)
+        : renderer_(renderer), dc_(dc), scene_(scene), factor_(scaleLength / scaleAmount),
+          mapScreen_(renderer.ScreenTransform())
     {
     }
 
@@ -119,8 +120,7 @@ public:
     // (x, y) in figure mode.
     QPoint Screen(double x, double y) const
     {
-        return scene_.figureMode ? renderer_.ScreenOfPlanPoint(x, y, scene_.viewExtent)
-                                 : renderer_.ScreenOfLonLat(x, y);
+        return scene_.figureMode ? renderer_.ScreenOfPlanPoint(x, y, scene_.viewExtent) : mapScreen_.Screen(x, y);
     }
 
     // The position moved by a displacement.
@@ -190,6 +190,8 @@ private:
     DrawSurface& dc_;
     const OverlayScene& scene_;
     double factor_;
+    // A trajectory of ten years of days places thousands of points at one paint's position.
+    MapScreenTransform mapScreen_;
 };
 
 } // namespace
