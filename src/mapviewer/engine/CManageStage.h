@@ -2,6 +2,7 @@
 
 #include "mapviewer/engine/CCase.h"
 #include "mapviewer/engine/CMapImage.h"
+#include "mapviewer/engine/KindDialogState.h"
 
 #include <QString>
 
@@ -80,6 +81,10 @@ public:
     void LButtonUp(const CDPoint& first, const CDPoint& second);
 
     SendToFrame sendToFrame;
+    // What a kind's dialog shows when it opens, and where its OK hands the
+    // edited record; filled by the composition from the case and its files.
+    std::function<KindDialogState(EngineKind)> kindStateOf;
+    std::function<void(EngineKind, const KindDialogState&)> applyKindState;
     // Told when the mouse placed a picture, so an open dialog can show it placed.
     std::function<void()> backgroundPlaced;
     JobsiteDialog jobsiteDialog;
