@@ -361,8 +361,13 @@ TEST_F(PerDateDataTest, GpsStationsMoveInMetresFromTheirPositionAtTheBaseDate)
                      {FirstDay + 30, -98.0, 199.0, 9.0, {}},
                      {}};
     record.PointCount = 4;
-    for (const QString& version : {QStringLiteral("5.02.000"), QStringLiteral("7.03.000")}) {
+    for (const QString& version : SeriesVersions) {
+        SCOPED_TRACE(version.toStdString());
         GpsGauges = {record};
+        // The main program's positions at the base (the first reading) and at the active date.
+        double x0 = 0.0, y0 = 0.0, z0 = 0.0, xa = 0.0, ya = 0.0, za = 0.0;
+        ASSERT_TRUE(GpsModule::GetGpsXyzAtDate(0, NoDate, x0, y0, z0));
+        ASSERT_TRUE(GpsModule::GetGpsXyzAtDate(0, FirstDay + 30, xa, ya, za));
         const QString path = WriteDataFile(dir.path(), "G1.gps", KindGps, version, [](BinaryWriter& w, const QString& v) {
             return GpsModule::WriteGpsRecord(w, 0, v);
         });
@@ -375,6 +380,8 @@ TEST_F(PerDateDataTest, GpsStationsMoveInMetresFromTheirPositionAtTheBaseDate)
         EXPECT_TRUE(refusals.isEmpty()) << refusals.join('\n').toStdString();
         const PerDateItem& item = data->Items()[0];
         ASSERT_TRUE(item.hasActive);
+        EXPECT_NEAR(item.activeNorth, xa - x0, 1e-9);
+        EXPECT_NEAR(item.activeEast, ya - y0, 1e-9);
         EXPECT_DOUBLE_EQ(item.activeNorth, 2.0);
         EXPECT_DOUBLE_EQ(item.activeEast, -1.0);
         // The reading without X is no step: the last step runs from day 10.
