@@ -7,6 +7,7 @@
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "platform/Cp932.h"
 #include "platform/RecordingSurface.h"
+#include "ClosedViewerPlaces.h"
 #include "RecordedMessageBoxes.h"
 #include "RequestFiles.h"
 
@@ -74,17 +75,6 @@ void WriteRequests(const QString& folder, const QString& borehole)
                                    QStringLiteral("[EXPAND]")}));
 }
 
-ViewerPlaces ClosedPlaces(const QString& exchange, const QString& own)
-{
-    ViewerPlaces places;
-    places.exchangeFolder = exchange;
-    places.tileCacheFolder = own + QStringLiteral("/cache");
-    places.proxyFolder = own + QStringLiteral("/settings");
-    const QString closed = QStringLiteral("https://127.0.0.1:9/tiles");
-    places.tiles.hosts = TileHosts{closed, closed, closed};
-    return places;
-}
-
 // The calls of the first stroke drawn with the pen of the displacements' main
 // colour (red, 2 pixels) in one paint of the view.
 QStringList MainColourStroke(CChildView& view)
@@ -108,7 +98,7 @@ TEST(ComposedPerDateTest, TheRequestsInclinometerIsDrawnFromItsMarkerAndAnotherD
     QTemporaryDir own;
     WriteRequests(exchange.path(), WriteBorehole(exchange.path()));
     RecordedMessageBoxes boxes;
-    ComposedViewer viewer(ClosedPlaces(exchange.path(), own.path()));
+    ComposedViewer viewer(ClosedViewerPlaces(exchange.path(), own.path()));
     ASSERT_TRUE(viewer.Start());
     CMainFrame& frame = *viewer.app.MainFrame();
     frame.resize(1000, 700);

@@ -9,6 +9,7 @@
 #include "mapviewer/controls/CSpread7U.h"
 #include "platform/Cp932.h"
 #include "platform/RecordingSurface.h"
+#include "ClosedViewerPlaces.h"
 #include "RecordedMessageBoxes.h"
 #include "WindowDriving.h"
 
@@ -819,16 +820,7 @@ void WriteComposedRequests(const QString& folder, const char* mode)
 struct ComposedFrame {
     explicit ComposedFrame(const QString& exchange) : viewer(Places(exchange, own.path())) {}
 
-    static ViewerPlaces Places(const QString& exchange, const QString& own)
-    {
-        ViewerPlaces places;
-        places.exchangeFolder = exchange;
-        places.tileCacheFolder = own + QStringLiteral("/cache");
-        places.proxyFolder = own + QStringLiteral("/settings");
-        const QString closed = QStringLiteral("https://127.0.0.1:9/tiles");
-        places.tiles.hosts = TileHosts{closed, closed, closed};
-        return places;
-    }
+    static ViewerPlaces Places(const QString& exchange, const QString& own) { return ClosedViewerPlaces(exchange, own); }
     bool Show()
     {
         if (!viewer.Start())
