@@ -7,7 +7,7 @@
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "platform/Cp932.h"
 #include "platform/RecordingSurface.h"
-#include "ClosedViewerPlaces.h"
+#include "ClosedServicePlaces.h"
 #include "RecordedMessageBoxes.h"
 #include "RequestFiles.h"
 
@@ -98,7 +98,7 @@ TEST(ComposedPerDateTest, TheRequestsInclinometerIsDrawnFromItsMarkerAndAnotherD
     QTemporaryDir own;
     WriteRequests(exchange.path(), WriteBorehole(exchange.path()));
     RecordedMessageBoxes boxes;
-    ComposedViewer viewer(ClosedViewerPlaces(exchange.path(), own.path()));
+    ComposedViewer viewer(ClosedServicePlaces(exchange.path(), own.path()));
     ASSERT_TRUE(viewer.Start());
     CMainFrame& frame = *viewer.app.MainFrame();
     frame.resize(1000, 700);
@@ -126,6 +126,7 @@ TEST(ComposedPerDateTest, TheRequestsInclinometerIsDrawnFromItsMarkerAndAnotherD
     KindDialogState state = viewer.stage.kindStateOf(EngineKind::Inclino);
     ASSERT_EQ(state.instruments.size(), 2u);
     EXPECT_EQ(state.instruments[0].depth, 0.5);
+    EXPECT_FALSE(state.figureMode);
     EXPECT_EQ(state.dates, (std::vector<double>{45000.0, 45030.0, 45060.0}));
     EXPECT_FALSE(state.instruments[1].refusal.isEmpty());
     state.instruments[0].depth = 1.5;

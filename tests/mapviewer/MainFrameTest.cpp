@@ -9,10 +9,10 @@
 #include "mapviewer/controls/CSpread7U.h"
 #include "platform/Cp932.h"
 #include "platform/RecordingSurface.h"
-#include "ClosedViewerPlaces.h"
 #include "RecordedMessageBoxes.h"
 #include "WindowDriving.h"
 
+#include "ClosedServicePlaces.h"
 #include "RequestFiles.h"
 
 #include <gtest/gtest.h>
@@ -818,9 +818,7 @@ void WriteComposedRequests(const QString& folder, const char* mode)
 // and its tile services on a closed port of this machine. The boxes are
 // recorded for as long as the viewer lives.
 struct ComposedFrame {
-    explicit ComposedFrame(const QString& exchange) : viewer(Places(exchange, own.path())) {}
-
-    static ViewerPlaces Places(const QString& exchange, const QString& own) { return ClosedViewerPlaces(exchange, own); }
+    explicit ComposedFrame(const QString& exchange) : viewer(ClosedServicePlaces(exchange, own.path())) {}
     bool Show()
     {
         if (!viewer.Start())

@@ -172,8 +172,10 @@ void ComposedViewer::ConnectPerDateData(CMainFrame& frame, CChildView& view)
                              refusals.join(QLatin1Char('\n'));
         QTimer::singleShot(0, &frame, [&frame, text] { MessageBoxes::Show(&frame, text, MessageBoxes::Icon::Warning); });
     };
-    stage.kindStateOf = [this](EngineKind kind) {
-        return PerDateDialogData::StateOf(*core.GetActiveCase(), kind);
+    stage.kindStateOf = [this, &frame](EngineKind kind) {
+        KindDialogState state = PerDateDialogData::StateOf(*core.GetActiveCase(), kind);
+        state.figureMode = !frame.IsViewMapMode();
+        return state;
     };
     stage.applyKindState = [this, &view](EngineKind kind, const KindDialogState& state) {
         if (!PerDateDialogData::Apply(*core.GetActiveCase(), kind, state))

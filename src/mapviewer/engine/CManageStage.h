@@ -35,6 +35,10 @@ public:
     // Opens the modeless background dialog; it calls EndBackgroundDialog when it ends.
     using BackgroundDialog = std::function<void(QWidget* owner, CManageStage& stage)>;
     using MouseUseDialog = std::function<void(QWidget* owner)>;
+    // What a kind's dialog shows, taken from the active case and its data files.
+    using KindStateOf = std::function<KindDialogState(EngineKind)>;
+    // Takes the record of an accepted dialog into the active case.
+    using ApplyKindState = std::function<void(EngineKind, const KindDialogState&)>;
 
     CManageStage();
     ~CManageStage();
@@ -81,15 +85,13 @@ public:
     void LButtonUp(const CDPoint& first, const CDPoint& second);
 
     SendToFrame sendToFrame;
-    // What a kind's dialog shows when it opens, and where its OK hands the
-    // edited record; filled by the composition from the case and its files.
-    std::function<KindDialogState(EngineKind)> kindStateOf;
-    std::function<void(EngineKind, const KindDialogState&)> applyKindState;
     // Told when the mouse placed a picture, so an open dialog can show it placed.
     std::function<void()> backgroundPlaced;
     JobsiteDialog jobsiteDialog;
     BackgroundDialog backgroundDialog;
     MouseUseDialog mouseUseDialog;
+    KindStateOf kindStateOf;
+    ApplyKindState applyKindState;
 
 private:
     void Send(int offset, unsigned wParam) const;

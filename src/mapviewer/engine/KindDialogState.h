@@ -28,4 +28,6 @@ struct KindDialogState {
     std::vector<double> dates;
     PerDateDates chosenDates;
     DisplacementSettings settings;
+    // The plan is drawn in figure mode: the scale length is in plan units, not metres.
+    bool figureMode = false;
 };

@@ -4,9 +4,10 @@
 
 #include <QString>
 
-// A composed viewer's places for a test: its folders under `own` and its tile
-// services on a closed port of this machine, so nothing reaches the network.
-inline ViewerPlaces ClosedViewerPlaces(const QString& exchange, const QString& own)
+// Where a composed viewer of a test keeps its files: the exchange folder, a
+// cache and a settings folder below `own`, and tile services on a closed port
+// of this machine, so nothing leaves it.
+inline ViewerPlaces ClosedServicePlaces(const QString& exchange, const QString& own)
 {
     ViewerPlaces places;
     places.exchangeFolder = exchange;
