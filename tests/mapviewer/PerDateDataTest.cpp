@@ -742,3 +742,37 @@ TEST_F(PerDateDataTest, AScaleAmountOfZeroDrawsNoDisplacementOfThatKind)
         EXPECT_EQ(lines(-0.0, 0, figureMode), 0);
     }
 }
+
+// A GPS station's move is in metres, its scale amount in millimetres as the
+// legend reads: 10 mm of 10 mm per 100 plan units is drawn 100 long.
+TEST_F(PerDateDataTest, AGpsArrowIsAsLongAsItsLegendSays)
+{
+    PartsTable parts(1);
+    parts[0].SetName(GpsKindName);
+    PointRecord point;
+    point.SetName("G1");
+    parts[0].GetPoints() = {point};
+    PerDateItem item;
+    item.instrument.name = "G1";
+    item.instrument.lonX = 0.0;
+    item.instrument.latY = 0.0;
+    item.hasActive = true;
+    item.activeNorth = 0.0;
+    item.activeEast = 0.010;
+    const CPerDateKindData data(EngineKind::Gps, std::nullopt, {item});
+    OverlayScene scene;
+    scene.figureMode = true;
+    scene.client = QRect(0, 0, 1000, 1000);
+    scene.viewExtent = PlanExtent{-500, -500, 500, 500};
+    scene.parts = &parts;
+    scene.displacements[size_t(DisplacementKind::Gps)] = {&data, {0x0000FF, 0x00FF00, 10, 100, 0, 0}};
+    MapRenderer renderer;
+    renderer.clientRect = scene.client;
+    RecordingSurface dc;
+    MapOverlay::DrawVectors(renderer, dc, scene, DisplacementKind::Gps);
+    const QPoint start = renderer.ScreenOfPlanPoint(0, 0, scene.viewExtent);
+    const QPoint end = renderer.ScreenOfPlanPoint(100, 0, scene.viewExtent);
+    const QStringList shaft = dc.Lines({QStringLiteral("MoveTo"), QStringLiteral("LineTo")}).mid(0, 2);
+    EXPECT_EQ(shaft, (QStringList{QStringLiteral("MoveTo %1 %2").arg(start.x()).arg(start.y()),
+                                  QStringLiteral("LineTo %1 %2").arg(end.x()).arg(end.y())}));
+}

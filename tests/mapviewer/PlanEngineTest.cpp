@@ -352,7 +352,8 @@ TEST_F(RequestTextSite, ImportRequestReadsTheMainProgramsRequestText)
     EXPECT_EQ(tilts[1].name, QStringLiteral("T1"));
     EXPECT_TRUE(tilts[0].coordinate.lonX == Geo::UnsetCoordinate) << "the data file is not opened";
     for (int kind = 0; kind < EngineKindCount; ++kind) {
-        EXPECT_EQ(plan.selectedCount[size_t(kind)], 0);
+        // Each kind's command works on every instrument of that kind the request lists.
+        EXPECT_EQ(plan.selectedCount[size_t(kind)], kind == int(EngineKind::Tilt) ? 2 : 0);
         EXPECT_EQ(core.PerDate().Data(EngineKind(kind))->ActiveCount(), 0);
         if (kind != int(EngineKind::Tilt)) {
             EXPECT_TRUE(plan.instruments[size_t(kind)].empty());

@@ -102,11 +102,14 @@ void CManageCore::ImportRequest()
                 instrument.dataPath = path;
                 plan->instruments[size_t(kind)].push_back(std::move(instrument));
             }
-            plan->Dates(EngineKind(kind)).activeDate = LastDateOfFiles(EngineKind(kind), plan->Instruments(EngineKind(kind)));
+            // Every listed instrument takes part in its kind's editing command.
+            plan->selectedCount[size_t(kind)] = int(plan->instruments[size_t(kind)].size());
         }
     }
     plan->name = name;
     plan->mapMode = mapMode;
+    for (int kind = 0; kind < EngineKindCount; ++kind)
+        plan->Dates(EngineKind(kind)).activeDate = LastDateOfFiles(EngineKind(kind), plan->Instruments(EngineKind(kind)));
     std::vector<std::unique_ptr<CCase>> cases;
     cases.push_back(std::move(plan));
     TakeCases(std::move(cases), 0);

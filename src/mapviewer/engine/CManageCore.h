@@ -43,9 +43,7 @@ public:
     bool InitCore(const QString& folder);
 
     // A new plan of one case from the request text: the site's name, and per
-    // kind the instruments of the listed data files, none of them selected,
-    // measured from their first readings to the last date their files hold.
-    // The per-date data is then read.
+    // kind the instruments of the listed data files, all of them selected.
     void ImportRequest();
 
     CCase* GetActiveCase() const;

@@ -367,7 +367,10 @@ void DrawVectors(const MapRenderer& renderer, DrawSurface& dc, const OverlayScen
         return;
     const DisplacementData& data = *layer.data;
     const DisplacementSettings& settings = layer.settings;
-    const VectorPainter painter(renderer, dc, scene, settings.scaleAmount, settings.scaleLength);
+    // GPS stations move in metres while their scale amount, as their legend
+    // reads, is in millimetres.
+    const double scaleAmount = kind == DisplacementKind::Gps ? settings.scaleAmount / 1000.0 : settings.scaleAmount;
+    const VectorPainter painter(renderer, dc, scene, scaleAmount, settings.scaleLength);
     if (!painter.CanDraw())
         return;
     const std::string& partName = *KindRow(kind).partName;
