@@ -6,6 +6,7 @@
 #include "common/Values.h"
 #include "document/timechart/TimeChartSeries.h"
 #include "files/InstrumentKind.h"
+#include "files/KindRegistry.h"
 #include "instruments/inclinometer/calc/CalcDataLibrary.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/pipestrain/DistModule.h"
@@ -775,4 +776,22 @@ TEST_F(PerDateDataTest, AGpsArrowIsAsLongAsItsLegendSays)
     const QStringList shaft = dc.Lines({QStringLiteral("MoveTo"), QStringLiteral("LineTo")}).mid(0, 2);
     EXPECT_EQ(shaft, (QStringList{QStringLiteral("MoveTo %1 %2").arg(start.x()).arg(start.y()),
                                   QStringLiteral("LineTo %1 %2").arg(end.x()).arg(end.y())}));
+}
+
+// The readers are the main program's kind table's entries: emptied (as a site
+// closes, or a test resets it), they are filled again before the next read.
+TEST_F(PerDateDataTest, TheReadersAreThereAfterTheKindTableWasEmptied)
+{
+    ExpandGauges = {Extensometer(1, {1.0, 3.0})};
+    const QString path = WriteDataFile(dir.path(), "伸1.exp", KindExpand, "7.03.000", [](BinaryWriter& w, const QString& v) {
+        return ExpandModule::WriteExpandRecord(w, 0, v);
+    });
+    ExpandGauges.clear();
+    for (int round = 0; round < 2; ++round) {
+        KindRegistry::Reset();
+        QStringList refusals;
+        const auto data = PerDateData::Load(EngineKind::Expand, {Instrument("伸1", path)}, PerDateDates{}, refusals);
+        EXPECT_TRUE(refusals.isEmpty()) << refusals.join('\n').toStdString();
+        EXPECT_EQ(data->ActiveCount(), 1) << round;
+    }
 }

@@ -23,7 +23,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 #include <new>
 #include <span>
 
@@ -54,15 +53,16 @@ int PerDateStoreKind(EngineKind kind)
 QString PerDateKindWord(int kind) { return QString::fromUtf8(InstrumentKinds[size_t(kind)].name); }
 
 // The main program's readers are entries of its kind table, which its start-up
-// fills; the viewer fills the same entries for the kinds it reads.
+// fills; the viewer fills the same entries for the kinds it reads, whenever
+// they are missing (the table may have been emptied since).
 void RegisterReaders()
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
+    if (!KindRegistry::Find(KindInclino))
         InclinoModule::RegisterInclinometerKinds();
+    if (!KindRegistry::Find(KindDist))
         DistModule::RegisterPipeStrainKinds();
+    if (!KindRegistry::Find(KindTilt) || !KindRegistry::Find(KindGps) || !KindRegistry::Find(KindExpand))
         RegisterTiltExpandGpsOtherKinds();
-    });
 }
 
 // Reads one data file into slot 0 of the kind's table (the viewer holds no
