@@ -135,6 +135,19 @@ CEngineInstrument Instrument(const QString& name, const QString& path, double de
     return instrument;
 }
 
+// A request of one part of the kind holding one visible point of that name.
+PartsTable OnePointParts(const std::string& kindName, const std::string& pointName)
+{
+    PartsTable parts(1);
+    parts[0].SetName(kindName);
+    parts[0].SetId(kindName + pointName);
+    PointRecord point;
+    point.SetName(pointName);
+    point.SetVisible(true);
+    parts[0].GetPoints() = {point};
+    return parts;
+}
+
 struct Expected {
     double north = MissingValue;
     double east = MissingValue;
@@ -409,13 +422,7 @@ TEST_F(PerDateDataTest, TrajectoriesStopAfterTheActiveDateAndAreEmptyWithoutOne)
     CEngineInstrument instrument = Instrument("孔1", path, 0.5);
     instrument.directionAngle = 0.0;
 
-    PartsTable parts(1);
-    parts[0].SetName(InclinoKindName);
-    parts[0].SetId(InclinoKindName + "\x8d\x45\x31");
-    PointRecord point;
-    point.SetName("\x8d\x45\x31");
-    point.SetVisible(true);
-    parts[0].GetPoints() = {point};
+    const PartsTable parts = OnePointParts(InclinoKindName, "\x8d\x45\x31");
 
     const auto trajectoryLines = [&](const PerDateDates& dates) {
         QStringList refusals;
@@ -541,13 +548,7 @@ TEST_F(PerDateDataTest, TheSetFeedsTheOverlayWithEachKind)
 
     // Through the view's paint step the extensometer's arrow of the active
     // date is drawn (a shaft and a two-stroke head), and the legend names it.
-    PartsTable parts(1);
-    parts[0].SetName(ExpandKindName);
-    parts[0].SetId(ExpandKindName + "\x90\x4c\x31");
-    PointRecord point;
-    point.SetName("\x90\x4c\x31"); // 伸1
-    point.SetVisible(true);
-    parts[0].GetPoints() = {point};
+    const PartsTable parts = OnePointParts(ExpandKindName, "\x90\x4c\x31"); // 伸1
     const PlanViewOverlay steps = MapOverlay::PlanViewSteps([&set, &plan] { return set.Layers(plan); });
     MapRenderer renderer;
     renderer.clientRect = QRect(0, 0, 1000, 1000);
@@ -713,11 +714,7 @@ TEST_F(PerDateDataTest, AScaleAmountOfZeroDrawsNoDisplacementOfThatKind)
     const QString path = WriteDataFile(dir.path(), "孔1.icl", KindInclino, "7.03.000", [](BinaryWriter& w, const QString& v) {
         return InclinoModule::WriteInclinoRecord(w, 0, v);
     });
-    PartsTable parts(1);
-    parts[0].SetName(InclinoKindName);
-    PointRecord point;
-    point.SetName("\x8d\x45\x31");
-    parts[0].GetPoints() = {point};
+    const PartsTable parts = OnePointParts(InclinoKindName, "\x8d\x45\x31");
     PerDateDates dates;
     dates.activeDate = FirstDay + 40;
     QStringList refusals;
@@ -748,11 +745,7 @@ TEST_F(PerDateDataTest, AScaleAmountOfZeroDrawsNoDisplacementOfThatKind)
 // legend reads: 10 mm of 10 mm per 100 plan units is drawn 100 long.
 TEST_F(PerDateDataTest, AGpsArrowIsAsLongAsItsLegendSays)
 {
-    PartsTable parts(1);
-    parts[0].SetName(GpsKindName);
-    PointRecord point;
-    point.SetName("G1");
-    parts[0].GetPoints() = {point};
+    const PartsTable parts = OnePointParts(GpsKindName, "G1");
     PerDateItem item;
     item.instrument.name = "G1";
     item.instrument.lonX = 0.0;
