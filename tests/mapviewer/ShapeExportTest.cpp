@@ -65,7 +65,7 @@ PartsRecord EmptyPart(const std::string& kindName, const std::string& name)
     return part;
 }
 
-class FakeDisplacements : public DisplacementData {
+class PlacedDisplacements : public DisplacementData {
 public:
     struct Item {
         DisplacementInstrument instrument;
@@ -201,7 +201,7 @@ protected:
     }
 
     // The shapes of one displacement kind as the writers build them.
-    std::vector<DisplacementShape> Shapes(DisplacementKind kind, const FakeDisplacements& data,
+    std::vector<DisplacementShape> Shapes(DisplacementKind kind, const PlacedDisplacements& data,
                                           DisplacementSettings settings = {})
     {
         PlaneRectConverter converter;
@@ -218,7 +218,7 @@ protected:
     QTemporaryDir dir;
     CEpsgManager epsg;
     PartsTable parts;
-    FakeDisplacements inclino, gps, expand;
+    PlacedDisplacements inclino, gps, expand;
     DisplacementSettings inclinoSettings, gpsSettings, expandSettings;
     ShapeLocation location = ShapeLocation::Plan;
     QStringList boxes;
