@@ -30,7 +30,6 @@
 
 #include <cstdlib>
 #include <malloc.h>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,16 +40,6 @@ constexpr double Minute = 1.0 / 1440.0;
 constexpr int16_t Left = 850;
 constexpr int16_t Top = 420;
 
-double ResidentMb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    return 0;
-}
-
 // What a side added to the resident memory at its peak.
 template <class Op>
 double PeakAddedMb(Op&& op)
@@ -58,7 +47,7 @@ double PeakAddedMb(Op&& op)
     // Memory freed by the cases before goes back first, so that the peak is this side's own.
     malloc_trim(0);
     PeakMemory::Reset();
-    const double before = ResidentMb();
+    const double before = PeakMemory::ResidentMb();
     op();
     return PeakMemory::PeakMb() - before;
 }

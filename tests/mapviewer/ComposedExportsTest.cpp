@@ -80,6 +80,15 @@ protected:
 
     CMainFrame& Frame() { return *viewer.app.MainFrame(); }
 
+    // The boxes but the tile service's offline notice, which comes when the
+    // closed service answers, at any time.
+    QStringList ExportBoxes() const
+    {
+        QStringList texts = boxes.Texts();
+        texts.removeIf([](const QString& text) { return text.contains(QStringLiteral("OffLine")); });
+        return texts;
+    }
+
     // A click on a step of the command panel, scrolled to first.
     void ClickStep(int control)
     {
@@ -151,7 +160,7 @@ TEST_F(ComposedExports, ThePanelsCadOutputDrawsThePlanAndWritesADxf)
     });
     ClickStep(FrmFlowChartBody::CadOutput);
     EXPECT_TRUE(opened);
-    EXPECT_TRUE(boxes.boxes.empty()) << boxes.Texts().join('|').toStdString();
+    EXPECT_TRUE(ExportBoxes().isEmpty()) << ExportBoxes().join('|').toStdString();
 
     const QString report = EzdxfReport(path);
     EXPECT_TRUE(report.contains(QStringLiteral("errors 0\n"))) << report.toStdString();
@@ -176,9 +185,9 @@ TEST_F(ComposedExports, ThePanelsShapefileOutputWritesEverySetForOgrinfo)
     });
     ClickStep(FrmFlowChartBody::ShapefileOutput);
     EXPECT_TRUE(opened);
-    ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_TRUE(boxes.boxes[0].text.startsWith(QStringLiteral("シェープファイルを出力しました。")))
-        << boxes.boxes[0].text.toStdString();
+    const QStringList told = ExportBoxes();
+    ASSERT_EQ(told.size(), 1) << told.join('|').toStdString();
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("シェープファイルを出力しました。"))) << told[0].toStdString();
 
     EXPECT_FALSE(QFile::exists(path));
     const QStringList sets = QDir(out.path()).entryList({QStringLiteral("*.shp")}, QDir::Files, QDir::Name);

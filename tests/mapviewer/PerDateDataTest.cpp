@@ -1,10 +1,12 @@
 #include "mapviewer/engine/CPerDateKindData.h"
+#include "mapviewer/engine/PerDateDialogData.h"
 
 #include "common/BinaryWriter.h"
 #include "common/DataFileHeader.h"
 #include "common/Values.h"
 #include "document/timechart/TimeChartSeries.h"
 #include "files/InstrumentKind.h"
+#include "files/KindRegistry.h"
 #include "instruments/inclinometer/calc/CalcDataLibrary.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/pipestrain/DistModule.h"
@@ -23,6 +25,8 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+#include <limits>
 #include <span>
 
 namespace {
@@ -129,6 +133,19 @@ CEngineInstrument Instrument(const QString& name, const QString& path, double de
     instrument.coordinate.lonX = 139.0;
     instrument.coordinate.latY = 35.0;
     return instrument;
+}
+
+// A request of one part of the kind holding one visible point of that name.
+PartsTable OnePointParts(const std::string& kindName, const std::string& pointName)
+{
+    PartsTable parts(1);
+    parts[0].SetName(kindName);
+    parts[0].SetId(kindName + pointName);
+    PointRecord point;
+    point.SetName(pointName);
+    point.SetVisible(true);
+    parts[0].GetPoints() = {point};
+    return parts;
 }
 
 struct Expected {
@@ -358,8 +375,13 @@ TEST_F(PerDateDataTest, GpsStationsMoveInMetresFromTheirPositionAtTheBaseDate)
                      {FirstDay + 30, -98.0, 199.0, 9.0, {}},
                      {}};
     record.PointCount = 4;
-    for (const QString& version : {QStringLiteral("5.02.000"), QStringLiteral("7.03.000")}) {
+    for (const QString& version : SeriesVersions) {
+        SCOPED_TRACE(version.toStdString());
         GpsGauges = {record};
+        // The main program's positions at the base (the first reading) and at the active date.
+        double x0 = 0.0, y0 = 0.0, z0 = 0.0, xa = 0.0, ya = 0.0, za = 0.0;
+        ASSERT_TRUE(GpsModule::GetGpsXyzAtDate(0, NoDate, x0, y0, z0));
+        ASSERT_TRUE(GpsModule::GetGpsXyzAtDate(0, FirstDay + 30, xa, ya, za));
         const QString path = WriteDataFile(dir.path(), "G1.gps", KindGps, version, [](BinaryWriter& w, const QString& v) {
             return GpsModule::WriteGpsRecord(w, 0, v);
         });
@@ -372,6 +394,8 @@ TEST_F(PerDateDataTest, GpsStationsMoveInMetresFromTheirPositionAtTheBaseDate)
         EXPECT_TRUE(refusals.isEmpty()) << refusals.join('\n').toStdString();
         const PerDateItem& item = data->Items()[0];
         ASSERT_TRUE(item.hasActive);
+        EXPECT_NEAR(item.activeNorth, xa - x0, 1e-9);
+        EXPECT_NEAR(item.activeEast, ya - y0, 1e-9);
         EXPECT_DOUBLE_EQ(item.activeNorth, 2.0);
         EXPECT_DOUBLE_EQ(item.activeEast, -1.0);
         // The reading without X is no step: the last step runs from day 10.
@@ -398,13 +422,7 @@ TEST_F(PerDateDataTest, TrajectoriesStopAfterTheActiveDateAndAreEmptyWithoutOne)
     CEngineInstrument instrument = Instrument("孔1", path, 0.5);
     instrument.directionAngle = 0.0;
 
-    PartsTable parts(1);
-    parts[0].SetName(InclinoKindName);
-    parts[0].SetId(InclinoKindName + "\x8d\x45\x31");
-    PointRecord point;
-    point.SetName("\x8d\x45\x31");
-    point.SetVisible(true);
-    parts[0].GetPoints() = {point};
+    const PartsTable parts = OnePointParts(InclinoKindName, "\x8d\x45\x31");
 
     const auto trajectoryLines = [&](const PerDateDates& dates) {
         QStringList refusals;
@@ -511,12 +529,12 @@ TEST_F(PerDateDataTest, TheSetFeedsTheOverlayWithEachKind)
     plan.Instruments(EngineKind::Expand).push_back(Instrument("伸1", path));
     plan.Instruments(EngineKind::Tilt).push_back(Instrument("傾1", dir.path() + "/傾1.tlt"));
     CPerDateSet set;
-    set.dates[size_t(EngineKind::Expand)].activeDate = FirstDay + 10;
-    set.settings[size_t(EngineKind::Expand)].scaleAmount = 10;
-    set.settings[size_t(EngineKind::Expand)].scaleLength = 1000;
+    plan.Dates(EngineKind::Expand).activeDate = FirstDay + 10;
+    plan.Settings(EngineKind::Expand).scaleAmount = 10;
+    plan.Settings(EngineKind::Expand).scaleLength = 1000;
     const QStringList refusals = set.Reload(plan);
     EXPECT_EQ(refusals, QStringList{QStringLiteral("「") + dir.path() + QStringLiteral("/傾1.tlt」が見つかりません。")});
-    const DisplacementLayers layers = set.Layers();
+    const DisplacementLayers layers = set.Layers(plan);
     ASSERT_NE(layers[size_t(DisplacementKind::Expand)].data, nullptr);
     EXPECT_EQ(layers[size_t(DisplacementKind::Expand)].settings.scaleAmount, 10);
     double north = 0.0;
@@ -530,14 +548,8 @@ TEST_F(PerDateDataTest, TheSetFeedsTheOverlayWithEachKind)
 
     // Through the view's paint step the extensometer's arrow of the active
     // date is drawn (a shaft and a two-stroke head), and the legend names it.
-    PartsTable parts(1);
-    parts[0].SetName(ExpandKindName);
-    parts[0].SetId(ExpandKindName + "\x90\x4c\x31");
-    PointRecord point;
-    point.SetName("\x90\x4c\x31"); // 伸1
-    point.SetVisible(true);
-    parts[0].GetPoints() = {point};
-    const PlanViewOverlay steps = MapOverlay::PlanViewSteps([&set] { return set.Layers(); });
+    const PartsTable parts = OnePointParts(ExpandKindName, "\x90\x4c\x31"); // 伸1
+    const PlanViewOverlay steps = MapOverlay::PlanViewSteps([&set, &plan] { return set.Layers(plan); });
     MapRenderer renderer;
     renderer.clientRect = QRect(0, 0, 1000, 1000);
     renderer.showUnitLength = true;
@@ -552,4 +564,227 @@ TEST_F(PerDateDataTest, TheSetFeedsTheOverlayWithEachKind)
     steps.drawLegends(legend, renderer, paint);
     EXPECT_TRUE(legend.Lines().join('\n').contains(QString::fromUtf8("地盤伸縮計(10.0mmあたり 1000.0m)")))
         << legend.Lines().join('\n').toStdString();
+}
+
+TEST_F(PerDateDataTest, AKindsDialogShowsItsFilesDepthsAndDatesAndAppliesOnlyWhatDiffers)
+{
+    // Two boreholes of surveys ten days apart, the second starting five days later.
+    InclinoModule::InclinoRecords = {Inclinometer(3)};
+    const QString first = WriteDataFile(dir.path(), "孔1.icl", KindInclino, "7.03.000", [](BinaryWriter& w, const QString& v) {
+        return InclinoModule::WriteInclinoRecord(w, 0, v);
+    });
+    for (InclinoSurvey& survey : InclinoModule::InclinoRecords[0].Surveys)
+        survey.SurveyDate += 5;
+    const QString second = WriteDataFile(dir.path(), "孔2.icl", KindInclino, "7.03.000", [](BinaryWriter& w, const QString& v) {
+        return InclinoModule::WriteInclinoRecord(w, 0, v);
+    });
+    InclinoModule::InclinoRecords.clear();
+    CCase plan;
+    plan.Instruments(EngineKind::Inclino) = {Instrument("孔1", first), Instrument("孔2", second, 1.5),
+                                              Instrument("孔3", dir.path() + "/孔3.icl")};
+    plan.Instruments(EngineKind::Inclino)[0].depth = Geo::UnsetCoordinate;  // as a new plan has it
+    plan.Dates(EngineKind::Inclino).activeDate = FirstDay + 20;
+    plan.Settings(EngineKind::Inclino).scaleAmount = 10;
+
+    const KindDialogState state = PerDateDialogData::StateOf(plan, EngineKind::Inclino);
+    EXPECT_EQ(state.kind, EngineKind::Inclino);
+    ASSERT_EQ(state.instruments.size(), 3u);
+    EXPECT_EQ(state.instruments[0].name, QStringLiteral("孔1"));
+    EXPECT_EQ(state.instruments[0].depths, Depths);
+    EXPECT_EQ(state.instruments[0].depth, 0.5) << "without a depth of its own, the shallowest";
+    EXPECT_EQ(state.instruments[1].depth, 1.5);
+    EXPECT_EQ(state.instruments[1].directionAngle, 30.0);
+    EXPECT_TRUE(state.instruments[1].refusal.isEmpty());
+    EXPECT_TRUE(state.instruments[2].depths.empty());
+    EXPECT_TRUE(state.instruments[2].refusal.contains(QStringLiteral("が見つかりません")));
+    EXPECT_EQ(state.dates, (std::vector<double>{FirstDay, FirstDay + 5, FirstDay + 10, FirstDay + 15, FirstDay + 20,
+                                                FirstDay + 25}));
+    EXPECT_EQ(state.chosenDates, plan.Dates(EngineKind::Inclino));
+    EXPECT_EQ(state.settings.scaleAmount, 10.0);
+
+    // Handed back as shown: nothing to apply, not even the depth it showed.
+    EXPECT_FALSE(PerDateDialogData::Apply(plan, EngineKind::Inclino, state));
+    EXPECT_FALSE(plan.IsModify());
+    EXPECT_EQ(plan.Instruments(EngineKind::Inclino)[0].depth, Geo::UnsetCoordinate);
+
+    CPerDateSet set;
+    set.Reload(plan);
+    double north0 = 0.0;
+    double east0 = 0.0;
+    ASSERT_TRUE(set.Data(EngineKind::Inclino)->GetActiveData(0, north0, east0));
+    EXPECT_EQ(set.Data(EngineKind::Inclino)->Items()[0].depth, 0.5);
+
+    struct Edit {
+        const char* what;
+        std::function<void(KindDialogState&)> edit;
+        std::function<bool(const CCase&)> taken;
+    };
+    const std::vector<Edit> edits = {
+        {"depth", [](KindDialogState& s) { s.instruments[0].depth = 1.0; },
+         [](const CCase& c) { return c.Instruments(EngineKind::Inclino)[0].depth == 1.0; }},
+        {"angle", [](KindDialogState& s) { s.instruments[1].directionAngle = 90.0; },
+         [](const CCase& c) { return c.Instruments(EngineKind::Inclino)[1].directionAngle == 90.0; }},
+        {"base date", [](KindDialogState& s) { s.chosenDates.baseDate = FirstDay + 10; },
+         [](const CCase& c) { return c.Dates(EngineKind::Inclino).baseDate == FirstDay + 10; }},
+        {"no active date", [](KindDialogState& s) { s.chosenDates.activeDate.reset(); },
+         [](const CCase& c) { return !c.Dates(EngineKind::Inclino).activeDate; }},
+        {"switches", [](KindDialogState& s) { s.settings.trajectorySwitch = 1; },
+         [](const CCase& c) { return c.Settings(EngineKind::Inclino).trajectorySwitch == 1; }},
+    };
+    for (const Edit& e : edits) {
+        CCase edited;
+        edited.Instruments(EngineKind::Inclino) = plan.Instruments(EngineKind::Inclino);
+        edited.Dates(EngineKind::Inclino) = plan.Dates(EngineKind::Inclino);
+        edited.Settings(EngineKind::Inclino) = plan.Settings(EngineKind::Inclino);
+        KindDialogState changed = state;
+        e.edit(changed);
+        EXPECT_TRUE(PerDateDialogData::Apply(edited, EngineKind::Inclino, changed)) << e.what;
+        EXPECT_TRUE(edited.IsModify()) << e.what;
+        EXPECT_TRUE(e.taken(edited)) << e.what;
+    }
+
+    // Numbers that are none keep the case's values.
+    KindDialogState broken = state;
+    broken.instruments[1].directionAngle = std::numeric_limits<double>::quiet_NaN();
+    broken.instruments[1].depth = std::numeric_limits<double>::infinity();
+    broken.settings.scaleAmount = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(PerDateDialogData::Apply(plan, EngineKind::Inclino, broken));
+    EXPECT_EQ(plan.Instruments(EngineKind::Inclino)[1].directionAngle, 30.0);
+
+    // Another depth, read again: another displacement.
+    KindDialogState deeper = state;
+    deeper.instruments[0].depth = 1.5;
+    ASSERT_TRUE(PerDateDialogData::Apply(plan, EngineKind::Inclino, deeper));
+    set.Reload(plan, EngineKind::Inclino);
+    double north1 = 0.0;
+    double east1 = 0.0;
+    ASSERT_TRUE(set.Data(EngineKind::Inclino)->GetActiveData(0, north1, east1));
+    InclinoModule::InclinoRecords = {Inclinometer(3)};
+    double expectedNorth = 0.0;
+    double expectedEast = 0.0;
+    CalcDataLibrary::CalcInclinoCumulativeAtDepth(0, 2, 0, 1.5, expectedNorth, expectedEast, -1, 0);
+    EXPECT_NEAR(north1, expectedNorth, 1e-9);
+    EXPECT_NEAR(east1, expectedEast, 1e-9);
+    EXPECT_NE(north1, north0);
+}
+
+TEST_F(PerDateDataTest, InstrumentsStandAtTheRequestsPointsInEitherMode)
+{
+    ExpandGauges = {Extensometer(1, {1.0, 3.0})};
+    const QString path = WriteDataFile(dir.path(), "伸1.exp", KindExpand, "7.03.000", [](BinaryWriter& w, const QString& v) {
+        return ExpandModule::WriteExpandRecord(w, 0, v);
+    });
+    PartsTable parts(2);
+    parts[0].SetName(TiltKindName);
+    parts[1].SetName(ExpandKindName);
+    PointRecord other;
+    other.SetName("\x90\x4c\x31"); // 伸1, but of another kind
+    other.GetLonLatPoint() = Geo::PointBL(1.0, 2.0);
+    parts[0].GetPoints() = {other};
+    PointRecord point;
+    point.SetName("\x90\x4c\x31");
+    point.GetLonLatPoint() = Geo::PointBL(140.5, 36.25);
+    point.GetPlanePoint() = Geo::PointD(-120.0, 45.0);
+    parts[1].GetPoints() = {point};
+    const RequestPointIndex index(&parts);
+    const std::vector<CEngineInstrument> instruments = {Instrument("伸1", path), Instrument("伸2", path)};
+    const struct {
+        InstrumentPlacing placing;
+        double x;
+        double y;
+    } cases[] = {
+        {{&index, true}, 140.5, 36.25},
+        {{&index, false}, -120.0, 45.0},
+        {{nullptr, true}, 139.0, 35.0},  // the case's coordinate
+    };
+    for (const auto& c : cases) {
+        QStringList refusals;
+        const auto data = PerDateData::Load(EngineKind::Expand, instruments, PerDateDates{}, refusals, c.placing);
+        ASSERT_EQ(data->ActiveCount(), 2);
+        EXPECT_EQ(data->Instrument(0).lonX, c.x);
+        EXPECT_EQ(data->Instrument(0).latY, c.y);
+        // Not in the request: where the case has it.
+        EXPECT_EQ(data->Instrument(1).lonX, 139.0);
+    }
+}
+
+TEST_F(PerDateDataTest, AScaleAmountOfZeroDrawsNoDisplacementOfThatKind)
+{
+    InclinoModule::InclinoRecords = {Inclinometer(5)};
+    const QString path = WriteDataFile(dir.path(), "孔1.icl", KindInclino, "7.03.000", [](BinaryWriter& w, const QString& v) {
+        return InclinoModule::WriteInclinoRecord(w, 0, v);
+    });
+    const PartsTable parts = OnePointParts(InclinoKindName, "\x8d\x45\x31");
+    PerDateDates dates;
+    dates.activeDate = FirstDay + 40;
+    QStringList refusals;
+    const auto data = PerDateData::Load(EngineKind::Inclino, {Instrument("孔1", path, 0.5)}, dates, refusals);
+    const auto lines = [&](double amount, int32_t trajectory, bool figureMode) {
+        OverlayScene scene;
+        scene.figureMode = figureMode;
+        scene.client = QRect(0, 0, 800, 600);
+        scene.viewExtent = PlanExtent{-1000, -1000, 1000, 1000};
+        scene.parts = &parts;
+        scene.displacements[0] = {data.get(), {0x0000FF, 0x00FF00, amount, 100, 1, trajectory}};
+        MapRenderer renderer;
+        renderer.clientRect = scene.client;
+        RecordingSurface dc;
+        MapOverlay::DrawVectors(renderer, dc, scene, DisplacementKind::Inclino);
+        return dc.Count(QStringLiteral("LineTo"));
+    };
+    for (bool figureMode : {false, true}) {
+        EXPECT_EQ(lines(10, 0, figureMode), 6) << "the delta arrow and the active one";
+        EXPECT_GT(lines(10, 1, figureMode), 3) << "the delta arrow and the trajectory";
+        EXPECT_EQ(lines(0, 0, figureMode), 0);
+        EXPECT_EQ(lines(0, 1, figureMode), 0);
+        EXPECT_EQ(lines(-0.0, 0, figureMode), 0);
+    }
+}
+
+// A GPS station's move is in metres, its scale amount in millimetres as the
+// legend reads: 10 mm of 10 mm per 100 plan units is drawn 100 long.
+TEST_F(PerDateDataTest, AGpsArrowIsAsLongAsItsLegendSays)
+{
+    const PartsTable parts = OnePointParts(GpsKindName, "G1");
+    PerDateItem item;
+    item.instrument.name = "G1";
+    item.instrument.lonX = 0.0;
+    item.instrument.latY = 0.0;
+    item.hasActive = true;
+    item.activeNorth = 0.0;
+    item.activeEast = 0.010;
+    const CPerDateKindData data(EngineKind::Gps, std::nullopt, {item});
+    OverlayScene scene;
+    scene.figureMode = true;
+    scene.client = QRect(0, 0, 1000, 1000);
+    scene.viewExtent = PlanExtent{-500, -500, 500, 500};
+    scene.parts = &parts;
+    scene.displacements[size_t(DisplacementKind::Gps)] = {&data, {0x0000FF, 0x00FF00, 10, 100, 0, 0}};
+    MapRenderer renderer;
+    renderer.clientRect = scene.client;
+    RecordingSurface dc;
+    MapOverlay::DrawVectors(renderer, dc, scene, DisplacementKind::Gps);
+    const QPoint start = renderer.ScreenOfPlanPoint(0, 0, scene.viewExtent);
+    const QPoint end = renderer.ScreenOfPlanPoint(100, 0, scene.viewExtent);
+    const QStringList shaft = dc.Lines({QStringLiteral("MoveTo"), QStringLiteral("LineTo")}).mid(0, 2);
+    EXPECT_EQ(shaft, (QStringList{QStringLiteral("MoveTo %1 %2").arg(start.x()).arg(start.y()),
+                                  QStringLiteral("LineTo %1 %2").arg(end.x()).arg(end.y())}));
+}
+
+// The readers are the main program's kind table's entries: emptied (as a site
+// closes, or a test resets it), they are filled again before the next read.
+TEST_F(PerDateDataTest, TheReadersAreThereAfterTheKindTableWasEmptied)
+{
+    ExpandGauges = {Extensometer(1, {1.0, 3.0})};
+    const QString path = WriteDataFile(dir.path(), "伸1.exp", KindExpand, "7.03.000", [](BinaryWriter& w, const QString& v) {
+        return ExpandModule::WriteExpandRecord(w, 0, v);
+    });
+    ExpandGauges.clear();
+    for (int round = 0; round < 2; ++round) {
+        KindRegistry::Reset();
+        QStringList refusals;
+        const auto data = PerDateData::Load(EngineKind::Expand, {Instrument("伸1", path)}, PerDateDates{}, refusals);
+        EXPECT_TRUE(refusals.isEmpty()) << refusals.join('\n').toStdString();
+        EXPECT_EQ(data->ActiveCount(), 1) << round;
+    }
 }

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -99,6 +100,44 @@ void FillSamplePlan(CManageCore& core, const QString& picture)
     first.Instruments(EngineKind::Inclino).push_back(gauge);
     first.Instruments(EngineKind::Expand).push_back(gauge);
     first.selectedCount[size_t(EngineKind::Inclino)] = 1;
+    first.Dates(EngineKind::Inclino) = {45000.25, 45100.5};
+    first.Dates(EngineKind::Gps).activeDate = 45200.0;
+    first.Settings(EngineKind::Inclino) = {0x00112233, 0x00445566, 10.0, 100.0, 1, 0};
+    first.Settings(EngineKind::Expand) = {0x00ABCDEF, 0x00000001, 0.5, 2.5, 0, 1};
+}
+
+// The body as the viewer wrote it before the kinds kept their dates and
+// display settings: no tag, the site's name first.
+QByteArray FirstRevisionBody(const CManageCore& core)
+{
+    PlanArchiveWriter archive;
+    archive.WriteWideString(core.name);
+    archive.WriteByte(core.mapMode);
+    archive.WriteUInt32(1);
+    archive.WriteInt32(0);
+    const CCase& plan = *core.GetActiveCase();
+    archive.WriteWideString(plan.name);
+    archive.WriteByte(plan.mapMode);
+    archive.WriteDouble(plan.planRotation);
+    plan.prmSave.Store(archive);
+    plan.background.Store(archive);
+    for (const auto& kind : plan.instruments) {
+        archive.WriteUInt32(uint32_t(kind.size()));
+        for (const CEngineInstrument& instrument : kind) {
+            archive.WriteWideString(instrument.name);
+            archive.WriteWideString(instrument.dataPath);
+            archive.WriteInt32(instrument.coordinate.coordType);
+            for (double v : {instrument.coordinate.planeX, instrument.coordinate.planeY, instrument.coordinate.lonX,
+                             instrument.coordinate.latY})
+                archive.WriteDouble(v);
+            archive.WriteInt32(instrument.locationKind);
+            archive.WriteDouble(instrument.depth);
+            archive.WriteDouble(instrument.directionAngle);
+        }
+    }
+    for (int count : plan.selectedCount)
+        archive.WriteInt32(count);
+    return archive.Bytes();
 }
 
 TEST_F(PlanEngineTest, TheBodyRoundTripsThroughThePlanFile)
@@ -125,6 +164,8 @@ TEST_F(PlanEngineTest, TheBodyRoundTripsThroughThePlanFile)
     EXPECT_EQ(read.mapMode, 0);
     ASSERT_EQ(read.GetCaseCount(), 1);
     EXPECT_TRUE(read.GetActiveCase()->HoldsSameAs(*written.GetActiveCase()));
+    EXPECT_EQ(read.GetActiveCase()->Dates(EngineKind::Inclino), (PerDateDates{45000.25, 45100.5}));
+    EXPECT_EQ(read.GetActiveCase()->Settings(EngineKind::Expand).scaleAmount, 0.5);
     EXPECT_TRUE(read.GetActiveCase()->prmSave == written.GetActiveCase()->prmSave);
     EXPECT_FALSE(read.IsModify());
     const CMapImage& image = *read.GetActiveCase()->background.GetAt(0);
@@ -173,7 +214,11 @@ TEST_F(PlanEngineTest, ADamagedBodyIsRefusedAndLeavesThePlanAsItWas)
         return bytes;
     };
     // The core's name, map byte, case count and active index come first.
-    const qsizetype countAt = bodyStart + 4 + 2 * sample.name.size() + 1;
+    // After the body's tag and revision, the core's name, map byte, case count and active index.
+    const qsizetype countAt = bodyStart + 8 + 4 + 2 * sample.name.size() + 1;
+    decodeInto(patched(bodyStart, 0x454e4f4e), "another tag");
+    decodeInto(patched(bodyStart + 4, 1), "revision 1 behind a tag");
+    decodeInto(patched(bodyStart + 4, CCase::Revision + 1), "a later revision");
     decodeInto(patched(countAt, 0), "no case");
     decodeInto(patched(countAt, 0x7fffffff), "more cases than bytes");
     decodeInto(patched(countAt + 4, 1), "active case beyond the list");
@@ -182,6 +227,16 @@ TEST_F(PlanEngineTest, ADamagedBodyIsRefusedAndLeavesThePlanAsItWas)
         QByteArray bytes = good;
         bytes[countAt - 1] = 7;
         decodeInto(bytes, "map byte not 0 or 1");
+    }
+    {
+        // The last kind's dates (both unset: two flags) and display settings
+        // close the case: its scale amount sits 24 bytes before the end.
+        QByteArray bytes = good;
+        qToLittleEndian(std::numeric_limits<double>::quiet_NaN(), bytes.data() + bytes.size() - 24);
+        decodeInto(bytes, "a scale amount that is no number");
+        bytes = good;
+        bytes[bytes.size() - 33] = 2;
+        decodeInto(bytes, "a date flag not 0 or 1");
     }
     {
         CManageCore older;
@@ -202,6 +257,39 @@ TEST_F(PlanEngineTest, ADamagedBodyIsRefusedAndLeavesThePlanAsItWas)
     EXPECT_FALSE(core.LoadPlan(nullptr));
     EXPECT_EQ(boxes.texts, std::vector<QString>{QStringLiteral("File Load Failed.")});
     expectUntouched(core, "file");
+}
+
+TEST_F(PlanEngineTest, APlanWrittenBeforeTheKindsKeptTheirSettingsLoadsWithDefaults)
+{
+    CManageCore sample;
+    FillSamplePlan(sample, Path(QStringLiteral("none.png")));
+    PlanArchiveWriter file;
+    file.WriteWideString(QString::fromLatin1(PlanFile::Signature));
+    file.WriteInt32(PlanFile::FormatVersion);
+    file.WriteWideString(PlanFileTitle());
+    const QByteArray older = file.Bytes() + FirstRevisionBody(sample);
+
+    CManageCore read;
+    ASSERT_EQ(PlanFile::Decode(older, read), PlanFile::DecodeResult::Loaded);
+    const CCase& plan = *read.GetActiveCase();
+    EXPECT_EQ(plan.name, QStringLiteral("現場Ａ"));
+    EXPECT_EQ(plan.Instruments(EngineKind::Inclino), sample.GetActiveCase()->Instruments(EngineKind::Inclino));
+    EXPECT_EQ(plan.Instruments(EngineKind::Inclino)[0].depth, 30.5);
+    EXPECT_EQ(plan.Instruments(EngineKind::Inclino)[0].directionAngle, 45.0);
+    for (int kind = 0; kind < EngineKindCount; ++kind) {
+        EXPECT_EQ(plan.perDateDates[size_t(kind)], PerDateDates{}) << kind;
+        EXPECT_EQ(plan.displacementSettings[size_t(kind)], DisplacementSettings{}) << kind;
+    }
+    // Stored again it takes the present revision, which reads back whole.
+    const QByteArray now = PlanFile::Encode(PlanFileTitle(), read);
+    CManageCore again;
+    ASSERT_EQ(PlanFile::Decode(now, again), PlanFile::DecodeResult::Loaded);
+    EXPECT_TRUE(again.GetActiveCase()->HoldsSameAs(plan));
+    // A first-revision body cut anywhere is refused as well.
+    for (qsizetype cut = file.Bytes().size(); cut < older.size(); ++cut) {
+        CManageCore core;
+        EXPECT_EQ(PlanFile::Decode(older.left(cut), core), PlanFile::DecodeResult::Damaged) << cut;
+    }
 }
 
 TEST_F(PlanEngineTest, SavingWritesTheMarkerOnlyAfterAWholePlan)
@@ -266,7 +354,7 @@ TEST_F(RequestTextSite, ImportRequestReadsTheMainProgramsRequestText)
     for (int kind = 0; kind < EngineKindCount; ++kind) {
         // Each kind's command works on every instrument of that kind the request lists.
         EXPECT_EQ(plan.selectedCount[size_t(kind)], kind == int(EngineKind::Tilt) ? 2 : 0);
-        EXPECT_EQ(plan.perDate[size_t(kind)].GetActiveNum(), 0);
+        EXPECT_EQ(core.PerDate().Data(EngineKind(kind))->ActiveCount(), 0);
         if (kind != int(EngineKind::Tilt)) {
             EXPECT_TRUE(plan.instruments[size_t(kind)].empty());
         }

@@ -67,7 +67,7 @@ PartsRecord EmptyPart(const std::string& kindName, const std::string& name)
     return part;
 }
 
-class ShapeFakeDisplacements : public DisplacementData {
+class PlacedDisplacements : public DisplacementData {
 public:
     struct Item {
         DisplacementInstrument instrument;
@@ -194,7 +194,7 @@ protected:
     }
 
     // The shapes of one displacement kind as the writers build them.
-    std::vector<DisplacementShape> Shapes(DisplacementKind kind, const ShapeFakeDisplacements& data,
+    std::vector<DisplacementShape> Shapes(DisplacementKind kind, const PlacedDisplacements& data,
                                           DisplacementSettings settings = {})
     {
         PlaneRectConverter converter;
@@ -211,7 +211,7 @@ protected:
     QTemporaryDir dir;
     CEpsgManager epsg;
     PartsTable parts;
-    ShapeFakeDisplacements inclino, gps, expand;
+    PlacedDisplacements inclino, gps, expand;
     DisplacementSettings inclinoSettings, gpsSettings, expandSettings;
     ShapeLocation location = ShapeLocation::Plan;
     QStringList boxes;

@@ -29,12 +29,22 @@
 
 #include <curl/curl.h>
 
+#include <map>
 #include <memory>
 
 namespace {
 
 constexpr int TileWaitMs = 15000;
 const QRgb TileGreen = qRgb(10, 200, 30);
+
+QByteArray TilePng(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 bool SafeFileLikeWrite(const QString& path)
 {
@@ -156,12 +166,8 @@ TEST(TileCacheTest, DecodingRefusesWhatIsNoTile)
     EXPECT_TRUE(DecodeTileImage(QByteArray("<html><body>maintenance</body></html>")).isNull());
     QImage tile(256, 256, QImage::Format_RGB32);
     tile.fill(TileGreen);
-    QByteArray png;
-    {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        ASSERT_TRUE(tile.save(&buffer, "PNG"));
-    }
+    const QByteArray png = TilePng(tile);
+    ASSERT_FALSE(png.isEmpty());
     EXPECT_EQ(DecodeTileImage(png).pixel(5, 5), TileGreen);
     EXPECT_TRUE(DecodeTileImage(png.left(png.size() / 2)).isNull());
     // A header that claims 60000 x 60000 pixels is refused.
@@ -172,6 +178,68 @@ TEST(TileCacheTest, DecodingRefusesWhatIsNoTile)
     EXPECT_TRUE(DecodeTileImage(huge).isNull());
 }
 
+TEST(TileCacheTest, OpaqueTilesDecodeOpaqueAndTransparentOnesKeepTheirAlpha)
+{
+    QImage opaque(256, 256, QImage::Format_RGB32);
+    opaque.fill(TileGreen);
+    const QImage decodedOpaque = DecodeTileImage(TilePng(opaque));
+    EXPECT_FALSE(decodedOpaque.hasAlphaChannel());
+    EXPECT_EQ(decodedOpaque.pixel(5, 5), TileGreen);
+
+    // A geological tile leaves the sea transparent: it must still blend.
+    QImage clear(256, 256, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    clear.setPixel(5, 5, qRgba(255, 0, 0, 128));
+    const QImage decodedClear = DecodeTileImage(TilePng(clear));
+    ASSERT_TRUE(decodedClear.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(decodedClear.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(decodedClear.pixel(5, 5)), 128);
+}
+
+
+TEST(TileFetcherTest, CachedTilesAreDecodedBesideTheWorkerEachOnceAndNoneAfterTheEnd)
+{
+    QTemporaryDir folder;
+    TileCache cache(folder.path());
+    QImage picture(256, 256, QImage::Format_RGB32);
+    picture.fill(TileGreen);
+    const QByteArray png = TilePng(picture);
+    ASSERT_FALSE(png.isEmpty());
+    std::vector<TileAddress> tiles;
+    for (int i = 0; i < 60; ++i) {
+        tiles.push_back(TileAddress{0, 15, 28800 + i % 10, 12800 + i / 10});
+        ASSERT_TRUE(cache.Store(tiles.back(), i == 7 ? QByteArray("not a picture") : png));
+    }
+    // No service: every tile must come from the cache.
+    TileFetchSettings offline;
+    offline.hosts = TileHosts{QString(), QString(), QString()};
+
+    // Ended with decodes under way and tiles waiting: nothing arrives after the end.
+    {
+        TileFetcher ended(cache, offline);
+        ended.Request(tiles);
+    }
+
+    TileFetcher fetcher(cache, offline);
+    std::map<std::pair<int, int>, int> arrivals;
+    int pictures = 0;
+    QObject::connect(&fetcher, &TileFetcher::tileArrived, &fetcher,
+                     [&](int, int, int column, int row, const QImage& image) {
+        ++arrivals[{column, row}];
+        pictures += image.isNull() ? 0 : 1;
+    });
+    fetcher.Request(tiles);
+    // Asked again while they are decoded: none is decoded twice.
+    fetcher.Request(tiles);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return int(arrivals.size()) == 60 && fetcher.PendingCount() == 0; },
+                                TileWaitMs));
+    // Every tile was answered before it stopped counting as pending.
+    QCoreApplication::processEvents();
+    for (const auto& [tile, count] : arrivals)
+        EXPECT_EQ(count, 1) << tile.first << "," << tile.second;
+    EXPECT_EQ(pictures, 59);  // the one that is no picture arrives without one
+    EXPECT_EQ(fetcher.TransferCount(), 0);
+}
 
 // --- Against a local HTTPS server and proxy ---------------------------------
 

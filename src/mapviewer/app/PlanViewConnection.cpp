@@ -4,6 +4,7 @@
 #include "mapviewer/app/CommandPaneConnection.h"
 #include "mapviewer/app/ExportConnection.h"
 #include "mapviewer/engine/EngineFrameHooks.h"
+#include "mapviewer/engine/PerDateDialogData.h"
 #include "mapviewer/panes/SecretStore.h"
 #include "mapviewer/panes/FrmLayerState.h"
 #include "mapviewer/panes/FrmLayerStatePanel.h"
@@ -12,6 +13,8 @@
 #include "mapviewer/view/TileServiceCheck.h"
 #include "platform/Cp932.h"
 #include "platform/MessageBoxes.h"
+
+#include <QTimer>
 
 #include <vector>
 
@@ -152,8 +155,12 @@ ComposedViewer::ComposedViewer(ViewerPlaces places)
         if (!view)
             return;
         view->stage = &viewStage;
+        // The markers, and the active case's displacements with its settings
+        // as they are at each paint.
+        view->overlay = MapOverlay::PlanViewSteps([this] { return core.Layers(); });
         ConnectTiles(frame, *view, tileFetcher, tileCache);
-        ConnectExports(frame, {{}, [this] {
+        ConnectPerDateData(frame, *view);
+        ConnectExports(frame, {[this] { return core.Layers(); }, [this] {
                                    const CCase* active = core.GetActiveCase();
                                    return active ? active->planRotation : 0.0;
                                }});
@@ -161,3 +168,26 @@ ComposedViewer::ComposedViewer(ViewerPlaces places)
 }
 
 ComposedViewer::~ComposedViewer() = default;
+
+void ComposedViewer::ConnectPerDateData(CMainFrame& frame, CChildView& view)
+{
+    // Arrows start at the markers: the instruments stand where the request's points do.
+    core.requestPoints = [&frame] { return CManageCore::RequestPoints{&frame.Parts(), frame.IsViewMapMode()}; };
+    // Told after the frame is up and outside any paint: queued to the frame.
+    core.tellLeftOutFiles = [&frame](const QStringList& refusals) {
+        const QString text = QStringLiteral("次のデータファイルは読み込めないため、変位を表示しません。\n") +
+                             refusals.join(QLatin1Char('\n'));
+        QTimer::singleShot(0, &frame, [&frame, text] { MessageBoxes::Show(&frame, text, MessageBoxes::Icon::Warning); });
+    };
+    stage.kindStateOf = [this, &frame](EngineKind kind) {
+        KindDialogState state = PerDateDialogData::StateOf(*core.GetActiveCase(), kind);
+        state.figureMode = !frame.IsViewMapMode();
+        return state;
+    };
+    stage.applyKindState = [this, &view](EngineKind kind, const KindDialogState& state) {
+        if (!PerDateDialogData::Apply(*core.GetActiveCase(), kind, state))
+            return;
+        core.ReloadPerDate(kind);
+        view.update();
+    };
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+class CChildView;
 class CMainFrame;
 
 // Puts the plan view into the frame's centre, the layer state pane at its
@@ -67,4 +68,9 @@ public:
     TileFetcher tileFetcher;
     ProxySettings proxy;
     CTervMapViewerApp app;
+
+private:
+    // The per-date displacements: placed at the request's points, the files
+    // left out told once, the kinds' dialogs filled from and applied to the case.
+    void ConnectPerDateData(CMainFrame& frame, CChildView& view);
 };

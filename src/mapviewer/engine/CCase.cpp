@@ -4,18 +4,6 @@
 
 #include <cmath>
 
-bool CPerDateData::GetActiveData(int, double& dx, double& dy) const
-{
-    dx = dy = 0.0;
-    return false;
-}
-
-bool CPerDateData::GetDeltaXY(int, double& dx, double& dy) const
-{
-    dx = dy = 0.0;
-    return false;
-}
-
 namespace {
 
 void StoreInstrument(PlanArchiveWriter& archive, const CEngineInstrument& instrument)
@@ -52,13 +40,61 @@ bool LoadInstrument(PlanArchiveReader& archive, CEngineInstrument& instrument)
 // Two names, eight numbers: what an instrument takes at least.
 constexpr uint64_t MinInstrumentBytes = 2 * 4 + 6 * 8 + 2 * 4;
 
+// An unset date is a 0 byte; a set one a 1 byte and the day number.
+void StoreCaseDate(PlanArchiveWriter& archive, const std::optional<double>& date)
+{
+    archive.WriteByte(date ? 1 : 0);
+    if (date)
+        archive.WriteDouble(*date);
+}
+
+bool LoadCaseDate(PlanArchiveReader& archive, std::optional<double>& date)
+{
+    uint8_t set = 0;
+    if (!archive.ReadByte(set) || set > 1)
+        return false;
+    date.reset();
+    if (set == 0)
+        return true;
+    double day = 0.0;
+    if (!archive.ReadDouble(day) || !std::isfinite(day))
+        return false;
+    date = day;
+    return true;
+}
+
+void StoreCaseSettings(PlanArchiveWriter& archive, const DisplacementSettings& settings)
+{
+    archive.WriteInt32(settings.mainColour);
+    archive.WriteInt32(settings.deltaColour);
+    archive.WriteDouble(settings.scaleAmount);
+    archive.WriteDouble(settings.scaleLength);
+    archive.WriteInt32(settings.deltaSwitch);
+    archive.WriteInt32(settings.trajectorySwitch);
+}
+
+bool LoadCaseSettings(PlanArchiveReader& archive, DisplacementSettings& settings)
+{
+    DisplacementSettings read;
+    if (!archive.ReadInt32(read.mainColour) || !archive.ReadInt32(read.deltaColour) ||
+        !archive.ReadDouble(read.scaleAmount) || !archive.ReadDouble(read.scaleLength) ||
+        !archive.ReadInt32(read.deltaSwitch) || !archive.ReadInt32(read.trajectorySwitch))
+        return false;
+    // The drawers divide by the scale amount: a number that is none is damage.
+    if (!std::isfinite(read.scaleAmount) || !std::isfinite(read.scaleLength))
+        return false;
+    settings = read;
+    return true;
+}
+
 } // namespace
 
 bool CCase::HoldsSameAs(const CCase& other) const
 {
     if (name != other.name || mapMode != other.mapMode || !prmSave.IsEqual(other.prmSave) ||
         planRotation != other.planRotation || instruments != other.instruments ||
-        selectedCount != other.selectedCount || !background.HoldsSameAs(other.background))
+        selectedCount != other.selectedCount || perDateDates != other.perDateDates ||
+        displacementSettings != other.displacementSettings || !background.HoldsSameAs(other.background))
         return false;
     return true;
 }
@@ -77,10 +113,17 @@ void CCase::Store(PlanArchiveWriter& archive) const
     }
     for (int count : selectedCount)
         archive.WriteInt32(count);
+    for (int kind = 0; kind < EngineKindCount; ++kind) {
+        StoreCaseDate(archive, perDateDates[size_t(kind)].baseDate);
+        StoreCaseDate(archive, perDateDates[size_t(kind)].activeDate);
+        StoreCaseSettings(archive, displacementSettings[size_t(kind)]);
+    }
 }
 
-bool CCase::Load(PlanArchiveReader& archive)
+bool CCase::Load(PlanArchiveReader& archive, int revision)
 {
+    if (revision < FirstRevision || revision > Revision)
+        return false;
     if (!archive.ReadWideString(name) || !archive.ReadByte(mapMode) || !archive.ReadDouble(planRotation) ||
         !prmSave.Load(archive) || !background.Load(archive))
         return false;
@@ -100,6 +143,14 @@ bool CCase::Load(PlanArchiveReader& archive)
         if (!archive.ReadInt32(read) || read < 0 || static_cast<size_t>(read) > instruments[i].size())
             return false;
         selectedCount[i] = read;
+    }
+    if (revision < 2)
+        return true;
+    for (int kind = 0; kind < EngineKindCount; ++kind) {
+        if (!LoadCaseDate(archive, perDateDates[size_t(kind)].baseDate) ||
+            !LoadCaseDate(archive, perDateDates[size_t(kind)].activeDate) ||
+            !LoadCaseSettings(archive, displacementSettings[size_t(kind)]))
+            return false;
     }
     return true;
 }

@@ -3,11 +3,13 @@
 #include "mapviewer/engine/CMapImage.h"
 #include "mapviewer/engine/CPrmSave.h"
 #include "mapviewer/request/GeoPoint.h"
+#include "mapviewer/view/DisplacementSettings.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class PlanArchiveReader;
@@ -40,24 +42,28 @@ struct CEngineInstrument {
     QString dataPath;
     CTervCoordinate coordinate;
     int locationKind = 0;
-    double depth = 0.0;
+    // Inclinometers and pipe strain gauges: the depth the displacement is read
+    // at; unset until one is chosen, and then the shallowest the file holds.
+    double depth = Geo::UnsetCoordinate;
     double directionAngle = 0.0;
 
     bool operator==(const CEngineInstrument&) const = default;
 };
 
-// The displacements of one kind at the active date. Until the instruments'
-// data files are read there are none: every count is 0 and every query false.
-class CPerDateData {
-public:
-    int GetActiveNum() const { return 0; }
-    bool GetActiveData(int index, double& dx, double& dy) const;
-    bool GetDeltaXY(int index, double& dx, double& dy) const;
+// The dates a kind's displacements are measured between, as OLE day numbers.
+struct PerDateDates {
+    // Unset: each instrument's first reading.
+    std::optional<double> baseDate;
+    // Unset: nothing is active, so no arrow is drawn and trajectories are empty.
+    std::optional<double> activeDate;
+
+    bool operator==(const PerDateDates&) const = default;
 };
 
 // One case of the plan: its name (the site name shown by the viewer), the
 // map-mode byte, the saved view state, the plan rotation, the background
-// pictures and the instruments per kind.
+// pictures, the instruments per kind, and per kind the dates its displacements
+// are measured between and how they are drawn.
 class CCase {
 public:
     CCase() = default;
@@ -74,11 +80,16 @@ public:
     std::array<std::vector<CEngineInstrument>, EngineKindCount> instruments;
     // Per kind the instruments chosen for its editing command.
     std::array<int, EngineKindCount> selectedCount{};
-    std::array<CPerDateData, EngineKindCount> perDate;
+    std::array<PerDateDates, EngineKindCount> perDateDates;
+    std::array<DisplacementSettings, EngineKindCount> displacementSettings;
 
     std::vector<CEngineInstrument>& Instruments(EngineKind kind) { return instruments[size_t(kind)]; }
     const std::vector<CEngineInstrument>& Instruments(EngineKind kind) const { return instruments[size_t(kind)]; }
     int GetSelectedCount(EngineKind kind) const { return selectedCount[size_t(kind)]; }
+    PerDateDates& Dates(EngineKind kind) { return perDateDates[size_t(kind)]; }
+    const PerDateDates& Dates(EngineKind kind) const { return perDateDates[size_t(kind)]; }
+    DisplacementSettings& Settings(EngineKind kind) { return displacementSettings[size_t(kind)]; }
+    const DisplacementSettings& Settings(EngineKind kind) const { return displacementSettings[size_t(kind)]; }
 
     bool IsModify() const { return modified_; }
     void SetModify() { modified_ = true; }
@@ -87,9 +98,15 @@ public:
     // Everything but the change flag and the decoded pictures.
     bool HoldsSameAs(const CCase& other) const;
 
+    // Body revisions: 1 had no dates or display settings per kind, which then
+    // keep their defaults.
+    static constexpr int FirstRevision = 1;
+    static constexpr int Revision = 2;
+
     void Store(PlanArchiveWriter& archive) const;
-    // Fills this fresh case; false when the bytes cannot be a case.
-    bool Load(PlanArchiveReader& archive);
+    // Fills this fresh case from a body of `revision`; false when the bytes
+    // cannot be a case.
+    bool Load(PlanArchiveReader& archive, int revision);
 
 private:
     bool modified_ = false;

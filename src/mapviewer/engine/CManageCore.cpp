@@ -28,6 +28,42 @@ namespace {
 // state, six counts and five selections.
 constexpr uint64_t MinCaseBytes = 4 + 1 + 8 + 52 + 4 * 6 + 4 * 5;
 
+// A body from revision 2 on opens with this tag and its revision. A body of
+// revision 1 has none: it opens with the site's name, whose first byte is the
+// wide-string mark 0xFF, which the tag's first byte is not.
+constexpr uint32_t BodyTag = 0x59444F42;  // "BODY"
+constexpr uint8_t WideStringMark = 0xFF;
+
+// The body's revision, after its tag; 0 when the bytes are no body.
+int ReadBodyRevision(PlanArchiveReader& archive)
+{
+    PlanArchiveReader probe = archive;
+    uint8_t first = 0;
+    if (!probe.ReadByte(first))
+        return 0;
+    if (first == WideStringMark)
+        return CCase::FirstRevision;
+    uint32_t tag = 0;
+    int32_t revision = 0;
+    if (!archive.ReadUInt32(tag) || tag != BodyTag || !archive.ReadInt32(revision) ||
+        revision <= CCase::FirstRevision || revision > CCase::Revision)
+        return 0;
+    return revision;
+}
+
+// A new plan's kind is measured up to the last date its files hold, so its
+// displacements show at once.
+std::optional<double> LastDateOfFiles(EngineKind kind, const std::vector<CEngineInstrument>& instruments)
+{
+    std::optional<double> last;
+    for (const CEngineInstrument& instrument : instruments) {
+        const PerDateFileFacts facts = PerDateData::ReadFileFacts(kind, instrument);
+        if (!facts.dates.empty() && (!last || facts.dates.back() > *last))
+            last = facts.dates.back();
+    }
+    return last;
+}
+
 } // namespace
 
 CManageCore::CManageCore() { cases_.push_back(std::make_unique<CCase>()); }
@@ -72,9 +108,47 @@ void CManageCore::ImportRequest()
     }
     plan->name = name;
     plan->mapMode = mapMode;
+    for (int kind = 0; kind < EngineKindCount; ++kind)
+        plan->Dates(EngineKind(kind)).activeDate = LastDateOfFiles(EngineKind(kind), plan->Instruments(EngineKind(kind)));
     std::vector<std::unique_ptr<CCase>> cases;
     cases.push_back(std::move(plan));
     TakeCases(std::move(cases), 0);
+    ReloadPerDate();
+}
+
+void CManageCore::ReloadPerDate()
+{
+    leftOut_ = ReloadKinds(0, EngineKindCount - 1);
+    TellNewLeftOut(leftOut_);
+}
+
+void CManageCore::ReloadPerDate(EngineKind kind)
+{
+    leftOut_ = ReloadKinds(int(kind), int(kind));
+    TellNewLeftOut(leftOut_);
+}
+
+QStringList CManageCore::ReloadKinds(int first, int last)
+{
+    const RequestPoints where = requestPoints ? requestPoints() : RequestPoints{};
+    const RequestPointIndex index(where.parts);
+    const InstrumentPlacing placing{where.parts ? &index : nullptr, where.mapMode};
+    QStringList refusals;
+    for (int kind = first; kind <= last; ++kind)
+        refusals += perDate_.Reload(*GetActiveCase(), EngineKind(kind), placing);
+    return refusals;
+}
+
+void CManageCore::TellNewLeftOut(const QStringList& refusals)
+{
+    QStringList fresh;
+    for (const QString& refusal : refusals)
+        if (!told_.contains(refusal) && !fresh.contains(refusal))
+            fresh.append(refusal);
+    if (fresh.isEmpty() || !tellLeftOutFiles)
+        return;
+    told_ += fresh;
+    tellLeftOutFiles(fresh);
 }
 
 void CManageCore::TakeCases(std::vector<std::unique_ptr<CCase>> cases, int active)
@@ -107,6 +181,8 @@ bool CManageCore::IsModify() const
 
 void CManageCore::StoreCore(PlanArchiveWriter& archive, int) const
 {
+    archive.WriteUInt32(BodyTag);
+    archive.WriteInt32(CCase::Revision);
     archive.WriteWideString(name);
     archive.WriteByte(mapMode);
     archive.WriteUInt32(static_cast<uint32_t>(cases_.size()));
@@ -118,6 +194,9 @@ void CManageCore::StoreCore(PlanArchiveWriter& archive, int) const
 bool CManageCore::LoadCore(PlanArchiveReader& archive, int version)
 {
     if (version != PlanFile::FormatVersion)
+        return false;
+    const int revision = ReadBodyRevision(archive);
+    if (revision == 0)
         return false;
     QString readName;
     uint8_t readMapMode = 0;
@@ -133,7 +212,7 @@ bool CManageCore::LoadCore(PlanArchiveReader& archive, int version)
     read.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
         auto plan = std::make_unique<CCase>();
-        if (!plan->Load(archive))
+        if (!plan->Load(archive, revision))
             return false;
         read.push_back(std::move(plan));
     }
@@ -145,6 +224,7 @@ bool CManageCore::LoadCore(PlanArchiveReader& archive, int version)
     name = std::move(readName);
     mapMode = readMapMode;
     TakeCases(std::move(read), active);
+    ReloadPerDate();
     return true;
 }
 

@@ -2,10 +2,12 @@
 
 #include "mapviewer/app/PlanFile.h"
 #include "mapviewer/engine/CCase.h"
+#include "mapviewer/engine/CPerDateKindData.h"
 #include "mapviewer/engine/RequestText.h"
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -64,6 +66,27 @@ public:
     int GetCaseCount() const { return static_cast<int>(cases_.size()); }
     CCase* GetAt(int index) const;
 
+    // The per-date data of the active case, read again after an import, a load
+    // (ReloadPerDate) and an applied dialog of a kind (ReloadPerDate(kind)).
+    const CPerDateSet& PerDate() const { return perDate_; }
+    void ReloadPerDate();
+    void ReloadPerDate(EngineKind kind);
+    // The active case's displacements with its display settings as they are
+    // now, for each paint of the overlay.
+    DisplacementLayers Layers() const { return perDate_.Layers(*GetActiveCase()); }
+    // The files the last reload left out.
+    const QStringList& LeftOutFiles() const { return leftOut_; }
+
+    // The request's points, where the drawers place the instruments, and
+    // whether the view shows the map; unset, they stand at the case's coordinates.
+    struct RequestPoints {
+        const PartsTable* parts = nullptr;
+        bool mapMode = true;
+    };
+    std::function<RequestPoints()> requestPoints;
+    // Told the messages of the data files left out, each message once in a run.
+    std::function<void(const QStringList&)> tellLeftOutFiles;
+
     const QString& LastError() const { return lastError_; }
     const std::optional<RequestText>& Request() const { return request_; }
 
@@ -75,9 +98,14 @@ public:
 
 private:
     void TakeCases(std::vector<std::unique_ptr<CCase>> cases, int active);
+    QStringList ReloadKinds(int first, int last);
+    void TellNewLeftOut(const QStringList& refusals);
 
     std::vector<std::unique_ptr<CCase>> cases_;
     int activeIndex_ = 0;
     std::optional<RequestText> request_;
     QString lastError_;
+    CPerDateSet perDate_;
+    QStringList leftOut_;
+    QStringList told_;
 };

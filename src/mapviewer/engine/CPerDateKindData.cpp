@@ -16,13 +16,13 @@
 #include "instruments/timeseries/GpsModule.h"
 #include "instruments/timeseries/TiltGaugeRecord.h"
 #include "instruments/timeseries/TiltExpandGpsOtherKinds.h"
+#include "mapviewer/request/InstrumentKindNames.h"
 #include "mapviewer/request/TextCodePage.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 #include <new>
 #include <span>
 
@@ -53,15 +53,16 @@ int PerDateStoreKind(EngineKind kind)
 QString PerDateKindWord(int kind) { return QString::fromUtf8(InstrumentKinds[size_t(kind)].name); }
 
 // The main program's readers are entries of its kind table, which its start-up
-// fills; the viewer fills the same entries for the kinds it reads.
+// fills; the viewer fills the same entries for the kinds it reads, whenever
+// they are missing (the table may have been emptied since).
 void RegisterReaders()
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
+    if (!KindRegistry::Find(KindInclino))
         InclinoModule::RegisterInclinometerKinds();
+    if (!KindRegistry::Find(KindDist))
         DistModule::RegisterPipeStrainKinds();
+    if (!KindRegistry::Find(KindTilt) || !KindRegistry::Find(KindGps) || !KindRegistry::Find(KindExpand))
         RegisterTiltExpandGpsOtherKinds();
-    });
 }
 
 // Reads one data file into slot 0 of the kind's table (the viewer holds no
@@ -285,6 +286,66 @@ std::vector<SeriesEntry> GpsSeries(const PerDateDates& dates)
     return series;
 }
 
+// Sorted, with values closer than `tolerance` kept once.
+std::vector<double> SortedOnce(std::vector<double> values, double tolerance)
+{
+    std::sort(values.begin(), values.end());
+    std::vector<double> once;
+    for (double v : values)
+        if (once.empty() || v - once.back() > tolerance)
+            once.push_back(v);
+    return once;
+}
+
+template <class Record>
+void SurveyFacts(const Record& record, PerDateFileFacts& facts)
+{
+    const size_t n = std::min(size_t(std::max(record.SurveyCount, 0)), record.Surveys.size());
+    for (size_t s = 0; s < n; ++s) {
+        const auto& survey = record.Surveys[s];
+        facts.dates.push_back(survey.SurveyDate);
+        const size_t rows = std::min(size_t(std::max<int>(survey.RowCount, 0)), survey.Depth.size());
+        for (size_t r = 0; r < rows; ++r)
+            if (HasDisplacementValue(survey.Depth[r]))
+                facts.depths.push_back(survey.Depth[r]);
+    }
+}
+
+template <class Points, class Date>
+void ReadingFacts(const Points& points, int32_t count, Date date, PerDateFileFacts& facts)
+{
+    const size_t n = std::min(size_t(std::max(count, 0)), points.size());
+    for (size_t i = 0; i < n; ++i)
+        facts.dates.push_back(points[i].*date);
+}
+
+// The depths and dates of the data file in the kind's scratch slot.
+PerDateFileFacts ScratchFacts(EngineKind kind)
+{
+    PerDateFileFacts facts;
+    switch (kind) {
+    case EngineKind::Inclino:
+        SurveyFacts(InclinoModule::InclinoRecords[0], facts);
+        break;
+    case EngineKind::Dist:
+        SurveyFacts(DistModule::DistGauges[0], facts);
+        break;
+    case EngineKind::Tilt:
+        ReadingFacts(TiltGauges[0].Points, TiltGauges[0].PointCount, &TiltObservationPoint::Date, facts);
+        break;
+    case EngineKind::Gps:
+        ReadingFacts(GpsGauges[0].Points, GpsGauges[0].PointCount, &GpsObservationPoint::Date, facts);
+        break;
+    case EngineKind::Expand:
+        ReadingFacts(ExpandGauges[0].Points, ExpandGauges[0].PointCount, &ObservationPoint::date, facts);
+        break;
+    }
+    std::erase_if(facts.dates, [](double date) { return date == NoDate || !std::isfinite(date); });
+    facts.dates = SortedOnce(std::move(facts.dates), PerDateDayTolerance);
+    facts.depths = SortedOnce(std::move(facts.depths), 0.0);
+    return facts;
+}
+
 } // namespace
 
 CPerDateKindData::CPerDateKindData(EngineKind kind, std::optional<int64_t> activeTime, std::vector<PerDateItem> items)
@@ -333,8 +394,33 @@ namespace PerDateData {
 
 int64_t TimeOfDate(double oleDate) { return std::llround((oleDate - PerDateUnixEpochDay) * 86400.0); }
 
+bool TakesDepth(EngineKind kind) { return kind == EngineKind::Inclino || kind == EngineKind::Dist; }
+
+const std::string& PartNameOf(EngineKind kind)
+{
+    static const std::array<const std::string*, EngineKindCount> names = {
+        &InclinoKindName, &DistKindName, &TiltKindName, &GpsKindName, &ExpandKindName};
+    return *names[size_t(kind)];
+}
+
+PerDateFileFacts ReadFileFacts(EngineKind kind, const CEngineInstrument& instrument)
+{
+    PerDateFileFacts facts;
+    const int storeKind = PerDateStoreKind(kind);
+    if (storeKind < 0)
+        return facts;
+    RegisterReaders();
+    facts.refusal = ReadIntoScratch(storeKind, instrument.dataPath);
+    if (!facts.refusal.isEmpty())
+        return facts;
+    facts = ScratchFacts(kind);
+    KindRegistry::Find(storeKind)->Clear();
+    return facts;
+}
+
 std::unique_ptr<CPerDateKindData> Load(EngineKind kind, const std::vector<CEngineInstrument>& instruments,
-                                       const PerDateDates& dates, QStringList& refusals)
+                                       const PerDateDates& dates, QStringList& refusals,
+                                       const InstrumentPlacing& placing)
 {
     const int storeKind = PerDateStoreKind(kind);
     if (storeKind < 0)
@@ -351,8 +437,19 @@ std::unique_ptr<CPerDateKindData> Load(EngineKind kind, const std::vector<CEngin
         WideToMultiByte(instrument.name, item.instrument.name);
         item.instrument.lonX = instrument.coordinate.GetLonX();
         item.instrument.latY = instrument.coordinate.GetLatY();
+        if (placing.points) {
+            if (const RequestPointIndex::Point* point = placing.points->Find(PartNameOf(kind), item.instrument.name)) {
+                item.instrument.lonX = placing.mapMode ? point->longitude : point->planeX;
+                item.instrument.latY = placing.mapMode ? point->latitude : point->planeY;
+            }
+        }
         item.instrument.angle = instrument.directionAngle;
         item.depth = instrument.depth;
+        if (PerDateData::TakesDepth(kind) && item.depth == Geo::UnsetCoordinate) {
+            const std::vector<double> depths = ScratchFacts(kind).depths;
+            if (!depths.empty())
+                item.depth = depths.front();
+        }
         switch (kind) {
         case EngineKind::Inclino:
             FillPerDateItem(item, DepthSeries<InclinoDepthKind>(dates, item.depth), dates, false);
@@ -381,21 +478,28 @@ std::unique_ptr<CPerDateKindData> Load(EngineKind kind, const std::vector<CEngin
 
 } // namespace PerDateData
 
-QStringList CPerDateSet::Reload(const CCase& activeCase)
+QStringList CPerDateSet::Reload(const CCase& activeCase, const InstrumentPlacing& placing)
 {
     QStringList refusals;
     for (int k = 0; k < EngineKindCount; ++k)
-        data_[size_t(k)] = PerDateData::Load(EngineKind(k), activeCase.Instruments(EngineKind(k)), dates[size_t(k)],
-                                             refusals);
+        refusals += Reload(activeCase, EngineKind(k), placing);
     return refusals;
 }
 
-DisplacementLayers CPerDateSet::Layers() const
+QStringList CPerDateSet::Reload(const CCase& activeCase, EngineKind kind, const InstrumentPlacing& placing)
+{
+    QStringList refusals;
+    data_[size_t(kind)] =
+        PerDateData::Load(kind, activeCase.Instruments(kind), activeCase.Dates(kind), refusals, placing);
+    return refusals;
+}
+
+DisplacementLayers CPerDateSet::Layers(const CCase& activeCase) const
 {
     DisplacementLayers layers;
     for (int k = 0; k < EngineKindCount; ++k) {
         layers[size_t(k)].data = data_[size_t(k)].get();
-        layers[size_t(k)].settings = settings[size_t(k)];
+        layers[size_t(k)].settings = activeCase.Settings(EngineKind(k));
     }
     return layers;
 }

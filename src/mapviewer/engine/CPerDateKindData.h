@@ -2,6 +2,7 @@
 
 #include "mapviewer/engine/CCase.h"
 #include "mapviewer/view/MapOverlay.h"
+#include "mapviewer/view/RequestPointIndex.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,14 +12,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-// The dates a kind's displacements are measured between, as OLE day numbers.
-struct PerDateDates {
-    // Unset: each instrument's first reading.
-    std::optional<double> baseDate;
-    // Unset: nothing is active, so no arrow is drawn and trajectories are empty.
-    std::optional<double> activeDate;
-};
 
 // One instrument's displacements, worked out once when its data file is read:
 // northward first, eastward second, in the kind's unit, before the turn by the
@@ -67,6 +60,25 @@ private:
     std::vector<PerDateItem> items_;
 };
 
+// Where the drawers place the instruments.
+struct InstrumentPlacing {
+    // The request's points, so an arrow starts at its marker; null, or an
+    // instrument the request does not hold: the case's coordinate.
+    const RequestPointIndex* points = nullptr;
+    // Longitude and latitude in map mode, plan x and y in figure mode.
+    bool mapMode = true;
+};
+
+// What an instrument's data file holds that its kind's dialog offers.
+struct PerDateFileFacts {
+    // Empty when the file was read; else the message naming it.
+    QString refusal;
+    // Inclinometers and pipe strain gauges: every depth of its surveys, ascending.
+    std::vector<double> depths;
+    // The dates of its surveys or readings, ascending.
+    std::vector<double> dates;
+};
+
 namespace PerDateData {
 
 // The 64-bit time of trajectory points and of the active date: seconds since
@@ -75,26 +87,38 @@ int64_t TimeOfDate(double oleDate);
 
 // Reads the data files of the kind's instruments, read-only, with the main
 // program's reader of the format, and works out their displacements with its
-// calculations. A file that is missing, not a regular file, of another kind or
-// version, or that does not read (a count the file cannot hold) is left out,
-// with a message naming it appended to `refusals`. Nothing is written anywhere.
+// calculations. A depth kind's instrument without a chosen depth is read at
+// the shallowest depth its file holds. A file that is missing, not a regular
+// file, of another kind or version, or that does not read (a count the file
+// cannot hold) is left out, with a message naming it appended to `refusals`.
+// Nothing is written anywhere.
 std::unique_ptr<CPerDateKindData> Load(EngineKind kind, const std::vector<CEngineInstrument>& instruments,
-                                       const PerDateDates& dates, QStringList& refusals);
+                                       const PerDateDates& dates, QStringList& refusals,
+                                       const InstrumentPlacing& placing = {});
+
+// Reads one instrument's data file as Load does, for its depths and dates.
+PerDateFileFacts ReadFileFacts(EngineKind kind, const CEngineInstrument& instrument);
+
+// Inclinometers and pipe strain gauges are read at a depth.
+bool TakesDepth(EngineKind kind);
+
+// The request's part name of a kind (the kind names, in the code page).
+const std::string& PartNameOf(EngineKind kind);
 
 } // namespace PerDateData
 
-// The five kinds' per-date data of the active case with their display
-// settings, which the overlay draws.
+// The running plan's per-date data: the five kinds of the active case as read
+// at its last reload. The case's dates and depths choose what is read; its
+// display settings are taken at each paint.
 class CPerDateSet {
 public:
-    std::array<PerDateDates, EngineKindCount> dates;
-    std::array<DisplacementSettings, EngineKindCount> settings;
-
     // Reads every kind of the case anew; the messages of the files left out.
-    QStringList Reload(const CCase& activeCase);
+    QStringList Reload(const CCase& activeCase, const InstrumentPlacing& placing = {});
+    QStringList Reload(const CCase& activeCase, EngineKind kind, const InstrumentPlacing& placing = {});
     const CPerDateKindData* Data(EngineKind kind) const { return data_[size_t(kind)].get(); }
-    // What the overlay's paint steps take (MapOverlay::PlanViewSteps).
-    DisplacementLayers Layers() const;
+    // What the overlay's paint steps take (MapOverlay::PlanViewSteps): the data
+    // with the case's settings as they are now.
+    DisplacementLayers Layers(const CCase& activeCase) const;
 
 private:
     std::array<std::unique_ptr<CPerDateKindData>, EngineKindCount> data_;

@@ -44,16 +44,26 @@ void MapRenderer::TakeZoom(int level, double newScale)
     scale = newScale;
 }
 
-QPoint MapRenderer::ScreenOfLonLat(double lon, double lat) const
+QPoint MapScreenTransform::Screen(double lon, double lat) const
 {
-    const int p = TilePixelSize();
-    const TilePoint c = LonLatToTile(centreLon, centreLat, zoomLevel);
-    const TilePoint t = LonLatToTile(lon, lat, zoomLevel);
+    const TilePoint t = MapRenderer::LonLatToTile(lon, lat, zoom);
+    return {middle.x() + NavPixel((t.x - centre.x) * tilePixels + 0.5),
+            middle.y() + NavPixel((t.y - centre.y) * tilePixels + 0.5)};
+}
+
+MapScreenTransform MapRenderer::ScreenTransform() const
+{
     const int left = clientRect.left();
     const int top = clientRect.top();
     const int right = left + clientRect.width();
     const int bottom = top + clientRect.height();
-    return {(left + right) / 2 + NavPixel((t.x - c.x) * p + 0.5), (top + bottom) / 2 + NavPixel((t.y - c.y) * p + 0.5)};
+    return {zoomLevel, TilePixelSize(), LonLatToTile(centreLon, centreLat, zoomLevel),
+            QPoint((left + right) / 2, (top + bottom) / 2)};
+}
+
+QPoint MapRenderer::ScreenOfLonLat(double lon, double lat) const
+{
+    return ScreenTransform().Screen(lon, lat);
 }
 
 LonLat MapRenderer::LonLatAtScreen(int sx, int sy) const

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace {
@@ -108,7 +109,8 @@ class VectorPainter {
 public:
     VectorPainter(const MapRenderer& renderer, DrawSurface& dc, const OverlayScene& scene, double scaleAmount,
                   double scaleLength)
-        : renderer_(renderer), dc_(dc), scene_(scene), factor_(scaleLength / scaleAmount)
+        : renderer_(renderer), dc_(dc), scene_(scene), factor_(scaleLength / scaleAmount),
+          mapScreen_(renderer.ScreenTransform())
     {
     }
 
@@ -119,8 +121,7 @@ public:
     // (x, y) in figure mode.
     QPoint Screen(double x, double y) const
     {
-        return scene_.figureMode ? renderer_.ScreenOfPlanPoint(x, y, scene_.viewExtent)
-                                 : renderer_.ScreenOfLonLat(x, y);
+        return scene_.figureMode ? renderer_.ScreenOfPlanPoint(x, y, scene_.viewExtent) : mapScreen_.Screen(x, y);
     }
 
     // The position moved by a displacement.
@@ -190,6 +191,8 @@ private:
     DrawSurface& dc_;
     const OverlayScene& scene_;
     double factor_;
+    // A trajectory of ten years of days places thousands of points at one paint's position.
+    MapScreenTransform mapScreen_;
 };
 
 } // namespace
@@ -366,14 +369,21 @@ void DrawVectors(const MapRenderer& renderer, DrawSurface& dc, const OverlayScen
         return;
     const DisplacementData& data = *layer.data;
     const DisplacementSettings& settings = layer.settings;
-    const VectorPainter painter(renderer, dc, scene, settings.scaleAmount, settings.scaleLength);
+    // GPS stations move in metres while their scale amount, as their legend
+    // reads, is in millimetres.
+    const double scaleAmount = kind == DisplacementKind::Gps ? settings.scaleAmount / 1000.0 : settings.scaleAmount;
+    const VectorPainter painter(renderer, dc, scene, scaleAmount, settings.scaleLength);
     if (!painter.CanDraw())
         return;
     const std::string& partName = *KindRow(kind).partName;
+    std::optional<RequestPointIndex> ownIndex;
+    if (scene.points == nullptr)
+        ownIndex.emplace(scene.parts);
+    const RequestPointIndex& points = scene.points ? *scene.points : *ownIndex;
     const int n = data.ActiveCount();
     for (int i = 0; i < n; ++i) {
         const DisplacementInstrument instrument = data.Instrument(i);
-        if (!IsPointVisible(scene.parts, partName, instrument.name))
+        if (!points.IsPointVisible(partName, instrument.name))
             continue;
         GaugeVectorItem item;
         item.name = instrument.name;
@@ -454,20 +464,28 @@ void DrawLegends(const MapRenderer& renderer, DrawSurface& dc, const OverlayScen
 
 PlanViewOverlay PlanViewSteps(std::function<DisplacementLayers()> displacements)
 {
+    // The points are indexed once per reload, when the markers are rebuilt
+    // too, so the arrows show exactly where the markers do; before the first
+    // reload each paint indexes the parts it is given.
+    auto points = std::make_shared<std::optional<RequestPointIndex>>();
     // The view has set the renderer's client rectangle for this paint.
-    const auto scene = [displacements](const MapRenderer& renderer, const PlanViewPaint& paint) {
+    const auto scene = [displacements, points](const MapRenderer& renderer, const PlanViewPaint& paint) {
         OverlayScene s;
         s.figureMode = paint.figureMode;
         s.client = renderer.clientRect;
         s.viewExtent = paint.viewExtent;
         s.planRotation = paint.planRotation;
         s.parts = paint.parts;
+        s.points = points->has_value() ? &points->value() : nullptr;
         if (displacements)
             s.displacements = displacements();
         return s;
     };
     PlanViewOverlay steps;
-    steps.reload = [](MapRenderer& renderer, const PartsTable* parts) { ReloadPoints(renderer, parts); };
+    steps.reload = [points](MapRenderer& renderer, const PartsTable* parts) {
+        ReloadPoints(renderer, parts);
+        points->emplace(parts);
+    };
     steps.drawMarkers = [scene](DrawSurface& dc, MapRenderer& renderer, const PlanViewPaint& paint) {
         DrawMarkersAndVectors(renderer, dc, scene(renderer, paint));
     };

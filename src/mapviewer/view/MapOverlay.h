@@ -1,8 +1,10 @@
 #pragma once
 
 #include "mapviewer/request/RequestRecords.h"
+#include "mapviewer/view/DisplacementSettings.h"
 #include "mapviewer/view/CChildView.h"
 #include "mapviewer/view/MapRenderer.h"
+#include "mapviewer/view/RequestPointIndex.h"
 
 #include <QRect>
 
@@ -62,19 +64,6 @@ public:
 enum class DisplacementKind { Inclino, Dist, Tilt, Gps, Expand };
 inline constexpr int DisplacementKindCount = 5;
 
-// A kind's display settings in the active case.
-struct DisplacementSettings {
-    int32_t mainColour = 0x000000FF;
-    int32_t deltaColour = 0x00FF0000;
-    // A displacement of the scale amount (the kind's unit) is drawn as long as
-    // the scale length (metres, or plan units in figure mode).
-    double scaleAmount = 1.0;
-    double scaleLength = 1.0;
-    // On when 1.
-    int32_t deltaSwitch = 0;
-    int32_t trajectorySwitch = 0;
-};
-
 struct DisplacementLayer {
     // Null: the kind has no instruments.
     const DisplacementData* data = nullptr;
@@ -94,6 +83,8 @@ struct OverlayScene {
     double planRotation = Geo::UnsetCoordinate;
     // The request's parts, for the visibility of the displacements; may be null.
     const PartsTable* parts = nullptr;
+    // The same parts indexed at their last reload; null: indexed for each kind.
+    const RequestPointIndex* points = nullptr;
     DisplacementLayers displacements;
 };
 

@@ -34,6 +34,17 @@ struct LonLat {
     double lat = 0.0;
 };
 
+// Map mode's transform from longitude and latitude to client pixels as one
+// paint has it, worked out once for drawing many points.
+struct MapScreenTransform {
+    int zoom = 0;
+    int tilePixels = 0;
+    TilePoint centre;
+    QPoint middle;
+
+    QPoint Screen(double lon, double lat) const;
+};
+
 // The plan view's renderer: the map position, the coordinate transforms of both
 // modes and the map furniture (north arrow, scale bar) drawn over the overlay.
 class MapRenderer {
@@ -94,6 +105,7 @@ public:
     // Map mode: the client pixel of a position and the position under a pixel,
     // about the centre of the client rectangle of the last paint.
     QPoint ScreenOfLonLat(double lon, double lat) const;
+    MapScreenTransform ScreenTransform() const;
     LonLat LonLatAtScreen(int sx, int sy) const;
     // One zoom step (+1 in, -1 out) about a client point, which keeps its place.
     void WheelZoom(int step, int x, int y);

@@ -89,5 +89,8 @@ QImage DecodeTileImage(const QByteArray& bytes)
     QImage image;
     if (!reader.read(&image) || image.isNull())
         return {};
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // An opaque tile stays opaque, so that every paint copies its pixels
+    // instead of blending them; only a tile with transparency is blended.
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
 }

@@ -39,4 +39,6 @@ private:
 
 // A tile picture from its file's bytes, refused (a null image) when it is not a
 // picture or claims a size no tile has, before anything is allocated for it.
+// An opaque picture comes opaque (drawn by copying), one with transparency
+// premultiplied (drawn by blending).
 QImage DecodeTileImage(const QByteArray& bytes);

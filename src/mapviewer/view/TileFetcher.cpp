@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include <curl/curl.h>
@@ -13,6 +15,9 @@
 #include <mutex>
 
 namespace {
+
+// One frame of a 60 Hz screen.
+constexpr int TileRepaintIntervalMs = 16;
 
 struct FetchSink {
     QByteArray* body;
@@ -130,6 +135,10 @@ TileFetcher::TileFetcher(TileCache& cache, TileFetchSettings settings, QObject* 
     : QObject(parent), cache_(cache), settings_(std::move(settings))
 {
     FetchGlobalInit();
+    // Decoding is what a cached tile costs; a few threads leave the rest of
+    // the machine to the user.
+    maxDecoders_ = std::clamp(QThread::idealThreadCount() - 1, 1, 4);
+    decoders_.setMaxThreadCount(maxDecoders_);
     worker_ = std::thread([this] { Run(); });
 }
 
@@ -141,7 +150,9 @@ TileFetcher::~TileFetcher()
         jobs_.clear();
     }
     wake_.notify_all();
+    decoderFree_.notify_all();
     worker_.join();
+    decoders_.waitForDone();
 }
 
 void TileFetcher::SetSettings(const TileFetchSettings& settings)
@@ -162,7 +173,8 @@ void TileFetcher::Request(const std::vector<TileAddress>& tiles)
         const std::lock_guard lock(mutex_);
         std::erase_if(jobs_, [](const Job& job) { return !job.check && !job.forced; });
         for (const TileAddress& tile : tiles) {
-            if (inFlight_ && *inFlight_ == tile)
+            if ((inFlight_ && *inFlight_ == tile) ||
+                std::find(decoding_.begin(), decoding_.end(), tile) != decoding_.end())
                 continue;
             const bool queued =
                 std::any_of(jobs_.begin(), jobs_.end(), [&](const Job& job) { return !job.check && job.tile == tile; });
@@ -202,15 +214,22 @@ int TileFetcher::PendingCount() const
 {
     const std::lock_guard lock(mutex_);
     const auto waiting = std::count_if(jobs_.begin(), jobs_.end(), [](const Job& job) { return !job.check; });
-    return int(waiting) + (inFlight_ ? 1 : 0);
+    return int(waiting) + (inFlight_ ? 1 : 0) + int(decoding_.size());
 }
 
 void TileFetcher::Connect(MapRenderer& renderer, QWidget* view)
 {
+    // Tiles arrive faster than a whole view paints: while they stream in, the
+    // view repaints once a frame with all that came, instead of once a tile,
+    // which kept it painting half-filled views rather than taking the tiles.
+    auto* repaint = new QTimer(view);
+    repaint->setSingleShot(true);
+    repaint->setInterval(TileRepaintIntervalMs);
+    connect(repaint, &QTimer::timeout, view, [view] { view->update(); });
     connect(this, &TileFetcher::tileArrived, view,
-            [&renderer, view](int kind, int zoom, int column, int row, const QImage& image) {
-                if (renderer.TakeTile(TileAddress{kind, zoom, column, row}, image))
-                    view->update();
+            [&renderer, repaint](int kind, int zoom, int column, int row, const QImage& image) {
+                if (renderer.TakeTile(TileAddress{kind, zoom, column, row}, image) && !repaint->isActive())
+                    repaint->start();
             });
 }
 
@@ -235,6 +254,9 @@ void TileFetcher::Run()
             if (stop_)
                 return;
             emit serviceChecked(online);
+        } else if (!job.forced && cache_.Has(job.tile)) {
+            if (!StartDecoding(job.tile))
+                return;
         } else {
             FetchTile(job, settings);
             const std::lock_guard lock(mutex_);
@@ -243,14 +265,38 @@ void TileFetcher::Run()
     }
 }
 
+bool TileFetcher::StartDecoding(const TileAddress& tile)
+{
+    {
+        std::unique_lock lock(mutex_);
+        decoderFree_.wait(lock, [this] { return stop_ || int(decoding_.size()) < maxDecoders_; });
+        inFlight_.reset();
+        if (stop_)
+            return false;
+        decoding_.push_back(tile);
+    }
+    decoders_.start([this, tile] { DecodeCached(tile); });
+    return true;
+}
+
+void TileFetcher::DecodeCached(const TileAddress& tile)
+{
+    const std::optional<QByteArray> bytes = cache_.Read(tile);
+    const QImage image = bytes ? DecodeTileImage(*bytes) : QImage();
+    if (!stop_)
+        emit tileArrived(tile.kind, tile.zoom, tile.column, tile.row, image);
+    {
+        const std::lock_guard lock(mutex_);
+        const auto it = std::find(decoding_.begin(), decoding_.end(), tile);
+        if (it != decoding_.end())
+            decoding_.erase(it);
+    }
+    decoderFree_.notify_one();
+}
+
 void TileFetcher::FetchTile(const Job& job, const TileFetchSettings& settings)
 {
     const TileAddress& tile = job.tile;
-    if (!job.forced && cache_.Has(tile)) {
-        const std::optional<QByteArray> bytes = cache_.Read(tile);
-        emit tileArrived(tile.kind, tile.zoom, tile.column, tile.row, bytes ? DecodeTileImage(*bytes) : QImage());
-        return;
-    }
     const QString url = TilePaths::RequestUrl(settings.hosts, tile);
     QImage image;
     if (!url.isEmpty()) {

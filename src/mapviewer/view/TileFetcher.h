@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 
 #include <atomic>
 #include <condition_variable>
@@ -15,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 class MapRenderer;
 class QWidget;
@@ -68,8 +70,11 @@ FetchOutcome FetchUrl(const QString& url, const TileFetchSettings& settings, con
 bool DownloadTestFile(const TileFetchSettings& settings, const std::atomic<bool>* stop = nullptr);
 
 // Brings missing tiles to the plan view on a worker thread of its own: from
-// the disk cache when the tile is there, else from its service. Only a
-// complete 200 reply that decodes as a picture is written to the cache. Each
+// the disk cache when the tile is there, else from its service. Cached tiles
+// are read and decoded on a few threads beside the worker, so that a view
+// whose tiles are all on disk fills in a fraction of the time one thread
+// takes. Only a complete 200 reply that decodes as a picture is written to
+// the cache. Each
 // tile is answered by `tileArrived` on the thread that owns the fetcher, with a
 // null image when it could not be had.
 class TileFetcher : public QObject {
@@ -93,7 +98,7 @@ public:
     // The service check on the worker, answered by `serviceChecked`.
     void CheckService();
 
-    // Tiles waiting or being fetched, and transfers made so far.
+    // Tiles waiting, being fetched or being decoded, and transfers made so far.
     int PendingCount() const;
     int TransferCount() const { return transfers_.load(); }
 
@@ -113,6 +118,9 @@ private:
     };
 
     void Run();
+    // Hands a cached tile to a free decoder; false when the fetcher stops first.
+    bool StartDecoding(const TileAddress& tile);
+    void DecodeCached(const TileAddress& tile);
     void FetchTile(const Job& job, const TileFetchSettings& settings);
 
     TileCache& cache_;
@@ -121,7 +129,12 @@ private:
     TileFetchSettings settings_;
     std::deque<Job> jobs_;
     std::optional<TileAddress> inFlight_;
+    // Cached tiles being read and decoded, at most maxDecoders_ at once.
+    std::vector<TileAddress> decoding_;
+    std::condition_variable decoderFree_;
+    int maxDecoders_ = 1;
     std::atomic<bool> stop_{false};
     std::atomic<int> transfers_{0};
     std::thread worker_;
+    QThreadPool decoders_;
 };
