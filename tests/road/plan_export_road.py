@@ -1,0 +1,277 @@
+"""The plan exports' road, as a user walks it.
+
+Tervix7 makes a site with two extensometers placed in plane-rectangular
+coordinates typed into its instrument dialog, and a map-mode plan view of both
+in the same coordinates. The map viewer beside it opens "CAD出力" from its
+command panel: the sheet is A1 at 1:5000 with a margin of 20 and every row
+ticked; "全OFF" then a click in the tick column redraws the preview, and OK
+with a typed ".dxf" name writes a drawing that ezdxf reads without audit
+errors. "シェープファイル出力" with a typed name writes every set, and ogrinfo
+reads each of them.
+
+Run through the desktop driver: run.sh plan_export_road.py BIN/Tervix7
+Screenshots go to $QTDRIVE_OUT.
+"""
+
+import glob
+import json
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+import qtdrive as qd
+from qtdrive import check
+
+TERVIX = os.path.abspath(sys.argv[1])
+VIEWER = os.path.join(os.path.dirname(TERVIX), "TervMapViewer")
+OUT = os.environ.get("QTDRIVE_OUT", os.path.abspath("plan-export-road"))
+SITE = "南山地区"
+PLAN = "平面E"
+# Plane X (north) and Y (east) in metres, as the instrument dialog asks them.
+INSTRUMENTS = (("E-1", "1200", "3400"), ("E-2", "1500", "3900"))
+VIEWER_PIDS = []
+
+
+def shot(name, widget=None):
+    qd.screenshot(os.path.join(OUT, name + ".png"), widget)
+
+
+def field_near(win, label, role="text"):
+    """The showing input on the line of a visible label, right of it."""
+    lab = [w for w in win.find_all("label", label) if w.showing][0]
+    lx, ly, lw, lh = lab.extents()
+    best = None
+    for w in win.find_all(role):
+        if not w.showing:
+            continue
+        x, y, ww, hh = w.extents()
+        if x < lx + lw - 2 or abs((y + hh / 2) - (ly + lh / 2)) > max(lh, hh) / 2:
+            continue
+        if best is None or x < best[0]:
+            best = (x, w)
+    check(best is not None, f"an input beside {label!r}")
+    return best[1]
+
+
+def first_window(app, roles, what, title=None):
+    def found():
+        for w in app.windows():
+            if w.role in roles and (title is None or title in w.name):
+                return w
+        return None
+    return qd.poll(found, 15, what)
+
+
+def dismiss_offline(viewer):
+    """The tile check through the closed proxy fails once the window shows."""
+    def offline():
+        for w in viewer.windows():
+            if w.role in ("alert", "dialog") and any("OffLine" in t for t in w.texts()):
+                return w
+        return None
+    box = qd.poll(offline, 30, "the viewer's offline notice")
+    box.find_all("push button", "OK")[0].press()
+    qd.wait_gone(box)
+
+
+def differing_pixels(a, b):
+    done = subprocess.run(["compare", "-metric", "AE", a, b, "null:"], capture_output=True, text=True)
+    return int(float(done.stderr.split()[0]))
+
+
+def save_as(viewer, path, what):
+    """The file dialog of the viewer takes the whole path typed as its name."""
+    dlg = first_window(viewer, ("dialog",), f"the file dialog of {what}", "名前を付けて保存")
+    time.sleep(0.5)
+    qd.xdotool("type", "--delay", "10", path)
+    qd.key("Return")
+    qd.wait_gone(dlg)
+
+
+def ezdxf_report(path):
+    script = ("import sys, ezdxf\n"
+              "doc = ezdxf.readfile(sys.argv[1])\n"
+              "print('errors', len(doc.audit().errors))\n"
+              "for e in doc.modelspace().query('TEXT'):\n"
+              "    print('text', e.dxf.layer, e.dxf.text)\n")
+    done = subprocess.run(["/usr/bin/python3", "-c", script, path], capture_output=True, text=True)
+    check(done.returncode == 0, f"ezdxf reads {path} ({done.stderr.strip()})")
+    return done.stdout
+
+
+def main_road():
+    check(os.access(VIEWER, os.X_OK), f"TervMapViewer is installed beside Tervix7 ({VIEWER})")
+    home = tempfile.mkdtemp(prefix="plan-export-road-")
+    env = {"HOME": home, "XDG_DATA_HOME": os.path.join(home, ".local/share"),
+           "XDG_CONFIG_HOME": os.path.join(home, ".config"), "XDG_CACHE_HOME": os.path.join(home, ".cache")}
+    # The viewer's proxy is a closed port of this machine, so that its tile
+    # check reaches no network: it answers offline, which the road dismisses.
+    proxy_folder = os.path.join(home, ".config", "Tervix", "TervMapViewer")
+    os.makedirs(proxy_folder)
+    with open(os.path.join(proxy_folder, "Proxy.json"), "w", encoding="utf-8") as proxy:
+        json.dump({"UseProxyServer": "true", "UseIeProxy": "false", "UseAuth": "false",
+                   "ServerConfig": {"ProxyServer": "127.0.0.1", "ProxyPort": "9"},
+                   "AuthConfig": {"UserName": "", "PassWord": ""}}, proxy)
+    started = time.monotonic()
+    app = qd.launch([TERVIX], name="Tervix7", env=env)
+    viewer = None
+    try:
+        viewer = road(app, home)
+    except Exception:
+        shot("failure")
+        raise
+    finally:
+        for pid in VIEWER_PIDS:
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except OSError:
+                pass
+        app.kill()
+        shutil.rmtree(home, ignore_errors=True)
+    out = app.output()
+    check("ERROR: AddressSanitizer" not in out and "runtime error:" not in out,
+          "no sanitizer report from Tervix7")
+    print(f"road took {time.monotonic() - started:.1f} s", flush=True)
+
+
+def road(app, home):
+    # A new site.
+    app.root.button("新規作成").press()
+    dlg = app.window("現場の新規作成", role="dialog")
+    texts = dlg.find_all("text")
+    texts[0].set_text(SITE)
+    texts[4].type_keys("2007/01/01")
+    dlg.button("OK").press()
+    qd.wait_gone(dlg)
+    main = app.window(SITE, role="frame", timeout=20)
+
+    # Two extensometers in plane-rectangular coordinates, typed as a user does.
+    for name, x, y in INSTRUMENTS:
+        app.menu(main, "データ(D)", "新規登録(N)", "計器(I)...")
+        dlg = first_window(app, ("dialog",), "計器の新規登録")
+        field_near(dlg, "孔番号").set_text(name)
+        dlg.find("radio button", "地盤伸縮計").click()
+        dlg.find("radio button", contains="平面直角").click()
+        qd.poll(lambda: dlg.find("radio button", contains="平面直角").checked, 5, "plane coordinates chosen")
+        for label, value in (("平面直角X", x), ("平面直角Y", y)):
+            box = field_near(dlg, label)
+            box.set_text("")
+            box.type_keys(value)
+        if name == INSTRUMENTS[0][0]:
+            time.sleep(0.3)
+            shot("01-instrument-plane", dlg)
+        dlg.button("OK").press()
+        qd.wait_gone(dlg)
+    main.item(INSTRUMENTS[-1][0])
+
+    # A plan view of both in the same coordinates: the viewer opens on the map.
+    app.menu(main, "データ(D)", "新規登録(N)", "平面図(P)...")
+    dlg = first_window(app, ("dialog",), "平面図の新規登録")
+    dlg.field("名称").set_text(PLAN)
+    dlg.find("radio button", contains="平面直角").click()
+    dlg.find_all("push button", "全選択")[0].click()
+    dlg.button("追加⇒").click()
+    chosen = dlg.find_all("tree")[1]
+    names = {i[0] for i in INSTRUMENTS}
+    qd.poll(lambda: len([c for c in chosen.find_all("table cell") if c.name in names]) == len(INSTRUMENTS), 5,
+            "both instruments chosen for the plan")
+    dlg.button("OK").press()
+    qd.wait_gone(dlg)
+    main.item(PLAN)
+    app.menu(main, "現場(F)", "現場の上書き保存(S)")
+    time.sleep(1)
+
+    # The viewer.
+    main.item(PLAN).double_click()
+    viewer = qd.attach("TervMapViewer", timeout=30)
+    VIEWER_PIDS.append(viewer.acc.get_process_id())
+    frame = viewer.window(PLAN, timeout=30, role="frame")
+    dismiss_offline(viewer)
+    bar = frame.find("tool bar", "標準")
+    check(bar.button("拡大").enabled, "the plane-coordinate plan opens on the map (拡大 enabled)")
+
+    # "CAD出力" from the command panel.
+    frame.find("push button", "CAD出力").press()
+    cad = first_window(viewer, ("dialog",), "the CAD output dialog", "CAD出力")
+    combos = [w.name for w in cad.find_all("combo box") if w.showing]
+    check("A1  841 × 594" in combos and "1:5000" in combos, f"the sheet is A1 at 1:5000 ({combos})")
+    check("20" in [w.text for w in cad.find_all("text") if w.showing], "the margin is 20")
+    grid = cad.find("table")
+    rows, _ = grid.table_size()
+    check(rows == 19, f"the grid has 19 rows ({rows})")
+    check(all(grid.cell_widget(r, 0).checked for r in range(rows)), "every row is ticked")
+    drawing = cad.find(None, "図面")
+    time.sleep(0.5)
+    shot("02-cad-dialog", cad)
+    shot("03-cad-drawing", drawing)
+
+    cad.button("全OFF").press()
+    qd.poll(lambda: not any(grid.cell_widget(r, 0).checked for r in range(rows)), 5, "全OFF unticks every row")
+    time.sleep(0.3)
+    shot("04-cad-all-off", drawing)
+    check(differing_pixels(os.path.join(OUT, "03-cad-drawing.png"), os.path.join(OUT, "04-cad-all-off.png")) == 0,
+          "全OFF leaves the drawing as it was")
+    # The extensometers alone: the preview is drawn again.
+    grid.cell_widget(6, 0).click()
+    qd.poll(lambda: grid.cell_widget(6, 0).checked, 5, "地盤伸縮計 ticked")
+    time.sleep(0.5)
+    shot("05-cad-extensometers", drawing)
+    check(differing_pixels(os.path.join(OUT, "04-cad-all-off.png"), os.path.join(OUT, "05-cad-extensometers.png")) > 0,
+          "a click in the tick column redraws the sheet")
+    # Their names as well.
+    grid.cell_widget(0, 0).click()
+    qd.poll(lambda: grid.cell_widget(0, 0).checked, 5, "名称 ticked")
+    time.sleep(0.3)
+    shot("06-cad-chosen", cad)
+    dxf = os.path.join(home, "plan.dxf")
+    cad.button("OK").press()
+    save_as(viewer, dxf, "CAD出力")
+    qd.wait_gone(cad)
+    qd.poll(lambda: os.path.isfile(dxf), 10, "the DXF file written")
+    report = ezdxf_report(dxf)
+    check("errors 0\n" in report, f"ezdxf finds no audit error ({report!r})")
+    for name, _, _ in INSTRUMENTS:
+        check(f"text NAME {name}\n" in report, f"the DXF names {name} ({report!r})")
+
+    # "シェープファイル出力" from the command panel.
+    frame.find("push button", "シェープファイル出力").press()
+    shape = first_window(viewer, ("dialog",), "the shapefile output dialog", "シェープファイル出力")
+    sgrid = shape.find("table")
+    srows, _ = sgrid.table_size()
+    check(srows == 15 and all(sgrid.cell_widget(r, 0).checked for r in range(srows)), "every kind is ticked")
+    time.sleep(0.3)
+    shot("07-shape-dialog", shape)
+    base = os.path.join(home, "plan.shp")
+    shape.button("OK").press()
+    save_as(viewer, base, "シェープファイル出力")
+    box = qd.poll(lambda: ([w for w in viewer.windows() if w.role in ("alert", "dialog")
+                            and any("シェープファイルを出力しました。" in t for t in w.texts())] or [None])[0],
+                  20, "the shapefile output's closing message")
+    shot("08-shape-written", box)
+    box.find_all("push button", "OK")[0].press()
+    qd.wait_gone(box)
+    sets = sorted(glob.glob(os.path.join(home, "plan_*.shp")))
+    check(len(sets) == 20, f"20 shapefile sets are written ({[os.path.basename(s) for s in sets]})")
+    for path in sets:
+        info = subprocess.run(["ogrinfo", "-ro", "-al", "-so", path], capture_output=True, text=True)
+        check(info.returncode == 0 and "GaugeName: String (30.0)" in info.stdout,
+              f"ogrinfo reads {os.path.basename(path)} ({info.stderr.strip()})")
+    expand = subprocess.run(["ogrinfo", "-ro", "-al", os.path.join(home, "plan_EXPAND.shp")],
+                            capture_output=True, text=True).stdout
+    for name, _, _ in INSTRUMENTS:
+        check(f"GaugeName (String) = {name}" in expand, f"the extensometers' set holds {name}")
+
+    return viewer
+
+
+if __name__ == "__main__":
+    try:
+        main_road()
+    except AssertionError as exc:
+        print(f"FAILED: {exc}", flush=True)
+        sys.exit(1)
+    print("plan export road passed", flush=True)
