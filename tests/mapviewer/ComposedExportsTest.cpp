@@ -46,11 +46,9 @@ void WritePlaneRequest(const QString& folder)
         "<parts name=\"降水量\" id=\"降水量R-1\" shape=\"0\" color=\"00FF00\">"
         "<points><point name=\"R-1\" latY=\"-7600\" lonX=\"-37500\" jpRectNo=\"9\" referType=\"2\" "
         "visible=\"1\"/></points></parts></param>"));
-    QFile text(QDir(folder).filePath(QStringLiteral("Request.txt")));
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write(Cp932::EncodeLines({QStringLiteral("平面C"), QStringLiteral("現場C"), QStringLiteral("[INCLINO]"),
-                                   QStringLiteral("[DIST]"), QStringLiteral("[TILT]"), QStringLiteral("[GPS]"),
-                                   QStringLiteral("[EXPAND]")}));
+    WriteRequestText(folder, {QStringLiteral("平面C"), QStringLiteral("現場C"), QStringLiteral("[INCLINO]"),
+                            QStringLiteral("[DIST]"), QStringLiteral("[TILT]"), QStringLiteral("[GPS]"),
+                            QStringLiteral("[EXPAND]")});
 }
 
 // The viewer composed as the program composes it, on the plan above, its

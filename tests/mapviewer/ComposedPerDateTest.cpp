@@ -67,12 +67,10 @@ void WriteRequests(const QString& folder, const QString& borehole)
                                    "<parts name=\"孔内傾斜計\" id=\"孔内傾斜計孔1\" shape=\"1\" color=\"00FF00\"><points>"
                                    "<point name=\"孔1\" latY=\"35.6\" lonX=\"139.7\" jpRectNo=\"0\" referType=\"1\" "
                                    "visible=\"1\"/></points></parts></param>"));
-    QFile text(QDir(folder).filePath(QStringLiteral("Request.txt")));
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write(Cp932::EncodeLines({QStringLiteral("平面1"), QStringLiteral("現場Ａ"), QStringLiteral("[INCLINO]"),
-                                   borehole, QDir(folder).filePath(QStringLiteral("孔9.icl")),
-                                   QStringLiteral("[DIST]"), QStringLiteral("[TILT]"), QStringLiteral("[GPS]"),
-                                   QStringLiteral("[EXPAND]")}));
+    WriteRequestText(folder, {QStringLiteral("平面1"), QStringLiteral("現場Ａ"), QStringLiteral("[INCLINO]"),
+                            borehole, QDir(folder).filePath(QStringLiteral("孔9.icl")),
+                            QStringLiteral("[DIST]"), QStringLiteral("[TILT]"), QStringLiteral("[GPS]"),
+                            QStringLiteral("[EXPAND]")});
 }
 
 // The calls of the first stroke drawn with the pen of the displacements' main

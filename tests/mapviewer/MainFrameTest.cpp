@@ -809,11 +809,9 @@ void WriteComposedRequests(const QString& folder, const char* mode)
                        "visible=\"1\"/></points></parts></param>")
             .arg(QString::fromLatin1(mode));
     WriteRequestXml(folder, body);
-    QFile text(QDir(folder).filePath(QStringLiteral("Request.txt")));
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write(Cp932::EncodeLines({QStringLiteral("平面1"), QStringLiteral("現場Ａ"), QStringLiteral("[INCLINO]"),
-                                   QStringLiteral("[DIST]"), QStringLiteral("[TILT]"), QStringLiteral("[GPS]"),
-                                   QStringLiteral("[EXPAND]")}));
+    WriteRequestText(folder, {QStringLiteral("平面1"), QStringLiteral("現場Ａ"), QStringLiteral("[INCLINO]"),
+                            QStringLiteral("[DIST]"), QStringLiteral("[TILT]"), QStringLiteral("[GPS]"),
+                            QStringLiteral("[EXPAND]")});
 }
 
 // The viewer composed as the program composes it, with folders of its own

@@ -14,17 +14,16 @@ Screenshots go to $QTDRIVE_OUT.
 """
 
 import glob
-import json
 import os
 import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 import qtdrive as qd
 from qtdrive import check
+from road_steps import dismiss_offline, field_near, new_site, viewer_home
 
 TERVIX = os.path.abspath(sys.argv[1])
 VIEWER = os.path.join(os.path.dirname(TERVIX), "TervMapViewer")
@@ -40,23 +39,6 @@ def shot(name, widget=None):
     qd.screenshot(os.path.join(OUT, name + ".png"), widget)
 
 
-def field_near(win, label, role="text"):
-    """The showing input on the line of a visible label, right of it."""
-    lab = [w for w in win.find_all("label", label) if w.showing][0]
-    lx, ly, lw, lh = lab.extents()
-    best = None
-    for w in win.find_all(role):
-        if not w.showing:
-            continue
-        x, y, ww, hh = w.extents()
-        if x < lx + lw - 2 or abs((y + hh / 2) - (ly + lh / 2)) > max(lh, hh) / 2:
-            continue
-        if best is None or x < best[0]:
-            best = (x, w)
-    check(best is not None, f"an input beside {label!r}")
-    return best[1]
-
-
 def first_window(app, roles, what, title=None):
     def found():
         for w in app.windows():
@@ -64,18 +46,6 @@ def first_window(app, roles, what, title=None):
                 return w
         return None
     return qd.poll(found, 15, what)
-
-
-def dismiss_offline(viewer):
-    """The tile check through the closed proxy fails once the window shows."""
-    def offline():
-        for w in viewer.windows():
-            if w.role in ("alert", "dialog") and any("OffLine" in t for t in w.texts()):
-                return w
-        return None
-    box = qd.poll(offline, 30, "the viewer's offline notice")
-    box.find_all("push button", "OK")[0].press()
-    qd.wait_gone(box)
 
 
 def differing_pixels(a, b):
@@ -105,17 +75,7 @@ def ezdxf_report(path):
 
 def main_road():
     check(os.access(VIEWER, os.X_OK), f"TervMapViewer is installed beside Tervix7 ({VIEWER})")
-    home = tempfile.mkdtemp(prefix="plan-export-road-")
-    env = {"HOME": home, "XDG_DATA_HOME": os.path.join(home, ".local/share"),
-           "XDG_CONFIG_HOME": os.path.join(home, ".config"), "XDG_CACHE_HOME": os.path.join(home, ".cache")}
-    # The viewer's proxy is a closed port of this machine, so that its tile
-    # check reaches no network: it answers offline, which the road dismisses.
-    proxy_folder = os.path.join(home, ".config", "Tervix", "TervMapViewer")
-    os.makedirs(proxy_folder)
-    with open(os.path.join(proxy_folder, "Proxy.json"), "w", encoding="utf-8") as proxy:
-        json.dump({"UseProxyServer": "true", "UseIeProxy": "false", "UseAuth": "false",
-                   "ServerConfig": {"ProxyServer": "127.0.0.1", "ProxyPort": "9"},
-                   "AuthConfig": {"UserName": "", "PassWord": ""}}, proxy)
+    home, env = viewer_home("plan-export-road-")
     started = time.monotonic()
     app = qd.launch([TERVIX], name="Tervix7", env=env)
     viewer = None
@@ -139,15 +99,7 @@ def main_road():
 
 
 def road(app, home):
-    # A new site.
-    app.root.button("新規作成").press()
-    dlg = app.window("現場の新規作成", role="dialog")
-    texts = dlg.find_all("text")
-    texts[0].set_text(SITE)
-    texts[4].type_keys("2007/01/01")
-    dlg.button("OK").press()
-    qd.wait_gone(dlg)
-    main = app.window(SITE, role="frame", timeout=20)
+    main = new_site(app, SITE)
 
     # Two extensometers in plane-rectangular coordinates, typed as a user does.
     for name, x, y in INSTRUMENTS:
