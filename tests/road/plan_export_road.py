@@ -23,7 +23,7 @@ import time
 
 import qtdrive as qd
 from qtdrive import check
-from road_steps import dismiss_offline, field_near, new_site, viewer_home
+from road_steps import dismiss_offline, first_window, new_extensometers, new_plan, new_site, viewer_home
 
 TERVIX = os.path.abspath(sys.argv[1])
 VIEWER = os.path.join(os.path.dirname(TERVIX), "TervMapViewer")
@@ -37,15 +37,6 @@ VIEWER_PIDS = []
 
 def shot(name, widget=None):
     qd.screenshot(os.path.join(OUT, name + ".png"), widget)
-
-
-def first_window(app, roles, what, title=None):
-    def found():
-        for w in app.windows():
-            if w.role in roles and (title is None or title in w.name):
-                return w
-        return None
-    return qd.poll(found, 15, what)
 
 
 def differing_pixels(a, b):
@@ -102,38 +93,14 @@ def road(app, home):
     main = new_site(app, SITE)
 
     # Two extensometers in plane-rectangular coordinates, typed as a user does.
-    for name, x, y in INSTRUMENTS:
-        app.menu(main, "データ(D)", "新規登録(N)", "計器(I)...")
-        dlg = first_window(app, ("dialog",), "計器の新規登録")
-        field_near(dlg, "孔番号").set_text(name)
-        dlg.find("radio button", "地盤伸縮計").click()
+    def plane_coordinates(dlg):
         dlg.find("radio button", contains="平面直角").click()
         qd.poll(lambda: dlg.find("radio button", contains="平面直角").checked, 5, "plane coordinates chosen")
-        for label, value in (("平面直角X", x), ("平面直角Y", y)):
-            box = field_near(dlg, label)
-            box.set_text("")
-            box.type_keys(value)
-        if name == INSTRUMENTS[0][0]:
-            time.sleep(0.3)
-            shot("01-instrument-plane", dlg)
-        dlg.button("OK").press()
-        qd.wait_gone(dlg)
-    main.item(INSTRUMENTS[-1][0])
+        return ("平面直角X", "平面直角Y")
+    new_extensometers(app, main, INSTRUMENTS, plane_coordinates, lambda dlg: shot("01-instrument-plane", dlg))
 
     # A plan view of both in the same coordinates: the viewer opens on the map.
-    app.menu(main, "データ(D)", "新規登録(N)", "平面図(P)...")
-    dlg = first_window(app, ("dialog",), "平面図の新規登録")
-    dlg.field("名称").set_text(PLAN)
-    dlg.find("radio button", contains="平面直角").click()
-    dlg.find_all("push button", "全選択")[0].click()
-    dlg.button("追加⇒").click()
-    chosen = dlg.find_all("tree")[1]
-    names = {i[0] for i in INSTRUMENTS}
-    qd.poll(lambda: len([c for c in chosen.find_all("table cell") if c.name in names]) == len(INSTRUMENTS), 5,
-            "both instruments chosen for the plan")
-    dlg.button("OK").press()
-    qd.wait_gone(dlg)
-    main.item(PLAN)
+    new_plan(app, main, PLAN, "平面直角", INSTRUMENTS, lambda dlg: shot("02-plan-new", dlg))
     app.menu(main, "現場(F)", "現場の上書き保存(S)")
     time.sleep(1)
 
@@ -158,27 +125,27 @@ def road(app, home):
     check(all(grid.cell_widget(r, 0).checked for r in range(rows)), "every row is ticked")
     drawing = cad.find(None, "図面")
     time.sleep(0.5)
-    shot("02-cad-dialog", cad)
-    shot("03-cad-drawing", drawing)
+    shot("03-cad-dialog", cad)
+    shot("04-cad-drawing", drawing)
 
     cad.button("全OFF").press()
     qd.poll(lambda: not any(grid.cell_widget(r, 0).checked for r in range(rows)), 5, "全OFF unticks every row")
     time.sleep(0.3)
-    shot("04-cad-all-off", drawing)
-    check(differing_pixels(os.path.join(OUT, "03-cad-drawing.png"), os.path.join(OUT, "04-cad-all-off.png")) == 0,
+    shot("05-cad-all-off", drawing)
+    check(differing_pixels(os.path.join(OUT, "04-cad-drawing.png"), os.path.join(OUT, "05-cad-all-off.png")) == 0,
           "全OFF leaves the drawing as it was")
     # The extensometers alone: the preview is drawn again.
     grid.cell_widget(6, 0).click()
     qd.poll(lambda: grid.cell_widget(6, 0).checked, 5, "地盤伸縮計 ticked")
     time.sleep(0.5)
-    shot("05-cad-extensometers", drawing)
-    check(differing_pixels(os.path.join(OUT, "04-cad-all-off.png"), os.path.join(OUT, "05-cad-extensometers.png")) > 0,
+    shot("06-cad-extensometers", drawing)
+    check(differing_pixels(os.path.join(OUT, "05-cad-all-off.png"), os.path.join(OUT, "06-cad-extensometers.png")) > 0,
           "a click in the tick column redraws the sheet")
     # Their names as well.
     grid.cell_widget(0, 0).click()
     qd.poll(lambda: grid.cell_widget(0, 0).checked, 5, "名称 ticked")
     time.sleep(0.3)
-    shot("06-cad-chosen", cad)
+    shot("07-cad-chosen", cad)
     dxf = os.path.join(home, "plan.dxf")
     cad.button("OK").press()
     save_as(viewer, dxf, "CAD出力")
@@ -196,14 +163,14 @@ def road(app, home):
     srows, _ = sgrid.table_size()
     check(srows == 15 and all(sgrid.cell_widget(r, 0).checked for r in range(srows)), "every kind is ticked")
     time.sleep(0.3)
-    shot("07-shape-dialog", shape)
+    shot("08-shape-dialog", shape)
     base = os.path.join(home, "plan.shp")
     shape.button("OK").press()
     save_as(viewer, base, "シェープファイル出力")
     box = qd.poll(lambda: ([w for w in viewer.windows() if w.role in ("alert", "dialog")
                             and any("シェープファイルを出力しました。" in t for t in w.texts())] or [None])[0],
                   20, "the shapefile output's closing message")
-    shot("08-shape-written", box)
+    shot("09-shape-written", box)
     box.find_all("push button", "OK")[0].press()
     qd.wait_gone(box)
     sets = sorted(glob.glob(os.path.join(home, "plan_*.shp")))

@@ -20,7 +20,7 @@ import time
 
 import qtdrive as qd
 from qtdrive import check
-from road_steps import dismiss_offline, field_near, new_site, viewer_home
+from road_steps import dismiss_offline, new_extensometers, new_plan, new_site, viewer_home
 
 TERVIX = os.path.abspath(sys.argv[1])
 VIEWER = os.path.join(os.path.dirname(TERVIX), "TervMapViewer")
@@ -43,10 +43,6 @@ def marker_pixels(step):
     listing = subprocess.run(["convert", os.path.join(OUT, f"{step}-viewer.png"), "-format", "%c",
                               "histogram:info:-"], capture_output=True, text=True, check=True).stdout
     return sum(int(line.split(":")[0]) for line in listing.splitlines() if "#32BE32" in line.upper())
-
-
-def first_window(app, roles, what):
-    return qd.poll(lambda: ([w for w in app.windows() if w.role in roles] or [None])[0], 10, what)
 
 
 def press_any(win, captions):
@@ -152,39 +148,13 @@ def road(app, home):
     main = new_site(app, SITE)
 
     # Two extensometers in drawing coordinates.
-    for name, x, y in INSTRUMENTS:
-        app.menu(main, "データ(D)", "新規登録(N)", "計器(I)...")
-        dlg = first_window(app, ("dialog",), "計器の新規登録")
-        field_near(dlg, "孔番号").set_text(name)
-        dlg.find("radio button", "地盤伸縮計").click()
+    def drawing_coordinates(dlg):
         check(dlg.find("radio button", "図面座標").checked, "a new instrument is placed in drawing coordinates")
-        # Typed, as a user does: the number boxes take what is typed into them.
-        for label, value in (("X 座標", x), ("Y 座標", y)):
-            box = field_near(dlg, label)
-            box.set_text("")
-            box.type_keys(value)
-        if name == INSTRUMENTS[0][0]:
-            time.sleep(0.3)
-            shot("01-instrument-new", dlg)
-        dlg.button("OK").press()
-        qd.wait_gone(dlg)
-    main.item(INSTRUMENTS[-1][0])
+        return ("X 座標", "Y 座標")
+    new_extensometers(app, main, INSTRUMENTS, drawing_coordinates, lambda dlg: shot("01-instrument-new", dlg))
 
     # The plan view of both, in drawing coordinates.
-    app.menu(main, "データ(D)", "新規登録(N)", "平面図(P)...")
-    dlg = first_window(app, ("dialog",), "平面図の新規登録")
-    dlg.field("名称").set_text(PLAN)
-    dlg.find("radio button", "図面座標").click()
-    dlg.find_all("push button", "全選択")[0].click()
-    dlg.button("追加⇒").click()
-    chosen = dlg.find_all("tree")[1]
-    qd.poll(lambda: len([c for c in chosen.find_all("table cell") if c.name in dict((i[0], 1) for i in INSTRUMENTS)])
-            == len(INSTRUMENTS), 5, "both instruments chosen for the plan")
-    time.sleep(0.3)
-    shot("02-plan-new", dlg)
-    dlg.button("OK").press()
-    qd.wait_gone(dlg)
-    main.item(PLAN)
+    new_plan(app, main, PLAN, "図面座標", INSTRUMENTS, lambda dlg: shot("02-plan-new", dlg))
 
     # Saved, so only the viewer's work can mark the site changed again.
     app.menu(main, "現場(F)", "現場の上書き保存(S)")

@@ -3,6 +3,7 @@
 import json
 import os
 import tempfile
+import time
 
 import qtdrive as qd
 from qtdrive import check
@@ -67,3 +68,56 @@ def dismiss_offline(viewer, shot=None):
         shot(box)
     box.find_all("push button", "OK")[0].press()
     qd.wait_gone(box)
+
+
+def first_window(app, roles, what, title=None):
+    """The first window of one of `roles` (whose title holds `title`)."""
+    def found():
+        for w in app.windows():
+            if w.role in roles and (title is None or title in w.name):
+                return w
+        return None
+    return qd.poll(found, 15, what)
+
+
+def new_extensometers(app, main, instruments, place, shot):
+    """Extensometers registered through the instrument dialog: `place(dlg)`
+    chooses how they are placed and answers the labels of the two coordinate
+    boxes, into which each (name, first, second) of `instruments` is typed as
+    a user types, since the number boxes take what is typed into them. `shot`
+    takes the dialog of the first one."""
+    for name, first, second in instruments:
+        app.menu(main, "データ(D)", "新規登録(N)", "計器(I)...")
+        dlg = first_window(app, ("dialog",), "計器の新規登録")
+        field_near(dlg, "孔番号").set_text(name)
+        dlg.find("radio button", "地盤伸縮計").click()
+        for label, value in zip(place(dlg), (first, second)):
+            box = field_near(dlg, label)
+            box.set_text("")
+            box.type_keys(value)
+        if name == instruments[0][0]:
+            time.sleep(0.3)
+            shot(dlg)
+        dlg.button("OK").press()
+        qd.wait_gone(dlg)
+    main.item(instruments[-1][0])
+
+
+def new_plan(app, main, name, coordinates, instruments, shot):
+    """A plan view of every instrument, its coordinates chosen by the radio
+    whose caption holds `coordinates`; `shot` takes the dialog."""
+    app.menu(main, "データ(D)", "新規登録(N)", "平面図(P)...")
+    dlg = first_window(app, ("dialog",), "平面図の新規登録")
+    dlg.field("名称").set_text(name)
+    dlg.find("radio button", contains=coordinates).click()
+    dlg.find_all("push button", "全選択")[0].click()
+    dlg.button("追加⇒").click()
+    chosen = dlg.find_all("tree")[1]
+    names = {i[0] for i in instruments}
+    qd.poll(lambda: len([c for c in chosen.find_all("table cell") if c.name in names]) == len(instruments), 5,
+            "every instrument chosen for the plan")
+    time.sleep(0.3)
+    shot(dlg)
+    dlg.button("OK").press()
+    qd.wait_gone(dlg)
+    main.item(name)
