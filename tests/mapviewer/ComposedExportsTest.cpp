@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QAction>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -201,4 +202,15 @@ TEST_F(ComposedExports, ThePanelsShapefileOutputWritesEverySetForOgrinfo)
     EXPECT_TRUE(water.contains(QStringLiteral("GaugeName (String) = W-1"))) << water.toStdString();
     EXPECT_TRUE(water.contains(QStringLiteral("POINT (-8000 -37900)"))) << water.toStdString();
     EXPECT_TRUE(water.contains(QStringLiteral("ID[\"EPSG\",6677]"))) << water.toStdString();
+}
+
+TEST_F(ComposedExports, TheMenuCommandsOpenTheSameDialogs)
+{
+    ModalRejecter<CCadExportDlg> cad;
+    ModalRejecter<CShapeExportDlg> shape;
+    Frame().Action(FrameCommand::CadOutput)->trigger();
+    Frame().Action(FrameCommand::ShapefileOutput)->trigger();
+    EXPECT_EQ(cad.Count(), 1);
+    EXPECT_EQ(shape.Count(), 1);
+    EXPECT_TRUE(ExportBoxes().isEmpty()) << ExportBoxes().join('|').toStdString();
 }
