@@ -6,6 +6,8 @@
 #include "mapviewer/request/InstrumentKindNames.h"
 #include "mapviewer/request/TextCodePage.h"
 
+#include "ExportChecks.h"
+
 #include "../support/FileDialogDriving.h"
 #include "../support/RecordedMessageBoxes.h"
 #include "../support/WindowDriving.h"
@@ -121,22 +123,6 @@ void ExpectPoints(const Points& got, const Points& want, const std::string& what
 std::unique_ptr<Brindle::_DBrindle2> NewControl()
 {
     return Brindle::CreateBrindleControl(QString::fromLatin1(Brindle::LaterBuildClassId));
-}
-
-// The check cell of `row` clicked as a user does.
-void ClickTick(CSpread7U& grid, int row)
-{
-    auto* view = grid.findChild<QTableView*>();
-    ASSERT_NE(view, nullptr);
-    const QRect cell = view->visualRect(view->model()->index(row - 1, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
-}
-
-QString GridText(CSpread7U& grid, int col, int row)
-{
-    QString text;
-    grid.SpreadGrid::GetText(col, row, text);
-    return text;
 }
 
 class CadExportDialogTest : public ::testing::Test {
@@ -460,27 +446,28 @@ TEST_F(CadExportDialogTest, ABadZoneIsToldOnceAtOpening)
     EXPECT_EQ(boxes.boxes.size(), 1u);
 }
 
-// ezdxf's view of a DXF file: audit errors, the layers in the table that hold
-// no entity, the texts.
-QString EzdxfReport(const QString& path)
+TEST_F(CadExportDialogTest, WhatTheInstrumentsLeftOutIsToldOnceWithTheZone)
 {
-    const char* script = R"(
-import sys, ezdxf
-doc = ezdxf.readfile(sys.argv[1])
-auditor = doc.audit()
-used = {e.dxf.layer for e in doc.modelspace()}
-standard = {'0', 'Defpoints'}
-empty = sorted(l.dxf.name for l in doc.layers if l.dxf.name not in used and l.dxf.name not in standard)
-print('errors', len(auditor.errors))
-print('empty', ' '.join(empty))
-for e in doc.modelspace().query('TEXT'):
-    print('text', e.dxf.layer, e.dxf.text)
-)";
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path});
-    if (!python.waitForFinished(60000) || python.exitCode() != 0)
-        return QStringLiteral("ezdxf failed: ") + QString::fromUtf8(python.readAllStandardError());
-    return QString::fromUtf8(python.readAllStandardOutput());
+    RecordedMessageBoxes boxes;
+    CadExportInputs inputs = TwoGauges();
+    inputs.plan.baseZone = 23;
+    int drawings = 0;
+    inputs.drawInstruments = [&drawings](const CadInstrumentSheet& sheet) {
+        ++drawings;
+        EXPECT_FALSE(sheet.zoneValid);
+        return QStringList{QStringLiteral("ＧＰＳは単位長さの変位量が 0 です。")};
+    };
+    CCadExportDlg dialog(inputs);
+    dialog.show();
+    // One box at opening, the zone first.
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].text.startsWith(QStringLiteral("平面直角座標系の系番号 23"))) << boxes.boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes.boxes[0].text.endsWith(QStringLiteral("\nＧＰＳは単位長さの変位量が 0 です。")));
+    // Rebuilds draw again and tell nothing again.
+    ClickTick(*dialog.Grid(), 2);
+    Child<QComboBox>(dialog, QStringLiteral("paper"))->setCurrentIndex(0);
+    EXPECT_EQ(drawings, 3);
+    EXPECT_EQ(boxes.boxes.size(), 1u);
 }
 
 TEST_F(CadExportDialogTest, ADxfWrittenFromTheDialogReadsInEzdxf)

@@ -63,11 +63,9 @@ void WriteOneStationRequest(const QString& folder, const char* mode)
                                            "<points><point name=\"基準点\" latY=\"36.1\" lonX=\"140.1\" "
                                            "jpRectNo=\"0\" referType=\"1\" visible=\"1\"/></points></parts></param>")
                                 .arg(QString::fromLatin1(mode)));
-    QFile text(QDir(folder).filePath(QStringLiteral("Request.txt")));
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write(Cp932::EncodeLines({QStringLiteral("平面B"), QStringLiteral("現場B"), QStringLiteral("[INCLINO]"),
-                                   QStringLiteral("[DIST]"), QStringLiteral("[TILT]"), QStringLiteral("[GPS]"),
-                                   QDir(folder).filePath(QStringLiteral("基準点.gps")), QStringLiteral("[EXPAND]")}));
+    WriteRequestText(folder, {QStringLiteral("平面B"), QStringLiteral("現場B"), QStringLiteral("[INCLINO]"),
+                            QStringLiteral("[DIST]"), QStringLiteral("[TILT]"), QStringLiteral("[GPS]"),
+                            QDir(folder).filePath(QStringLiteral("基準点.gps")), QStringLiteral("[EXPAND]")});
 }
 
 // The viewer composed as the program composes it, in folders of its own, its

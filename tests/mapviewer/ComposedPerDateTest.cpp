@@ -1,4 +1,5 @@
 #include "mapviewer/app/PlanViewConnection.h"
+#include "mapviewer/export/CCadExportDlg.h"
 #include "mapviewer/view/CChildView.h"
 
 #include "common/BinaryWriter.h"
@@ -10,6 +11,9 @@
 #include "ClosedServicePlaces.h"
 #include "RecordedMessageBoxes.h"
 #include "RequestFiles.h"
+#include "cadcontrol/Brindle2.h"
+#include "ExportChecks.h"
+#include "WindowDriving.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -67,12 +71,10 @@ void WriteRequests(const QString& folder, const QString& borehole)
                                    "<parts name=\"孔内傾斜計\" id=\"孔内傾斜計孔1\" shape=\"1\" color=\"00FF00\"><points>"
                                    "<point name=\"孔1\" latY=\"35.6\" lonX=\"139.7\" jpRectNo=\"0\" referType=\"1\" "
                                    "visible=\"1\"/></points></parts></param>"));
-    QFile text(QDir(folder).filePath(QStringLiteral("Request.txt")));
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write(Cp932::EncodeLines({QStringLiteral("平面1"), QStringLiteral("現場Ａ"), QStringLiteral("[INCLINO]"),
-                                   borehole, QDir(folder).filePath(QStringLiteral("孔9.icl")),
-                                   QStringLiteral("[DIST]"), QStringLiteral("[TILT]"), QStringLiteral("[GPS]"),
-                                   QStringLiteral("[EXPAND]")}));
+    WriteRequestText(folder, {QStringLiteral("平面1"), QStringLiteral("現場Ａ"), QStringLiteral("[INCLINO]"),
+                            borehole, QDir(folder).filePath(QStringLiteral("孔9.icl")),
+                            QStringLiteral("[DIST]"), QStringLiteral("[TILT]"), QStringLiteral("[GPS]"),
+                            QStringLiteral("[EXPAND]")});
 }
 
 // The calls of the first stroke drawn with the pen of the displacements' main
@@ -147,5 +149,54 @@ TEST(ComposedPerDateTest, TheRequestsInclinometerIsDrawnFromItsMarkerAndAnotherD
     viewer.stage.applyKindState(EngineKind::Inclino, state);
     EXPECT_TRUE(MainColourStroke(*view).isEmpty());
     EXPECT_EQ(view->renderer.markerItems.size(), 1u);
+    viewer.core.GetActiveCase()->ResetModify();
+}
+
+TEST(ComposedPerDateTest, TheCadOutputDrawsTheInclinometerAndTellsOnceWhatAZeroScaleLeavesOut)
+{
+    QTemporaryDir exchange;
+    QTemporaryDir own;
+    WriteRequests(exchange.path(), WriteBorehole(exchange.path()));
+    RecordedMessageBoxes boxes;
+    ComposedViewer viewer(ClosedServicePlaces(exchange.path(), own.path()));
+    ASSERT_TRUE(viewer.Start());
+    CMainFrame& frame = *viewer.app.MainFrame();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QCoreApplication::processEvents();
+    const auto shapesOn = [](CCadExportDlg& dialog, int16_t layer) {
+        int32_t count = 0;
+        dialog.Control()->GetLayerInfo(layer, count);
+        return count;
+    };
+    const auto toldScale = [&boxes] { return boxes.Texts().filter(QStringLiteral("単位長さの変位量が 0")); };
+
+    // Every row ticked: layer 2 holds the trajectory, layer 3 the shaft, the
+    // head and the marker.
+    OnModalOnceShown<CCadExportDlg>([&](CCadExportDlg& dialog) {
+        EXPECT_EQ(shapesOn(dialog, 2), 1);
+        EXPECT_EQ(shapesOn(dialog, 3), 3);
+        dialog.reject();
+    });
+    frame.OnMessage(FrameMessage::CadOutput);
+    EXPECT_TRUE(toldScale().isEmpty());
+
+    // A scale amount of 0 keeps the marker and the name, told once however
+    // often the sheet is rebuilt.
+    KindDialogState state = viewer.stage.kindStateOf(EngineKind::Inclino);
+    state.settings.scaleAmount = 0;
+    viewer.stage.applyKindState(EngineKind::Inclino, state);
+    OnModalOnceShown<CCadExportDlg>([&](CCadExportDlg& dialog) {
+        EXPECT_EQ(shapesOn(dialog, 2), 0);
+        EXPECT_EQ(shapesOn(dialog, 3), 1);
+        EXPECT_EQ(shapesOn(dialog, 0), 1) << "the name";
+        ClickTick(*dialog.Grid(), 2);
+        ClickTick(*dialog.Grid(), 2);
+        EXPECT_EQ(dialog.BuiltSettings().ticks, std::vector<bool>(19, true));
+        dialog.reject();
+    });
+    frame.OnMessage(FrameMessage::CadOutput);
+    const QStringList told = toldScale();
+    ASSERT_EQ(told.size(), 1) << boxes.Texts().join('|').toStdString();
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("孔内傾斜計は"))) << told[0].toStdString();
     viewer.core.GetActiveCase()->ResetModify();
 }

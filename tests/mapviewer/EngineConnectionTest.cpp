@@ -151,11 +151,9 @@ void WriteEngineRequests(const QString& folder)
                                        "<points><point name=\"表1\" latY=\"10\" lonX=\"20\" jpRectNo=\"0\" "
                                        "referType=\"0\" visible=\"1\"/></points></parts></param>");
     WriteRequestXml(folder, xml);
-    QFile text(QDir(folder).filePath(QStringLiteral("Request.txt")));
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write(Cp932::EncodeLines({QStringLiteral("平面1"), QStringLiteral("現場Ａ"), QStringLiteral("[INCLINO]"),
-                                   QStringLiteral("[DIST]"), QStringLiteral("[TILT]"), QStringLiteral("/d/表1.tlt"),
-                                   QStringLiteral("[GPS]"), QStringLiteral("[EXPAND]")}));
+    WriteRequestText(folder, {QStringLiteral("平面1"), QStringLiteral("現場Ａ"), QStringLiteral("[INCLINO]"),
+                            QStringLiteral("[DIST]"), QStringLiteral("[TILT]"), QStringLiteral("/d/表1.tlt"),
+                            QStringLiteral("[GPS]"), QStringLiteral("[EXPAND]")});
 }
 
 // The viewer of one start: its plan document connected to its frame.

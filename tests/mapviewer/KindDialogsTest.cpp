@@ -444,12 +444,10 @@ void WriteDialogRequests(const QString& folder)
     WriteRequestXml(folder, QStringLiteral("<param><hostApp name=\"Tervix\" mode=\"Map\"/>"
                                            "<centerPos latY=\"36.0\" lonX=\"139.8\" scaleRate=\"0.8129\" level=\"12\" "
                                            "gsiClass=\"0\" jpRectNo=\"0\" baseJpProjNo=\"9\"/></param>"));
-    QFile text(QDir(folder).filePath(QStringLiteral("Request.txt")));
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write(Cp932::EncodeLines({QStringLiteral("平面1"), QStringLiteral("現場Ａ"), QStringLiteral("[INCLINO]"),
-                                   QStringLiteral("/d/B-1.inc"), QStringLiteral("/d/B-2.inc"), QStringLiteral("[DIST]"),
-                                   QStringLiteral("[TILT]"), QStringLiteral("[GPS]"), QStringLiteral("/d/G-1.gps"),
-                                   QStringLiteral("[EXPAND]")}));
+    WriteRequestText(folder, {QStringLiteral("平面1"), QStringLiteral("現場Ａ"), QStringLiteral("[INCLINO]"),
+                            QStringLiteral("/d/B-1.inc"), QStringLiteral("/d/B-2.inc"), QStringLiteral("[DIST]"),
+                            QStringLiteral("[TILT]"), QStringLiteral("[GPS]"), QStringLiteral("/d/G-1.gps"),
+                            QStringLiteral("[EXPAND]")});
 }
 
 TEST(KindDialogs, TheFrameWaitsWhileADialogIsOpenAndTheAppliedRecordReachesTheComposition)

@@ -524,8 +524,8 @@ TEST(MainFrameTest, UnsetHooksAndEmptyKindsSaySo)
     // The program's panes open the list page; the frame on its own says it cannot.
     frame.Hooks().openListPage = nullptr;
     frame.OnMessage(FrameMessage::NoticeClicked);
-    EXPECT_EQ(boxes.Texts(), (QStringList{"CAD出力はまだ使用できません。", "シェープファイル出力はまだ使用できません。",
-                                          "プロキシ サーバー設定はまだ使用できません。",
+    // The exports, which the program's composition fills, are no longer said to be missing.
+    EXPECT_EQ(boxes.Texts(), (QStringList{"プロキシ サーバー設定はまだ使用できません。",
                                           "キャッシュのクリアはまだ使用できません。",
                                           "地理院タイル一覧の表示はまだ使用できません。"}));
 
@@ -809,11 +809,9 @@ void WriteComposedRequests(const QString& folder, const char* mode)
                        "visible=\"1\"/></points></parts></param>")
             .arg(QString::fromLatin1(mode));
     WriteRequestXml(folder, body);
-    QFile text(QDir(folder).filePath(QStringLiteral("Request.txt")));
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write(Cp932::EncodeLines({QStringLiteral("平面1"), QStringLiteral("現場Ａ"), QStringLiteral("[INCLINO]"),
-                                   QStringLiteral("[DIST]"), QStringLiteral("[TILT]"), QStringLiteral("[GPS]"),
-                                   QStringLiteral("[EXPAND]")}));
+    WriteRequestText(folder, {QStringLiteral("平面1"), QStringLiteral("現場Ａ"), QStringLiteral("[INCLINO]"),
+                            QStringLiteral("[DIST]"), QStringLiteral("[TILT]"), QStringLiteral("[GPS]"),
+                            QStringLiteral("[EXPAND]")});
 }
 
 // The viewer composed as the program composes it, with folders of its own

@@ -5,6 +5,8 @@
 #include "mapviewer/export/ShapefileExport.h"
 #include "mapviewer/export/ShapefileWriter.h"
 
+#include "ExportChecks.h"
+
 #include "common/ResourceFolder.h"
 #include "mapviewer/controls/CSpread7U.h"
 #include "mapviewer/request/InstrumentKindNames.h"
@@ -138,15 +140,6 @@ std::vector<ReadShape> ReadSet(const QString& shp, int* shapeType = nullptr)
     DBFClose(table);
     SHPClose(file);
     return shapes;
-}
-
-QString Ogrinfo(const QStringList& arguments)
-{
-    QProcess ogrinfo;
-    ogrinfo.start(QStringLiteral("ogrinfo"), arguments);
-    if (!ogrinfo.waitForStarted() || !ogrinfo.waitForFinished(60000) || ogrinfo.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(ogrinfo.readAllStandardOutput());
 }
 
 QByteArray Contents(const QString& path)

@@ -11,17 +11,16 @@ Run through the desktop driver: run.sh plan_view_road.py BIN/Tervix7
 Screenshots go to $QTDRIVE_OUT.
 """
 
-import json
 import os
 import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 import qtdrive as qd
 from qtdrive import check
+from road_steps import dismiss_offline, new_extensometers, new_plan, new_site, viewer_home
 
 TERVIX = os.path.abspath(sys.argv[1])
 VIEWER = os.path.join(os.path.dirname(TERVIX), "TervMapViewer")
@@ -44,28 +43,6 @@ def marker_pixels(step):
     listing = subprocess.run(["convert", os.path.join(OUT, f"{step}-viewer.png"), "-format", "%c",
                               "histogram:info:-"], capture_output=True, text=True, check=True).stdout
     return sum(int(line.split(":")[0]) for line in listing.splitlines() if "#32BE32" in line.upper())
-
-
-def field_near(win, label, role="text"):
-    """The showing input on the line of a visible label, right of it (the
-    instrument dialog's labels name no buddy)."""
-    lab = [w for w in win.find_all("label", label) if w.showing][0]
-    lx, ly, lw, lh = lab.extents()
-    best = None
-    for w in win.find_all(role):
-        if not w.showing:
-            continue
-        x, y, ww, hh = w.extents()
-        if x < lx + lw - 2 or abs((y + hh / 2) - (ly + lh / 2)) > max(lh, hh) / 2:
-            continue
-        if best is None or x < best[0]:
-            best = (x, w)
-    check(best is not None, f"an input beside {label!r}")
-    return best[1]
-
-
-def first_window(app, roles, what):
-    return qd.poll(lambda: ([w for w in app.windows() if w.role in roles] or [None])[0], 10, what)
 
 
 def press_any(win, captions):
@@ -115,23 +92,10 @@ def open_viewer(main, step):
     viewer = qd.attach("TervMapViewer", timeout=30)
     VIEWER_PIDS.append(viewer.acc.get_process_id())
     frame = viewer.window(PLAN, timeout=30, role="frame")
-    dismiss_offline(viewer, step)
+    dismiss_offline(viewer, lambda box: shot(f"{step}-offline", box))
     time.sleep(1.5)
     shot(f"{step}-viewer", frame)
     return viewer, frame
-
-
-def dismiss_offline(viewer, step):
-    """The tile check through the closed proxy fails once the window shows."""
-    def offline():
-        for w in viewer.windows():
-            if w.role in ("alert", "dialog") and any("OffLine" in t for t in w.texts()):
-                return w
-        return None
-    box = qd.poll(offline, 30, "the viewer's offline notice")
-    shot(f"{step}-offline", box)
-    box.find_all("push button", "OK")[0].press()
-    qd.wait_gone(box)
 
 
 def figure_mode(frame):
@@ -159,17 +123,7 @@ def close_viewer(viewer, frame, step):
 
 def main_road():
     check(os.access(VIEWER, os.X_OK), f"TervMapViewer is installed beside Tervix7 ({VIEWER})")
-    home = tempfile.mkdtemp(prefix="plan-view-road-")
-    env = {"HOME": home, "XDG_DATA_HOME": os.path.join(home, ".local/share"),
-           "XDG_CONFIG_HOME": os.path.join(home, ".config"), "XDG_CACHE_HOME": os.path.join(home, ".cache")}
-    # The viewer's proxy is a closed port of this machine, so that its tile
-    # check reaches no network: it answers offline, which the road dismisses.
-    proxy_folder = os.path.join(home, ".config", "Tervix", "TervMapViewer")
-    os.makedirs(proxy_folder)
-    with open(os.path.join(proxy_folder, "Proxy.json"), "w", encoding="utf-8") as proxy:
-        json.dump({"UseProxyServer": "true", "UseIeProxy": "false", "UseAuth": "false",
-                   "ServerConfig": {"ProxyServer": "127.0.0.1", "ProxyPort": "9"},
-                   "AuthConfig": {"UserName": "", "PassWord": ""}}, proxy)
+    home, env = viewer_home("plan-view-road-")
     app = qd.launch([TERVIX], name="Tervix7", env=env)
     try:
         road(app, home)
@@ -191,49 +145,16 @@ def main_road():
 
 def road(app, home):
     # A new site.
-    app.root.button("新規作成").press()
-    dlg = app.window("現場の新規作成", role="dialog")
-    texts = dlg.find_all("text")
-    texts[0].set_text(SITE)
-    texts[4].type_keys("2007/01/01")
-    dlg.button("OK").press()
-    qd.wait_gone(dlg)
-    main = app.window(SITE, role="frame", timeout=20)
+    main = new_site(app, SITE)
 
     # Two extensometers in drawing coordinates.
-    for name, x, y in INSTRUMENTS:
-        app.menu(main, "データ(D)", "新規登録(N)", "計器(I)...")
-        dlg = first_window(app, ("dialog",), "計器の新規登録")
-        field_near(dlg, "孔番号").set_text(name)
-        dlg.find("radio button", "地盤伸縮計").click()
+    def drawing_coordinates(dlg):
         check(dlg.find("radio button", "図面座標").checked, "a new instrument is placed in drawing coordinates")
-        # Typed, as a user does: the number boxes take what is typed into them.
-        for label, value in (("X 座標", x), ("Y 座標", y)):
-            box = field_near(dlg, label)
-            box.set_text("")
-            box.type_keys(value)
-        if name == INSTRUMENTS[0][0]:
-            time.sleep(0.3)
-            shot("01-instrument-new", dlg)
-        dlg.button("OK").press()
-        qd.wait_gone(dlg)
-    main.item(INSTRUMENTS[-1][0])
+        return ("X 座標", "Y 座標")
+    new_extensometers(app, main, INSTRUMENTS, drawing_coordinates, lambda dlg: shot("01-instrument-new", dlg))
 
     # The plan view of both, in drawing coordinates.
-    app.menu(main, "データ(D)", "新規登録(N)", "平面図(P)...")
-    dlg = first_window(app, ("dialog",), "平面図の新規登録")
-    dlg.field("名称").set_text(PLAN)
-    dlg.find("radio button", "図面座標").click()
-    dlg.find_all("push button", "全選択")[0].click()
-    dlg.button("追加⇒").click()
-    chosen = dlg.find_all("tree")[1]
-    qd.poll(lambda: len([c for c in chosen.find_all("table cell") if c.name in dict((i[0], 1) for i in INSTRUMENTS)])
-            == len(INSTRUMENTS), 5, "both instruments chosen for the plan")
-    time.sleep(0.3)
-    shot("02-plan-new", dlg)
-    dlg.button("OK").press()
-    qd.wait_gone(dlg)
-    main.item(PLAN)
+    new_plan(app, main, PLAN, "図面座標", INSTRUMENTS, lambda dlg: shot("02-plan-new", dlg))
 
     # Saved, so only the viewer's work can mark the site changed again.
     app.menu(main, "現場(F)", "現場の上書き保存(S)")

@@ -546,14 +546,10 @@ void CMainFrame::OnMessage(FrameMessage message, int wParam)
     case FrameMessage::CadOutput:
         if (hooks_.cadOutput)
             hooks_.cadOutput(this);
-        else
-            NotAvailable(QStringLiteral("CAD出力"));
         break;
     case FrameMessage::ShapefileOutput:
         if (hooks_.shapefileOutput)
             hooks_.shapefileOutput(this);
-        else
-            NotAvailable(QStringLiteral("シェープファイル出力"));
         break;
     }
     UpdateCommandStates();

@@ -64,12 +64,13 @@ struct MainFrameHooks {
     std::function<void(bool mapMode)> setCommandPanelMapMode;
     std::function<void(int control, bool enabled)> enableCommandPanelButton;
 
-    // Tiles, proxy and exports. Unset, their commands say they are not
-    // available yet.
+    // Tiles and proxy. Unset, their commands say they are not available yet.
     std::function<void()> clearTileTable;
     std::function<void()> clearTileCache;
     std::function<void(const QString& address)> openListPage;
     std::function<void(QWidget* owner)> proxySettings;
+    // The exports, run modally over `owner`; the frame ignores their results.
+    // Unset, their commands do nothing.
     std::function<void(QWidget* owner)> cadOutput;
     std::function<void(QWidget* owner)> shapefileOutput;
 };

@@ -2,6 +2,7 @@
 
 #include "mapviewer/app/CMainFrame.h"
 #include "mapviewer/app/CommandPaneConnection.h"
+#include "mapviewer/app/ExportConnection.h"
 #include "mapviewer/engine/EngineFrameHooks.h"
 #include "mapviewer/engine/PerDateDialogData.h"
 #include "mapviewer/panes/SecretStore.h"
@@ -159,6 +160,10 @@ ComposedViewer::ComposedViewer(ViewerPlaces places)
         view->overlay = MapOverlay::PlanViewSteps([this] { return core.Layers(); });
         ConnectTiles(frame, *view, tileFetcher, tileCache);
         ConnectPerDateData(frame, *view);
+        ConnectExports(frame, {[this] { return core.Layers(); }, [this] {
+                                   const CCase* active = core.GetActiveCase();
+                                   return active ? active->planRotation : 0.0;
+                               }});
     };
 }
 

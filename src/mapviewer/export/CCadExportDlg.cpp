@@ -145,9 +145,17 @@ CCadExportDlg::CCadExportDlg(const CadExportInputs& inputs, QWidget* parent) : Q
     margin_->setText(QStringLiteral("20"));
 
     CallById(*control_, Brindle::DispLaterBuild48, {QVariant(int32_t(1))});
-    // All drawn at opening, whatever the grid shows.
+    // All drawn at opening, whatever the grid shows; a wrong zone and what the
+    // drawing left out are told together, once.
     ticks_.assign(TickCount, true);
-    BuildDrawing();
+    QStringList opening;
+    if (!CadSheetBuilder::IsZoneValid(plan_.baseZone))
+        opening << QStringLiteral("平面直角座標系の系番号 %1 は正しくありません（1～19）。\n"
+                                  "緯度経度で位置を指定した計器は出力しません。")
+                       .arg(plan_.baseZone);
+    built_ = CurrentSettings();
+    opening << builder_.BuildDrawing(*control_, built_, plan_);
+    TellOnce(opening);
 
     connect(paper_, &QComboBox::currentIndexChanged, this, [this] {
         BuildDrawing();
@@ -171,12 +179,6 @@ CCadExportDlg::CCadExportDlg(const CadExportInputs& inputs, QWidget* parent) : Q
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
 
-    if (!CadSheetBuilder::IsZoneValid(plan_.baseZone))
-        MessageBoxes::Show(parent,
-                           QStringLiteral("平面直角座標系の系番号 %1 は正しくありません（1～19）。\n"
-                                          "緯度経度で位置を指定した計器は出力しません。")
-                               .arg(plan_.baseZone),
-                           MessageBoxes::Icon::Warning);
 }
 
 CCadExportDlg::~CCadExportDlg() = default;
@@ -310,7 +312,18 @@ void CCadExportDlg::BuildDrawing()
     if (!control_)
         return;
     built_ = CurrentSettings();
-    builder_.BuildDrawing(*control_, built_, plan_);
+    TellOnce(builder_.BuildDrawing(*control_, built_, plan_));
+}
+
+// Each omission is told once in the dialog's run, never again at a rebuild.
+void CCadExportDlg::TellOnce(QStringList messages)
+{
+    messages.removeIf([this](const QString& message) { return told_.contains(message); });
+    if (messages.isEmpty())
+        return;
+    told_ << messages;
+    MessageBoxes::Show(isVisible() ? this : parentWidget(), messages.join(QLatin1Char('\n')),
+                       MessageBoxes::Icon::Warning);
 }
 
 void CCadExportDlg::Repaint()

@@ -4,6 +4,7 @@
 #include "mapviewer/export/CadSheetBuilder.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -24,9 +25,9 @@ struct CadExportInputs {
     CadPlanSources plan;
     int paperIndex = 1; // A1
     int scaleIndex = 2; // 1:5000
-    // Draws the instruments on the sheet at every rebuild; unset, the sheet
-    // has none.
-    std::function<void(const CadInstrumentSheet&)> drawInstruments;
+    // Draws the instruments on the sheet at every rebuild and answers what it
+    // left out, which the dialog tells once; unset, the sheet has none.
+    std::function<QStringList(const CadInstrumentSheet&)> drawInstruments;
 };
 
 // The modal dialog "CAD出力": the plan as a landscape CAD sheet in the CAD
@@ -68,6 +69,7 @@ private:
     void ReadTicks();
     CadSheetSettings CurrentSettings() const;
     void Repaint();
+    void TellOnce(QStringList messages);
     void OnOk();
     QString AskFileName();
 
@@ -88,5 +90,7 @@ private:
     CResizeManage resize_;
     std::vector<bool> ticks_;
     CadSheetSettings built_;
+    // What the user was told, so that no rebuild tells it again.
+    QStringList told_;
     bool fileWritten_ = false;
 };

@@ -4,6 +4,7 @@
 #include "mapviewer/controls/KitUtilities.h"
 #include "mapviewer/export/CadMarkerDrawer.h"
 #include "mapviewer/export/PlaneRectConverter.h"
+#include "mapviewer/export/RequestOnlyKinds.h"
 #include "mapviewer/request/InstrumentKindNames.h"
 #include "mapviewer/request/TextCodePage.h"
 
@@ -58,36 +59,13 @@ const std::array<DisplacementTraits, DisplacementKindCount> DisplacementKinds = 
      true, false, 2.0},
 }};
 
-// A kind that only the request knows: markers and names of its parts.
-struct PartKind {
-    const char16_t* name;
-    LayerSlot slot;
+// The layer slot of each kind that only the request knows, by its index.
+constexpr std::array<LayerSlot, RequestOnlyKinds::Count> PartKindSlots = {
+    CadSheetLayout::SlotWater,  CadSheetLayout::SlotStratum, CadSheetLayout::SlotClinopole,
+    CadSheetLayout::SlotAnchor, CadSheetLayout::SlotFlowmeter, CadSheetLayout::SlotOthers,
+    CadSheetLayout::SlotRain,   CadSheetLayout::SlotSnow,    CadSheetLayout::SlotMeltSnow,
+    CadSheetLayout::SlotTemp,
 };
-
-constexpr std::array<PartKind, 10> PartKinds = {{
-    {u"孔内水位", CadSheetLayout::SlotWater},
-    {u"多層移動量計", CadSheetLayout::SlotStratum},
-    {u"クリノポール", CadSheetLayout::SlotClinopole},
-    {u"アンカー荷重計", CadSheetLayout::SlotAnchor},
-    {u"流量計", CadSheetLayout::SlotFlowmeter},
-    {u"その他時系列", CadSheetLayout::SlotOthers},
-    {u"降水量", CadSheetLayout::SlotRain},
-    {u"積雪量", CadSheetLayout::SlotSnow},
-    {u"融雪量", CadSheetLayout::SlotMeltSnow},
-    {u"気温", CadSheetLayout::SlotTemp},
-}};
-
-// The part kinds' names as the request's ids hold them.
-const std::array<std::string, PartKinds.size()>& PartKindNames()
-{
-    static const std::array<std::string, PartKinds.size()> names = [] {
-        std::array<std::string, PartKinds.size()> narrow;
-        for (size_t k = 0; k < PartKinds.size(); ++k)
-            WideToMultiByte(QString::fromUtf16(PartKinds[k].name), narrow[k]);
-        return narrow;
-    }();
-    return names;
-}
 
 // The sheet's order of the kinds: part kinds by index, displacement kinds by kind.
 struct KindStep {
@@ -95,7 +73,7 @@ struct KindStep {
     int index;
 };
 
-constexpr std::array<KindStep, PartKinds.size() + DisplacementKindCount> DrawingOrder = {{
+constexpr std::array<KindStep, RequestOnlyKinds::Count + DisplacementKindCount> DrawingOrder = {{
     {false, 0},
     {true, int(DisplacementKind::Inclino)},
     {true, int(DisplacementKind::Dist)},
@@ -410,10 +388,10 @@ private:
     // first part of another kind; parts without points are passed over.
     void DrawPartKind(size_t k)
     {
-        const LayerSlot slot = PartKinds[k].slot;
+        const LayerSlot slot = PartKindSlots[k];
         if (!Ticked(slot))
             return;
-        const std::string& kindName = PartKindNames()[k];
+        const std::string& kindName = RequestOnlyKinds::KindName(int(k));
         const auto ofKind = [&](const PartsRecord& part) { return part.GetId().find(kindName) != std::string::npos; };
         UseLayer(slot, SolidLineType);
         auto part = std::find_if(parts_.begin(), parts_.end(), [&](const PartsRecord& p) {

@@ -1,6 +1,7 @@
 #include "mapviewer/export/CadSheetBuilder.h"
 
 #include "cadcontrol/Brindle2.h"
+#include "mapviewer/export/RequestOnlyKinds.h"
 #include "mapviewer/request/InstrumentKindNames.h"
 #include "mapviewer/request/TextCodePage.h"
 
@@ -69,23 +70,18 @@ const EngineKindTick EngineKindTicks[] = {
 };
 
 struct PartKindTick {
-    const char16_t* kindName;
+    RequestOnlyKinds::Index kind;
     int tick;
 };
 
+// The kinds that only the request knows, in the order their positions are summed.
 const PartKindTick PartKindTicks[] = {
-    {u"孔内水位", TickWater}, {u"多層移動量計", TickStratum}, {u"その他時系列", TickOthers},
-    {u"降水量", TickRain},    {u"積雪量", TickSnow},         {u"融雪量", TickMeltSnow},
-    {u"気温", TickTemp},      {u"クリノポール", TickClinopole}, {u"アンカー荷重計", TickAnchor},
-    {u"流量計", TickFlowmeter},
+    {RequestOnlyKinds::Water, TickWater},         {RequestOnlyKinds::Stratum, TickStratum},
+    {RequestOnlyKinds::Others, TickOthers},       {RequestOnlyKinds::Rain, TickRain},
+    {RequestOnlyKinds::Snow, TickSnow},           {RequestOnlyKinds::MeltSnow, TickMeltSnow},
+    {RequestOnlyKinds::Temp, TickTemp},           {RequestOnlyKinds::Clinopole, TickClinopole},
+    {RequestOnlyKinds::Anchor, TickAnchor},       {RequestOnlyKinds::Flowmeter, TickFlowmeter},
 };
-
-std::string Narrow(const QString& wide)
-{
-    std::string narrow;
-    WideToMultiByte(wide, narrow);
-    return narrow;
-}
 
 void AddPartKind(CentreSum& sum, const PartsTable& parts, const std::string& kindName,
                  const PlaneRectConverter* converter)
@@ -243,7 +239,7 @@ CadSheetBuilder::Centre CadSheetBuilder::ComputeDrawingCentre(const CadPlanSourc
     }
     for (const PartKindTick& kind : PartKindTicks)
         if (SheetTicked(ticks, kind.tick))
-            AddPartKind(sum, parts, Narrow(QString::fromUtf16(kind.kindName)), lonLat);
+            AddPartKind(sum, parts, RequestOnlyKinds::KindName(kind.kind), lonLat);
 
     if (sum.count == 0)
         return {};
@@ -279,7 +275,7 @@ std::vector<CadSheetBuilder::LegendLine> CadSheetBuilder::KindLegendLines(const 
     return lines;
 }
 
-void CadSheetBuilder::BuildDrawing(Brindle::_DBrindle2& control, const CadSheetSettings& settings,
+QStringList CadSheetBuilder::BuildDrawing(Brindle::_DBrindle2& control, const CadSheetSettings& settings,
                                    const CadPlanSources& sources) const
 {
     const int paperIndex = std::clamp(settings.paperIndex, 0, PaperCount - 1);
@@ -324,6 +320,7 @@ void CadSheetBuilder::BuildDrawing(Brindle::_DBrindle2& control, const CadSheetS
         DrawKindLegends(control, sheet, layers[SlotLegend], KindLegendLines(sources, ticks));
     }
 
+    QStringList leftOut;
     if (drawInstruments) {
         CadInstrumentSheet instruments;
         instruments.control = &control;
@@ -334,10 +331,11 @@ void CadSheetBuilder::BuildDrawing(Brindle::_DBrindle2& control, const CadSheetS
         instruments.zoneValid = IsZoneValid(sources.baseZone);
         instruments.ticks = ticks;
         instruments.layers = layers;
-        drawInstruments(instruments);
+        leftOut = drawInstruments(instruments);
     }
 
     QVariantList none;
     control.Invoke(Brindle::DispLaterBuild55, none);
     control.UpdateView();
+    return leftOut;
 }

@@ -11,6 +11,7 @@
 #include "mapviewer/view/MapOverlay.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -68,9 +69,10 @@ public:
         double y = 0.0;
     };
 
-    // Draws the instruments of the ticked kinds after the sheet; unset, the
-    // sheet is drawn without them.
-    std::function<void(const CadInstrumentSheet&)> drawInstruments;
+    // Draws the instruments of the ticked kinds after the sheet and answers
+    // what it left out, one sentence each for the user; unset, the sheet is
+    // drawn without them.
+    std::function<QStringList(const CadInstrumentSheet&)> drawInstruments;
 
     static bool IsZoneValid(int zone) { return zone >= 1 && zone <= 19; }
 
@@ -80,8 +82,9 @@ public:
     // out.
     static Centre ComputeDrawingCentre(const CadPlanSources& sources, const std::vector<bool>& ticks);
 
-    // Replaces the control's drawing with a new one from the settings.
-    void BuildDrawing(Brindle::_DBrindle2& control, const CadSheetSettings& settings,
+    // Replaces the control's drawing with a new one from the settings; what
+    // the instrument drawing left out.
+    QStringList BuildDrawing(Brindle::_DBrindle2& control, const CadSheetSettings& settings,
                       const CadPlanSources& sources) const;
 
     // The legend lines of the five displacement kinds that are ticked and have

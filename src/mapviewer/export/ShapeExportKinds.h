@@ -18,7 +18,8 @@ struct ShapeExportKind {
     // The file suffix; a displacement kind adds its segment file's suffix.
     const char* suffix;
     const char* singleSuffix;
-    // Set for the five displacement kinds; the other kinds have their index 0..9.
+    // Set for the five displacement kinds; the other kinds have their
+    // RequestOnlyKinds index.
     std::optional<DisplacementKind> displacement;
     int otherIndex;
 };
@@ -44,7 +45,3 @@ std::string KindName(const ShapeExportKind& kind);
 QString DisplayName(const ShapeExportKind& kind);
 
 } // namespace ShapeExportKinds
-
-// The kind names of the ten other kinds by index (0 water level .. 9
-// temperature), in the Japanese code page; empty outside 0..9.
-std::string OtherKindName(int index);
