@@ -1,6 +1,7 @@
 #include "mapviewer/app/PlanViewConnection.h"
 #include "mapviewer/view/MapRenderer.h"
 #include "mapviewer/view/TileCache.h"
+#include "mapviewer/view/TileCompanionFile.h"
 #include "mapviewer/view/TileFetcher.h"
 #include "mapviewer/view/TilePaths.h"
 #include "mapviewer/view/TileServiceCheck.h"
@@ -29,6 +30,8 @@
 
 #include <curl/curl.h>
 
+#include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -196,6 +199,205 @@ TEST(TileCacheTest, OpaqueTilesDecodeOpaqueAndTransparentOnesKeepTheirAlpha)
     EXPECT_EQ(qAlpha(decodedClear.pixel(5, 5)), 128);
 }
 
+// --- The decoded pixels kept beside the tiles -------------------------------
+
+QString CompanionOf(const TileCache& cache, const TileAddress& tile)
+{
+    return TileCompanionFile::PathOf(cache.FilePath(tile));
+}
+
+QImage TilePicture(int side, QRgb colour, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage image(side, side, format);
+    image.fill(colour);
+    image.setPixel(1, 2, qRgba(200, 100, 50, format == QImage::Format_RGB32 ? 255 : 128));
+    return image;
+}
+
+// The companion matches the tile file as it is now.
+bool CompanionMatches(const TileCache& cache, const TileAddress& tile)
+{
+    const QString path = cache.FilePath(tile);
+    return !TileCompanionFile::Map(CompanionOf(cache, tile), TileCompanionFile::StampOf(path)).image.isNull();
+}
+
+TEST(TileCompanionTest, DecodedPixelsComeBackFromTheirCompanionAsThePngHasThem)
+{
+    QTemporaryDir folder;
+    TileCache cache(folder.path());
+    const TileAddress opaque{0, 15, 28817, 12802};
+    const TileAddress clear{4, 15, 28817, 12802};
+    ASSERT_TRUE(cache.Store(opaque, TilePng(TilePicture(256, TileGreen))));
+    ASSERT_TRUE(cache.Store(clear, TilePng(TilePicture(256, qRgba(0, 0, 255, 60), QImage::Format_ARGB32))));
+    for (const TileAddress& tile : {opaque, clear}) {
+        const QImage decoded = DecodeTileImage(*cache.Read(tile));
+        // The first load decodes the file and keeps its pixels beside it.
+        EXPECT_FALSE(QFileInfo::exists(CompanionOf(cache, tile)));
+        EXPECT_EQ(cache.LoadPicture(tile), decoded);
+        EXPECT_EQ(QFileInfo(CompanionOf(cache, tile)).size(), TileCompanionFile::HeaderBytes + 256 * 256 * 4);
+        const QImage kept = cache.LoadPicture(tile);
+        EXPECT_EQ(kept, decoded);
+        EXPECT_EQ(kept.format(), decoded.format());
+    }
+    // A companion that matches its tile is what a load gives, not the file decoded.
+    const QImage red = TilePicture(256, qRgb(255, 0, 0));
+    ASSERT_TRUE(TileCompanionFile::Write(CompanionOf(cache, opaque),
+                                         TileCompanionFile::StampOf(cache.FilePath(opaque)), red));
+    EXPECT_EQ(cache.LoadPicture(opaque), red);
+    // Only the formats a tile decodes to are kept.
+    EXPECT_FALSE(TileCompanionFile::Write(CompanionOf(cache, opaque), TileCompanionFile::StampOf(cache.FilePath(opaque)),
+                                          red.convertToFormat(QImage::Format_RGB888)));
+}
+
+TEST(TileCompanionTest, ACompanionThatDoesNotMatchItsTileIsIgnoredAndWrittenAgain)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const QString& companion, TileCache& cache, const TileAddress& tile)> spoil;
+    };
+    const auto rewrite = [](const QString& path, const std::function<void(QByteArray&)>& change) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        change(bytes);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    };
+    const auto putInt = [](QByteArray& bytes, int offset, quint32 value) {
+        std::memcpy(bytes.data() + offset, &value, sizeof value);
+    };
+    const Case cases[] = {
+        {"truncated", [&](const QString& c, TileCache&, const TileAddress&) {
+             rewrite(c, [](QByteArray& b) { b.chop(1000); });
+         }},
+        {"header only", [&](const QString& c, TileCache&, const TileAddress&) {
+             rewrite(c, [](QByteArray& b) { b.truncate(TileCompanionFile::HeaderBytes); });
+         }},
+        {"empty", [&](const QString& c, TileCache&, const TileAddress&) { rewrite(c, [](QByteArray& b) { b.clear(); }); }},
+        {"wrong signature", [&](const QString& c, TileCache&, const TileAddress&) {
+             rewrite(c, [](QByteArray& b) { b[0] = 'X'; });
+         }},
+        {"garbage", [&](const QString& c, TileCache&, const TileAddress&) {
+             rewrite(c, [](QByteArray& b) {
+                 for (qsizetype i = 0; i < b.size(); ++i)
+                     b[i] = char((i * 7919) & 0xFF);
+             });
+         }},
+        // Counts that the file cannot hold: a wider picture, a larger one
+        // with as many bytes, a height of 0, a row longer than the width.
+        {"width past the file", [&](const QString& c, TileCache&, const TileAddress&) {
+             rewrite(c, [&](QByteArray& b) { putInt(b, 12, 257); });
+         }},
+        {"huge size", [&](const QString& c, TileCache&, const TileAddress&) {
+             rewrite(c, [&](QByteArray& b) {
+                 putInt(b, 12, 65536);
+                 putInt(b, 16, 1);
+             });
+         }},
+        {"no rows", [&](const QString& c, TileCache&, const TileAddress&) {
+             rewrite(c, [&](QByteArray& b) { putInt(b, 16, 0); });
+         }},
+        {"unknown format", [&](const QString& c, TileCache&, const TileAddress&) {
+             rewrite(c, [&](QByteArray& b) { putInt(b, 20, 9); });
+         }},
+        {"a folder in its place", [&](const QString& c, TileCache&, const TileAddress&) {
+             QFile::remove(c);
+             QDir().mkpath(c);
+         }},
+        // The tile downloaded again: the old pixels are never drawn for it.
+        {"stale", [&](const QString&, TileCache& cache, const TileAddress& tile) {
+             ASSERT_TRUE(cache.Store(tile, TilePng(TilePicture(256, qRgb(0, 0, 200)))));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        TileCache cache(folder.path());
+        const TileAddress tile{0, 15, 28817, 12802};
+        ASSERT_TRUE(cache.Store(tile, TilePng(TilePicture(256, TileGreen))));
+        ASSERT_FALSE(cache.LoadPicture(tile).isNull());
+        const QString companion = CompanionOf(cache, tile);
+        c.spoil(companion, cache, tile);
+        const QImage fromFile = DecodeTileImage(*cache.Read(tile));
+        EXPECT_FALSE(CompanionMatches(cache, tile));
+        EXPECT_EQ(cache.LoadPicture(tile), fromFile);
+        if (QFileInfo(companion).isDir())
+            continue;  // nothing can be written there; the tile still decodes
+        EXPECT_TRUE(CompanionMatches(cache, tile));
+        EXPECT_EQ(cache.LoadPicture(tile), fromFile);
+    }
+}
+
+TEST(TileCompanionTest, ClearingTheCacheRemovesTheCompanionsWithTheTiles)
+{
+    QTemporaryDir folder;
+    TileCache cache(folder.path());
+    const TileAddress tile{3, 15, 28817, 12802};
+    QBuffer jpeg;
+    jpeg.open(QIODevice::WriteOnly);
+    TilePicture(256, TileGreen).save(&jpeg, "JPG");
+    ASSERT_TRUE(cache.Store(tile, jpeg.data()));
+    ASSERT_FALSE(cache.LoadPicture(tile).isNull());
+    ASSERT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("_cache/Pho/15/28817/12802.jpg.pixels"))));
+    EXPECT_GT(cache.Companions().BytesOnDisk(), 0);
+    EXPECT_TRUE(cache.Clear());
+    EXPECT_FALSE(QFileInfo::exists(cache.FilePath(tile)));
+    EXPECT_FALSE(QFileInfo::exists(CompanionOf(cache, tile)));
+    EXPECT_EQ(cache.Companions().BytesOnDisk(), 0);
+}
+
+TEST(TileCompanionTest, TheirBoundDeletesTheCompanionsUsedLongestAgoAndNeverATile)
+{
+    QTemporaryDir folder;
+    const QImage small = TilePicture(16, TileGreen);
+    const qint64 each = TileCompanionFile::BytesFor(small);
+    ASSERT_EQ(each, TileCompanionFile::HeaderBytes + 16 * 16 * 4);
+    std::vector<TileAddress> tiles;
+    {
+        TileCache cache(folder.path(), 3 * each);
+        for (int i = 0; i < 6; ++i) {
+            tiles.push_back(TileAddress{0, 12, 3600 + i, 1600});
+            ASSERT_TRUE(cache.Store(tiles.back(), TilePng(small)));
+        }
+        for (int i : {0, 1, 2, 0, 3, 4}) // 0 is used again before 3 and 4 come
+            ASSERT_FALSE(cache.LoadPicture(tiles[i]).isNull()) << i;
+        const auto kept = [&](int i) { return QFileInfo::exists(CompanionOf(cache, tiles[i])); };
+        EXPECT_TRUE(kept(0));
+        EXPECT_FALSE(kept(1));
+        EXPECT_FALSE(kept(2));
+        EXPECT_TRUE(kept(3));
+        EXPECT_TRUE(kept(4));
+        EXPECT_EQ(cache.Companions().BytesOnDisk(), 3 * each);
+        for (const TileAddress& tile : tiles)
+            EXPECT_TRUE(QFileInfo::exists(cache.FilePath(tile)));
+    }
+    // The next run orders what it finds by the companions' times on the disk.
+    TileCache next(folder.path(), 2 * each);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const auto age = [&](int i, int days) {
+        QFile file(CompanionOf(next, tiles[i]));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(now.addDays(-days), QFileDevice::FileModificationTime));
+    };
+    age(0, 3);
+    age(3, 2);
+    age(4, 1);
+    ASSERT_FALSE(next.LoadPicture(tiles[5]).isNull());
+    EXPECT_FALSE(QFileInfo::exists(CompanionOf(next, tiles[0])));
+    EXPECT_FALSE(QFileInfo::exists(CompanionOf(next, tiles[3])));
+    EXPECT_TRUE(QFileInfo::exists(CompanionOf(next, tiles[4])));
+    EXPECT_TRUE(QFileInfo::exists(CompanionOf(next, tiles[5])));
+    for (const TileAddress& tile : tiles)
+        EXPECT_TRUE(QFileInfo::exists(next.FilePath(tile)));
+    // A room of 0 keeps none.
+    next.Companions().SetLimit(0);
+    EXPECT_EQ(next.Companions().BytesOnDisk(), 0);
+    EXPECT_FALSE(QFileInfo::exists(CompanionOf(next, tiles[4])));
+    EXPECT_FALSE(next.LoadPicture(tiles[1]).isNull());
+    EXPECT_FALSE(QFileInfo::exists(CompanionOf(next, tiles[1])));
+}
+
 
 TEST(TileFetcherTest, CachedTilesAreDecodedBesideTheWorkerEachOnceAndNoneAfterTheEnd)
 {
@@ -223,10 +425,14 @@ TEST(TileFetcherTest, CachedTilesAreDecodedBesideTheWorkerEachOnceAndNoneAfterTh
     TileFetcher fetcher(cache, offline);
     std::map<std::pair<int, int>, int> arrivals;
     int pictures = 0;
+    int lastAnswers = 0;
+    bool lastCameLast = false;
     QObject::connect(&fetcher, &TileFetcher::tileArrived, &fetcher,
-                     [&](int, int, int column, int row, const QImage& image) {
+                     [&](int, int, int column, int row, const QImage& image, bool lastAsked) {
         ++arrivals[{column, row}];
         pictures += image.isNull() ? 0 : 1;
+        lastAnswers += lastAsked ? 1 : 0;
+        lastCameLast = lastAsked && arrivals.size() == 60;
     });
     fetcher.Request(tiles);
     // Asked again while they are decoded: none is decoded twice.
@@ -239,6 +445,9 @@ TEST(TileFetcherTest, CachedTilesAreDecodedBesideTheWorkerEachOnceAndNoneAfterTh
         EXPECT_EQ(count, 1) << tile.first << "," << tile.second;
     EXPECT_EQ(pictures, 59);  // the one that is no picture arrives without one
     EXPECT_EQ(fetcher.TransferCount(), 0);
+    // One answer, the last, says that nothing is left to come.
+    EXPECT_EQ(lastAnswers, 1);
+    EXPECT_TRUE(lastCameLast);
 }
 
 // --- Against a local HTTPS server and proxy ---------------------------------

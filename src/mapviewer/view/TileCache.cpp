@@ -18,7 +18,13 @@ constexpr int TileMaxSide = 2048;
 
 } // namespace
 
-TileCache::TileCache(QString folder) : folder_(std::move(folder)) {}
+TileCache::TileCache(QString folder, qint64 companionLimitBytes)
+    : folder_(std::move(folder)),
+      companions_(std::make_unique<TileCompanionStore>(CacheRoot(), companionLimitBytes))
+{
+}
+
+TileCache::~TileCache() = default;
 
 QString TileCache::DefaultFolder()
 {
@@ -62,16 +68,50 @@ bool TileCache::Store(const TileAddress& tile, const QByteArray& bytes, QString*
     return SafeFile::WriteFileWhole(path, bytes, errorText);
 }
 
+QImage TileCache::LoadPicture(const TileAddress& tile) const
+{
+    const QString path = FilePath(tile);
+    if (QImage kept = companions_->Load(path, TileCompanionFile::StampOf(path)); !kept.isNull())
+        return kept;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // The stamp and the bytes come from the one open file, so the pixels kept
+    // for that stamp are the pixels of those bytes even if the file is
+    // replaced meanwhile.
+    const TileFileStamp stamp = TileCompanionFile::StampOf(file.handle());
+    if (!stamp.Valid() || stamp.size > MaxTileBytes)
+        return {};
+    const QByteArray bytes = file.read(MaxTileBytes + 1);
+    QImage image = DecodeTileImage(bytes);
+    if (!image.isNull() && bytes.size() == stamp.size)
+        companions_->Save(path, stamp, image);
+    return image;
+}
+
+void TileCache::KeepPicture(const TileAddress& tile, const QImage& image) const
+{
+    const QString path = FilePath(tile);
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        companions_->Save(path, TileCompanionFile::StampOf(file.handle()), image);
+}
+
 bool TileCache::Clear() const
 {
     const QString root = CacheRoot();
     const QFileInfo info(root);
-    if (info.isSymLink())
-        return QFile::remove(root);
-    if (!info.isDir())
-        return !info.exists();
-    DeleteFolderContents(root);
-    return QDir(root).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    bool cleared = false;
+    if (info.isSymLink()) {
+        cleared = QFile::remove(root);
+    } else if (!info.isDir()) {
+        cleared = !info.exists();
+    } else {
+        DeleteFolderContents(root);
+        cleared = QDir(root).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+    companions_->Forget();
+    return cleared;
 }
 
 QImage DecodeTileImage(const QByteArray& bytes)

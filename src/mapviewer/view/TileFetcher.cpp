@@ -135,10 +135,10 @@ TileFetcher::TileFetcher(TileCache& cache, TileFetchSettings settings, QObject* 
     : QObject(parent), cache_(cache), settings_(std::move(settings))
 {
     FetchGlobalInit();
-    // Decoding is what a cached tile costs; a few threads leave the rest of
-    // the machine to the user.
-    maxDecoders_ = std::clamp(QThread::idealThreadCount() - 1, 1, 4);
-    decoders_.setMaxThreadCount(maxDecoders_);
+    // Mapping or decoding is what a cached tile costs; a few threads leave
+    // the rest of the machine to the user.
+    maxLoaders_ = std::clamp(QThread::idealThreadCount() - 1, 1, 4);
+    loaderPool_.setMaxThreadCount(maxLoaders_);
     worker_ = std::thread([this] { Run(); });
 }
 
@@ -150,9 +150,8 @@ TileFetcher::~TileFetcher()
         jobs_.clear();
     }
     wake_.notify_all();
-    decoderFree_.notify_all();
     worker_.join();
-    decoders_.waitForDone();
+    loaderPool_.waitForDone();
 }
 
 void TileFetcher::SetSettings(const TileFetchSettings& settings)
@@ -171,15 +170,19 @@ void TileFetcher::Request(const std::vector<TileAddress>& tiles)
 {
     {
         const std::lock_guard lock(mutex_);
-        std::erase_if(jobs_, [](const Job& job) { return !job.check && !job.forced; });
+        unanswered_ -= int(std::erase_if(jobs_, [](const Job& job) { return !job.check && !job.forced; }));
+        unanswered_ -= int(toLoad_.size());
+        toLoad_.clear();
         for (const TileAddress& tile : tiles) {
             if ((inFlight_ && *inFlight_ == tile) ||
-                std::find(decoding_.begin(), decoding_.end(), tile) != decoding_.end())
+                std::find(loading_.begin(), loading_.end(), tile) != loading_.end())
                 continue;
             const bool queued =
                 std::any_of(jobs_.begin(), jobs_.end(), [&](const Job& job) { return !job.check && job.tile == tile; });
-            if (!queued)
+            if (!queued) {
                 jobs_.push_back(Job{false, false, tile});
+                ++unanswered_;
+            }
         }
     }
     wake_.notify_one();
@@ -189,8 +192,10 @@ void TileFetcher::Reload(const TileAddress& tile)
 {
     {
         const std::lock_guard lock(mutex_);
-        std::erase_if(jobs_, [&](const Job& job) { return !job.check && job.tile == tile; });
+        unanswered_ -= int(std::erase_if(jobs_, [&](const Job& job) { return !job.check && job.tile == tile; }));
+        unanswered_ -= int(std::erase(toLoad_, tile));
         jobs_.push_front(Job{false, true, tile});
+        ++unanswered_;
     }
     wake_.notify_one();
 }
@@ -198,7 +203,9 @@ void TileFetcher::Reload(const TileAddress& tile)
 void TileFetcher::CancelPending()
 {
     const std::lock_guard lock(mutex_);
-    std::erase_if(jobs_, [](const Job& job) { return !job.check; });
+    unanswered_ -= int(std::erase_if(jobs_, [](const Job& job) { return !job.check; }));
+    unanswered_ -= int(toLoad_.size());
+    toLoad_.clear();
 }
 
 void TileFetcher::CheckService()
@@ -214,7 +221,7 @@ int TileFetcher::PendingCount() const
 {
     const std::lock_guard lock(mutex_);
     const auto waiting = std::count_if(jobs_.begin(), jobs_.end(), [](const Job& job) { return !job.check; });
-    return int(waiting) + (inFlight_ ? 1 : 0) + int(decoding_.size());
+    return int(waiting) + (inFlight_ ? 1 : 0) + int(toLoad_.size()) + int(loading_.size());
 }
 
 void TileFetcher::Connect(MapRenderer& renderer, QWidget* view)
@@ -226,10 +233,18 @@ void TileFetcher::Connect(MapRenderer& renderer, QWidget* view)
     repaint->setSingleShot(true);
     repaint->setInterval(TileRepaintIntervalMs);
     connect(repaint, &QTimer::timeout, view, [view] { view->update(); });
+    // The last of them is drawn at once: a view whose tiles were all on the
+    // disk then fills in one repaint, with no frame to wait for.
     connect(this, &TileFetcher::tileArrived, view,
-            [&renderer, repaint](int kind, int zoom, int column, int row, const QImage& image) {
-                if (renderer.TakeTile(TileAddress{kind, zoom, column, row}, image) && !repaint->isActive())
+            [&renderer, view, repaint](int kind, int zoom, int column, int row, const QImage& image, bool lastAsked) {
+                if (!renderer.TakeTile(TileAddress{kind, zoom, column, row}, image))
+                    return;
+                if (lastAsked) {
+                    repaint->stop();
+                    view->update();
+                } else if (!repaint->isActive()) {
                     repaint->start();
+                }
             });
 }
 
@@ -255,8 +270,7 @@ void TileFetcher::Run()
                 return;
             emit serviceChecked(online);
         } else if (!job.forced && cache_.Has(job.tile)) {
-            if (!StartDecoding(job.tile))
-                return;
+            StartLoading(job.tile);
         } else {
             FetchTile(job, settings);
             const std::lock_guard lock(mutex_);
@@ -265,33 +279,46 @@ void TileFetcher::Run()
     }
 }
 
-bool TileFetcher::StartDecoding(const TileAddress& tile)
+void TileFetcher::StartLoading(const TileAddress& tile)
 {
-    {
-        std::unique_lock lock(mutex_);
-        decoderFree_.wait(lock, [this] { return stop_ || int(decoding_.size()) < maxDecoders_; });
-        inFlight_.reset();
-        if (stop_)
-            return false;
-        decoding_.push_back(tile);
-    }
-    decoders_.start([this, tile] { DecodeCached(tile); });
-    return true;
-}
-
-void TileFetcher::DecodeCached(const TileAddress& tile)
-{
-    const std::optional<QByteArray> bytes = cache_.Read(tile);
-    const QImage image = bytes ? DecodeTileImage(*bytes) : QImage();
-    if (!stop_)
-        emit tileArrived(tile.kind, tile.zoom, tile.column, tile.row, image);
+    bool startLoader = false;
     {
         const std::lock_guard lock(mutex_);
-        const auto it = std::find(decoding_.begin(), decoding_.end(), tile);
-        if (it != decoding_.end())
-            decoding_.erase(it);
+        inFlight_.reset();
+        if (stop_)
+            return;
+        toLoad_.push_back(tile);
+        if (loaders_ < maxLoaders_) {
+            ++loaders_;
+            startLoader = true;
+        }
     }
-    decoderFree_.notify_one();
+    // A loader goes on with the next tile itself, so the worker never waits
+    // for one and no thread is woken per tile.
+    if (startLoader)
+        loaderPool_.start([this] { LoadCached(); });
+}
+
+void TileFetcher::LoadCached()
+{
+    for (;;) {
+        TileAddress tile;
+        {
+            const std::lock_guard lock(mutex_);
+            if (stop_ || toLoad_.empty()) {
+                --loaders_;
+                return;
+            }
+            tile = toLoad_.front();
+            toLoad_.pop_front();
+            loading_.push_back(tile);
+        }
+        const QImage image = cache_.LoadPicture(tile);
+        if (!stop_)
+            Answer(tile, image);
+        const std::lock_guard lock(mutex_);
+        std::erase(loading_, tile);
+    }
 }
 
 void TileFetcher::FetchTile(const Job& job, const TileFetchSettings& settings)
@@ -306,9 +333,22 @@ void TileFetcher::FetchTile(const Job& job, const TileFetchSettings& settings)
             return;
         if (outcome.Completed() && outcome.httpCode == 200) {
             image = DecodeTileImage(outcome.body);
-            if (!image.isNull())
-                cache_.Store(tile, outcome.body);
+            // Its pixels are written beside it off this thread, which goes on
+            // to the next download.
+            if (!image.isNull() && cache_.Store(tile, outcome.body))
+                loaderPool_.start([this, tile, image] {
+                    if (!stop_)
+                        cache_.KeepPicture(tile, image);
+                });
         }
     }
-    emit tileArrived(tile.kind, tile.zoom, tile.column, tile.row, image);
+    Answer(tile, image);
+}
+
+void TileFetcher::Answer(const TileAddress& tile, const QImage& image)
+{
+    // The tile stays pending until after its answer, so it is never asked
+    // for twice meanwhile; the count says which answer is the last.
+    const bool lastAsked = --unanswered_ == 0;
+    emit tileArrived(tile.kind, tile.zoom, tile.column, tile.row, image, lastAsked);
 }

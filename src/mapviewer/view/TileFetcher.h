@@ -71,12 +71,13 @@ bool DownloadTestFile(const TileFetchSettings& settings, const std::atomic<bool>
 
 // Brings missing tiles to the plan view on a worker thread of its own: from
 // the disk cache when the tile is there, else from its service. Cached tiles
-// are read and decoded on a few threads beside the worker, so that a view
-// whose tiles are all on disk fills in a fraction of the time one thread
-// takes. Only a complete 200 reply that decodes as a picture is written to
-// the cache. Each
-// tile is answered by `tileArrived` on the thread that owns the fetcher, with a
-// null image when it could not be had.
+// are loaded on a few threads beside the worker (mapped from the pixels kept
+// beside their files, or decoded), so that a view whose tiles are all on disk
+// fills in a fraction of the time one thread takes. Only a complete 200 reply
+// that decodes as a picture is written to the cache, its pixels kept beside
+// it. Each tile is answered by `tileArrived` on the thread that owns the
+// fetcher, with a null image when it could not be had; `lastAsked` marks the
+// answer after which no tile asked for is waiting or under way.
 class TileFetcher : public QObject {
     Q_OBJECT
 public:
@@ -107,7 +108,7 @@ public:
     void Connect(MapRenderer& renderer, QWidget* view);
 
 signals:
-    void tileArrived(int kind, int zoom, int column, int row, const QImage& image);
+    void tileArrived(int kind, int zoom, int column, int row, const QImage& image, bool lastAsked);
     void serviceChecked(bool online);
 
 private:
@@ -118,10 +119,13 @@ private:
     };
 
     void Run();
-    // Hands a cached tile to a free decoder; false when the fetcher stops first.
-    bool StartDecoding(const TileAddress& tile);
-    void DecodeCached(const TileAddress& tile);
+    // Queues a cached tile for the loaders, starting one more where fewer
+    // than maxLoaders_ run.
+    void StartLoading(const TileAddress& tile);
+    // One loader: takes cached tiles from the queue until it is empty.
+    void LoadCached();
     void FetchTile(const Job& job, const TileFetchSettings& settings);
+    void Answer(const TileAddress& tile, const QImage& image);
 
     TileCache& cache_;
     mutable std::mutex mutex_;
@@ -129,12 +133,16 @@ private:
     TileFetchSettings settings_;
     std::deque<Job> jobs_;
     std::optional<TileAddress> inFlight_;
-    // Cached tiles being read and decoded, at most maxDecoders_ at once.
-    std::vector<TileAddress> decoding_;
-    std::condition_variable decoderFree_;
-    int maxDecoders_ = 1;
+    // Cached tiles waiting for a loader, and those being loaded (mapped or
+    // decoded) by the loaders, at most maxLoaders_ at once.
+    std::deque<TileAddress> toLoad_;
+    std::vector<TileAddress> loading_;
+    int loaders_ = 0;
+    int maxLoaders_ = 1;
     std::atomic<bool> stop_{false};
     std::atomic<int> transfers_{0};
+    // Tiles asked for and not yet answered: waiting, fetched or decoded.
+    std::atomic<int> unanswered_{0};
     std::thread worker_;
-    QThreadPool decoders_;
+    QThreadPool loaderPool_;
 };
