@@ -110,6 +110,16 @@ TEST(TileServiceSettingsTest, EachBadValueKeepsItsDefaultAndIsToldOnce)
         EXPECT_TRUE(problem.startsWith(QDir::toNativeSeparators(TileServiceSettings::FilePath(folder.path()))));
         EXPECT_TRUE(problem.endsWith(QStringLiteral("既定の値を使います。")));
     }
+
+    // At start the downloads get the defaults, and each problem is one line on standard error.
+    TileFetchSettings settings;
+    settings.hosts = TileHosts{QStringLiteral("https://before"), QStringLiteral("https://before"), {}};
+    testing::internal::CaptureStderr();
+    TileServiceSettings::ApplyTo(settings, folder.path());
+    const QString told = QString::fromStdString(testing::internal::GetCapturedStderr());
+    EXPECT_EQ(told, reading.problems.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    EXPECT_EQ(settings.hosts.standard, TileHosts{}.standard);
+    EXPECT_EQ(settings.hosts.seamless, TileHosts{}.seamless);
 }
 
 TEST(TileServiceSettingsTest, AFileThatIsNoSettingsGivesTheDefaultsWithOneLine)

@@ -18,7 +18,6 @@ Screenshots go to $QTDRIVE_OUT.
 import json
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -48,6 +47,9 @@ KINDS = (
 NOTICES = {0: "国土地理院発行の地理院タイル", 4: "日本シームレス地質図", 5: "地すべり地形分布図データベース"}
 # The displacements' main colour as a new plan draws them.
 ARROW = "#FF0000"
+# Pixels of the map pane in the frame's screenshot that no compass, scale,
+# legend, marker or arrow covers.
+MAP_PIXELS = 380000
 PROXY_USER, PROXY_PASSWORD = "tanaka", "Kz7-secret!"
 CHILDREN = []
 
@@ -83,19 +85,14 @@ def frame_shot(frame, name):
     return path
 
 
-# Pixels of the map pane in the frame's screenshot that no compass, scale,
-# legend, marker or arrow covers.
-MAP_PIXELS = 380000
-
-
-def tiles_shown(frame, name, colour, least=MAP_PIXELS):
+def tiles_shown(frame, name, colour):
     """Waits until the kind's tile colour covers the map, as the tiles arrive
     on their own; the pixels of it in the last screenshot."""
     seen = [0]
 
     def covered():
         seen[0] = colour_pixels(frame_shot(frame, name), colour)
-        return seen[0] >= least
+        return seen[0] >= MAP_PIXELS
     qd.poll(covered, 20, f"the map covered by tiles of {colour} ({seen[0]} pixels)")
     return seen[0]
 
@@ -242,6 +239,7 @@ def main_road():
         shutil.rmtree(home, ignore_errors=True)
     out = viewer.output()
     check("ERROR: AddressSanitizer" not in out and "runtime error:" not in out, "no sanitizer report")
+    check("TileServices.json" not in out, "the tile services' settings were all taken")
 
 
 def road(viewer, home, tiles, moves):
@@ -361,21 +359,24 @@ def road(viewer, home, tiles, moves):
     # The scale legend shows beside the arrows.
     frame.find("tool bar", "表示").find("check box", "単位長さ").click()
     shown = colour_pixels(frame_shot(frame, "11-arrow-at-first"), ARROW, 40)
-    for step, depth in (("12", still), ("14", moving)):
+    check(shown > 300, f"the borehole's arrow shows at first ({shown} pixels of its colour)")
+    for step, depth, what in (("12", still, "goes"), ("14", moving, "appears")):
         frame.find("frame", "平面図設定").button("孔内傾斜計").press()
         dlg = viewer.window("孔内傾斜計の設定", role="dialog")
-        choose_depth(dlg, list(moves).index(depth))
+        choose_depth(viewer, dlg, list(moves).index(depth))
         time.sleep(0.3)
         shot(f"{step}-inclinometer-dialog", dlg)
         dlg.button("OK").press()
         qd.wait_gone(dlg)
-        time.sleep(0.5)
-        if depth == still:
-            gone = colour_pixels(frame_shot(frame, "13-arrow-gone"), ARROW, 40)
-            check(shown - gone > 150, f"at {depth} m, which did not move, the arrow goes ({shown} -> {gone} pixels)")
-        else:
-            back = colour_pixels(frame_shot(frame, "15-arrow-back"), ARROW, 40)
-            check(back - gone > 150, f"at {depth} m, which moved, the arrow appears ({gone} -> {back} pixels)")
+        # What the arrow's colour covers once the view has repainted.
+        seen = [0]
+
+        def drawn():
+            seen[0] = colour_pixels(frame_shot(frame, f"{int(step) + 1}-arrow-{what}"), ARROW, 40)
+            return shown - seen[0] > 250 if what == "goes" else seen[0] >= shown - 20
+        qd.poll(drawn, 10, f"at {depth} m the arrow {what} ({shown} pixels at first, {seen[0]} now)")
+        check(drawn(), f"at {depth} m, which {'did not move' if what == 'goes' else 'moved'}, the arrow {what} "
+                       f"({shown} pixels at first, {seen[0]} now)")
 
     # Closing: the changed plan is offered for saving; not saved.
     viewer.close(frame)
@@ -386,14 +387,21 @@ def road(viewer, home, tiles, moves):
     check(viewer.wait_exit(20) == 0, "the viewer ends cleanly")
 
 
-def choose_depth(dlg, index):
+def visible_windows(viewer):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(viewer.acc.get_process_id())],
+                           capture_output=True, text=True)
+    return set(found.stdout.split())
+
+
+def choose_depth(viewer, dlg, index):
     """Picks the borehole's depth by its place in the depth box of the
     instruments' table, with the keys, as the box inside a table cell is not
     on the accessibility bus: a click opens its list, which takes the keys."""
     table = dlg.find("table")
     check(table.headers()[1] == "深度 (m)", f"the instruments' table has a depth column ({table.headers()})")
+    before = visible_windows(viewer)
     table.cell_widget(0, 1).click()
-    time.sleep(0.3)
+    qd.poll(lambda: visible_windows(viewer) - before, 5, "the depth list to open")
     qd.key("Home")
     for _ in range(index):
         qd.key("Down")
