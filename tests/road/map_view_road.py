@@ -271,13 +271,14 @@ def road(viewer, home, tiles, moves):
         check(tiles.count("GET " + prefix) > 0, f"{name}: its tiles were asked at {prefix}")
         expected = NOTICES[index if index >= 4 else 0]
         qd.poll(lambda: any(expected in t for t in notice()), 5, f"{name}: the notice names its source")
-    check(chooser.find("combo box").name in ("", "地すべり地形分布図"),
+    check(chooser.find("combo box").name == "",
           f"the chooser marks no listed kind for the landslide map ({chooser.find('combo box').name!r})")
     chooser.find("combo box").choose(KINDS[0][0])
     tiles_shown(frame, "04-standard-again", KINDS[0][2])
 
-    # "キャッシュをクリア" asks first; Cancel keeps the cache. A file of the
-    # cache and a link out of it show what the clearing removes.
+    # "キャッシュをクリア" asks first; Cancel keeps the cache. The tiles of
+    # every kind and a link out of the cache show what the clearing removes
+    # and what it leaves alone.
     root, cached = cache_files(home)
     for kind in ("Std", "Ltc", "Wht", "Pho", "Sml", "Glc"):
         check(any(f.startswith(kind + "/") for f in cached), f"the cache holds {kind} tiles before the clearing")
