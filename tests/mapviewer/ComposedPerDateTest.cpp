@@ -2,13 +2,10 @@
 #include "mapviewer/export/CCadExportDlg.h"
 #include "mapviewer/view/CChildView.h"
 
-#include "common/BinaryWriter.h"
-#include "common/DataFileHeader.h"
-#include "files/InstrumentKind.h"
-#include "instruments/inclinometer/store/InclinoModule.h"
 #include "platform/Cp932.h"
 #include "platform/RecordingSurface.h"
 #include "ClosedServicePlaces.h"
+#include "LeaningBorehole.h"
 #include "RecordedMessageBoxes.h"
 #include "RequestFiles.h"
 #include "cadcontrol/Brindle2.h"
@@ -27,36 +24,13 @@ namespace {
 // each survey leans further, deeper rows less.
 QString WriteBorehole(const QString& folder)
 {
-    InclinoGaugeRecord record;
-    record.Header.Name = QStringLiteral("孔1");
-    record.Loaded = true;
-    const std::vector<double> depths = {0.5, 1.0, 1.5, 2.0};
-    for (int s = 0; s < 3; ++s) {
-        InclinoSurvey survey;
-        survey.SurveyDate = 45000.0 + 30 * s;
-        survey.RowCount = int16_t(depths.size());
-        survey.Depth = depths;
-        for (size_t r = 0; r < depths.size(); ++r) {
-            const double lean = (s + 1) * (8.0 - double(r)) * (r + 1);
-            survey.X0.push_back(lean);
-            survey.X180.push_back(-lean);
-            survey.Y0.push_back(lean / 2);
-            survey.Y180.push_back(-lean / 2);
-        }
-        for (auto* column : {&survey.Depth, &survey.X0, &survey.X180, &survey.Y0, &survey.Y180})
-            column->push_back(MissingValue);
-        record.Surveys.push_back(survey);
-    }
-    record.SurveyCount = 3;
-    InclinoModule::InclinoRecords = {record};
-    BinaryWriter writer;
-    FileModule::WriteFileHeader(writer, QStringLiteral("7.03.000"), KindDataSignature(KindInclino));
-    EXPECT_TRUE(InclinoModule::WriteInclinoRecord(writer, 0, QStringLiteral("7.03.000")));
-    InclinoModule::InclinoRecords.clear();
+    const QByteArray bytes = InclinoFileBytes(LeaningBorehole(QStringLiteral("孔1"), 3, {0.5, 1.0, 1.5, 2.0},
+                                                              [](int s, size_t r) { return (s + 1) * (8.0 - double(r)) * (r + 1); }));
+    EXPECT_FALSE(bytes.isEmpty());
     const QString path = QDir(folder).filePath(QStringLiteral("孔1.icl"));
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(writer.Data());
+    file.write(bytes);
     return path;
 }
 

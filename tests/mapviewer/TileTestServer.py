@@ -3,6 +3,8 @@
 
 Server: serves the tile file under /ok/, and under other first path parts the
 failures the tests need (/404, /500, /html, /redir-http, /redir-https, /hang).
+With --tile-of PREFIX=FILE (repeatable) a path starting with PREFIX gets FILE,
+so that a road can tell each map kind's tiles apart.
 Proxy (--proxy): tunnels CONNECT requests, asking for Basic credentials when
 --auth user:password is given. Both print "PORT n" once listening and a line
 per request, and end by themselves after --lifetime seconds at most.
@@ -25,6 +27,8 @@ def say(line):
 
 class TileHandler(http.server.BaseHTTPRequestHandler):
     tile = b""
+    # (path prefix, body, content type) of --tile-of.
+    tiles_of = []
     forever = threading.Event()
 
     def log_message(self, *args):
@@ -43,6 +47,10 @@ class TileHandler(http.server.BaseHTTPRequestHandler):
         say("GET %s UA=%s" % (self.path, self.headers.get("User-Agent", "")))
         first, _, rest = self.path.lstrip("/").partition("/")
         port = self.server.server_address[1]
+        for prefix, body, kind in self.tiles_of:
+            if self.path.startswith(prefix):
+                self.reply(200, body, kind)
+                return
         if first == "ok":
             self.reply(200, self.tile)
         elif first == "404":
@@ -116,6 +124,7 @@ def main():
     parser.add_argument("--cert")
     parser.add_argument("--key")
     parser.add_argument("--tile")
+    parser.add_argument("--tile-of", action="append", default=[], metavar="PREFIX=FILE")
     parser.add_argument("--proxy", action="store_true")
     parser.add_argument("--auth", default="")
     parser.add_argument("--lifetime", type=float, default=60.0)
@@ -125,8 +134,14 @@ def main():
         server = ThreadingTcp(("127.0.0.1", 0), ProxyHandler)
         server.auth = args.auth
     else:
-        with open(args.tile, "rb") as f:
-            TileHandler.tile = f.read()
+        if args.tile:
+            with open(args.tile, "rb") as f:
+                TileHandler.tile = f.read()
+        for given in args.tile_of:
+            prefix, _, path = given.partition("=")
+            with open(path, "rb") as f:
+                kind = "image/jpeg" if path.endswith(".jpg") else "image/png"
+                TileHandler.tiles_of.append((prefix, f.read(), kind))
         server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), TileHandler)
         server.daemon_threads = True
         context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)

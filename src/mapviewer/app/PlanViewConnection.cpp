@@ -3,6 +3,7 @@
 #include "mapviewer/app/CMainFrame.h"
 #include "mapviewer/app/CommandPaneConnection.h"
 #include "mapviewer/app/ExportConnection.h"
+#include "mapviewer/app/TileServiceSettings.h"
 #include "mapviewer/engine/EngineFrameHooks.h"
 #include "mapviewer/engine/PerDateDialogData.h"
 #include "mapviewer/panes/SecretStore.h"
@@ -73,6 +74,8 @@ ViewerPlaces ViewerPlaces::OfThisUser(const QString& exchangeFolder)
     places.tileCacheFolder = TileCache::DefaultFolder();
     places.proxyFolder = ProxySettings::DefaultFolder();
     places.secrets = MakeDesktopSecretStore();
+    // The services' addresses are this user's settings, beside the proxy's.
+    TileServiceSettings::ApplyTo(places.tiles, places.proxyFolder);
     return places;
 }
 

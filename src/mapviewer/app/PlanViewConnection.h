@@ -38,7 +38,8 @@ struct ViewerPlaces {
     // proxy settings.
     TileFetchSettings tiles;
 
-    // The per-user folders, the desktop's secret store and the public tile services.
+    // The per-user folders, the desktop's secret store and the tile services of
+    // the user's settings (the public ones by default).
     static ViewerPlaces OfThisUser(const QString& exchangeFolder);
 };
 
