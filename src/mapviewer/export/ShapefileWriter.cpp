@@ -1,6 +1,8 @@
 #include "mapviewer/export/ShapefileWriter.h"
 
 #include "files/SafeFileBatch.h"
+#include "mapviewer/export/SerialWorker.h"
+#include "mapviewer/export/ShapelibFileHooks.h"
 #include "mapviewer/request/GeoPoint.h"
 #include "mapviewer/request/TextCodePage.h"
 
@@ -41,52 +43,6 @@ constexpr std::array<TableField, 5> TableFields = {{
     {"Difference", FTDouble, 12, 3},
 }};
 
-// shapelib reports a failed write only where it happens to look: its own
-// buffered writes, flushes and closes go through these hooks, which remember
-// any failure of the set being written (one at a time on the user's thread).
-thread_local bool SetWriteFailed = false;
-SAHooks DefaultHooks;
-
-SAOffset CheckedWrite(void* p, SAOffset size, SAOffset count, SAFile file)
-{
-    const SAOffset written = DefaultHooks.FWrite(p, size, count, file);
-    if (written != count)
-        SetWriteFailed = true;
-    return written;
-}
-
-int CheckedFlush(SAFile file)
-{
-    const int result = DefaultHooks.FFlush(file);
-    if (result != 0)
-        SetWriteFailed = true;
-    return result;
-}
-
-int CheckedClose(SAFile file)
-{
-    const int result = DefaultHooks.FClose(file);
-    if (result != 0)
-        SetWriteFailed = true;
-    return result;
-}
-
-void CheckedError(const char*) { SetWriteFailed = true; }
-
-SAHooks* CheckedHooks()
-{
-    static SAHooks hooks = [] {
-        SASetupDefaultHooks(&DefaultHooks);
-        SAHooks checked = DefaultHooks;
-        checked.FWrite = CheckedWrite;
-        checked.FFlush = CheckedFlush;
-        checked.FClose = CheckedClose;
-        checked.Error = CheckedError;
-        return checked;
-    }();
-    return &hooks;
-}
-
 // A number fits its field when the field keeps every digit before the point;
 // shapelib cuts what passes the width, which only loses decimals then.
 bool FitsField(double value, const TableField& field)
@@ -100,7 +56,10 @@ bool FitsField(double value, const TableField& field)
 
 class ShapelibSink : public ShapeRecordSink {
 public:
-    ShapelibSink(SHPHandle shapes, DBFHandle table, int shapeType) : shapes_(shapes), table_(table), type_(shapeType) {}
+    ShapelibSink(SHPHandle shapes, DBFHandle table, int shapeType, const ShapelibFileHooks::SetWatch& watch)
+        : shapes_(shapes), table_(table), type_(shapeType), watch_(watch)
+    {
+    }
 
     bool Add(const double* x, const double* y, int count, const ShapeAttributes& record) override
     {
@@ -120,13 +79,14 @@ public:
             DBFWriteDoubleAttribute(table_, index_, int(f + 1), value);
         }
         ++index_;
-        return ok && !SetWriteFailed;
+        return ok && !watch_.WriteFailed();
     }
 
 private:
     SHPHandle shapes_;
     DBFHandle table_;
     int type_;
+    const ShapelibFileHooks::SetWatch& watch_;
     int index_ = 0;
 };
 
@@ -140,6 +100,41 @@ void StartWriteback(const QString& path)
     ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     ::close(fd);
 }
+
+// The old files a set replaces, held while the set is put in place and let go
+// on a thread of their own afterwards: where the file system discards the
+// blocks it frees, freeing a large file waits for the disk, and the export
+// need not wait for it.
+class ReplacedFiles {
+public:
+    explicit ReplacedFiles(const std::vector<std::pair<QString, QString>>& files)
+    {
+        for (const auto& [staged, placed] : files) {
+            const int fd = ::open(NarrowPath(placed).constData(), O_PATH | O_CLOEXEC);
+            if (fd >= 0)
+                held_.push_back(fd);
+        }
+    }
+    ~ReplacedFiles()
+    {
+        if (!held_.empty())
+            Releaser().Post([held = std::move(held_)] {
+                for (int fd : held)
+                    ::close(fd);
+            });
+    }
+    ReplacedFiles(const ReplacedFiles&) = delete;
+    ReplacedFiles& operator=(const ReplacedFiles&) = delete;
+
+private:
+    static SerialWorker& Releaser()
+    {
+        static SerialWorker worker;
+        return worker;
+    }
+
+    std::vector<int> held_;
+};
 
 } // namespace
 
@@ -168,6 +163,8 @@ std::string CutName(const std::string& name)
 struct ShapefileStaging::Folder {
     explicit Folder(const QString& target) : dir(QDir(target).filePath(QStringLiteral(".shapefiles-XXXXXX"))) {}
     QTemporaryDir dir;
+    // Brings each set's files to the disk while they are written.
+    SerialWorker flusher;
 };
 
 ShapefileStaging::ShapefileStaging(const QString& targetFolder) : folder_(std::make_unique<Folder>(targetFolder)) {}
@@ -197,8 +194,8 @@ ShapefileSetOutcome ShapefileStaging::Write(const ShapefileSetRequest& request)
             return {Status::CannotWrite, placedShp};
     }
 
-    SetWriteFailed = false;
-    SAHooks* hooks = CheckedHooks();
+    ShapelibFileHooks::SetWatch watch(folder_->flusher);
+    SAHooks* hooks = ShapelibFileHooks::Hooks();
     SHPHandle shapes = SHPCreateLL(NarrowPath(files[0].first).constData(), request.shapeType, hooks);
     DBFHandle table = DBFCreateLL(NarrowPath(files[2].first).constData(), TableCodePage, hooks);
     if (!shapes || !table) {
@@ -212,12 +209,12 @@ ShapefileSetOutcome ShapefileStaging::Write(const ShapefileSetRequest& request)
     for (const TableField& field : TableFields)
         ok = DBFAddField(table, field.name, field.type, field.width, field.decimals) >= 0 && ok;
     if (ok && request.writeRecords) {
-        ShapelibSink sink(shapes, table, request.shapeType);
+        ShapelibSink sink(shapes, table, request.shapeType, watch);
         ok = request.writeRecords(sink);
     }
     DBFClose(table);
     SHPClose(shapes);
-    if (!ok || SetWriteFailed)
+    if (!ok || !watch.Succeeded())
         return {Status::CannotWrite, placedShp};
 
     // The files go to the disk together: each one's flush before it is put
@@ -231,6 +228,7 @@ ShapefileSetOutcome ShapefileStaging::Write(const ShapefileSetRequest& request)
         if (info.exists() && !info.isFile())
             return {Status::CannotReplace, placedShp};
     }
+    const ReplacedFiles replaced(files);
     SafeFileBatch batch;
     for (const auto& [staged, placed] : files)
         if (!batch.Link(staged, placed))
