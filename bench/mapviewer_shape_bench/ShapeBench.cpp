@@ -6,6 +6,7 @@
 #include "mapviewer/engine/CPerDateKindData.h"
 #include "mapviewer/export/ShapefileExport.h"
 #include "mapviewer/request/InstrumentKindNames.h"
+#include "support/AlternatingRounds.h"
 #include "support/BenchMain.h"
 #include "support/RatioReporter.h"
 
@@ -112,27 +113,44 @@ void BareSet(const QString& shp, bool single)
     SHPClose(file);
 }
 
+// A folder of the fixture's, made once.
+QString Folder(const QString& name)
+{
+    const QString folder = Fixture->dir.filePath(name);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+void BareSets()
+{
+    static const QString folder = Folder(QStringLiteral("bare"));
+    BareSet(QDir(folder).filePath(QStringLiteral("plan_INCL.shp")), false);
+    BareSet(QDir(folder).filePath(QStringLiteral("plan_INCL_SINGLE.shp")), true);
+}
+
+bool Export()
+{
+    static const QString chosen = QDir(Folder(QStringLiteral("export"))).filePath(QStringLiteral("plan.shp"));
+    return ShapefileExport::ExportAll(chosen, Fixture->flags, Fixture->inputs).written.size() == 2;
+}
+
 void BM_BareShapelibBaseline(benchmark::State& state)
 {
-    const QString folder = Fixture->dir.filePath(QStringLiteral("bare"));
-    QDir().mkpath(folder);
-    for (auto _ : state) {
-        BareSet(QDir(folder).filePath(QStringLiteral("plan_INCL.shp")), false);
-        BareSet(QDir(folder).filePath(QStringLiteral("plan_INCL_SINGLE.shp")), true);
-    }
+    for (auto _ : state)
+        BareSets();
 }
 BENCHMARK(BM_BareShapelibBaseline)->Unit(benchmark::kMillisecond);
 
 void BM_ShapeExportInclinometers(benchmark::State& state)
 {
-    const QString folder = Fixture->dir.filePath(QStringLiteral("export"));
-    QDir().mkpath(folder);
-    const QString chosen = QDir(folder).filePath(QStringLiteral("plan.shp"));
-    for (auto _ : state) {
-        const ShapeExportOutcome outcome = ShapefileExport::ExportAll(chosen, Fixture->flags, Fixture->inputs);
-        if (outcome.written.size() != 2)
+    for (auto _ : state)
+        if (!Export())
             state.SkipWithError("the export failed");
-    }
+    // Best of rounds that alternate both sides, which a busy moment on the
+    // machine or the disk does not tilt toward either.
+    const BestTimes best = BestOfAlternatingRounds(
+        9, [] { return SecondsOf(Export); }, [] { return SecondsOf(BareSets); });
+    state.counters["x_alternating"] = best.Ratio();
 }
 BENCHMARK(BM_ShapeExportInclinometers)->Unit(benchmark::kMillisecond);
 

@@ -63,12 +63,7 @@ public:
 
     bool Add(const double* x, const double* y, int count, const ShapeAttributes& record) override
     {
-        SHPObject* shape = SHPCreateSimpleObject(type_, count, x, y, nullptr);
-        if (!shape)
-            return false;
-        const bool shapeWritten = SHPWriteObject(shapes_, -1, shape) >= 0;
-        SHPDestroyObject(shape);
-        if (!shapeWritten)
+        if (!(type_ == SHPT_ARC ? WriteLine(x, y, count) : WriteSimple(x, y, count)))
             return false;
         const std::string name = ShapefileTable::CutName(record.name);
         bool ok = DBFWriteStringAttribute(table_, index_, 0, name.c_str()) != 0;
@@ -83,11 +78,47 @@ public:
     }
 
 private:
+    bool WriteSimple(const double* x, const double* y, int count)
+    {
+        SHPObject* shape = SHPCreateSimpleObject(type_, count, x, y, nullptr);
+        if (!shape)
+            return false;
+        const bool written = SHPWriteObject(shapes_, -1, shape) >= 0;
+        SHPDestroyObject(shape);
+        return written;
+    }
+
+    // A line of one part goes to shapelib as the object it would make of the
+    // vertices, without copies of them: a path of thousands of vertices would
+    // otherwise be copied and get heights and measures of zero made anew.
+    bool WriteLine(const double* x, const double* y, int count)
+    {
+        if (zeros_.size() < std::size_t(count))
+            zeros_.resize(std::size_t(count), 0.0);
+        int partStart = 0;
+        int partType = SHPP_RING;
+        SHPObject line{};
+        line.nSHPType = SHPT_ARC;
+        line.nShapeId = -1;
+        line.nParts = 1;
+        line.panPartStart = &partStart;
+        line.panPartType = &partType;
+        line.nVertices = count;
+        line.padfX = const_cast<double*>(x);
+        line.padfY = const_cast<double*>(y);
+        line.padfZ = zeros_.data();
+        line.padfM = zeros_.data();
+        SHPComputeExtents(&line);
+        return SHPWriteObject(shapes_, -1, &line) >= 0;
+    }
+
     SHPHandle shapes_;
     DBFHandle table_;
     int type_;
     const ShapelibFileHooks::SetWatch& watch_;
     int index_ = 0;
+    // The heights and measures of the lines: zeros, as many as the longest has vertices.
+    std::vector<double> zeros_;
 };
 
 QByteArray NarrowPath(const QString& path) { return QFile::encodeName(path); }
@@ -100,41 +131,6 @@ void StartWriteback(const QString& path)
     ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     ::close(fd);
 }
-
-// The old files a set replaces, held while the set is put in place and let go
-// on a thread of their own afterwards: where the file system discards the
-// blocks it frees, freeing a large file waits for the disk, and the export
-// need not wait for it.
-class ReplacedFiles {
-public:
-    explicit ReplacedFiles(const std::vector<std::pair<QString, QString>>& files)
-    {
-        for (const auto& [staged, placed] : files) {
-            const int fd = ::open(NarrowPath(placed).constData(), O_PATH | O_CLOEXEC);
-            if (fd >= 0)
-                held_.push_back(fd);
-        }
-    }
-    ~ReplacedFiles()
-    {
-        if (!held_.empty())
-            Releaser().Post([held = std::move(held_)] {
-                for (int fd : held)
-                    ::close(fd);
-            });
-    }
-    ReplacedFiles(const ReplacedFiles&) = delete;
-    ReplacedFiles& operator=(const ReplacedFiles&) = delete;
-
-private:
-    static SerialWorker& Releaser()
-    {
-        static SerialWorker worker;
-        return worker;
-    }
-
-    std::vector<int> held_;
-};
 
 } // namespace
 
@@ -161,7 +157,45 @@ std::string CutName(const std::string& name)
 } // namespace ShapefileTable
 
 struct ShapefileStaging::Folder {
+    // The old files of the sets an export replaces, held while the sets are put
+    // in place and let go on a thread of their own once the export is done: where
+    // the file system discards the blocks it frees, freeing a large file keeps the
+    // disk busy, and neither the user nor the flushes of the next sets need wait
+    // for it.
+    class ReplacedFiles {
+    public:
+        ReplacedFiles() = default;
+        ~ReplacedFiles()
+        {
+            if (!held_.empty())
+                Releaser().Post([held = std::move(held_)] {
+                    for (int fd : held)
+                        ::close(fd);
+                });
+        }
+        ReplacedFiles(const ReplacedFiles&) = delete;
+        ReplacedFiles& operator=(const ReplacedFiles&) = delete;
+
+        void Hold(const QString& path)
+        {
+            const int fd = ::open(NarrowPath(path).constData(), O_PATH | O_CLOEXEC);
+            if (fd >= 0)
+                held_.push_back(fd);
+        }
+
+    private:
+        static SerialWorker& Releaser()
+        {
+            static SerialWorker worker;
+            return worker;
+        }
+
+        std::vector<int> held_;
+    };
+
     explicit Folder(const QString& target) : dir(QDir(target).filePath(QStringLiteral(".shapefiles-XXXXXX"))) {}
+    // Declared before the folder, so they are let go after it is removed.
+    ReplacedFiles replaced;
     QTemporaryDir dir;
     // Brings each set's files to the disk while they are written.
     SerialWorker flusher;
@@ -228,7 +262,8 @@ ShapefileSetOutcome ShapefileStaging::Write(const ShapefileSetRequest& request)
         if (info.exists() && !info.isFile())
             return {Status::CannotReplace, placedShp};
     }
-    const ReplacedFiles replaced(files);
+    for (const auto& [staged, placed] : files)
+        folder_->replaced.Hold(placed);
     SafeFileBatch batch;
     for (const auto& [staged, placed] : files)
         if (!batch.Link(staged, placed))

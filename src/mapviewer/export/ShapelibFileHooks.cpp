@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
 
 namespace ShapelibFileHooks {
 namespace {
@@ -14,7 +15,7 @@ thread_local SetWatch* CurrentSet = nullptr;
 
 // Past this many bytes written since, a file's flush to the disk is started
 // again.
-constexpr SAOffset FlushStep = SAOffset(4) << 20;
+constexpr SAOffset FlushStep = SAOffset(1) << 20;
 
 // One file as shapelib sees it: a stream that knows its position and how much
 // of it has been written since its last flush was started.
@@ -24,6 +25,9 @@ struct HookedFile {
     SAOffset position = 0;
     SAOffset unflushedBytes = 0;
     Direction direction = Direction::None;
+    // Set while an early flush of the file waits to start: it will take the
+    // bytes written until then too, so no second one is asked for.
+    std::shared_ptr<std::atomic<bool>> flushWaiting = std::make_shared<std::atomic<bool>>(false);
 
     // A stream turns between reading and writing only through a seek.
     void Turn(Direction next)
@@ -75,8 +79,8 @@ SAOffset Write(void* p, SAOffset size, SAOffset count, SAFile file)
         hooked->unflushedBytes = 0;
         if (std::fflush(hooked->stream) != 0)
             Failed();
-        else
-            CurrentSet->FlushEarly(::fileno(hooked->stream));
+        else if (!hooked->flushWaiting->exchange(true))
+            CurrentSet->FlushEarly(::fileno(hooked->stream), hooked->flushWaiting);
     }
     return written;
 }
@@ -148,15 +152,18 @@ bool SetWatch::Succeeded()
     return !writeFailed_ && !flushFailed_;
 }
 
-void SetWatch::FlushEarly(int fd)
+void SetWatch::FlushEarly(int fd, std::shared_ptr<std::atomic<bool>> waiting)
 {
     // The flusher gets a descriptor of its own, as shapelib may close the
     // file first; a failure it meets is the set's failure, as the flush
     // before the set is put in place might no longer see it.
     const int copy = ::dup(fd);
-    if (copy < 0)
+    if (copy < 0) {
+        *waiting = false;
         return;
-    flusher_.Post([this, copy] {
+    }
+    flusher_.Post([this, copy, waiting = std::move(waiting)] {
+        *waiting = false;
         if (::fdatasync(copy) != 0)
             flushFailed_ = true;
         ::close(copy);

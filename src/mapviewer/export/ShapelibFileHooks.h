@@ -3,6 +3,7 @@
 #include <shapefil.h>
 
 #include <atomic>
+#include <memory>
 
 class SerialWorker;
 
@@ -34,7 +35,9 @@ public:
 
     // For the hooks.
     void MarkWriteFailed() { writeFailed_ = true; }
-    void FlushEarly(int fd);
+    // Has the flusher bring the file of `fd` to the disk; `waiting` is
+    // cleared as the flush starts.
+    void FlushEarly(int fd, std::shared_ptr<std::atomic<bool>> waiting);
 
 private:
     SerialWorker& flusher_;
