@@ -3,8 +3,10 @@
 // viewer's export, and the same vertices and records with bare shapelib calls
 // as the baseline (goal: within 2x the baseline).
 
+#include "mapviewer/engine/CPerDateKindData.h"
 #include "mapviewer/export/ShapefileExport.h"
 #include "mapviewer/request/InstrumentKindNames.h"
+#include "support/AlternatingRounds.h"
 #include "support/BenchMain.h"
 #include "support/RatioReporter.h"
 
@@ -26,22 +28,8 @@ namespace {
 constexpr int InstrumentCount = 300;
 constexpr int PointCount = 3650;
 
-class BenchDisplacements : public DisplacementData {
-public:
-    std::vector<DisplacementInstrument> instruments;
-    std::vector<std::vector<TrajectoryPoint>> series;
-
-    int ActiveCount() const override { return int(instruments.size()); }
-    DisplacementInstrument Instrument(int index) const override { return instruments[size_t(index)]; }
-    bool GetDeltaXY(int, double&, double&) const override { return false; }
-    bool GetActiveData(int, double&, double&) const override { return false; }
-    bool HasTrajectories() const override { return true; }
-    std::optional<int64_t> ActiveDate() const override { return 0; }
-    std::vector<TrajectoryPoint> Trajectory(int index) const override { return series[size_t(index)]; }
-};
-
 struct ShapeFixture {
-    ShapeFixture()
+    ShapeFixture() : data(EngineKind::Inclino, 0, Items())
     {
         for (int i = 0; i < InstrumentCount; ++i) {
             const std::string name = "B-" + std::to_string(i + 1);
@@ -52,17 +40,6 @@ struct ShapeFixture {
             point.SetReferType(3);
             part.GetPoints().push_back(point);
             parts.push_back(part);
-
-            DisplacementInstrument instrument;
-            instrument.name = name;
-            instrument.lonX = (i % 20) * 50.0;
-            instrument.latY = (i / 20) * 50.0;
-            instrument.angle = (i % 4) * 30.0;
-            data.instruments.push_back(instrument);
-            std::vector<TrajectoryPoint> steps;
-            for (int k = 0; k < PointCount; ++k)
-                steps.push_back({0.01 * std::sin(k * 0.01 + i), 0.01 * std::cos(k * 0.013 + i), k});
-            data.series.push_back(std::move(steps));
         }
         inputs.parts = &parts;
         inputs.displacements[size_t(DisplacementKind::Inclino)] = {&data, {}};
@@ -78,8 +55,25 @@ struct ShapeFixture {
         });
     }
 
+    // The per-date data as the viewer reads it from the instruments' files.
+    static std::vector<PerDateItem> Items()
+    {
+        std::vector<PerDateItem> items(InstrumentCount);
+        for (int i = 0; i < InstrumentCount; ++i) {
+            DisplacementInstrument& instrument = items[size_t(i)].instrument;
+            instrument.name = "B-" + std::to_string(i + 1);
+            instrument.lonX = (i % 20) * 50.0;
+            instrument.latY = (i / 20) * 50.0;
+            instrument.angle = (i % 4) * 30.0;
+            std::vector<TrajectoryPoint>& steps = items[size_t(i)].trajectory;
+            for (int k = 0; k < PointCount; ++k)
+                steps.push_back({0.01 * std::sin(k * 0.01 + i), 0.01 * std::cos(k * 0.013 + i), k});
+        }
+        return items;
+    }
+
     PartsTable parts;
-    BenchDisplacements data;
+    CPerDateKindData data;
     ShapeExportInputs inputs;
     ShapeExportFlags flags{};
     std::vector<DisplacementShape> shapes;
@@ -119,27 +113,44 @@ void BareSet(const QString& shp, bool single)
     SHPClose(file);
 }
 
+// A folder of the fixture's, made once.
+QString Folder(const QString& name)
+{
+    const QString folder = Fixture->dir.filePath(name);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+void BareSets()
+{
+    static const QString folder = Folder(QStringLiteral("bare"));
+    BareSet(QDir(folder).filePath(QStringLiteral("plan_INCL.shp")), false);
+    BareSet(QDir(folder).filePath(QStringLiteral("plan_INCL_SINGLE.shp")), true);
+}
+
+bool Export()
+{
+    static const QString chosen = QDir(Folder(QStringLiteral("export"))).filePath(QStringLiteral("plan.shp"));
+    return ShapefileExport::ExportAll(chosen, Fixture->flags, Fixture->inputs).written.size() == 2;
+}
+
 void BM_BareShapelibBaseline(benchmark::State& state)
 {
-    const QString folder = Fixture->dir.filePath(QStringLiteral("bare"));
-    QDir().mkpath(folder);
-    for (auto _ : state) {
-        BareSet(QDir(folder).filePath(QStringLiteral("plan_INCL.shp")), false);
-        BareSet(QDir(folder).filePath(QStringLiteral("plan_INCL_SINGLE.shp")), true);
-    }
+    for (auto _ : state)
+        BareSets();
 }
 BENCHMARK(BM_BareShapelibBaseline)->Unit(benchmark::kMillisecond);
 
 void BM_ShapeExportInclinometers(benchmark::State& state)
 {
-    const QString folder = Fixture->dir.filePath(QStringLiteral("export"));
-    QDir().mkpath(folder);
-    const QString chosen = QDir(folder).filePath(QStringLiteral("plan.shp"));
-    for (auto _ : state) {
-        const ShapeExportOutcome outcome = ShapefileExport::ExportAll(chosen, Fixture->flags, Fixture->inputs);
-        if (outcome.written.size() != 2)
+    for (auto _ : state)
+        if (!Export())
             state.SkipWithError("the export failed");
-    }
+    // Best of rounds that alternate both sides, which a busy moment on the
+    // machine or the disk does not tilt toward either.
+    const BestTimes best = BestOfAlternatingRounds(
+        9, [] { return SecondsOf(Export); }, [] { return SecondsOf(BareSets); });
+    state.counters["x_alternating"] = best.Ratio();
 }
 BENCHMARK(BM_ShapeExportInclinometers)->Unit(benchmark::kMillisecond);
 

@@ -390,6 +390,13 @@ std::vector<TrajectoryPoint> CPerDateKindData::Trajectory(int index) const
     return item ? item->trajectory : std::vector<TrajectoryPoint>{};
 }
 
+void CPerDateKindData::VisitTrajectory(int index,
+                                       const std::function<void(std::span<const TrajectoryPoint>)>& visit) const
+{
+    const PerDateItem* item = ItemAt(index);
+    visit(item ? std::span<const TrajectoryPoint>(item->trajectory) : std::span<const TrajectoryPoint>());
+}
+
 namespace PerDateData {
 
 int64_t TimeOfDate(double oleDate) { return std::llround((oleDate - PerDateUnixEpochDay) * 86400.0); }

@@ -9,8 +9,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 // One instrument's displacements, worked out once when its data file is read:
@@ -51,6 +53,8 @@ public:
     bool HasTrajectories() const override { return true; }
     std::optional<int64_t> ActiveDate() const override { return activeTime_; }
     std::vector<TrajectoryPoint> Trajectory(int index) const override;
+    void VisitTrajectory(int index,
+                         const std::function<void(std::span<const TrajectoryPoint>)>& visit) const override;
 
 private:
     const PerDateItem* ItemAt(int index) const;

@@ -287,25 +287,27 @@ private:
             double y = item.at.y;
             cad_.CreateLine();
             cad_.AddPoint(x, y);
-            for (const TrajectoryPoint& point : data.Trajectory(item.index)) {
-                north = traits.trajectoryEastFirst ? point.second : point.first;
-                east = traits.trajectoryEastFirst ? point.first : point.second;
-                if (north == Geo::UnsetCoordinate || east == Geo::UnsetCoordinate)
-                    continue;
-                north *= m;
-                east *= m;
-                turn.Apply(north, east);
-                if (std::abs(north) < StepTolerance && std::abs(east) < StepTolerance)
-                    continue;
-                // From a finite point, a step that is not finite leaves the finite numbers.
-                const double nextX = x + east;
-                const double nextY = y + north;
-                if (!std::isfinite(nextX) || !std::isfinite(nextY))
-                    continue;
-                x = nextX;
-                y = nextY;
-                cad_.AddPoint(x, y);
-            }
+            data.VisitTrajectory(item.index, [&](std::span<const TrajectoryPoint> points) {
+                for (const TrajectoryPoint& point : points) {
+                    north = traits.trajectoryEastFirst ? point.second : point.first;
+                    east = traits.trajectoryEastFirst ? point.first : point.second;
+                    if (north == Geo::UnsetCoordinate || east == Geo::UnsetCoordinate)
+                        continue;
+                    north *= m;
+                    east *= m;
+                    turn.Apply(north, east);
+                    if (std::abs(north) < StepTolerance && std::abs(east) < StepTolerance)
+                        continue;
+                    // From a finite point, a step that is not finite leaves the finite numbers.
+                    const double nextX = x + east;
+                    const double nextY = y + north;
+                    if (!std::isfinite(nextX) || !std::isfinite(nextY))
+                        continue;
+                    x = nextX;
+                    y = nextY;
+                    cad_.AddPoint(x, y);
+                }
+            });
             cad_.EntryShape();
         }
     }

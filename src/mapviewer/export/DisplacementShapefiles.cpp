@@ -110,29 +110,30 @@ bool ForEachShape(const DisplacementShapeSource& source, const std::function<boo
         const double sinA = std::sin(a / DegreesPerRadian);
         double x = place->x0;
         double y = place->y0;
-        const std::vector<TrajectoryPoint> series = data->Trajectory(i);
-        if (!source.endsOnly) {
-            shape.x.reserve(series.size() + 1);
-            shape.y.reserve(series.size() + 1);
-        }
-        for (const TrajectoryPoint& element : series) {
-            if (!std::isfinite(element.first) || !std::isfinite(element.second))
-                continue;
-            // Extensometers hold the eastward value first, the others the northward.
-            double east = (extensometer ? element.first : element.second) * s;
-            double north = (extensometer ? element.second : element.first) * s;
-            if (a != 0) {
-                const double turnedEast = east * cosA + north * sinA;
-                north = north * cosA - east * sinA;
-                east = turnedEast;
-            }
-            x += east;
-            y += north;
+        data->VisitTrajectory(i, [&](std::span<const TrajectoryPoint> series) {
             if (!source.endsOnly) {
-                shape.x.push_back(x);
-                shape.y.push_back(y);
+                shape.x.reserve(series.size() + 1);
+                shape.y.reserve(series.size() + 1);
             }
-        }
+            for (const TrajectoryPoint& element : series) {
+                if (!std::isfinite(element.first) || !std::isfinite(element.second))
+                    continue;
+                // Extensometers hold the eastward value first, the others the northward.
+                double east = (extensometer ? element.first : element.second) * s;
+                double north = (extensometer ? element.second : element.first) * s;
+                if (a != 0) {
+                    const double turnedEast = east * cosA + north * sinA;
+                    north = north * cosA - east * sinA;
+                    east = turnedEast;
+                }
+                x += east;
+                y += north;
+                if (!source.endsOnly) {
+                    shape.x.push_back(x);
+                    shape.y.push_back(y);
+                }
+            }
+        });
         if (source.endsOnly) {
             shape.x.push_back(x);
             shape.y.push_back(y);

@@ -1,6 +1,7 @@
 #include "mapviewer/export/ShapefileExport.h"
 
 #include "mapviewer/export/CEpsgManager.h"
+#include "mapviewer/export/DisplacementShapesAhead.h"
 #include "mapviewer/export/OtherKindShapefiles.h"
 #include "mapviewer/export/PlaneRectConverter.h"
 #include "mapviewer/export/ShapefileWriter.h"
@@ -174,7 +175,7 @@ ShapeExportOutcome ExportAll(const QString& chosen, const ShapeExportFlags& flag
                     DisplacementShapeSource walk = *source;
                     walk.endsOnly = single;
                     ends.shapes.clear();
-                    const bool whole = DisplacementShapefiles::ForEachShape(walk, [&](const DisplacementShape& shape) {
+                    const bool whole = DisplacementShapesAhead::ForEachShape(walk, [&](const DisplacementShape& shape) {
                         if (!single)
                             ends.Keep(shape);
                         return AddDisplacementShape(sink, shape, single);

@@ -1,6 +1,8 @@
 #include "mapviewer/export/ShapefileWriter.h"
 
 #include "files/SafeFileBatch.h"
+#include "mapviewer/export/SerialWorker.h"
+#include "mapviewer/export/ShapelibFileHooks.h"
 #include "mapviewer/request/GeoPoint.h"
 #include "mapviewer/request/TextCodePage.h"
 
@@ -41,52 +43,6 @@ constexpr std::array<TableField, 5> TableFields = {{
     {"Difference", FTDouble, 12, 3},
 }};
 
-// shapelib reports a failed write only where it happens to look: its own
-// buffered writes, flushes and closes go through these hooks, which remember
-// any failure of the set being written (one at a time on the user's thread).
-thread_local bool SetWriteFailed = false;
-SAHooks DefaultHooks;
-
-SAOffset CheckedWrite(void* p, SAOffset size, SAOffset count, SAFile file)
-{
-    const SAOffset written = DefaultHooks.FWrite(p, size, count, file);
-    if (written != count)
-        SetWriteFailed = true;
-    return written;
-}
-
-int CheckedFlush(SAFile file)
-{
-    const int result = DefaultHooks.FFlush(file);
-    if (result != 0)
-        SetWriteFailed = true;
-    return result;
-}
-
-int CheckedClose(SAFile file)
-{
-    const int result = DefaultHooks.FClose(file);
-    if (result != 0)
-        SetWriteFailed = true;
-    return result;
-}
-
-void CheckedError(const char*) { SetWriteFailed = true; }
-
-SAHooks* CheckedHooks()
-{
-    static SAHooks hooks = [] {
-        SASetupDefaultHooks(&DefaultHooks);
-        SAHooks checked = DefaultHooks;
-        checked.FWrite = CheckedWrite;
-        checked.FFlush = CheckedFlush;
-        checked.FClose = CheckedClose;
-        checked.Error = CheckedError;
-        return checked;
-    }();
-    return &hooks;
-}
-
 // A number fits its field when the field keeps every digit before the point;
 // shapelib cuts what passes the width, which only loses decimals then.
 bool FitsField(double value, const TableField& field)
@@ -100,16 +56,14 @@ bool FitsField(double value, const TableField& field)
 
 class ShapelibSink : public ShapeRecordSink {
 public:
-    ShapelibSink(SHPHandle shapes, DBFHandle table, int shapeType) : shapes_(shapes), table_(table), type_(shapeType) {}
+    ShapelibSink(SHPHandle shapes, DBFHandle table, int shapeType, const ShapelibFileHooks::SetWatch& watch)
+        : shapes_(shapes), table_(table), type_(shapeType), watch_(watch)
+    {
+    }
 
     bool Add(const double* x, const double* y, int count, const ShapeAttributes& record) override
     {
-        SHPObject* shape = SHPCreateSimpleObject(type_, count, x, y, nullptr);
-        if (!shape)
-            return false;
-        const bool shapeWritten = SHPWriteObject(shapes_, -1, shape) >= 0;
-        SHPDestroyObject(shape);
-        if (!shapeWritten)
+        if (!(type_ == SHPT_ARC ? WriteLine(x, y, count) : WriteSimple(x, y, count)))
             return false;
         const std::string name = ShapefileTable::CutName(record.name);
         bool ok = DBFWriteStringAttribute(table_, index_, 0, name.c_str()) != 0;
@@ -120,14 +74,51 @@ public:
             DBFWriteDoubleAttribute(table_, index_, int(f + 1), value);
         }
         ++index_;
-        return ok && !SetWriteFailed;
+        return ok && !watch_.WriteFailed();
     }
 
 private:
+    bool WriteSimple(const double* x, const double* y, int count)
+    {
+        SHPObject* shape = SHPCreateSimpleObject(type_, count, x, y, nullptr);
+        if (!shape)
+            return false;
+        const bool written = SHPWriteObject(shapes_, -1, shape) >= 0;
+        SHPDestroyObject(shape);
+        return written;
+    }
+
+    // A line of one part goes to shapelib as the object it would make of the
+    // vertices, without copies of them: a path of thousands of vertices would
+    // otherwise be copied and get heights and measures of zero made anew.
+    bool WriteLine(const double* x, const double* y, int count)
+    {
+        if (zeros_.size() < std::size_t(count))
+            zeros_.resize(std::size_t(count), 0.0);
+        int partStart = 0;
+        int partType = SHPP_RING;
+        SHPObject line{};
+        line.nSHPType = SHPT_ARC;
+        line.nShapeId = -1;
+        line.nParts = 1;
+        line.panPartStart = &partStart;
+        line.panPartType = &partType;
+        line.nVertices = count;
+        line.padfX = const_cast<double*>(x);
+        line.padfY = const_cast<double*>(y);
+        line.padfZ = zeros_.data();
+        line.padfM = zeros_.data();
+        SHPComputeExtents(&line);
+        return SHPWriteObject(shapes_, -1, &line) >= 0;
+    }
+
     SHPHandle shapes_;
     DBFHandle table_;
     int type_;
+    const ShapelibFileHooks::SetWatch& watch_;
     int index_ = 0;
+    // The heights and measures of the lines: zeros, as many as the longest has vertices.
+    std::vector<double> zeros_;
 };
 
 QByteArray NarrowPath(const QString& path) { return QFile::encodeName(path); }
@@ -166,8 +157,48 @@ std::string CutName(const std::string& name)
 } // namespace ShapefileTable
 
 struct ShapefileStaging::Folder {
+    // The old files of the sets an export replaces, held while the sets are put
+    // in place and let go on a thread of their own once the export is done: where
+    // the file system discards the blocks it frees, freeing a large file keeps the
+    // disk busy, and neither the user nor the flushes of the next sets need wait
+    // for it.
+    class ReplacedFiles {
+    public:
+        ReplacedFiles() = default;
+        ~ReplacedFiles()
+        {
+            if (!held_.empty())
+                Releaser().Post([held = std::move(held_)] {
+                    for (int fd : held)
+                        ::close(fd);
+                });
+        }
+        ReplacedFiles(const ReplacedFiles&) = delete;
+        ReplacedFiles& operator=(const ReplacedFiles&) = delete;
+
+        void Hold(const QString& path)
+        {
+            const int fd = ::open(NarrowPath(path).constData(), O_PATH | O_CLOEXEC);
+            if (fd >= 0)
+                held_.push_back(fd);
+        }
+
+    private:
+        static SerialWorker& Releaser()
+        {
+            static SerialWorker worker;
+            return worker;
+        }
+
+        std::vector<int> held_;
+    };
+
     explicit Folder(const QString& target) : dir(QDir(target).filePath(QStringLiteral(".shapefiles-XXXXXX"))) {}
+    // Declared before the folder, so they are let go after it is removed.
+    ReplacedFiles replaced;
     QTemporaryDir dir;
+    // Brings each set's files to the disk while they are written.
+    SerialWorker flusher;
 };
 
 ShapefileStaging::ShapefileStaging(const QString& targetFolder) : folder_(std::make_unique<Folder>(targetFolder)) {}
@@ -197,8 +228,8 @@ ShapefileSetOutcome ShapefileStaging::Write(const ShapefileSetRequest& request)
             return {Status::CannotWrite, placedShp};
     }
 
-    SetWriteFailed = false;
-    SAHooks* hooks = CheckedHooks();
+    ShapelibFileHooks::SetWatch watch(folder_->flusher);
+    SAHooks* hooks = ShapelibFileHooks::Hooks();
     SHPHandle shapes = SHPCreateLL(NarrowPath(files[0].first).constData(), request.shapeType, hooks);
     DBFHandle table = DBFCreateLL(NarrowPath(files[2].first).constData(), TableCodePage, hooks);
     if (!shapes || !table) {
@@ -212,12 +243,12 @@ ShapefileSetOutcome ShapefileStaging::Write(const ShapefileSetRequest& request)
     for (const TableField& field : TableFields)
         ok = DBFAddField(table, field.name, field.type, field.width, field.decimals) >= 0 && ok;
     if (ok && request.writeRecords) {
-        ShapelibSink sink(shapes, table, request.shapeType);
+        ShapelibSink sink(shapes, table, request.shapeType, watch);
         ok = request.writeRecords(sink);
     }
     DBFClose(table);
     SHPClose(shapes);
-    if (!ok || SetWriteFailed)
+    if (!ok || !watch.Succeeded())
         return {Status::CannotWrite, placedShp};
 
     // The files go to the disk together: each one's flush before it is put
@@ -231,6 +262,8 @@ ShapefileSetOutcome ShapefileStaging::Write(const ShapefileSetRequest& request)
         if (info.exists() && !info.isFile())
             return {Status::CannotReplace, placedShp};
     }
+    for (const auto& [staged, placed] : files)
+        folder_->replaced.Hold(placed);
     SafeFileBatch batch;
     for (const auto& [staged, placed] : files)
         if (!batch.Link(staged, placed))

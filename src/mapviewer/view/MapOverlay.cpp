@@ -398,14 +398,16 @@ void DrawVectors(const MapRenderer& renderer, DrawSurface& dc, const OverlayScen
                 continue;
             item.pointList.clear();
             if (const std::optional<int64_t> active = data.ActiveDate()) {
-                for (const TrajectoryPoint& point : data.Trajectory(i)) {
-                    if (point.time > *active)
-                        break;
-                    double northward = kind == DisplacementKind::Expand ? point.second : point.first;
-                    double eastward = kind == DisplacementKind::Expand ? point.first : point.second;
-                    RotateDisplacement(scene, instrument.angle, northward, eastward);
-                    item.pointList.emplace_back(northward, eastward);
-                }
+                data.VisitTrajectory(i, [&](std::span<const TrajectoryPoint> points) {
+                    for (const TrajectoryPoint& point : points) {
+                        if (point.time > *active)
+                            break;
+                        double northward = kind == DisplacementKind::Expand ? point.second : point.first;
+                        double eastward = kind == DisplacementKind::Expand ? point.first : point.second;
+                        RotateDisplacement(scene, instrument.angle, northward, eastward);
+                        item.pointList.emplace_back(northward, eastward);
+                    }
+                });
             }
             painter.Trajectory(item, settings.mainColour);
         } else if (data.GetActiveData(i, item.northward, item.eastward)) {

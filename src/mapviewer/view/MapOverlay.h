@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,14 @@ public:
     // The date up to which trajectories are drawn; none: trajectories are empty.
     virtual std::optional<int64_t> ActiveDate() const = 0;
     virtual std::vector<TrajectoryPoint> Trajectory(int index) const = 0;
+    // The same points handed to `visit` where the data keeps them, valid only
+    // during the call: a long series is read without a copy of its own. Data
+    // that keeps no series of its own hands over what Trajectory gives.
+    virtual void VisitTrajectory(int index, const std::function<void(std::span<const TrajectoryPoint>)>& visit) const
+    {
+        const std::vector<TrajectoryPoint> points = Trajectory(index);
+        visit(points);
+    }
 };
 
 // The five displacement kinds in drawing order.
