@@ -133,6 +133,11 @@ TEST(BrindleWindow, ShapesAreDrawnWhereTheViewPutsThem)
     EXPECT_EQ(f.PixelAt(image, {20, 35}), f.Background());
     // The paper's outline.
     EXPECT_LT(f.DarkestAt(image, {-50, 0}).lightness(), f.Background().lightness() - 60);
+
+    // A real-scale drawing brings its own sheet frame: no outline about the origin.
+    f.state.document->SetCoordSpacifyRealscale(1, 50, 50, 0, 0);
+    const QImage real = f.Render();
+    EXPECT_EQ(f.DarkestAt(real, {-50, 0}), f.Background());
 }
 
 TEST(BrindleWindow, PenFollowsColourModeLayerAndMissingLineTypes)

@@ -377,8 +377,13 @@ void PaintDrawing(QPainter& painter, const CFerruleWinDoc& doc, const CViewInfo&
     painter.setBackgroundMode(Qt::TransparentMode);
 
     PaintContext ctx{painter, view, QPen(QColor(0x80, 0x80, 0x80), 0)};
-    const double w = doc.paper.width / 2, h = doc.paper.height / 2;
-    DrawOutline(ctx, {{-w, -h}, {w, -h}, {w, h}, {-w, h}}, true, -1);
+    // A real-scale drawing places its own sheet on the paper (the map viewer's
+    // CAD sheet spans 0..width, 0..height with its own frame), so the outline
+    // about the origin would stand off it.
+    if (!doc.realScale) {
+        const double w = doc.paper.width / 2, h = doc.paper.height / 2;
+        DrawOutline(ctx, {{-w, -h}, {w, -h}, {w, h}, {-w, h}}, true, -1);
+    }
 
     for (const auto& s : doc.shapes.Shapes()) {
         ctx.pen = PenOfShape(doc, *s, ctx.Zoom(), colorMode);

@@ -15,7 +15,8 @@ class CViewInfo;
 // Draws a drawing with a painter whose coordinates are the view's client pixels.
 namespace ShapePainter {
 
-// The paper outline, then every shape in drawing order, each with the pen of its
+// The paper outline (not for a real-scale drawing, whose sheet has its own
+// frame), then every shape in drawing order, each with the pen of its
 // line type: the second colour when `colorMode` is 1, the dependent line type of
 // the shape's layer for a negative index, a thin black pen for a missing one.
 void PaintDrawing(QPainter& painter, const CFerruleWinDoc& doc, const CViewInfo& view, int16_t colorMode);
