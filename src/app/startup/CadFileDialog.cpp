@@ -5,7 +5,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSplitter>
-#include <QStandardPaths>
 
 namespace CadFileDialog {
 
@@ -41,15 +40,8 @@ QString Ask(QWidget* owner, const QString& caption)
 {
     WritableSaveDialog dialog(owner, QStringLiteral("CAD File として保存"));
     dialog.setObjectName(QStringLiteral("CadFileDialog"));
-    // Our own dialog on every desktop, so that it looks and answers the same.
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setOption(QFileDialog::HideNameFilterDetails, true);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(CadNameFilters());
-    dialog.setDefaultSuffix(QStringLiteral("tlv"));
-    dialog.setDirectory(LastFolder().isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                               : LastFolder());
+    dialog.PrepareForSaving(CadNameFilters(), QStringLiteral("tlv"), LastFolder());
     dialog.selectFile(caption);
     // Room for the places' names beside the folder's files.
     dialog.resize(720, 440);

@@ -20,6 +20,18 @@ void WritableSaveDialog::accept()
     QFileDialog::accept();
 }
 
+void WritableSaveDialog::PrepareForSaving(const QStringList& nameFilters, const QString& suffix,
+                                          const QString& folder)
+{
+    // Our own dialog on every desktop, so that it looks and answers the same.
+    setOption(QFileDialog::DontUseNativeDialog, true);
+    setAcceptMode(QFileDialog::AcceptSave);
+    setFileMode(QFileDialog::AnyFile);
+    setNameFilters(nameFilters);
+    setDefaultSuffix(suffix);
+    setDirectory(folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : folder);
+}
+
 QString WritableSaveDialog::AskCsvFileName(QWidget* owner, const QString& caption, const QString& objectName,
                                            QString& folder)
 {
@@ -33,14 +45,7 @@ QString WritableSaveDialog::AskFileName(QWidget* owner, const QString& caption, 
 {
     WritableSaveDialog dialog(owner, caption);
     dialog.setObjectName(objectName);
-    // Our own dialog on every desktop, so that it looks and answers the same.
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(nameFilter);
-    dialog.setDefaultSuffix(suffix);
-    dialog.setDirectory(folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                         : folder);
+    dialog.PrepareForSaving({nameFilter}, suffix, folder);
     if (!offeredName.isEmpty())
         dialog.selectFile(offeredName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -12,6 +12,11 @@ public:
 
     void accept() override;
 
+    // Sets the dialog up as the program's own save dialog (the same on every
+    // desktop) for files of `nameFilters`, adding `suffix` (without the dot) to
+    // a bare name, offered in `folder` (the documents folder while it is empty).
+    void PrepareForSaving(const QStringList& nameFilters, const QString& suffix, const QString& folder);
+
     // Asks for a CSV file to write, in our own dialog named `objectName`,
     // offered in `folder` (the documents folder while it is empty), which then
     // becomes the chosen file's folder. Empty when the user cancels.

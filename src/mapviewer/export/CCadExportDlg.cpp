@@ -6,7 +6,7 @@
 #include "mapviewer/controls/CSpread7U.h"
 #include "mapviewer/controls/KitUtilities.h"
 #include "mapviewer/panes/PaneDialogUnits.h"
-#include "mapviewer/export/ExportGridColumns.h"
+#include "mapviewer/export/ExportGrid.h"
 #include "platform/MessageBoxes.h"
 
 #include <QComboBox>
@@ -15,7 +15,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QStyle>
 
 namespace CadExportDialog {
@@ -263,14 +262,7 @@ void CCadExportDlg::SetUpGrid()
 void CCadExportDlg::LockAllButTicks()
 {
     // Only the tick is the user's to change.
-    grid_->SetRow(-1);
-    grid_->SetCol(-1);
-    grid_->SetLock(true);
-    SpreadCellType tick;
-    tick.kind = SpreadCellType::CheckBox;
-    grid_->SetCol(TickColumn);
-    grid_->SetCellType(tick);
-    grid_->SetLock(false);
+    ExportGrid::LockAllButTicks(*grid_);
     grid_->SetRow(1);
     grid_->SetCol(TickColumn);
 }
@@ -372,16 +364,9 @@ QString CCadExportDlg::AskFileName()
 {
     WritableSaveDialog dialog(this, QStringLiteral("名前を付けて保存"));
     dialog.setObjectName(QStringLiteral("CadFileDialog"));
-    // Our own dialog on every desktop, so that it looks and answers the same.
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setOption(QFileDialog::HideNameFilterDetails, true);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(CadNameFilters());
-    dialog.setDefaultSuffix(QStringLiteral("tlv"));
     // The program's folder is read-only: the last folder written, else the documents.
-    dialog.setDirectory(LastFolder().isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                               : LastFolder());
+    dialog.PrepareForSaving(CadNameFilters(), QStringLiteral("tlv"), LastFolder());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

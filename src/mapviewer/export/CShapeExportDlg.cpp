@@ -2,7 +2,7 @@
 
 #include "mapviewer/controls/CSpread7U.h"
 #include "mapviewer/panes/PaneDialogUnits.h"
-#include "mapviewer/export/ExportGridColumns.h"
+#include "mapviewer/export/ExportGrid.h"
 #include "platform/MessageBoxes.h"
 
 #include <QDir>
@@ -97,14 +97,7 @@ CShapeExportDlg::CShapeExportDlg(QWidget* parent) : QDialog(parent)
         grid_->SetText(LayerColumn, row, QString::fromUtf16(kind.layers));
     }
     // Only the tick is the user's to change.
-    grid_->SetRow(-1);
-    grid_->SetCol(-1);
-    grid_->SetLock(true);
-    SpreadCellType tick;
-    tick.kind = SpreadCellType::CheckBox;
-    grid_->SetCol(TickColumn);
-    grid_->SetCellType(tick);
-    grid_->SetLock(false);
+    ExportGrid::LockAllButTicks(*grid_);
     // Every row and every text shows without scrolling.
     const QFontMetrics metrics = grid_->fontMetrics();
     const int tickWidth = metrics.horizontalAdvance(QStringLiteral("出力")) + units.X(12);
