@@ -50,6 +50,11 @@ public:
     bool HasTrajectories() const override { return true; }
     std::optional<int64_t> ActiveDate() const override { return std::nullopt; }
     std::vector<TrajectoryPoint> Trajectory(int i) const override { return rows[size_t(i)].trajectory; }
+    // As the viewer's per-date data does: the series handed over in place.
+    void VisitTrajectory(int i, const std::function<void(std::span<const TrajectoryPoint>)>& visit) const override
+    {
+        visit(rows[size_t(i)].trajectory);
+    }
 };
 
 struct CadBenchFixture {
