@@ -329,6 +329,21 @@ TEST(TileCompanionTest, ACompanionThatDoesNotMatchItsTileIsIgnoredAndWrittenAgai
     }
 }
 
+TEST(TileCompanionTest, PixelsKeptAfterTheirTileWasReplacedAreNotTakenForTheNewTile)
+{
+    QTemporaryDir folder;
+    TileCache cache(folder.path());
+    const TileAddress tile{0, 15, 28817, 12802};
+    const QImage first = TilePicture(256, TileGreen);
+    ASSERT_TRUE(cache.Store(tile, TilePng(first)));
+    const TileFileStamp stamp = cache.StoredStamp(tile);
+    // A reload stores the tile again before the first download's pixels are kept.
+    const QImage second = TilePicture(256, qRgb(255, 0, 0));
+    ASSERT_TRUE(cache.Store(tile, TilePng(second)));
+    cache.KeepPicture(tile, stamp, DecodeTileImage(TilePng(first)));
+    EXPECT_EQ(cache.LoadPicture(tile), DecodeTileImage(TilePng(second)));
+}
+
 TEST(TileCompanionTest, ClearingTheCacheRemovesTheCompanionsWithTheTiles)
 {
     QTemporaryDir folder;

@@ -89,12 +89,15 @@ QImage TileCache::LoadPicture(const TileAddress& tile) const
     return image;
 }
 
-void TileCache::KeepPicture(const TileAddress& tile, const QImage& image) const
+TileFileStamp TileCache::StoredStamp(const TileAddress& tile) const
 {
-    const QString path = FilePath(tile);
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        companions_->Save(path, TileCompanionFile::StampOf(file.handle()), image);
+    return TileCompanionFile::StampOf(FilePath(tile));
+}
+
+void TileCache::KeepPicture(const TileAddress& tile, const TileFileStamp& stamp, const QImage& image) const
+{
+    if (stamp.Valid())
+        companions_->Save(FilePath(tile), stamp, image);
 }
 
 bool TileCache::Clear() const

@@ -39,10 +39,14 @@ public:
     // the file as it is now, else the file decoded, whose pixels are then
     // kept beside it. Empty when the file is missing, unreadable or no picture.
     QImage LoadPicture(const TileAddress& tile) const;
-    // Keeps beside the tile's file the pixels decoded from the bytes that
-    // Store has just written there. Only the one thread that stores tiles may
-    // call it, so that the file is still the one they came from.
-    void KeepPicture(const TileAddress& tile, const QImage& image) const;
+    // The stamp of the tile's file as Store has just written it. Only the one
+    // thread that stores tiles may take it, so that it names the file the
+    // bytes went to.
+    TileFileStamp StoredStamp(const TileAddress& tile) const;
+    // Keeps beside the tile's file the pixels decoded from the bytes of the
+    // file that had `stamp`; should the file be replaced before they are
+    // written (a reload), the new file does not take them.
+    void KeepPicture(const TileAddress& tile, const TileFileStamp& stamp, const QImage& image) const;
     // The room for the kept pixels (0 keeps none); past it those used longest
     // ago are deleted, never a tile.
     TileCompanionStore& Companions() const { return *companions_; }

@@ -335,11 +335,14 @@ void TileFetcher::FetchTile(const Job& job, const TileFetchSettings& settings)
             image = DecodeTileImage(outcome.body);
             // Its pixels are written beside it off this thread, which goes on
             // to the next download.
-            if (!image.isNull() && cache_.Store(tile, outcome.body))
-                loaderPool_.start([this, tile, image] {
+            if (!image.isNull() && cache_.Store(tile, outcome.body)) {
+                // The stamp is taken here, before a reload could replace the file.
+                const TileFileStamp stamp = cache_.StoredStamp(tile);
+                loaderPool_.start([this, tile, stamp, image] {
                     if (!stop_)
-                        cache_.KeepPicture(tile, image);
+                        cache_.KeepPicture(tile, stamp, image);
                 });
+            }
         }
     }
     Answer(tile, image);
