@@ -239,6 +239,23 @@ TEST(KindDialogs, AChosenValueMissingFromTheFileStaysAndFigureModeTakesPlanUnits
     EXPECT_EQ(back.chosenDates.activeDate, At(2023, 12, 24, 18, 0));
 }
 
+TEST(KindDialogs, AnInstrumentWithoutADepthOrAReadableFileShowsNoDepthAndKeepsItsOwn)
+{
+    StageRun run;
+    KindDialogState& state = run.states[size_t(EngineKind::Inclino)];
+    state.instruments[0].depth = Geo::UnsetCoordinate;
+    state.instruments[0].depths.clear();
+    state.instruments[0].refusal = QStringLiteral("読めません");
+    CKindDisplayDlg* dialog = run.Open(EngineKind::Inclino);
+    ASSERT_NE(dialog, nullptr);
+    auto* depth = Child<QComboBox>(*dialog, QStringLiteral("depth0"));
+    EXPECT_EQ(depth->count(), 0);
+    EXPECT_FALSE(depth->isEnabled());
+    ClickButton(*dialog, QDialogButtonBox::Ok);
+    ASSERT_EQ(run.applied.size(), 1u);
+    EXPECT_EQ(run.applied[0].second.instruments[0].depth, Geo::UnsetCoordinate);
+}
+
 TEST(KindDialogs, OkHandsBackTheEditedDepthDatesColoursScaleAndSwitches)
 {
     StageRun run;

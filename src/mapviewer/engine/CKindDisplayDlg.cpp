@@ -176,8 +176,11 @@ void CKindDisplayDlg::FillInstruments()
         depth->setObjectName(QStringLiteral("depth%1").arg(row));
         for (double choice : instrument.depths)
             depth->addItem(DepthText(choice), choice);
-        // A depth the file no longer holds stays as it is until the user picks another.
-        ChooseOrInsert(depth, instrument.depth, DepthText(instrument.depth), SameDepth);
+        // A depth the file no longer holds stays as it is until the user picks
+        // another; an instrument never given one shows none (its stored value
+        // is the unset marker, no depth to read).
+        if (instrument.depth != Geo::UnsetCoordinate)
+            ChooseOrInsert(depth, instrument.depth, DepthText(instrument.depth), SameDepth);
         depth->setEnabled(!instrument.depths.empty());
         instruments_->setCellWidget(row, InstrumentDepthColumn, depth);
         depthBoxes_.push_back(depth);
