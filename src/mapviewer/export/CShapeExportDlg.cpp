@@ -1,5 +1,6 @@
 #include "mapviewer/export/CShapeExportDlg.h"
 
+#include "common/forms/WritableSaveDialog.h"
 #include "mapviewer/controls/CSpread7U.h"
 #include "mapviewer/panes/PaneDialogUnits.h"
 #include "mapviewer/export/ExportGrid.h"
@@ -21,11 +22,9 @@ using namespace ExportGrid;
 
 QString AskWithSaveDialog(QWidget* owner, const QString& folder)
 {
-    QFileDialog dialog(owner, QStringLiteral("名前を付けて保存"), folder);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({QStringLiteral("Shape File (*.shp)"), QStringLiteral("ALL File (*.*)")});
-    dialog.setDefaultSuffix(QStringLiteral("shp"));
+    WritableSaveDialog dialog(owner, QStringLiteral("名前を付けて保存"));
+    dialog.PrepareForSaving({QStringLiteral("Shape File (*.shp)"), QStringLiteral("ALL File (*.*)")},
+                            QStringLiteral("shp"), folder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().front();
