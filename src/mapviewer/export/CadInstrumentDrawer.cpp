@@ -36,8 +36,6 @@ struct DisplacementTraits {
     const std::string* kindName;
     LayerSlot trajectorySlot;
     LayerSlot vectorSlot;
-    // GPS amounts are millimetres of positions kept in metres.
-    bool amountInMillimetres;
     // Extensometers keep the eastward value of a trajectory point first.
     bool trajectoryEastFirst;
     // Inclinometers draw a trajectory only where a change displacement exists.
@@ -48,15 +46,12 @@ struct DisplacementTraits {
 
 const std::array<DisplacementTraits, DisplacementKindCount> DisplacementKinds = {{
     {DisplacementKind::Inclino, &InclinoKindName, CadSheetLayout::SlotInclino, CadSheetLayout::SlotInclinoSingle, false,
-     false, true, 2.0},
-    {DisplacementKind::Dist, &DistKindName, CadSheetLayout::SlotDist, CadSheetLayout::SlotDistSingle, false, false,
-     false, 1.0},
-    {DisplacementKind::Tilt, &TiltKindName, CadSheetLayout::SlotTilt, CadSheetLayout::SlotTiltSingle, false, false,
+     true, 2.0},
+    {DisplacementKind::Dist, &DistKindName, CadSheetLayout::SlotDist, CadSheetLayout::SlotDistSingle, false, false, 1.0},
+    {DisplacementKind::Tilt, &TiltKindName, CadSheetLayout::SlotTilt, CadSheetLayout::SlotTiltSingle, false, false, 2.0},
+    {DisplacementKind::Gps, &GpsKindName, CadSheetLayout::SlotGps, CadSheetLayout::SlotGpsSingle, false, false, 2.0},
+    {DisplacementKind::Expand, &ExpandKindName, CadSheetLayout::SlotExpand, CadSheetLayout::SlotExpandSingle, true,
      false, 2.0},
-    {DisplacementKind::Gps, &GpsKindName, CadSheetLayout::SlotGps, CadSheetLayout::SlotGpsSingle, true, false, false,
-     2.0},
-    {DisplacementKind::Expand, &ExpandKindName, CadSheetLayout::SlotExpand, CadSheetLayout::SlotExpandSingle, false,
-     true, false, 2.0},
 }};
 
 // The layer slot of each kind that only the request knows, by its index.
@@ -246,8 +241,7 @@ private:
     // Drawn length of one unit of displacement; not finite for an amount of 0.
     static double Magnification(const DisplacementTraits& traits, const DisplacementSettings& settings)
     {
-        const double amount = traits.amountInMillimetres ? settings.scaleAmount / 1000.0 : settings.scaleAmount;
-        return settings.scaleLength / amount;
+        return settings.scaleLength / ScaleAmountOfData(traits.kind, settings);
     }
 
     void DrawName(const QString& name, double x, double y)

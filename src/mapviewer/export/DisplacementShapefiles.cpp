@@ -66,8 +66,7 @@ namespace DisplacementShapefiles {
 
 std::optional<double> DisplacementScale(DisplacementKind kind, const DisplacementSettings& settings)
 {
-    const double amount = kind == DisplacementKind::Gps ? settings.scaleAmount / 1000 : settings.scaleAmount;
-    const double s = settings.scaleLength / amount;
+    const double s = settings.scaleLength / ScaleAmountOfData(kind, settings);
     if (!std::isfinite(s) || s == 0)
         return std::nullopt;
     return s;

@@ -369,10 +369,7 @@ void DrawVectors(const MapRenderer& renderer, DrawSurface& dc, const OverlayScen
         return;
     const DisplacementData& data = *layer.data;
     const DisplacementSettings& settings = layer.settings;
-    // GPS stations move in metres while their scale amount, as their legend
-    // reads, is in millimetres.
-    const double scaleAmount = kind == DisplacementKind::Gps ? settings.scaleAmount / 1000.0 : settings.scaleAmount;
-    const VectorPainter painter(renderer, dc, scene, scaleAmount, settings.scaleLength);
+    const VectorPainter painter(renderer, dc, scene, ScaleAmountOfData(kind, settings), settings.scaleLength);
     if (!painter.CanDraw())
         return;
     const std::string& partName = *KindRow(kind).partName;

@@ -73,6 +73,13 @@ public:
 enum class DisplacementKind { Inclino, Dist, Tilt, Gps, Expand };
 inline constexpr int DisplacementKindCount = 5;
 
+// The scale amount in the unit of the kind's data: GPS stations move in metres
+// while their amount, as their legend reads, is in millimetres.
+inline double ScaleAmountOfData(DisplacementKind kind, const DisplacementSettings& settings)
+{
+    return kind == DisplacementKind::Gps ? settings.scaleAmount / 1000.0 : settings.scaleAmount;
+}
+
 struct DisplacementLayer {
     // Null: the kind has no instruments.
     const DisplacementData* data = nullptr;
