@@ -368,6 +368,12 @@ TEST_F(ShapeExportTest, ScalesOfTheKindsAndAZeroScaleKeepsOnlyThePositions)
     }
     EXPECT_FALSE(Contents(Path(QStringLiteral("plan_INCL.dbf"))).toLower().contains("inf"));
     EXPECT_FALSE(Contents(Path(QStringLiteral("plan_INCL.dbf"))).toLower().contains("nan"));
+    // A kind without instruments has no displacement to leave out, so nothing is told.
+    const auto written = inclino.items;
+    inclino.items.clear();
+    EXPECT_TRUE(ShapefileExport::ExportAll(Path(QStringLiteral("none.shp")), OnlyRow(InclinoRow), Inputs())
+                    .kindsWithoutScale.empty());
+    inclino.items = written;
 
     // With a scale, an element that is no number is passed over.
     inclinoSettings.scaleAmount = 1;

@@ -156,7 +156,9 @@ ShapeExportOutcome ExportAll(const QString& chosen, const ShapeExportFlags& flag
         if (kind.displacement) {
             source = DisplacementShapeSource{*kind.displacement, inputs.displacements[size_t(*kind.displacement)],
                                              &parts, inputs.location, placing};
-            if (source->layer.data && !DisplacementShapefiles::DisplacementScale(source->kind, source->layer.settings))
+            // Only a kind with instruments has displacements to leave out.
+            if (source->layer.data && source->layer.data->ActiveCount() > 0 &&
+                !DisplacementShapefiles::DisplacementScale(source->kind, source->layer.settings))
                 outcome.kindsWithoutScale.push_back(source->kind);
         }
         request.shapeType = source ? SHPT_ARC : SHPT_POINT;
