@@ -1,9 +1,10 @@
 # The two commands of the README. Both install what is missing first.
 JOBS ?= $(shell nproc)
 TEST_DIR := build/test
+TEST_RELEASE_DIR := build/test-release
 RELEASE_DIR := build/release
 
-.PHONY: run test deps build-release build-test
+.PHONY: run test test-release deps build-release build-test build-test-release
 
 deps:
 	@scripts/install-deps
@@ -33,3 +34,12 @@ build-test: deps
 
 test: build-test
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The same tests optimized and without sanitizers: optimized code shows faults,
+# such as a view into a destroyed temporary, that the sanitizer build can hide.
+build-test-release: deps
+	cmake -S . -B $(TEST_RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTERVIX_TESTS=ON -DTERVIX_BENCH=OFF
+	cmake --build $(TEST_RELEASE_DIR) -j $(JOBS)
+
+test-release: build-test-release
+	cd $(TEST_RELEASE_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

@@ -442,9 +442,11 @@ TEST(RecordingSurface, LogsCallsInDeviceUnitsAndForwards)
 
 namespace {
 
-// Layers of scattered pixels, some only colour without alpha, and blocks cut
-// by the edges: pasting the painted parts alone gives the pixels of pasting
-// the whole layer, and the parts hold every pixel painted.
+// Layers of scattered pixels, some barely opaque, and blocks cut by the edges:
+// pasting the painted parts alone gives the pixels of pasting the whole layer,
+// and the parts hold every pixel painted. A layer is painted by a painter, so
+// its pixels are valid premultiplied ones (no colour above the alpha): Qt blends
+// others differently with the alignment of the rows, which no paste can match.
 TEST(PainterSurfaceLayerTest, PastingThePaintedPartsGivesThePixelsOfTheWholeLayer)
 {
     std::mt19937 rng(7);
@@ -457,7 +459,7 @@ TEST(PainterSurfaceLayerTest, PastingThePaintedPartsGivesThePixelsOfTheWholeLaye
                 const int x = int(rng() % uint32_t(size.width()));
                 const int y = int(rng() % uint32_t(size.height()));
                 const uint32_t c = rng();
-                layer.setPixel(x, y, k % 7 == 0 ? (c & 0x00FFFFFF) : k % 3 == 0 ? qPremultiply(c) : (c | 0xFF000000));
+                layer.setPixel(x, y, k % 7 == 0 ? qPremultiply(c & 0x03FFFFFF) : k % 3 == 0 ? qPremultiply(c) : (c | 0xFF000000));
             }
             if (density > 1) {
                 QPainter painter(&layer);

@@ -249,7 +249,9 @@ QString CPlaneXml::GetOtherKindName(const QString& itemName)
 
 QString CPlaneXml::FormatCoordinate(double value)
 {
-    const std::string_view text = NumberText::Coordinate(value).View();
+    // The view points into the number's own buffer: keep the number alive while it is read.
+    const NumberText number = NumberText::Coordinate(value);
+    const std::string_view text = number.View();
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
