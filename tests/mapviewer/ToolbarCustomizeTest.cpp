@@ -1,4 +1,5 @@
 #include "mapviewer/app/CMainFrame.h"
+#include "mapviewer/app/CTervMapViewerApp.h"
 #include "mapviewer/app/CToolbarCustomizeDlg.h"
 #include "mapviewer/app/PlanViewConnection.h"
 #include "mapviewer/app/ToolbarSettings.h"
@@ -388,4 +389,46 @@ TEST(ToolbarCustomizeDialogTest, ANameInUseOrEmptyIsAskedAgainAndOnlyTheUsersToo
     Click(dialog, "deleteButton");
     EXPECT_EQ(dialog.Layout().bars.size(), 2u);
     EXPECT_EQ(dialog.BarList()->count(), 2);
+}
+
+TEST(ToolbarCustomizeDialogTest, WhileThePlanIsEditedOnlyTheDisplayTogglesActFromAnyToolbar)
+{
+    QTemporaryDir folder;
+    WriteRequestXml(folder.path(), QStringLiteral("<param><hostApp name=\"Tervix\" mode=\"Map\"/>"
+                                                  "<centerPos latY=\"35.5\" lonX=\"139.75\" level=\"12\"/></param>"));
+    CTervMapViewerApp app(folder.path());
+    // "表示" arranged to carry the apply and customise commands beside a toggle, and one of the user's own.
+    ToolbarLayout layout = ToolbarLayout::Defaults();
+    layout.bars[1].buttons = {int(FrameCommand::Legend), int(FrameCommand::Apply), int(FrameCommand::Customize)};
+    layout.bars.push_back({QStringLiteral("私の道具"), true, true, Qt::ToolButtonTextOnly, {int(FrameCommand::ZoomIn)}});
+    app.frameHooks.loadToolbars = [&layout](const std::function<bool(int)>&) { return layout; };
+    app.frameHooks.selectedInstrumentCount = [](StageCommand) { return 1; };
+    app.frameHooks.openStageCommand = [](StageCommand, QWidget*) {};
+    const QString plan = folder.filePath(QStringLiteral("plan.hei"));
+    app.frameHooks.planFilePath = [&plan] { return plan; };
+    RecordedMessageBoxes boxes;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame& frame = *app.MainFrame();
+    QToolBar* mine = frame.ToolBarNamed(QStringLiteral("私の道具"));
+    ASSERT_NE(mine, nullptr);
+    const auto buttonOf = [&frame](QToolBar* bar, FrameCommand command) {
+        return bar->widgetForAction(frame.Action(command));
+    };
+
+    frame.OnMessage(FrameMessage::GpsOpen);
+    EXPECT_FALSE(buttonOf(frame.DisplayToolBar(), FrameCommand::Apply)->isEnabled());
+    EXPECT_FALSE(buttonOf(frame.DisplayToolBar(), FrameCommand::Customize)->isEnabled());
+    EXPECT_TRUE(buttonOf(frame.DisplayToolBar(), FrameCommand::Legend)->isEnabled());
+    EXPECT_FALSE(mine->isEnabled());
+    // A click on the legend still acts; apply does nothing.
+    QTest::mouseClick(buttonOf(frame.DisplayToolBar(), FrameCommand::Legend), Qt::LeftButton);
+    EXPECT_FALSE(frame.Renderer().showLegend);
+    frame.OnCommand(FrameCommand::Apply);
+    EXPECT_FALSE(QFile::exists(plan));
+
+    frame.OnMessage(FrameMessage::GpsClose, 1);
+    EXPECT_TRUE(buttonOf(frame.DisplayToolBar(), FrameCommand::Apply)->isEnabled());
+    EXPECT_TRUE(mine->isEnabled());
+    frame.OnCommand(FrameCommand::Apply);
+    EXPECT_TRUE(QFile::exists(plan));
 }

@@ -457,6 +457,12 @@ QAction* CMainFrame::BackgroundAction(int kind) const
 
 bool CMainFrame::IsCommandEnabled(FrameCommand command) const
 {
+    // While the plan is edited the menus and "標準" are disabled; a toolbar
+    // arranged to carry their commands does not reach past that. The display
+    // toggles act throughout.
+    if (editing_ && command != FrameCommand::NorthArrow && command != FrameCommand::ScaleBar &&
+        command != FrameCommand::Legend && command != FrameCommand::UnitLength)
+        return false;
     const bool view = viewReady_ && view_;
     switch (command) {
     case FrameCommand::ShapefileOutput:
@@ -808,12 +814,14 @@ void CMainFrame::ProxySettings()
 
 void CMainFrame::SetEditingEnabled(bool enabled)
 {
+    editing_ = !enabled;
     menuBar()->setEnabled(enabled);
     if (standardBar_)
         standardBar_->setEnabled(enabled);
     // The user's toolbars may carry any command of the menus.
     for (QToolBar* bar : userBars_)
         bar->setEnabled(enabled);
+    UpdateCommandStates();
     if (commandPane_)
         commandPane_->setEnabled(enabled);
 }

@@ -214,4 +214,6 @@ private:
     int centreJpRectNo_ = 0;
     bool viewMapMode_ = true;
     bool viewReady_ = false;
+    // An editing dialog of the plan is open.
+    bool editing_ = false;
 };
