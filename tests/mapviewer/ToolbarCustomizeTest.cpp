@@ -240,6 +240,7 @@ TEST(ComposedToolbarsTest, TheCustomisationFromTheMenuIsKeptAcrossStartsAndCance
             EXPECT_EQ(dialog.BarList()->item(1)->checkState(), Qt::Checked);
             EXPECT_EQ(dialog.CommandList()->count(), 23);
             EXPECT_FALSE(dialog.Button(QStringLiteral("deleteButton"))->isEnabled());
+            SavePicture(dialog, QStringLiteral("toolbar-customize-opened.png"));
 
             // 表示 hidden with the space key, as on its check box.
             dialog.BarList()->setCurrentRow(1);
