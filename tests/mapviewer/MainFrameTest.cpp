@@ -13,6 +13,7 @@
 #include "WindowDriving.h"
 
 #include "ClosedServicePlaces.h"
+#include "FrameMenuDriving.h"
 #include "RequestFiles.h"
 
 #include <gtest/gtest.h>
@@ -94,33 +95,6 @@ void ClickFrameTool(CMainFrame& frame, QToolBar* bar, FrameCommand command)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-QMenu* MenuTitled(CMainFrame& frame, const QString& title)
-{
-    for (QAction* action : frame.menuBar()->actions())
-        if (action->text() == title)
-            return action->menu();
-    ADD_FAILURE() << "no menu " << title.toStdString();
-    return nullptr;
-}
-
-// Opens the menu from the bar as a user does and clicks the item.
-void ClickMenuItem(CMainFrame& frame, const QString& title, const QString& item)
-{
-    QMenu* menu = MenuTitled(frame, title);
-    ASSERT_NE(menu, nullptr);
-    QTest::mouseClick(frame.menuBar(), Qt::LeftButton, {},
-                      frame.menuBar()->actionGeometry(menu->menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-    for (QAction* action : menu->actions()) {
-        if (action->text() == item) {
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-            return;
-        }
-    }
-    menu->hide();
-    ADD_FAILURE() << "no item " << item.toStdString();
-}
-
 QStringList ActionTexts(const QList<QAction*>& actions)
 {
     QStringList texts;
@@ -160,7 +134,7 @@ TEST(MainFrameTest, MenusToolbarsPanesAndStatusBarCarryTheirTexts)
               (QStringList{"適用(&S)\tCtrl+S", "-", "CAD出力", "シェープファイル出力", "-", "閉じる(&C)"}));
     EXPECT_EQ(ActionTexts(MenuTitled(frame, "表示(&V)")->actions()),
               (QStringList{"拡大", "縮小", "地図上に全体表示", "-", "方位", "縮尺", "凡例", "単位長さ", "-",
-                           "ツールバーの表示", "ステータス バー(&S)"}));
+                           "ツールバーの表示", "カスタマイズ...", "ステータス バー(&S)"}));
     EXPECT_EQ(ActionTexts(MenuTitled(frame, "背景地図")->actions()),
               (QStringList{"標準地図", "淡色地図", "白地図", "航空写真", "シームレス地質図", "地すべり地形分布図", "-",
                            "キャッシュをクリア"}));

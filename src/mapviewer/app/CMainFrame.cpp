@@ -3,6 +3,8 @@
 #include "mapviewer/app/CAboutDlg.h"
 #include "mapviewer/app/CTervMapViewerApp.h"
 #include "mapviewer/app/PlanStart.h"
+#include "mapviewer/app/CToolbarCustomizeDlg.h"
+#include "mapviewer/app/ToolbarIcons.h"
 #include "mapviewer/panes/FrmLayerState.h"
 #include "mapviewer/request/EasyProj4.h"
 #include "platform/MessageBoxes.h"
@@ -11,6 +13,7 @@
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
@@ -63,6 +66,17 @@ public:
 };
 
 QString Fixed6(double value) { return QString::number(value, 'f', 6); }
+
+// A menu text as a button or a list shows it: no accelerator key, no mnemonic.
+QString PlainText(const QString& menuText)
+{
+    static const QRegularExpression mnemonic(QStringLiteral("\\(&.\\)"));
+    QString text = menuText.section(QLatin1Char('\t'), 0, 0);
+    text.remove(mnemonic);
+    return text.remove(QLatin1Char('&'));
+}
+
+constexpr auto CustomizeText = "カスタマイズ...";
 
 } // namespace
 
@@ -162,6 +176,9 @@ QAction* CMainFrame::MakeAction(FrameCommand command, const QString& text)
     action->setObjectName(QStringLiteral("command%1").arg(int(command)));
     connect(action, &QAction::triggered, this, [this, command] { OnCommand(command); });
     actions_.insert(int(command), action);
+    action->setIconText(PlainText(text));
+    // Its picture, when a toolbar shows pictures, shows there only.
+    action->setIconVisibleInMenu(false);
     return action;
 }
 
@@ -193,6 +210,7 @@ void CMainFrame::BuildMenus()
     }
     show->addSeparator();
     show->addAction(MakeAction(FrameCommand::ShowToolbars, QStringLiteral("ツールバーの表示")));
+    show->addAction(MakeAction(FrameCommand::Customize, QString::fromUtf8(CustomizeText)));
     QAction* status = MakeAction(FrameCommand::StatusBar, QStringLiteral("ステータス バー(&S)"));
     status->setCheckable(true);
     show->addAction(status);
@@ -216,25 +234,129 @@ void CMainFrame::BuildMenus()
 
 void CMainFrame::BuildToolBars()
 {
-    standardBar_ = new QToolBar(QStringLiteral("標準"), this);
-    standardBar_->setObjectName(QStringLiteral("標準"));
-    standardBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    standardBar_->addAction(Action(FrameCommand::Apply));
-    standardBar_->addSeparator();
-    standardBar_->addAction(Action(FrameCommand::ZoomIn));
-    standardBar_->addAction(Action(FrameCommand::ZoomOut));
-    standardBar_->addAction(Action(FrameCommand::FitWhole));
-    standardBar_->addSeparator();
-    standardBar_->addAction(Action(FrameCommand::About));
-    addToolBar(Qt::TopToolBarArea, standardBar_);
+    auto frameBar = [this](const char* name) {
+        auto* bar = new QToolBar(QString::fromUtf8(name), this);
+        bar->setObjectName(QString::fromUtf8(name));
+        addToolBar(Qt::TopToolBarArea, bar);
+        return bar;
+    };
+    standardBar_ = frameBar(ToolbarLayout::StandardName);
+    displayBar_ = frameBar(ToolbarLayout::DisplayName);
+    const auto isCommand = [this](int command) { return actions_.contains(command); };
+    ApplyToolbars(hooks_.loadToolbars ? hooks_.loadToolbars(isCommand) : ToolbarLayout::Defaults());
+}
 
-    displayBar_ = new QToolBar(QStringLiteral("表示"), this);
-    displayBar_->setObjectName(QStringLiteral("表示"));
-    displayBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (FrameCommand command :
-         {FrameCommand::NorthArrow, FrameCommand::ScaleBar, FrameCommand::Legend, FrameCommand::UnitLength})
-        displayBar_->addAction(Action(command));
-    addToolBar(Qt::TopToolBarArea, displayBar_);
+void CMainFrame::FillToolBar(QToolBar* bar, const ToolbarSetup& setup)
+{
+    bar->clear();
+    bar->setToolButtonStyle(setup.labels);
+    for (int command : setup.buttons) {
+        if (command == ToolbarSetup::Separator)
+            bar->addSeparator();
+        else if (QAction* action = Action(FrameCommand(command)))
+            bar->addAction(action);
+    }
+    if (setup.userMade) {
+        // A toolbar of the user's own always leads back to its customisation.
+        auto* customize = new QAction(QString::fromUtf8(CustomizeText), bar);
+        customize->setObjectName(QStringLiteral("customizeButton"));
+        customize->setIconText(customize->text());  // with its dots, as the menu shows it
+        customize->setIcon(ToolbarIcons::Of(FrameCommand::Customize, customize->iconText()));
+        connect(customize, &QAction::triggered, this, [this] { OnCommand(FrameCommand::Customize); });
+        bar->addSeparator();
+        bar->addAction(customize);
+    }
+    bar->setVisible(setup.shown);
+}
+
+void CMainFrame::ApplyToolbars(const ToolbarLayout& layout)
+{
+    // The user's toolbars are made anew; the frame's own stay where they are docked.
+    std::vector<QToolBar*> old;
+    old.swap(userBars_);
+    for (const ToolbarSetup& setup : layout.bars) {
+        QToolBar* bar = nullptr;
+        if (!setup.userMade) {
+            bar = setup.name == QString::fromUtf8(ToolbarLayout::StandardName) ? standardBar_
+                  : setup.name == QString::fromUtf8(ToolbarLayout::DisplayName) ? displayBar_
+                                                                                 : nullptr;
+        } else {
+            const auto kept = std::find_if(old.begin(), old.end(),
+                                           [&setup](QToolBar* b) { return b && b->windowTitle() == setup.name; });
+            if (kept != old.end()) {
+                bar = *kept;
+                *kept = nullptr;
+            } else {
+                bar = new QToolBar(setup.name, this);
+                bar->setObjectName(QStringLiteral("userToolbar") + setup.name);
+                addToolBar(Qt::TopToolBarArea, bar);
+            }
+            userBars_.push_back(bar);
+        }
+        if (bar)
+            FillToolBar(bar, setup);
+    }
+    for (QToolBar* bar : old)
+        if (bar) {
+            removeToolBar(bar);
+            delete bar;
+        }
+    toolbars_ = layout;
+    // A menu makes room for pictures once one of its items has one, even an
+    // item that shows none: the pictures are there only while a toolbar shows them.
+    const bool pictures = std::any_of(layout.bars.begin(), layout.bars.end(), [](const ToolbarSetup& bar) {
+        return bar.labels != Qt::ToolButtonTextOnly;
+    });
+    for (QAction* action : std::as_const(actions_))
+        action->setIcon(pictures ? ToolbarIcons::Of(FrameCommand(action->data().toInt()), action->iconText()) : QIcon());
+}
+
+QToolBar* CMainFrame::ToolBarNamed(const QString& name) const
+{
+    for (QToolBar* bar : {standardBar_, displayBar_})
+        if (bar && bar->windowTitle() == name)
+            return bar;
+    for (QToolBar* bar : userBars_)
+        if (bar->windowTitle() == name)
+            return bar;
+    return nullptr;
+}
+
+ToolbarLayout CMainFrame::ToolbarArrangement() const
+{
+    ToolbarLayout layout = toolbars_;
+    for (ToolbarSetup& setup : layout.bars)
+        if (const QToolBar* bar = ToolBarNamed(setup.name))
+            setup.shown = !bar->isHidden();
+    return layout;
+}
+
+std::vector<ToolbarCommand> CMainFrame::CustomizableCommands() const
+{
+    // What the menus offer, each under its menu's name.
+    std::vector<ToolbarCommand> commands;
+    for (const QAction* title : menuBar()->actions()) {
+        const QMenu* menu = title->menu();
+        if (!menu)
+            continue;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator() && actions_.value(action->data().toInt()) == action)
+                commands.push_back({PlainText(title->text()), action->data().toInt(), action->iconText(),
+                                    ToolbarIcons::Of(FrameCommand(action->data().toInt()), action->iconText())});
+    }
+    return commands;
+}
+
+void CMainFrame::Customize()
+{
+    const ToolbarLayout before = ToolbarArrangement();
+    CToolbarCustomizeDlg dialog(before, CustomizableCommands(), this);
+    if (dialog.exec() != QDialog::Accepted || dialog.Layout() == before)
+        return;
+    const ToolbarLayout chosen = dialog.Layout();
+    ApplyToolbars(chosen);
+    if (hooks_.saveToolbars)
+        hooks_.saveToolbars(chosen, this);
 }
 
 void CMainFrame::BuildStatusBar()
@@ -335,6 +457,12 @@ QAction* CMainFrame::BackgroundAction(int kind) const
 
 bool CMainFrame::IsCommandEnabled(FrameCommand command) const
 {
+    // While the plan is edited the menus and "標準" are disabled; a toolbar
+    // arranged to carry their commands does not reach past that. The display
+    // toggles act throughout.
+    if (editing_ && command != FrameCommand::NorthArrow && command != FrameCommand::ScaleBar &&
+        command != FrameCommand::Legend && command != FrameCommand::UnitLength)
+        return false;
     const bool view = viewReady_ && view_;
     switch (command) {
     case FrameCommand::ShapefileOutput:
@@ -446,6 +574,9 @@ void CMainFrame::OnCommand(FrameCommand command)
         break;
     case FrameCommand::ShowToolbars:
         ShowToolBars();
+        break;
+    case FrameCommand::Customize:
+        Customize();
         break;
     case FrameCommand::StatusBar:
         statusBar()->setVisible(!statusBar()->isVisible());
@@ -660,6 +791,13 @@ void CMainFrame::ShowToolBars()
             bar->show();
         }
     }
+    // A toolbar that the arrangement hid shows from now on, at the next start too.
+    const ToolbarLayout now = ToolbarArrangement();
+    if (now == toolbars_)
+        return;
+    toolbars_ = now;
+    if (hooks_.saveToolbars)
+        hooks_.saveToolbars(now, this);
 }
 
 void CMainFrame::ProxySettings()
@@ -676,9 +814,14 @@ void CMainFrame::ProxySettings()
 
 void CMainFrame::SetEditingEnabled(bool enabled)
 {
+    editing_ = !enabled;
     menuBar()->setEnabled(enabled);
     if (standardBar_)
         standardBar_->setEnabled(enabled);
+    // The user's toolbars may carry any command of the menus.
+    for (QToolBar* bar : userBars_)
+        bar->setEnabled(enabled);
+    UpdateCommandStates();
     if (commandPane_)
         commandPane_->setEnabled(enabled);
 }

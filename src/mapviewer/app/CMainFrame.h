@@ -3,6 +3,7 @@
 #include "mapviewer/app/FrameCommands.h"
 #include "mapviewer/app/PlanFile.h"
 #include "mapviewer/app/PlanState.h"
+#include "mapviewer/app/ToolbarLayout.h"
 #include "mapviewer/request/RequestRecords.h"
 #include "mapviewer/view/MapRenderer.h"
 
@@ -13,8 +14,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CTervMapViewerApp;
+struct ToolbarCommand;
 class QAction;
 class QDockWidget;
 class QLabel;
@@ -73,6 +76,13 @@ struct MainFrameHooks {
     // Unset, their commands do nothing.
     std::function<void(QWidget* owner)> cadOutput;
     std::function<void(QWidget* owner)> shapefileOutput;
+
+    // The toolbars as this user arranged them, from the commands that
+    // `isCommand` accepts, and keeping a new arrangement (its failure told
+    // over `owner`). Unset, the frame's own two toolbars stand at each start
+    // and an arrangement lasts for the run.
+    std::function<ToolbarLayout(const std::function<bool(int command)>& isCommand)> loadToolbars;
+    std::function<void(const ToolbarLayout&, QWidget* owner)> saveToolbars;
 };
 
 // The viewer's only top-level window: menus, the two toolbars, the status bar,
@@ -134,6 +144,13 @@ public:
 
     QToolBar* StandardToolBar() const { return standardBar_; }
     QToolBar* DisplayToolBar() const { return displayBar_; }
+    // The toolbar of that name, the frame's own or the user's; null when none.
+    QToolBar* ToolBarNamed(const QString& name) const;
+    // The toolbars as they are now, each shown or not as the user sees it.
+    ToolbarLayout ToolbarArrangement() const;
+    void ApplyToolbars(const ToolbarLayout& layout);
+    // Every command of the menus, in their order, as a toolbar button may carry it.
+    std::vector<ToolbarCommand> CustomizableCommands() const;
     QDockWidget* CommandPane() const { return commandPane_; }
     QDockWidget* LayerPane() const { return layerPane_; }
     QDockWidget* ChooserPane() const { return chooserPane_; }
@@ -156,6 +173,8 @@ private:
     void FitWhole();
     void ClearCache();
     void ShowToolBars();
+    void Customize();
+    void FillToolBar(QToolBar* bar, const ToolbarSetup& setup);
     void ProxySettings();
     void OpenListPage();
     void OpenStage(StageCommand command);
@@ -180,6 +199,9 @@ private:
     QMenu* backgroundMenu_ = nullptr;
     QToolBar* standardBar_ = nullptr;
     QToolBar* displayBar_ = nullptr;
+    // The toolbars the user made, in the arrangement's order.
+    std::vector<QToolBar*> userBars_;
+    ToolbarLayout toolbars_;
     QLabel* statusPane_ = nullptr;
     QTimer* idleTimer_ = nullptr;
     QWidget* view_ = nullptr;
@@ -192,4 +214,6 @@ private:
     int centreJpRectNo_ = 0;
     bool viewMapMode_ = true;
     bool viewReady_ = false;
+    // An editing dialog of the plan is open.
+    bool editing_ = false;
 };

@@ -24,6 +24,8 @@ enum class FrameCommand : int {
     StatusBar = 59393,
     ProxySettings = 32802,
     About = 57664,
+    // The toolbars' customisation, from the menu and from a user's own toolbar.
+    Customize = 126,
 };
 
 // What the panes and the map engine tell the frame, numbered from WM_APP as

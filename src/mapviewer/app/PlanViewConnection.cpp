@@ -4,6 +4,7 @@
 #include "mapviewer/app/CommandPaneConnection.h"
 #include "mapviewer/app/ExportConnection.h"
 #include "mapviewer/app/TileServiceSettings.h"
+#include "mapviewer/app/ToolbarSettings.h"
 #include "mapviewer/engine/EngineFrameHooks.h"
 #include "mapviewer/engine/PerDateDialogData.h"
 #include "mapviewer/panes/SecretStore.h"
@@ -124,6 +125,7 @@ TileProxy TileProxyOf(const ProxyConfig& config)
 
 ComposedViewer::ComposedViewer(ViewerPlaces places)
     : folder(places.exchangeFolder),
+      settingsFolder(places.proxyFolder),
       tileCache(places.tileCacheFolder),
       tileFetcher(tileCache, places.tiles),
       proxy(places.proxyFolder, std::move(places.secrets)),
@@ -146,6 +148,18 @@ ComposedViewer::ComposedViewer(ViewerPlaces places)
     };
     app.loadProxySettings = [this] { return proxy.LoadAtStart(nullptr); };
     app.frameHooks.proxySettings = [this](QWidget* owner) { proxy.RunDialog(owner); };
+
+    // The toolbars as the user arranged them, kept beside the proxy settings.
+    app.frameHooks.loadToolbars = [this](const std::function<bool(int)>& isCommand) {
+        return ToolbarSettings::Load(settingsFolder, isCommand);
+    };
+    app.frameHooks.saveToolbars = [this](const ToolbarLayout& layout, QWidget* owner) {
+        const ToolbarSettings::SaveResult saved = ToolbarSettings::Save(settingsFolder, layout);
+        // The toolbars stay as the user chose them for this run.
+        if (!saved.ok)
+            MessageBoxes::Show(owner, QStringLiteral("ツール バーの設定を保存できませんでした。\n") + saved.reason,
+                               MessageBoxes::Icon::Critical);
+    };
 
     // The service check runs on the fetcher's worker, so neither the start nor
     // the proxy dialog waits for it.

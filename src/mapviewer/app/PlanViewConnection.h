@@ -62,6 +62,8 @@ public:
     bool Start() { return app.InitInstance(); }
 
     QString folder;
+    // The user's settings: the proxy's and the toolbars'.
+    QString settingsFolder;
     CManageCore core;
     CManageStage stage;
     EnginePlanViewStage viewStage{stage};

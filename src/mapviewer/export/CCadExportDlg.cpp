@@ -9,6 +9,7 @@
 #include "mapviewer/export/ExportGrid.h"
 #include "platform/MessageBoxes.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QFileInfo>

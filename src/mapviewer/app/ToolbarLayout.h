@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+#include <vector>
+
+// One toolbar as the user arranged it: its name, whether it shows, how its
+// buttons show their texts and which commands it holds, in order.
+struct ToolbarSetup {
+    // A button slot that holds no command but a separator.
+    static constexpr int Separator = 0;
+
+    QString name;
+    bool userMade = false;
+    bool shown = true;
+    Qt::ToolButtonStyle labels = Qt::ToolButtonTextOnly;
+    std::vector<int> buttons;
+
+    bool operator==(const ToolbarSetup&) const = default;
+};
+
+// The frame's toolbars in the order they are docked at the top: the two of the
+// frame ("標準" and "表示") first, then those the user made.
+struct ToolbarLayout {
+    static constexpr auto StandardName = "標準";
+    static constexpr auto DisplayName = "表示";
+    // Bounds of an arrangement: what a toolbar row can usefully hold.
+    static constexpr int MaxBars = 32;
+    static constexpr int MaxButtons = 64;
+    static constexpr int MaxNameLength = 64;
+
+    std::vector<ToolbarSetup> bars;
+
+    // The frame's own two toolbars as they come without any settings.
+    static ToolbarLayout Defaults();
+    // The frame's toolbar of that name as it comes, or nothing for any other.
+    static const ToolbarSetup* DefaultOf(const QString& name);
+
+    ToolbarSetup* Find(const QString& name);
+    const ToolbarSetup* Find(const QString& name) const;
+
+    // Why `name` cannot name a new toolbar (or rename one) here, empty when it can.
+    QString NameProblem(const QString& name, const ToolbarSetup* renamed = nullptr) const;
+
+    bool operator==(const ToolbarLayout&) const = default;
+};
