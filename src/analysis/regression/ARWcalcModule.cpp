@@ -101,7 +101,8 @@ bool LayWorkingSteps(State& state, bool rainBase, bool layDates)
     if (calendarDates)
         state.N = ARWSteps::Distance(state.W0, state.W1, state.Hourly);
     if (!calendarDates || state.N < 0 || state.N > ARWSteps::MaxSteps(state.Hourly) ||
-        (!state.Hourly && rainBase && (!ToSteps(data.JiDays, windowSteps) || (windowSteps < 0 && windowSteps != MissingInt16)))) {
+        (!state.Hourly && rainBase &&
+         (!ToSteps(data.JiDays, windowSteps) || (windowSteps < 0 && windowSteps != MissingInt16)))) {
         data.SetCorrelationErrorText(PeriodErrorText);
         return false;
     }
