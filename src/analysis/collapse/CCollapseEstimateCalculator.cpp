@@ -302,7 +302,16 @@ double CCollapseEstimateCalculator::SignedCorrelation(const LineSums& s)
     const double n = double(s.n);
     const double varX = n * s.sxx - s.sx * s.sx;
     const double varY = n * s.syy - s.sy * s.sy;
-    if (IsRoundingZero(varX, n * s.sxx, s.n) || IsRoundingZero(varY, n * s.syy, s.n))
+    // Equal displacements are the same for every trial: the scan cannot go on.
+    if (IsRoundingZero(varX, n * s.sxx, s.n))
+        throw CollapseFault(CollapseFaultKind::ZeroDenominator);
+    // A candidate far beyond the readings leaves logarithms that differ only
+    // in their last digits: that trial has no line, and the scan goes on. A
+    // term of exactly 0 or below remains the fault of the denominator or the
+    // root.
+    if (varY > 0 && IsRoundingZero(varY, n * s.syy, s.n))
+        return MissingValue;
+    if (varY == 0)
         throw CollapseFault(CollapseFaultKind::ZeroDenominator);
     const double num = n * s.sxy - s.sx * s.sy;
     // Points on a line round to a step or two past 1; no correlation lies there,
@@ -315,6 +324,8 @@ double CCollapseEstimateCalculator::FitLogTimeLine(const LineSums& s, double& a,
     if (s.n <= 2)
         return MissingValue;
     const double r = SignedCorrelation(s);
+    if (r == MissingValue)
+        return MissingValue;
     const double n = double(s.n);
     b = CollapseChecked::Divide(n * s.sxy - s.sx * s.sy, n * s.sxx - s.sx * s.sx);
     a = CollapseChecked::Finite((s.sy - s.sx * b) / n);
@@ -336,7 +347,8 @@ double CCollapseEstimateCalculator::Correl(const std::vector<double>& x, const s
         s.syy += y[size_t(j)] * y[size_t(j)];
         s.sxy += x[size_t(j)] * y[size_t(j)];
     }
-    return std::fabs(SignedCorrelation(s));
+    const double r = SignedCorrelation(s);
+    return r == MissingValue ? MissingValue : std::fabs(r);
 }
 
 double CCollapseEstimateCalculator::Rsq(const std::vector<double>& x, const std::vector<double>& y, int32_t n)

@@ -103,7 +103,8 @@ public:
     // The scan over the picked readings; false only when there are none.
     bool Calc();
 
-    // r² and |r| of the first n pairs; MissingValue for n up to 2.
+    // r² and |r| of the first n pairs; MissingValue for n up to 2 or for y without a spread
+    // beyond rounding.
     static double Rsq(const std::vector<double>& x, const std::vector<double>& y, int32_t n);
     static double Correl(const std::vector<double>& x, const std::vector<double>& y, int32_t n);
 
@@ -112,9 +113,11 @@ private:
         int32_t n = 0;
         double sx = 0, sxx = 0, sy = 0, sxy = 0, syy = 0;
     };
-    // |r| of the line y = A + B·x, with A and B; MissingValue (A and B untouched) for n up to 2.
+    // |r| of the line y = A + B·x, with A and B; MissingValue (A and B untouched) for n up to 2
+    // or logarithms without a spread beyond rounding.
     static double FitLogTimeLine(const LineSums& sums, double& a, double& b);
-    // r of the sums, within -1 to 1; throws on a zero, rounding-zero or negative variance.
+    // r of the sums, within -1 to 1; MissingValue when y's variance is within rounding of
+    // zero; throws on a rounding-zero variance of x and on a zero or negative variance of y.
     static double SignedCorrelation(const LineSums& sums);
     // Σx and Σx² of the readings the scan works on.
     LineSums ValueSums() const;

@@ -1,5 +1,6 @@
 #include "analysis/collapse/CollapseEstimateDataSelectForm.h"
 
+#include "common/LocaleNumber.h"
 #include "common/SpreadConst.h"
 #include "common/TypeModule.h"
 #include "files/GenbaRecord.h"
@@ -97,7 +98,7 @@ QString CollapseEstimateDataSelectForm::RowText(const ObservationPoint& reading,
     // An undated reading, or one whose date cannot be written, has five empty date cells.
     if (dateCells.count(QLatin1Char('\t')) != 4)
         dateCells = QStringLiteral("\t\t\t\t");
-    const QString value = reading.value == MissingValue ? QString() : QString::number(reading.value, 'f', 1);
+    const QString value = reading.value == MissingValue ? QString() : LocaleNumber::FormatFixed(reading.value, 1);
     return dateCells + QLatin1Char('\t') + value + QLatin1Char('\t') + reading.remark;
 }
 

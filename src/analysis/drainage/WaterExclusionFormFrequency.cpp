@@ -7,6 +7,7 @@
 #include "analysis/drainage/CFigWaterExclusion.h"
 #include "analysis/drainage/CWaterExclusionCalc.h"
 #include "analysis/regression/PlotPictureBox.h"
+#include "common/LocaleNumber.h"
 #include "common/forms/NamedControls.h"
 #include "platform/grid/SpreadGrid.h"
 
@@ -213,9 +214,9 @@ void WaterExclusionForm::ShowFrequencyTable(bool isBefore, int32_t alphaIndex, i
         const int32_t r = i + 1;
         grid.SetText(1, r, QString::number(row.Class));
         grid.SetText(2, r, QString::number(row.DayCount));
-        grid.SetText(3, r, QString::number(row.CumulativeAll, 'f', 3));
+        grid.SetText(3, r, LocaleNumber::FormatFixed(row.CumulativeAll, 3));
         grid.SetText(4, r, QString::number(row.DisplacementDayCount));
-        grid.SetText(5, r, QString::number(row.CumulativeDisplacement, 'f', 3));
+        grid.SetText(5, r, LocaleNumber::FormatFixed(row.CumulativeDisplacement, 3));
         grid.SetText(6, r, QString::number(row.Difference, 'f', 3));
         // The six columns are the whole row.
         SetTrialCellColor(grid, -1, r, i == tally.LargestDifferenceClass ? LargestDifferenceColour : ClassRowColour);

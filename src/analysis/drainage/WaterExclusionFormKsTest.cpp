@@ -8,6 +8,7 @@
 #include "analysis/drainage/CFigWaterExclusion.h"
 #include "analysis/drainage/CWaterExclusionCalc.h"
 #include "analysis/drainage/frmHelpWaterExclusion.h"
+#include "common/LocaleNumber.h"
 #include "common/forms/NamedButton.h"
 #include "common/forms/NamedControls.h"
 #include "common/forms/WaitCursor.h"
@@ -84,7 +85,7 @@ void KsPaintBlock(SpreadGrid& grid, int32_t col, int32_t row, int32_t col2, int3
 
 QString KsFixed3(double value)
 {
-    return QString::number(value, 'f', 3);
+    return LocaleNumber::FormatFixed(value, 3);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "analysis/drainage/CWaterExclusionCalc.h"
 #include "analysis/drainage/frmHelpWaterExclusion.h"
 #include "analysis/regression/PlotPictureBox.h"
+#include "common/LocaleNumber.h"
 #include "common/forms/NamedControls.h"
 #include "platform/grid/SpreadGrid.h"
 
@@ -309,7 +310,7 @@ void WaterExclusionForm::ShowTrialResults()
             if (before && after) {
                 sprTrialResult->SetText(TrialColAdopted, row, QStringLiteral("0"));
                 if (byTrial) {
-                    sprTrialResult->SetText(TrialColAlpha, row, QString::number(before->Alpha, 'f', 3));
+                    sprTrialResult->SetText(TrialColAlpha, row, LocaleNumber::FormatFixed(before->Alpha, 3));
                     sprTrialResult->SetText(TrialColN, row, QStringLiteral("%1").arg(before->N, 2, 10, QLatin1Char('0')));
                 } else {
                     sprTrialResult->SetText(TrialColAlpha, row, QStringLiteral("-"));
@@ -364,7 +365,7 @@ void WaterExclusionForm::ShowAdoptedCase()
     const QString alpha = CellText(*sprTrialResult, TrialColAlpha, found);
     bool numeric = false;
     const double alphaValue = alpha.toDouble(&numeric);
-    lblTrialSelectedAlpha->setText(numeric ? QString::number(alphaValue, 'f', 3) : alpha);
+    lblTrialSelectedAlpha->setText(numeric ? LocaleNumber::FormatFixed(alphaValue, 3) : alpha);
     lblTrialSelectedN->setText(CellText(*sprTrialResult, TrialColN, found));
     lblTrialSelectedBeforeRain->setText(CellText(*sprTrialResult, TrialColBefore, found) + QStringLiteral("mm"));
     lblTrialSelectedAfterRain->setText(CellText(*sprTrialResult, TrialColAfter, found) + QStringLiteral("mm"));
@@ -451,7 +452,7 @@ void WaterExclusionForm::AdoptTrialRow(int32_t row)
         work.lngTrialAlphaSelectedIndex = alphaIndex;
         work.lngTrialNSelectedIndex = nIndex;
         if (const TrialTally* before = calc_->TrialResult(nIndex, alphaIndex, true)) {
-            lblTrialSelectedAlpha->setText(QString::number(before->Alpha, 'f', 3));
+            lblTrialSelectedAlpha->setText(LocaleNumber::FormatFixed(before->Alpha, 3));
             lblTrialSelectedN->setText(QString::number(before->N));
         }
     } else {

@@ -92,7 +92,8 @@ bool LayWorkingSteps(State& state, bool rainBase, bool layDates)
     state.W0 = MathModule::MinValue(data.DateSamplingStart, data.DateAnaStart);
     state.W1 = MathModule::MaxValue(data.DateSamplingEnd, data.DateAnaEnd);
     // A period of hundreds of thousands of steps is a date left unset, not
-    // a regression; so is a window of more days than a step count holds.
+    // a regression; so is a window of more days than a step count holds. A
+    // window not set (MissingInt16) counts as none.
     int32_t windowSteps = 0;
     const bool calendarDates = ARWSteps::IsCalendarDate(data.DateSamplingStart) &&
                                ARWSteps::IsCalendarDate(data.DateSamplingEnd) &&
@@ -100,7 +101,8 @@ bool LayWorkingSteps(State& state, bool rainBase, bool layDates)
     if (calendarDates)
         state.N = ARWSteps::Distance(state.W0, state.W1, state.Hourly);
     if (!calendarDates || state.N < 0 || state.N > ARWSteps::MaxSteps(state.Hourly) ||
-        (!state.Hourly && rainBase && (!ToSteps(data.JiDays, windowSteps) || windowSteps < 0))) {
+        (!state.Hourly && rainBase &&
+         (!ToSteps(data.JiDays, windowSteps) || (windowSteps < 0 && windowSteps != MissingInt16)))) {
         data.SetCorrelationErrorText(PeriodErrorText);
         return false;
     }

@@ -1,6 +1,7 @@
 #include "analysis/scatter/ScatterSpanFormulaForm.h"
 
 #include "analysis/scatter/CFigScatterSpan.h"
+#include "common/LocaleNumber.h"
 #include "common/SpreadConst.h"
 #include "common/forms/NamedButton.h"
 #include "common/forms/WritableSaveDialog.h"
@@ -28,7 +29,7 @@ QString& FormulaCsvFolder()
 
 QString FormulaValueText(double value)
 {
-    return QString::number(value, 'f', FormulaDecimals);
+    return LocaleNumber::FormatFixed(value, FormulaDecimals);
 }
 
 } // namespace

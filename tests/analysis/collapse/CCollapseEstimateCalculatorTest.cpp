@@ -163,6 +163,41 @@ TEST_F(CalculatorTest, TheFullPickCopiesBlankRowsAndRawValues)
     EXPECT_EQ(other.SurveyValue(1), 2.5);
 }
 
+// Readings every minute for an hour on a creep that fails one day after the
+// last: with an interval of a day, candidates some thousand days out leave
+// logarithms that differ only in their last digits. Those trials have no
+// line; the scan goes on and adopts the good line of trial 0.
+TEST_F(CalculatorTest, TrialsOfLogarithmsWithoutASpreadHaveNoLineAndTheScanGoesOn)
+{
+    std::vector<CollapseReading> readings;
+    const double last = Base + 60 * Minute;
+    for (int i = 0; i <= 60; ++i) {
+        const double t = Base + i * Minute;
+        readings.push_back({t, 5.0 * (std::log(last + 1.0 - Base) - std::log(last + 1.0 - t))});
+    }
+    AddExpand("E1", readings);
+    for (const int16_t trials : {int16_t(2000), int16_t(5000), int16_t(9999)}) {
+        SCOPED_TRACE(trials);
+        CCollapseEstimateCalculator calc = Calculator(5, "E1", Base, 1.0, trials);
+        ASSERT_NO_THROW(ASSERT_TRUE(calc.CalcCollapseTime()));
+        ASSERT_EQ(calc.ResultCount(), trials);
+        EXPECT_EQ(calc.IndexAtMaxR(), 0);
+        EXPECT_DOUBLE_EQ(calc.EstimateDateTime(), last + 1.0);
+        EXPECT_NEAR(calc.Coefficient(), 1.0, 1E-9);
+        EXPECT_NEAR(calc.CoefLineB(), -0.2, 1E-6);
+        EXPECT_NE(calc.corr(trials - 1 < 4000 ? trials - 1 : 3999), MissingValue);
+        if (trials < 5000)
+            continue;
+        // The last trials: no correlation, a line of 0, their time kept.
+        const CollapseTrialResult lastTrial = calc.TrialResult(trials - 1);
+        EXPECT_EQ(calc.corr(trials - 1), MissingValue);
+        EXPECT_EQ(lastTrial.Done, 1);
+        EXPECT_EQ(lastTrial.LineA, 0.0);
+        EXPECT_EQ(lastTrial.LineB, 0.0);
+        EXPECT_DOUBLE_EQ(calc.Tr(trials - 1), last + trials);
+    }
+}
+
 struct FaultCase {
     const char* name;
     std::vector<CollapseReading> readings;

@@ -71,6 +71,26 @@ TEST_F(CollapseEstimateDataSelectFormTest, RowsShowTheDateToTheIntervalTheValueT
     EXPECT_EQ(RowCells(daily, 1), (QStringList{"2008", "06", "01", "", "", "0.0", ""}));
 }
 
+// The value column rounds halves away from zero on the decimal form, as every
+// "0.0" text of the program does: 12.35 is stored a hair below its decimal
+// form and still shows "12.4".
+TEST_F(CollapseEstimateDataSelectFormTest, TheValueColumnRoundsHalvesAwayFromZero)
+{
+    struct Case {
+        double value;
+        const char* shown;
+    };
+    const Case cases[] = {{12.35, "12.4"}, {1.15, "1.2"}, {-1.15, "-1.2"}, {0.05, "0.1"}, {12.34, "12.3"}};
+    std::vector<Reading> readings;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        readings.push_back({At(2008, 6, int(i) + 1), cases[i].value});
+    AddOther(QStringLiteral("O-1"), readings, 0);
+    CollapseEstimateDataSelectForm form;
+    form.FillFrom(6, QStringLiteral("O-1"));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(RowCells(form, int(i) + 1).value(5), QString::fromLatin1(cases[i].shown)) << cases[i].value;
+}
+
 TEST_F(CollapseEstimateDataSelectFormTest, TheEraFormatsWriteEraYears)
 {
     AddExpand(QStringLiteral("E-1"), {{At(2008, 6, 1), 1.0}, {At(2020, 6, 1), 2.0}}, 0);

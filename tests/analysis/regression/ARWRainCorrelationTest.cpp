@@ -360,4 +360,98 @@ TEST_F(ARWRainToExpandTest, FailsWithItsTextsInItsOrder)
     EXPECT_EQ(data.CorrelationErrorText(), QStringLiteral("この期間内に地盤伸縮計データが存在しません"));
 }
 
+// A change of 0 never runs against the movement: it stays under every rule
+// for the straight line and only the logarithm removes it. Readings with two
+// days without movement, rising and falling.
+TEST_F(ARWRainToExpandTest, AChangeOfZeroNeverRunsAgainstTheMovement)
+{
+    struct Case {
+        const char* what;
+        std::vector<double> readings;
+        int16_t rule, formula;
+        int pairs;
+    };
+    const Case cases[] = {
+        {"rising, rule 0", {10, 11, 11, 13, 14, 14, 16, 17}, 0, 0, 7},
+        {"rising, rule 2", {10, 11, 11, 13, 14, 14, 16, 17}, 2, 0, 7},
+        {"falling, rule 0", {20, 19, 19, 17, 16, 16, 14, 13}, 0, 0, 7},
+        {"rising, rule 0, exponential", {10, 11, 11, 13, 14, 14, 16, 17}, 0, 1, 5},
+        {"falling, rule 1, exponential", {20, 19, 19, 17, 16, 16, 14, 13}, 1, 1, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearTables();
+        AddWeather(KindRain, Rain, 0, Daily(RainDays));
+        AddReadings(1, c.readings);
+        CDataARW data = Scan(GroundExpandKind, Expand, 8);
+        data.DateAnaEnd = Day(8);
+        data.ExpandSampling = c.rule;
+        data.FormulaChoice = c.formula;
+        ARWRunContext run;
+        ASSERT_TRUE(ARWcalcModule::CalcCorrelationRainToExpand(data, run)) << data.CorrelationErrorText().toStdString();
+        EXPECT_EQ(data.numbersampling, c.pairs);
+        // The pairs of days 1 to 7 (day 0 is the first reading from the
+        // sampling start), the change after the logarithm where it has one.
+        const std::vector<double> rows = Table(data, Day(0), Day(9));
+        double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
+        int n = 0;
+        for (int k = 1; k <= 7; ++k) {
+            const double change = c.readings[size_t(k)] - c.readings[size_t(k - 1)];
+            if (c.formula == 1 && change == 0) {
+                EXPECT_EQ(run.ARWSampledY[size_t(k)], M) << k;
+                continue;
+            }
+            EXPECT_NEAR(run.ARWSampledY[size_t(k)], change, 1E-12) << k;
+            const double x = X(rows, data, 0, k);
+            const double y = c.formula == 1 ? std::log(data.FinalActionSgn * change) : change;
+            sx += x, sy += y, sxx += x * x, syy += y * y, sxy += x * y, ++n;
+        }
+        ASSERT_EQ(n, c.pairs);
+        const double r = std::fabs((n * sxy - sx * sy) / std::sqrt((n * sxx - sx * sx) * (n * syy - sy * sy)));
+        EXPECT_NEAR(data.CorrelationValue(), r, 1E-5);
+    }
+}
+
+// Accumulated days left unset (-32768) count as 0, as the effective rainfall
+// takes them: the runs on effective rainfall give what n = 0 gives; another
+// negative window is still refused.
+TEST_F(ARWRainCorrelationTest, UnsetAccumulatedDaysCountAsZero)
+{
+    AddWeather(KindRain, Rain, 0, Daily(RainDays));
+    AddWater(Water, Daily({3.0, 3.5, 4.5, 4.0, 5.0, 6.0, 5.5, 7.0}));
+    AddExpandMode(Expand, 1, Daily({10, 11, 13, 14, 15, 17, 18, 21}));
+    struct Case {
+        const char* what;
+        int16_t kind;
+        bool regular;
+    };
+    const Case cases[] = {
+        {"water correlation", WaterLevelKind, false},
+        {"extensometer correlation", GroundExpandKind, false},
+        {"regression run", WaterLevelKind, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto run = [&](double days, CDataARW& data, ARWRunContext& context) {
+            data = Scan(c.kind, c.kind == WaterLevelKind ? Water : Expand, 7);
+            data.DateAnaEnd = Day(7);
+            data.JiDays = days;
+            if (c.regular)
+                return ARWcalcModule::SetBaseTarget(data, context);
+            return c.kind == WaterLevelKind ? ARWcalcModule::CalcCorrelationRainToWater(data, context)
+                                            : ARWcalcModule::CalcCorrelationRainToExpand(data, context);
+        };
+        CDataARW unset, none, negative;
+        ARWRunContext unsetRun, noneRun, negativeRun;
+        ASSERT_TRUE(run(0, none, noneRun)) << none.CorrelationErrorText().toStdString();
+        ASSERT_TRUE(run(-32768, unset, unsetRun)) << unset.CorrelationErrorText().toStdString();
+        EXPECT_EQ(unsetRun.ARWBaseValues, noneRun.ARWBaseValues);
+        EXPECT_EQ(unsetRun.ARWSampledY, noneRun.ARWSampledY);
+        EXPECT_EQ(unset.numbersampling, none.numbersampling);
+        EXPECT_EQ(unset.CorrelationValue(), none.CorrelationValue());
+        EXPECT_FALSE(run(-1, negative, negativeRun));
+        EXPECT_EQ(negative.CorrelationErrorText(), QStringLiteral("期間設定が正しくありません"));
+    }
+}
+
 } // namespace ARWRainCorrelationTests

@@ -202,6 +202,7 @@ TEST_F(CFigCorrelationCurvesTest, TiltAndExtensionAreDrawnFromTheBaseReading)
         std::vector<Tilt> tilts;        // tiltmeter readings
         std::vector<double> expansions; // extensometer readings from Day(0)
         std::vector<double> drawn;      // the marks' values
+        double time = 0;                // the extensometer readings' time of day
     };
     const Case cases[] = {
         {"composite of cumulative readings", GroundTiltKind, 1, 0, 1.0,
@@ -223,6 +224,11 @@ TEST_F(CFigCorrelationCurvesTest, TiltAndExtensionAreDrawnFromTheBaseReading)
          {{Day(0) + 0.375, 10, 20}, {Day(1) + 0.375, 13, 24}}, {}, {5, 6.5}},
         {"composite without a base date", GroundTiltKind, 1, 0, 1.0,
          {{Day(0) + 0.375, 10, 20}, {Day(1) + 0.375, 13, 24}}, {}, {0, 5}},
+        // Differences without a base date are summed from the first stored
+        // reading, whose own difference adds nothing; cumulative readings
+        // stand as stored.
+        {"extension differences without a base date", GroundExpandKind, 0, 0, 1.0, {}, {0.96, 2, 3}, {0, 2, 5}, 0.375},
+        {"cumulative extension without a base date", GroundExpandKind, 1, 0, 1.0, {}, {5, 7, 8}, {5, 7, 8}, 0.375},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -233,7 +239,7 @@ TEST_F(CFigCorrelationCurvesTest, TiltAndExtensionAreDrawnFromTheBaseReading)
         } else {
             std::vector<Reading> readings;
             for (size_t i = 0; i < c.expansions.size(); ++i)
-                readings.push_back({Day(int(i)), c.expansions[i]});
+                readings.push_back({Day(int(i)) + c.time, c.expansions[i]});
             AddExpandMode(name, c.valueMode, readings);
         }
         Target(c.kind, name);
@@ -249,8 +255,8 @@ TEST_F(CFigCorrelationCurvesTest, TiltAndExtensionAreDrawnFromTheBaseReading)
         ASSERT_FALSE(r.lines.empty());
         // Every curve starts at its first reading (the extensometer's at its
         // base date), on the zero line where that is the base.
-        const double first = c.kind == GroundTiltKind ? c.tilts[0].date : Day(0);
-        const double start = c.kind == GroundTiltKind ? c.drawn[0] : 0.0;
+        const double first = c.kind == GroundTiltKind ? c.tilts[0].date : Day(0) + c.time;
+        const double start = c.kind == GroundTiltKind || c.time != 0 ? c.drawn[0] : 0.0;
         EXPECT_EQ(r.lines[0].p1(), QPointF(XStart + first - Day(0) + 0.5, ZeroY + start * YScale));
     }
 }

@@ -75,7 +75,8 @@ bool SampleRain(State& s, int32_t index)
     }
     // Row k of the table belongs to n steps before the first reading date;
     // the rows before the first date (the lead-in) hold 0.
-    const int64_t lead = s.Hourly ? 1 : n;
+    // A window not set (MissingInt16) has no lead-in rows, as the table lays it.
+    const int64_t lead = s.Hourly ? 1 : n == MissingInt16 ? 0 : n;
     const int64_t lastRow = ARWSteps::Distance(s.BaseStart, s.BaseEnd, s.Hourly) + lead;
     const int64_t offset = ARWSteps::Distance(s.BaseStart, s.W0, s.Hourly) + lead - delay;
     // Step i takes row k = offset + i: the rows [from, to) land on a run of

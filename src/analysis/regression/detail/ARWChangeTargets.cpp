@@ -25,6 +25,7 @@ struct ChangeTarget {
     const std::vector<double>* Changes = nullptr;
     // The component's totals; none for the composite, which always moves up.
     const std::vector<double>* Totals = nullptr;
+    int16_t Kind = GroundExpandKind;
     int16_t Rule = 0;
     QString NoChangeText;
 };
@@ -62,7 +63,7 @@ bool SampleChanges(State& s, const ChangeTarget& t)
 
     const int sign = Direction(t, s.Hourly);
     s.Data.FinalActionSgn = int16_t(sign);
-    if (!ARWRun::PairAndFit(s, run.ARWMeasuredValues, run.ARWTargetValues, t.Rule, t.SamplingDate, sign))
+    if (!ARWRun::PairAndFit(s, t.Kind, run.ARWMeasuredValues, run.ARWTargetValues, t.Rule, t.SamplingDate, sign))
         return false;
     // The correlation of the recession scan pairs every day with its base
     // value but analyses only the days of the analysis period.
@@ -145,6 +146,7 @@ bool SampleTargetTilt(State& s)
         ARWChangeSeries::BuildTilt(index, t.First, steps, s.Hourly, component, bothFromAnalysis);
     t.Changes = component == 0 ? &series.CompositeChange : component == 2 ? &series.ChangeEW : &series.ChangeNS;
     t.Totals = component == 0 ? nullptr : component == 2 ? &series.TotalEW : &series.TotalNS;
+    t.Kind = GroundTiltKind;
     t.Rule = s.Data.TiltSampling;
     t.NoChangeText = QStringLiteral("この期間内に地盤傾斜計データが存在しません");
     return SampleChanges(s, t);
@@ -167,6 +169,7 @@ bool SampleTargetExpand(State& s)
     const ARWChangeSeries::ExpandSeries series = ARWChangeSeries::BuildExpand(index, t.First, steps, s.Hourly);
     t.Changes = &series.Change;
     t.Totals = &series.Total;
+    t.Kind = GroundExpandKind;
     t.Rule = s.Data.ExpandSampling;
     t.NoChangeText = QStringLiteral("この期間内に地盤伸縮計データが存在しません");
     return SampleChanges(s, t);

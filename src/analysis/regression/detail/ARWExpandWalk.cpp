@@ -294,7 +294,7 @@ ExpandWalkOutcome WalkExpandSteps(const ObservationPoint* points, const ARWReadi
 }
 
 // The pairs of the steps as ARWRun::PairAndFit takes them for the
-// correlation (a value of 0 against the movement too), the daily steps'
+// correlation (a change of 0 never against the movement), the daily steps'
 // dates ascending: the sampling period and the steps after `after` turned
 // into one run of steps [first, last) that can pair, every step taken in
 // order by the samplers' step pair.
@@ -305,7 +305,7 @@ template <bool Exponential, bool Rising>
 {
     ARWRun::Sums sums;
     const auto take = [&](size_t at, bool pairs) __attribute__((always_inline)) {
-        ARWRun::TakeStepPair<Exponential, true, Rising>(pairs, base[at], working[at], rule, sampledX[at],
+        ARWRun::TakeStepPair<Exponential, false, Rising>(pairs, base[at], working[at], rule, sampledX[at],
                                                         sampledY[at], sums);
     };
     for (size_t at = 0; at < first; ++at)

@@ -105,7 +105,7 @@ struct FusedArrays {
 // value is the measured one and no step is left out before a date: those of
 // the sampling period (a step without a measured value has no y), the
 // target's negative-value rule on the way (ZeroAgainst: a value of 0 taken
-// by it too, as the recession scan's correlation takes it). InPeriod: the
+// by it too, as the recession scan's correlation takes a water level). InPeriod: the
 // date known to lie in the sampling period.
 struct FusedPairing {
     double First = 0;

@@ -122,10 +122,18 @@ bool SampleTargetExpand(State& state);
 // formula, the logarithm on the way (RuleAndLog). `measured` limits method 0
 // to the measured steps, `after` (unless NoDate) keeps the steps strictly
 // after it, `sign` is the direction the rule works against and signs the
-// sampled y of the exponential formula. False with
-// "サンプリングできるデータがありません".
-bool PairAndFit(State& state, const std::vector<double>& measured, const std::vector<double>& working,
+// sampled y of the exponential formula; `kind` the target's kind
+// (ZeroAgainst). False with "サンプリングできるデータがありません".
+bool PairAndFit(State& state, int16_t kind, const std::vector<double>& measured, const std::vector<double>& working,
                 int16_t rule, double after, int sign);
+
+// Whether the negative-value rule takes a target value of 0 as against the
+// movement: only the recession scan's water level, whose rule covers every
+// level not above 0; a change of 0 never runs against a movement.
+inline bool ZeroAgainst(const State& state, int16_t kind)
+{
+    return state.RainCorrelation && kind == WaterLevelKind;
+}
 
 // The sums of a run's pairs: x, y, x², y², xy, and how many pairs.
 struct Sums {

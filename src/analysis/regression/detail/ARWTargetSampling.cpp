@@ -42,10 +42,11 @@ bool NoSpread(double mean, double meanOfSquares, int32_t count)
 // exponential formula, the logarithm.
 class Pairing {
 public:
-    Pairing(const State& s, int16_t rule, double after, int sign)
+    Pairing(const State& s, int16_t kind, int16_t rule, double after, int sign)
         : samplingStart_(s.Data.DateSamplingStart), samplingEnd_(s.Data.DateSamplingEnd), after_(after),
           anyAfter_(after != NoDate), measuredOnly_(s.Data.AnalyzeSamplingTarget != 1),
-          exponential_(s.Data.FormulaChoice == 1), zeroAgainst_(s.RainCorrelation), rule_(rule), sign_(sign)
+          exponential_(s.Data.FormulaChoice == 1), zeroAgainst_(ARWRun::ZeroAgainst(s, kind)), rule_(rule),
+          sign_(sign)
     {
     }
 
@@ -174,7 +175,7 @@ bool WalkSingleValue(State& s, int16_t kind, int32_t index, ARWRun::Sums& sums)
     if (s.Data.AnalyzeSamplingTarget == 1 && !(present.Any() && present.Gapless()))
         return false;
     try {
-        const Pairing pairing(s, s.Data.RuleOfKind(kind), NoDate, 1);
+        const Pairing pairing(s, kind, s.Data.RuleOfKind(kind), NoDate, 1);
         sums = PairSteps(pairing, steps, dates, base, measured, working, sampledX, sampledY);
     } catch (const ARWRun::CalcFault&) {
         return false;
@@ -293,7 +294,7 @@ bool SampleSingleValue(State& s, int16_t kind)
         ARWChangeSeries::FillGaps(working, kind == SnowDepthKind || kind == SnowMeltKind);
     ARWRun::StartTargetArrays(s);
 
-    if (!ARWRun::PairAndFit(s, measured, working, s.Data.RuleOfKind(kind), NoDate, 1))
+    if (!ARWRun::PairAndFit(s, kind, measured, working, s.Data.RuleOfKind(kind), NoDate, 1))
         return false;
     ARWRun::AnalyseSingleValues(s);
     return true;
@@ -331,8 +332,8 @@ void AnalyseSingleValues(State& s)
         s.Data.FinalActionSgn = 1;
 }
 
-bool PairAndFit(State& s, const std::vector<double>& measured, const std::vector<double>& working, int16_t rule,
-                double after, int sign)
+bool PairAndFit(State& s, int16_t kind, const std::vector<double>& measured, const std::vector<double>& working,
+                int16_t rule, double after, int sign)
 {
     ARWRunContext& run = s.Run;
     LaySampledArrays(run, s.Slots());
@@ -344,7 +345,7 @@ bool PairAndFit(State& s, const std::vector<double>& measured, const std::vector
     const double* measuredAt = measured.data();
     double* sampledX = run.ARWSampledX.data();
     double* sampledY = run.ARWSampledY.data();
-    const Pairing pairing(s, rule, after, sign);
+    const Pairing pairing(s, kind, rule, after, sign);
     return FitSums(s, PairSteps(pairing, s.Slots(), dates, base, measuredAt, target, sampledX, sampledY));
 }
 

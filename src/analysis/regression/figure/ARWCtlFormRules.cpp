@@ -7,6 +7,7 @@
 #include "analysis/regression/RegressionDialogParts.h"
 #include "analysis/regression/detail/ARWReadings.h"
 #include "analysis/regression/figure/ARWCtlOverallPage.h"
+#include "common/LocaleNumber.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
 #include "files/GenbaModule.h"
@@ -190,7 +191,7 @@ bool ARWCtlForm::LeaveNumberBox(size_t box)
 
 void ARWCtlForm::ShowMarkSize()
 {
-    TextMarkSize->setText(QString::number(display_.LSize, 'f', 1));
+    TextMarkSize->setText(LocaleNumber::FormatFixed(display_.LSize, 1));
 }
 
 void ARWCtlForm::LeaveMarkSize()

@@ -4,6 +4,7 @@
 #include "analysis/regression/ARWcalcModule.h"
 #include "analysis/regression/CDataARW.h"
 #include "analysis/regression/scan/ARWScanView.h"
+#include "common/LocaleNumber.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
 
@@ -351,7 +352,7 @@ void ARWScanEngine::EvaluateScanPattern(bool& ok, CDataARW& working, int32_t fix
     const int32_t col = fixedColumns + delayIndex + 1;
     if (ok) {
         const double r = working.CorrelationValue();
-        view_.SetCellText(col, cursor.row, QString::number(r, 'f', 5));
+        view_.SetCellText(col, cursor.row, LocaleNumber::FormatFixed(r, 5));
         // Strictly greater on the signed values: of equal r the earliest
         // pattern stays the best.
         if (r > cursor.bestR) {

@@ -4,6 +4,7 @@
 #include "analysis/regression/RegressionDialogParts.h"
 #include "analysis/regression/scan/ARWScanEngine.h"
 #include "analysis/regression/scan/ARWScanReport.h"
+#include "common/LocaleNumber.h"
 #include "common/OleDate.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
@@ -225,7 +226,7 @@ void ARWScanForm::ShowBestResult()
     LabelCorrelationFormula->setText(formula);
     LabelLegend->setText(legend);
     const double r = best.CorrelationValue();
-    TextAnswer->setText(r == MissingValue ? QString() : QStringLiteral(" ") + QString::number(r, 'f', 5));
+    TextAnswer->setText(r == MissingValue ? QString() : QStringLiteral(" ") + LocaleNumber::FormatFixed(r, 5));
 }
 
 void ARWScanForm::EnableSettings(bool enabled)

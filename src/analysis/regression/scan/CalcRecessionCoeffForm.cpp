@@ -2,6 +2,7 @@
 
 #include "analysis/drainage/WaterExlcusionModule.h"
 #include "analysis/regression/scan/ARWScanEngine.h"
+#include "common/LocaleNumber.h"
 #include "common/FormModule.h"
 #include "common/TypeModule.h"
 #include "common/forms/EventPump.h"
@@ -32,7 +33,7 @@ const QString NoValueText = QStringLiteral("-");
 
 QString CorrelationText(double r)
 {
-    return r == MissingValue ? QString() : QString::number(r, 'f', 5);
+    return r == MissingValue ? QString() : LocaleNumber::FormatFixed(r, 5);
 }
 
 } // namespace
@@ -407,7 +408,7 @@ void CalcRecessionCoeffForm::ShowBestResult()
 {
     const double r = bestData_->CorrelationValue();
     LabelMaxCorrelation->setText(CorrelationText(r));
-    AlphaAtMaxCorrelationLabel->setText(QString::number(bestData_->JiAlpha, 'f', 3));
+    AlphaAtMaxCorrelationLabel->setText(LocaleNumber::FormatFixed(bestData_->JiAlpha, 3));
     NAtMaxCorrelationLabel->setText(QString::number(bestData_->JiDays, 'g', 15) + QStringLiteral("日"));
     ResultAlpha = bestData_->JiAlpha;
     ResultN = int16_t(std::lround(bestData_->JiDays));

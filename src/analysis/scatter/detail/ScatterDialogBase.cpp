@@ -292,7 +292,7 @@ void ScatterDialogBase::StepMarkSize(double step)
 
 void ScatterDialogBase::ShowMarkSize()
 {
-    TextMarkSize->setText(QString::number(LSize, 'f', 1));
+    TextMarkSize->setText(LocaleNumber::FormatFixed(LSize, 1));
 }
 
 void ScatterDialogBase::EnableGridLineControls(bool enabled)

@@ -228,7 +228,10 @@ TimeChartLine MeasuredExpand(const CDataARW& data, int32_t index)
     const ExpandGaugeRecord& gauge = *walk.gauge;
     const auto [count, baseDate, hasBase, b] = walk.at;
     const bool cumulative = gauge.Header.ValueMode != 0;
-    const double baseValue = hasBase ? OrZero(gauge.Points[size_t(b)].value) : 0.0;
+    // Differences are summed from the reading at the base index, whose own
+    // difference lies before the base and adds nothing: with or without a
+    // base date the walk's first reading sits on the zero line.
+    const double baseValue = hasBase || !cumulative ? OrZero(gauge.Points[size_t(b)].value) : 0.0;
     int32_t from = b;
     if (hasBase) {
         // The line starts on the zero line at the base date, with no mark.
