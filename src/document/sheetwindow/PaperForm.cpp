@@ -557,7 +557,7 @@ QPointF PaperForm::NewPaperPoint(double x, double y)
 
 QString PaperForm::PointInfoAt(QPoint pixel)
 {
-    // A press since the rest began hid the tip and ended the wait.
+    // No button needs checking: a press ends the wait for the rest.
     if (!loaded_ || busy_ || panning_ || commandId_ != -1 || QApplication::activeModalWidget() != nullptr
         || QApplication::activePopupWidget() != nullptr || !Picture1->isVisible() || !Picture1->rect().contains(pixel))
         return QString();
