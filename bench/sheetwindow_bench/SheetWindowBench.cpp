@@ -1,8 +1,9 @@
-// Pans and zooms a sheet window over a sheet of 50 figures of 20,000 points
-// each, every figure drawing its series as a chart draws its lines (segments
-// clipped to the figure's plot through DrawDC::LinesInRect), and reports a repaint from the window's picture and a full redraw of
-// the sheet as ratios of one bare QPainter::drawPolyline of the same points
-// (the baseline), measured in the same run.
+// Pans and zooms a sheet window, and moves the pointer over it, over a sheet
+// of 50 figures of 20,000 points each, every figure drawing its series as a
+// chart draws its lines (segments clipped to the figure's plot through
+// DrawDC::LinesInRect), and reports a repaint from the window's picture and a
+// full redraw of the sheet as ratios of one bare QPainter::drawPolyline of the
+// same points (the baseline), measured in the same run.
 
 #include "document/CDrawInfo.h"
 #include "document/CFigure.h"
@@ -180,11 +181,24 @@ void BM_WheelZoomStep(benchmark::State& state)
     }
 }
 
+// A pointer move with no button pressed and no command in force, to and fro
+// over the sheet: what the window does on every move while the pointer only
+// passes over the paper.
+void BM_PointerMove(benchmark::State& state)
+{
+    int step = 0;
+    for (auto _ : state) {
+        Window->Send(QEvent::MouseMove, Qt::NoButton, QPoint(step % 2 == 0 ? 610 : 590, 410));
+        ++step;
+    }
+}
+
 BENCHMARK(BM_Baseline_DrawPolyline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintFromPicture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WheelZoomStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointerMove)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

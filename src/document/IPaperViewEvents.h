@@ -2,6 +2,7 @@
 
 #include <QPointF>
 #include <QSize>
+#include <QString>
 
 #include <cstdint>
 #include <memory>
@@ -49,6 +50,9 @@ public:
     virtual void GrAddDimension(CViewInfo& vinfo, int32_t dimensionType) = 0;
     // `p`, a picture position, is replaced by the same point in graph millimetres.
     virtual void GrRequestPaperPoint(CViewInfo& vinfo, QPointF& p) = 0;
+    // The information text at the picture point `p` (the date and rainfall of a
+    // rain chart there); `info` is left as it was when no figure answers.
+    virtual void GrRequestFigureIndexOnPoint(CViewInfo& vinfo, QPointF p, QString& info) = 0;
     virtual void GrCancelCommand() = 0;
     // `centre` in graph millimetres.
     virtual void GrZoomInAtPoint(CViewInfo& vinfo, QPointF centre) = 0;

@@ -4,6 +4,7 @@
 #include "document/CDrawInfo.h"
 #include "document/CFigure.h"
 #include "document/CacheModule.h"
+#include "document/IPointInfoFigure.h"
 #include "document/ISheetWindow.h"
 #include "document/elements/IFigText.h"
 #include "document/geometry/CHandle.h"
@@ -11,6 +12,7 @@
 #include "drawing/CBitmapBuffer.h"
 #include "drawing/CViewInfo.h"
 #include "drawing/PaperModule.h"
+#include "drawing/Vector.h"
 #include "drawing/ZColor_.h"
 
 #include <cmath>
@@ -20,6 +22,8 @@ namespace {
 constexpr uint32_t SheetWhite = 0x00FFFFFF;
 // A handle is hit within this many screen pixels across and up.
 constexpr double HitPixels = 10.0;
+// Only rain charts answer the information text.
+constexpr int16_t RainFigureType = 11;
 
 } // namespace
 
@@ -172,6 +176,23 @@ void SheetViewEvents::GrAddDimension(CViewInfo& vinfo, int32_t dimensionType)
 void SheetViewEvents::GrRequestPaperPoint(CViewInfo& vinfo, QPointF& p)
 {
     p = sheet_.WindowToGraph(vinfo, p.x(), p.y());
+}
+
+void SheetViewEvents::GrRequestFigureIndexOnPoint(CViewInfo& vinfo, QPointF p, QString& info)
+{
+    const QPointF g = sheet_.WindowToGraph(vinfo, p.x(), p.y());
+    const Vector point{g.x(), g.y()};
+    // Every rain chart whose height band holds the point answers, the last one
+    // in list order winning; the point's x is not checked against the chart.
+    for (int32_t i = 1; i <= sheet_.LstFigure.count(); ++i) {
+        const CFigure* figure = sheet_.LstFigure.Item(i);
+        if (figure == nullptr || figure->FigType() != RainFigureType)
+            continue;
+        if (!(figure->Bottom() <= point.Y && point.Y <= figure->Top()))
+            continue;
+        if (const auto* chart = dynamic_cast<const IPointInfoFigure*>(figure))
+            info = chart->GetInfoOnPoint(vinfo, sheet_.GraphInfo(), 0.0, point);
+    }
 }
 
 void SheetViewEvents::GrCancelCommand()

@@ -41,6 +41,7 @@ public:
     void GrAddBar(CViewInfo& vinfo) override;
     void GrAddDimension(CViewInfo& vinfo, int32_t dimensionType) override;
     void GrRequestPaperPoint(CViewInfo& vinfo, QPointF& p) override;
+    void GrRequestFigureIndexOnPoint(CViewInfo& vinfo, QPointF p, QString& info) override;
     void GrCancelCommand() override;
     void GrZoomInAtPoint(CViewInfo& vinfo, QPointF centre) override;
     void GrZoomOutAtPoint(CViewInfo& vinfo, QPointF centre) override;

@@ -8,6 +8,7 @@
 #include "document/SheetViewEvents.h"
 #include "document/sheetwindow/PaperFormHooks.h"
 #include "document/sheetwindow/detail/PaperPicture.h"
+#include "document/sheetwindow/detail/PointInfoTip.h"
 #include "drawing/PaperModule.h"
 #include "platform/PainterSurface.h"
 
@@ -101,6 +102,7 @@ void PaperForm::BuildWindow()
     VScroll1->setFocusPolicy(Qt::NoFocus);
     StatusBar1 = new QStatusBar;
     StatusBar1->setSizeGripEnabled(false);
+    pointInfo_ = std::make_unique<PointInfoTip>(*Picture1, [this](QPoint pixel) { return PointInfoAt(pixel); });
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -551,6 +553,18 @@ QPointF PaperForm::NewPaperPoint(double x, double y)
     QPointF p(x, y);
     events_->GrRequestPaperPoint(ViewInfo, p);
     return p;
+}
+
+QString PaperForm::PointInfoAt(QPoint pixel)
+{
+    // No button needs checking: a press ends the wait for the rest.
+    if (!loaded_ || busy_ || panning_ || commandId_ != -1 || QApplication::activeModalWidget() != nullptr
+        || QApplication::activePopupWidget() != nullptr || !Picture1->isVisible() || !Picture1->rect().contains(pixel))
+        return QString();
+    const QPointF at = ToPicture(QPointF(pixel));
+    QString info;
+    events_->GrRequestFigureIndexOnPoint(ViewInfo, at, info);
+    return info;
 }
 
 bool PaperForm::IsViewGestureBlocked() const

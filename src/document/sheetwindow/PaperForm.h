@@ -16,6 +16,7 @@
 class CDrawInfo;
 class PainterSurface;
 class PaperPicture;
+class PointInfoTip;
 class QAction;
 class QCheckBox;
 class QMouseEvent;
@@ -95,6 +96,8 @@ public:
     QScrollBar& VerticalBar() const { return *VScroll1; }
     // The toolbar action of a key ("GR_ZOOMIN"); none for an unknown key.
     QAction* ToolbarAction(const QString& key) const;
+    // The tip of the information text where the pointer rests over the picture.
+    PointInfoTip& PointInfo() const { return *pointInfo_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -143,6 +146,9 @@ private:
     void SheetDrewPicture();
     void PanByScreenOffset(double dx, double dy);
     QPointF NewPaperPoint(double x, double y);
+    // The sheet's information text at a pixel of the picture; empty unless the
+    // window is idle: no command, drag, pan or open dialog.
+    QString PointInfoAt(QPoint pixel);
 
     // Toolbar and commands.
     void ToolbarClicked(int buttonIndex);
@@ -168,6 +174,7 @@ private:
     QScrollBar* HScroll1 = nullptr;
     QScrollBar* VScroll1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
+    std::unique_ptr<PointInfoTip> pointInfo_;
     std::vector<QAction*> actions_;
     QPointer<QWidget> host_;
 

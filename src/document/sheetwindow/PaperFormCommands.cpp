@@ -10,6 +10,7 @@
 #include "document/geometry/IControlPoint.h"
 #include "document/sheetwindow/PaperFormHooks.h"
 #include "document/sheetwindow/detail/PaperPicture.h"
+#include "document/sheetwindow/detail/PointInfoTip.h"
 #include "document/sheetwindow/detail/SheetToolbarPictures.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PainterSurface.h"
@@ -508,6 +509,9 @@ void PaperForm::PictureMove(QMouseEvent* event)
         Picture1->update();
     } else if (!panning_ && ClickedPointsCount() > 1) {
         FollowMouse(NewPaperPoint(at.x(), at.y()), at.x(), at.y(), event->modifiers());
+    } else if (!panning_ && commandId_ == -1 && event->buttons() == Qt::NoButton) {
+        // Only restarts the rest timer; the sheet is asked once the pointer stops.
+        pointInfo_->PointerMoved(event->position().toPoint());
     }
     lastMove_ = at;
 }

@@ -135,6 +135,11 @@ public:
         place_(PlacedKind::Dimension);
     }
     void GrRequestPaperPoint(CViewInfo& v, QPointF& p) override { real_.GrRequestPaperPoint(v, p); }
+    void GrRequestFigureIndexOnPoint(CViewInfo& v, QPointF p, QString& info) override
+    {
+        Note("GrRequestFigureIndexOnPoint");
+        real_.GrRequestFigureIndexOnPoint(v, p, info);
+    }
     void GrCancelCommand() override { Note("GrCancelCommand"); real_.GrCancelCommand(); }
     void GrZoomInAtPoint(CViewInfo& v, QPointF c) override { Note("GrZoomInAtPoint"); real_.GrZoomInAtPoint(v, c); }
     void GrZoomOutAtPoint(CViewInfo& v, QPointF c) override

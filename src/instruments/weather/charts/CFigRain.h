@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/IPointInfoFigure.h"
 #include "drawing/CFontParam.h"
 #include "instruments/weather/RainRptModule.h"
 #include "instruments/weather/charts/CWeatherChartFigure.h"
@@ -14,7 +15,7 @@ struct Vector;
 // The rain chart: one bar per reading of a rain gauge, a day, an hour or a
 // minute wide, value labels over a threshold and the effective-rainfall line
 // computed for the drawn period.
-class CFigRain final : public CWeatherChartFigure {
+class CFigRain final : public CWeatherChartFigure, public IPointInfoFigure {
 public:
     static constexpr int16_t TypeCode = 11;
 
@@ -49,8 +50,9 @@ public:
     bool ShowProperty() override;
 
     // The date under a paper point and the rainfall the scale gives at its
-    // height, for the sheet window's information line.
-    QString GetInfoOnPoint(const CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const Vector& point) const;
+    // height, for the sheet window's information text.
+    QString GetInfoOnPoint(const CViewInfo& vinfo, const CGraphInfo& ginfo, double rate,
+                           const Vector& point) const override;
 
     // The accumulated days the effective rainfall is computed with: RDays
     // rounded half to even, kept within MinRainDays..MaxRainDays.
