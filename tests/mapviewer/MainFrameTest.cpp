@@ -765,7 +765,8 @@ void ExpectTheProgramTakesUpTheRequest(const QByteArray& bytes)
     while (QFile::exists(requestPath) && !deadline.hasExpired() && viewer.state() == QProcess::Running)
         viewer.waitForFinished(50);
     EXPECT_FALSE(QFile::exists(requestPath));
-    EXPECT_FALSE(viewer.waitForFinished(500)) << "exit status " << viewer.exitStatus() << ", code " << viewer.exitCode();
+    EXPECT_FALSE(viewer.waitForFinished(500))
+        << "exit status " << viewer.exitStatus() << ", code " << viewer.exitCode();
     viewer.kill();
     viewer.waitForFinished();
 }

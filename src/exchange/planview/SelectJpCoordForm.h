@@ -11,8 +11,8 @@ class SpreadGrid;
 
 // The site's zone of the plane rectangular coordinate system, picked from a
 // grid of the nineteen zones with their origins, a map of the zones' areas and
-// origins and the area text of the picked zone. The caller sets JpCoordNo before showing and
-// reads it back after OK (ExitOK).
+// origins and the area text of the picked zone. The caller sets JpCoordNo
+// before showing and reads it back after OK (ExitOK).
 class SelectJpCoordForm : public QDialog {
     Q_OBJECT
 public:
