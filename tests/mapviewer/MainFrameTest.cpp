@@ -717,14 +717,18 @@ QProcessEnvironment ViewerEnvironment(const QString& runtimeFolder)
 
 } // namespace
 
-TEST(MainFrameTest, TheProgramTakesUpTheRequestOfItsFolder)
+namespace {
+
+// Runs the real program on a request: it reads and deletes the request, and
+// waits for its user with the window open.
+void ExpectTheProgramTakesUpTheRequest(const QByteArray& bytes)
 {
     QTemporaryDir folder;
     QTemporaryDir runtime;
     const QString requestPath = folder.filePath(QStringLiteral("Request.xml"));
     QFile request(requestPath);
     ASSERT_TRUE(request.open(QIODevice::WriteOnly));
-    request.write(FrameRequest("Figure"));
+    request.write(bytes);
     request.close();
     QProcess viewer;
     viewer.setWorkingDirectory(folder.path());
@@ -735,10 +739,24 @@ TEST(MainFrameTest, TheProgramTakesUpTheRequestOfItsFolder)
     while (QFile::exists(requestPath) && !deadline.hasExpired() && viewer.state() == QProcess::Running)
         viewer.waitForFinished(50);
     EXPECT_FALSE(QFile::exists(requestPath));
-    // It waits for its user with the window open.
-    EXPECT_FALSE(viewer.waitForFinished(500));
+    EXPECT_FALSE(viewer.waitForFinished(500))
+        << "exit status " << viewer.exitStatus() << ", code " << viewer.exitCode();
     viewer.kill();
     viewer.waitForFinished();
+}
+
+} // namespace
+
+TEST(MainFrameTest, TheProgramTakesUpTheRequestOfItsFolder)
+{
+    ExpectTheProgramTakesUpTheRequest(FrameRequest("Figure"));
+}
+
+// A request nested deep behind a document type is refused as any unreadable
+// one is: deleted, and the window waits for its user with no parts.
+TEST(MainFrameTest, TheProgramRefusesARequestNestedBehindADocumentType)
+{
+    ExpectTheProgramTakesUpTheRequest(QByteArray::fromStdString(RequestNestedBehindDoctype(200000)));
 }
 
 TEST(MainFrameTest, AMissingRequestShowsNoWindow)

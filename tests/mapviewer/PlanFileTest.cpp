@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <unistd.h>
 
 namespace {
@@ -103,6 +105,19 @@ TEST(PlanFile, SecondsAreCutToThousandthsNeverCarried)
     const DegreesMinutesSeconds plain = SplitDegrees(139.5);
     EXPECT_EQ(plain, (DegreesMinutesSeconds{139, 30, 0.0}));
     EXPECT_DOUBLE_EQ(JoinDegrees(plain), 139.5);
+
+    // Whole degrees are an int: an angle beyond it is held at its bounds.
+    constexpr int Most = std::numeric_limits<int>::max();
+    constexpr int Least = std::numeric_limits<int>::min();
+    const std::pair<double, DegreesMinutesSeconds> bounded[] = {
+        {7e9, {Most, 0, 0.0}},
+        {-9e32, {Least, 0, 0.0}},
+        {-std::numeric_limits<double>::infinity(), {Least, 0, 0.0}},
+        {std::numeric_limits<double>::quiet_NaN(), {0, 0, 0.0}},
+        {-1234.5, {-1234, -30, 0.0}},
+    };
+    for (const auto& [given, split] : bounded)
+        EXPECT_EQ(SplitDegrees(given), split) << given;
 }
 
 TEST(PlanFile, WholePlanStateRoundTrips)

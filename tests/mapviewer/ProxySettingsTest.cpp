@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -172,32 +173,41 @@ TEST(ProxySettings, SystemProxyTextsAreReadAsAddresses)
         bool ok;
         const char* host;
         int port;
+        const char* user;
+        const char* password;
     };
     const Case cases[] = {
-        {"http://proxy.local:8080", true, "proxy.local", 8080},
-        {"proxy.local:8080", true, "proxy.local", 8080},
-        {"HTTP://Proxy.Local:3128/", true, "proxy.local", 3128},
-        {"http://user:pass@proxy.local:3128", true, "proxy.local", 3128},
-        {"http://10.0.0.1:80", true, "10.0.0.1", 80},
-        {"http://[::1]:8080", true, "::1", 8080},
-        {"  http://proxy.local:8080  ", true, "proxy.local", 8080},
-        {"http://proxy.local", false, "", 0},  // no port
-        {"proxy.local", false, "", 0},
-        {"http://proxy.local:0", false, "", 0},
-        {"http://proxy.local:65536", false, "", 0},
-        {"http://:8080", false, "", 0},
-        {"socks5://proxy.local:1080", false, "", 0},
-        {"https://proxy.local:443", false, "", 0},
-        {"", false, "", 0},
+        {"http://proxy.local:8080", true, "proxy.local", 8080, "", ""},
+        {"proxy.local:8080", true, "proxy.local", 8080, "", ""},
+        {"HTTP://Proxy.Local:3128/", true, "proxy.local", 3128, "", ""},
+        {"http://10.0.0.1:80", true, "10.0.0.1", 80, "", ""},
+        {"http://[::1]:8080", true, "::1", 8080, "", ""},
+        {"  http://proxy.local:8080  ", true, "proxy.local", 8080, "", ""},
+        // Without a port, http's own.
+        {"http://proxy.local", true, "proxy.local", 80, "", ""},
+        {"proxy.local", true, "proxy.local", 80, "", ""},
+        {"http://proxy.local/", true, "proxy.local", 80, "", ""},
+        // Credentials are taken, percent-decoded; a colon in the password stays its own.
+        {"http://user:pass@proxy.local:3128", true, "proxy.local", 3128, "user", "pass"},
+        {"http://%E5%B1%B1%E7%94%B0:p%40ss%3Aw:rd@proxy.local", true, "proxy.local", 80, "山田", "p@ss:w:rd"},
+        {"http://user@proxy.local:3128", true, "proxy.local", 3128, "user", ""},
+        {"http://proxy.local:0", false, "", 0, "", ""},
+        {"http://proxy.local:65536", false, "", 0, "", ""},
+        {"http://:8080", false, "", 0, "", ""},
+        {"http://user:pw@", false, "", 0, "", ""},
+        {"socks5://proxy.local:1080", false, "", 0, "", ""},
+        {"https://proxy.local:443", false, "", 0, "", ""},
+        {"", false, "", 0, "", ""},
     };
     for (const Case& c : cases) {
-        std::string host = "untouched";
-        int32_t port = -7;
-        EXPECT_EQ(ParseSystemProxy(QString::fromLatin1(c.text), host, port), c.ok) << c.text;
-        if (c.ok) {
-            EXPECT_EQ(host, c.host) << c.text;
-            EXPECT_EQ(port, c.port) << c.text;
-        }
+        const std::optional<SystemProxy> proxy = ParseSystemProxy(QString::fromLatin1(c.text));
+        ASSERT_EQ(proxy.has_value(), c.ok) << c.text;
+        if (!c.ok)
+            continue;
+        EXPECT_EQ(proxy->host, c.host) << c.text;
+        EXPECT_EQ(proxy->port, c.port) << c.text;
+        EXPECT_EQ(proxy->userName, Cp932::Encode(QString::fromUtf8(c.user)).toStdString()) << c.text;
+        EXPECT_EQ(proxy->passWord, c.password) << c.text;
     }
     // all_proxy stands in when https_proxy is not set.
     ProxyEnvironment environment;
@@ -206,6 +216,36 @@ TEST(ProxySettings, SystemProxyTextsAreReadAsAddresses)
     EXPECT_TRUE(config.LoadFromIe());
     EXPECT_EQ(config.proxyServer, "all.local");
     EXPECT_EQ(config.proxyPort, 9000);
+    EXPECT_FALSE(config.useAuth);
+}
+
+// The system proxy's credentials are used as typed ones are: authentication
+// on, and at a save the user name in the file and the password in the store.
+TEST(ProxySettings, TheSystemProxysCredentialsAreKeptAsTypedOnesAre)
+{
+    QTemporaryDir folder;
+    const QString path = ProxyConfig::GetProxyFileName(folder.path());
+    WriteProxyFile(path, R"({"UseProxyServer": "true", "UseIeProxy": "true"})");
+    ProxyEnvironment environment("http://%E5%B1%B1%E7%94%B0:s3cret%3Apw@proxy.local");
+    FakeSecretStore store;
+    ProxyConfig config;
+    const ProxyLoadResult load = config.Load(path, &store);
+    ASSERT_TRUE(load.ok) << load.reason.toStdString();
+    EXPECT_FALSE(load.passwordInFile);
+    EXPECT_EQ(config.proxyServer, "proxy.local");
+    EXPECT_EQ(config.proxyPort, 80);
+    EXPECT_TRUE(config.useAuth);
+    EXPECT_EQ(config.userName, Cp932::Encode(QStringLiteral("山田")).toStdString());
+    EXPECT_EQ(config.passWord, "s3cret:pw");
+
+    ASSERT_TRUE(config.Save(path, &store).ok);
+    const QByteArray bytes = ReadProxyFile(path);
+    EXPECT_FALSE(bytes.contains("s3cret")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains(R"("PassWord": "")")) << bytes.constData();
+    EXPECT_EQ(store.secrets.size(), 1u);
+    ProxyConfig again;
+    ASSERT_TRUE(again.Load(path, &store).ok);
+    EXPECT_EQ(again, config);
 }
 
 TEST(ProxySettings, RoundTripKeepsThePasswordOutOfTheOwnerOnlyFile)

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 // Tervix7's request as it leaves it in the exchange folder: the XML body in the
 // Japanese code page behind its declaration.
 inline void WriteRequestXml(const QString& folder, const QString& body)
@@ -24,4 +26,21 @@ inline void WriteRequestText(const QString& folder, const QStringList& lines)
     QFile text(QDir(folder).filePath(QStringLiteral("Request.txt")));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write(Cp932::EncodeLines(lines));
+}
+
+// A request nested `levels` deep behind a document type whose internal subset
+// holds as many end tags in an entity's text: a scan that takes the declaration
+// to end at its first '>' counts those, and sees the nesting as shallow.
+inline std::string RequestNestedBehindDoctype(int levels)
+{
+    std::string bytes = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<!DOCTYPE param [<!ENTITY e \"";
+    for (int i = 0; i < levels; ++i)
+        bytes += "</a>";
+    bytes += "\">]>\r\n<param>";
+    for (int i = 0; i < levels; ++i)
+        bytes += "<a>";
+    for (int i = 0; i < levels; ++i)
+        bytes += "</a>";
+    bytes += "</param>";
+    return bytes;
 }

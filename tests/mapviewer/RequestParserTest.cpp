@@ -1,6 +1,8 @@
 #include "mapviewer/request/InstrumentKindNames.h"
 #include "mapviewer/request/RequestParser.h"
 
+#include "RequestFiles.h"
+
 #include "common/Values.h"
 #include "exchange/planview/CPlaneXml.h"
 #include "files/CItem.h"
@@ -230,18 +232,26 @@ TEST_F(RequestParserTest, PlanePositionsOfAZoneAreConvertedToDegrees)
     EXPECT_TRUE(points[1].GetLonLatPoint().IsEmpty());
     EXPECT_TRUE(points[2].GetLonLatPoint().IsEmpty());
 
-    // A failed conversion leaves the centre unset and a point in plane coordinates only.
+    // A failed conversion leaves a point in plane coordinates only; a centre
+    // it leaves unset is no centre, and the request is refused.
     projection.fails = true;
-    ASSERT_TRUE(parser.ReadBytes(Request("<param><centerPos lonX=\"1\" latY=\"2\" jpRectNo=\"9\"/><parts id=\"p\">"
+    ASSERT_TRUE(parser.ReadBytes(Request("<param><parts id=\"p\">"
                                          "<points><point lonX=\"100\" latY=\"200\" referType=\"2\"/></points>"
                                          "</parts></param>")));
-    EXPECT_EQ(parser.GetCenterPos().lonX, Geo::UnsetCoordinate);
-    EXPECT_EQ(parser.GetCenterPos().latY, Geo::UnsetCoordinate);
     EXPECT_TRUE(parser.GetParts().at(0).GetPoints().at(0).GetLonLatPoint().IsEmpty());
     EXPECT_EQ(parser.GetParts().at(0).GetPoints().at(0).GetPlanePoint().GetY(), 200);
+    EXPECT_FALSE(parser.ReadBytes(Request("<param><centerPos lonX=\"1\" latY=\"2\" jpRectNo=\"9\"/><parts id=\"p\">"
+                                          "<points/></parts></param>")));
+    EXPECT_TRUE(parser.GetParts().empty());
+    ExpectDefaultCentre(parser.GetCenterPos(), 0);
 
-    // Zone 0 takes the centre as degrees, whatever the numbers.
-    ASSERT_TRUE(parser.ReadBytes(Request("<param><centerPos lonX=\"-1234.5\" latY=\"678.25\"/></param>")));
+    // Zone 0 takes the centre as degrees, up to the poles and the 180th meridian.
+    ASSERT_TRUE(parser.ReadBytes(Request("<param><centerPos lonX=\"-180\" latY=\"90\"/></param>")));
+    EXPECT_EQ(parser.GetCenterPos().lonX, -180);
+    EXPECT_EQ(parser.GetCenterPos().latY, 90);
+    // The figure mode's centre is a drawing position, whatever the numbers.
+    ASSERT_TRUE(parser.ReadBytes(Request("<param><hostApp mode=\"Figure\"/><centerPos lonX=\"-1234.5\" "
+                                         "latY=\"678.25\"/></param>")));
     EXPECT_EQ(parser.GetCenterPos().lonX, -1234.5);
     EXPECT_EQ(parser.GetCenterPos().latY, 678.25);
 }
@@ -287,6 +297,10 @@ TEST_F(RequestParserTest, ABadRequestIsRefusedWholeAndDeletedAllTheSame)
         {"second part without points",
          Request("<param><parts id=\"p\"><points><point/></points></parts><parts id=\"q\"/></param>")},
         {"nested too deep", deep},
+        {"document type", Request("<!DOCTYPE param><param/>")},
+        {"centre north of the pole", Request("<param><centerPos lonX=\"139.75\" latY=\"90.5\"/></param>")},
+        {"centre west of 180", Request("<param><centerPos lonX=\"-180.001\" latY=\"35\"/></param>")},
+        {"centre far off", Request("<param><centerPos lonX=\"7e9\" latY=\"-9E+32\"/></param>")},
         {"too large", oversize},
         {"too many points", crowd},
     };
@@ -309,6 +323,22 @@ TEST_F(RequestParserTest, ABadRequestIsRefusedWholeAndDeletedAllTheSame)
     EXPECT_EQ(ReadAndDeleteRequest(parser, path), RequestFileResult::Missing);
     EXPECT_FALSE(parser.Read(dir.path())) << "a folder is no request";
     EXPECT_TRUE(QDir(dir.path()).exists());
+}
+
+// The parser skips a document type's internal subset whole: end tags in it
+// must not let the elements after it nest past the bound.
+TEST_F(RequestParserTest, ARequestNestedBehindADocumentTypeIsRefusedAndDeleted)
+{
+    for (const int levels : {5000, 50000, 200000}) {
+        const std::string bytes = RequestNestedBehindDoctype(levels);
+        ASSERT_LE(bytes.size(), size_t(RequestParser::MaxFileBytes)) << levels;
+        RequestParser parser;
+        const QString path = Write(bytes);
+        EXPECT_EQ(ReadAndDeleteRequest(parser, path), RequestFileResult::Unreadable) << levels;
+        EXPECT_FALSE(QFile::exists(path)) << levels;
+        EXPECT_TRUE(parser.GetParts().empty()) << levels;
+        ExpectDefaultCentre(parser.GetCenterPos(), 0);
+    }
 }
 
 // What the main program writes, read back.

@@ -1,4 +1,5 @@
 #include "mapviewer/app/PlanViewConnection.h"
+#include "mapviewer/panes/ProxyConfig.h"
 #include "mapviewer/view/MapRenderer.h"
 #include "mapviewer/view/TileCache.h"
 #include "mapviewer/view/TileCompanionFile.h"
@@ -34,6 +35,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -815,6 +818,40 @@ TEST_F(TileServerTest, ThroughALocalConnectProxy)
         EXPECT_TRUE(FetchOne(settings, cache, tile).isNull());
         EXPECT_FALSE(cache.Has(tile));
     }
+}
+
+// The system's proxy address carries the credentials the proxy asks for.
+TEST_F(TileServerTest, TheSystemProxysCredentialsReachTheProxy)
+{
+    TileServerProcess proxy({QStringLiteral("--proxy"), QStringLiteral("--auth"), QStringLiteral("ユーザ:p@ss:word")});
+    ASSERT_GT(proxy.Port(), 0);
+    QTemporaryDir settingsFolder;
+    const QString path = ProxyConfig::GetProxyFileName(settingsFolder.path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"UseProxyServer": "true", "UseIeProxy": "true"})");
+    file.close();
+    const char* const names[] = {"https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"};
+    std::vector<std::optional<QByteArray>> saved;
+    for (const char* name : names) {
+        saved.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        qunsetenv(name);
+    }
+    qputenv("https_proxy", QStringLiteral("http://%E3%83%A6%E3%83%BC%E3%82%B6:p%40ss%3Aword@127.0.0.1:%1")
+                               .arg(proxy.Port())
+                               .toLatin1());
+    ProxyConfig config;
+    const bool loaded = config.Load(path).ok;
+    qunsetenv("https_proxy");
+    for (size_t i = 0; i < saved.size(); ++i)
+        if (saved[i])
+            qputenv(names[i], *saved[i]);
+    ASSERT_TRUE(loaded);
+
+    TileFetchSettings settings = Settings(QStringLiteral("ok"));
+    settings.proxy = TileProxyOf(config);
+    EXPECT_TRUE(DownloadTestFile(settings));
+    EXPECT_TRUE(proxy.WaitForLine(QStringLiteral("auth=yes"))) << proxy.Lines().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(TileServerTest, ADoubleClickDownloadsACachedTileAgain)

@@ -17,6 +17,9 @@ CFigText2::CFigText2()
 
 void CFigText2::SetAngle(double value)
 {
+    // The angle becomes a font's escapement, an integer: no angle is 0.
+    if (!std::isfinite(value))
+        value = 0.0;
     double angle = std::fmod(std::nearbyint(value), 360.0);
     if (angle < 0.0)
         angle += 360.0;
@@ -109,7 +112,10 @@ void CFigText2::FileLoad(BinaryReader& fn, int16_t Mode, int16_t /*FVersion*/, c
     CFigure::SetColor(colour);
     SetThick(thick);
     SetStyle(style);
-    angle_ = angle;
+    // A stored angle is kept as it is, a fractional one too, but the font
+    // takes it in tenths of a degree as an integer: one that is no number,
+    // or whose tenths are none, is read as 0.
+    angle_ = std::isfinite(angle * 10.0) ? angle : 0.0;
     font_ = font;
 }
 

@@ -46,7 +46,9 @@ public:
     void Setmdate(double value) override { mdate_ = value; }
 
     // Degrees, counter-clockwise. Setting rounds to a whole degree (halves to
-    // even) and brings it into 0 to 359; a read record keeps its value as stored.
+    // even) and brings it into 0 to 359, and takes an angle that is no number
+    // as 0; a read record keeps its value as stored unless the font could not
+    // take it.
     double Angle() const override { return angle_; }
     void SetAngle(double value);
     // The text's extent along and across its baseline, mm.

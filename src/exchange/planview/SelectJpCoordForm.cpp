@@ -1,6 +1,7 @@
 #include "exchange/planview/SelectJpCoordForm.h"
 
 #include "common/CGeoMapConv.h"
+#include "common/ResourceFolder.h"
 #include "files/GenbaModule.h"
 #include "files/GenbaRecord.h"
 #include "platform/MessageBoxes.h"
@@ -60,8 +61,9 @@ const QColor& ZoneHighlight()
     return color;
 }
 
-// The map's frame in degrees: every origin, from the western islands to the
-// easternmost one, with a margin.
+// The map's frame in degrees, also the picture's: every origin, from the
+// western islands to the easternmost one, with a margin; longitude and
+// latitude in equal steps.
 constexpr double ZoneMapWest = 121.0;
 constexpr double ZoneMapEast = 157.0;
 constexpr double ZoneMapNorth = 47.0;
@@ -107,6 +109,10 @@ SelectJpCoordForm::SelectJpCoordForm(QWidget* parent)
     cmdHelp_->setToolTip(QStringLiteral("平面直角座標系"));
 
     FillGrid();
+    // Drawn by scripts/make-zone-map on the frame of ZoneMapPoint.
+    zoneMap_.load(ZoneMapPath());
+    if (zoneMap_.size() != QSize(ZoneMapPixels, ZoneMapPixels))
+        zoneMap_ = QImage();
 
     auto* left = new QVBoxLayout;
     left->addWidget(vaSpread1_, 1);
@@ -132,6 +138,11 @@ SelectJpCoordForm::SelectJpCoordForm(QWidget* parent)
         reject();
     });
     connect(cmdHelp_, &QPushButton::clicked, this, [] { GenbaModule::ShowPlaneCoordHelp(); });
+}
+
+QString SelectJpCoordForm::ZoneMapPath()
+{
+    return ResourceFolder::Path() + QStringLiteral("/jp-plane-zones.png");
 }
 
 QString SelectJpCoordForm::OriginLongitudeText(int32_t zone)
@@ -292,33 +303,33 @@ void SelectJpCoordForm::TakeTickedZone()
     jpCoordNo_ = int16_t(GetTickedRow());
 }
 
-// The origins of the zones on a degree grid, each a cross with its numeral;
-// the picked zone's in the highlight colour.
+// The map of the zones with their origins, the picked zone's cross drawn
+// over in the highlight colour. Without the map the origins stand alone, each
+// a cross with its numeral.
 void SelectJpCoordForm::DrawMap(int32_t zone)
 {
-    QImage map(ZoneMapPixels, ZoneMapPixels, QImage::Format_RGB32);
-    map.fill(QColor(225, 240, 255));
+    QImage map = zoneMap_;
+    const bool origins = map.isNull();
+    if (origins) {
+        map = QImage(ZoneMapPixels, ZoneMapPixels, QImage::Format_RGB32);
+        map.fill(QColor(225, 240, 255));
+    }
     QPainter painter(&map);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(170, 190, 215), 1));
-    for (int lon = 125; lon < ZoneMapEast - 3; lon += 5) {
-        painter.drawLine(ZoneMapPoint(lon, ZoneMapNorth), ZoneMapPoint(lon, ZoneMapSouth));
-        painter.drawText(ZoneMapPoint(lon, ZoneMapSouth) + QPointF(2, -4), QStringLiteral("%1°E").arg(lon));
-    }
-    for (int lat = 20; lat < ZoneMapNorth; lat += 5) {
-        painter.drawLine(ZoneMapPoint(ZoneMapWest, lat), ZoneMapPoint(ZoneMapEast, lat));
-        painter.drawText(ZoneMapPoint(ZoneMapWest, lat) + QPointF(2, -3), QStringLiteral("%1°N").arg(lat));
-    }
     QFont font = painter.font();
     font.setBold(true);
     painter.setFont(font);
     for (int32_t z = 1; z <= ZoneRows; ++z) {
+        if (!origins && z != zone)
+            continue;
         const ZoneOrigin& origin = ZoneOrigins[size_t(z - 1)];
         const QPointF at = ZoneMapPoint(origin.lon, origin.lat);
         const QColor color = z == zone ? ZoneHighlight() : QColor(40, 40, 40);
         painter.setPen(QPen(color, z == zone ? 3 : 1.5));
-        painter.drawLine(at + QPointF(-6, -6), at + QPointF(6, 6));
-        painter.drawLine(at + QPointF(-6, 6), at + QPointF(6, -6));
+        painter.drawLine(at + QPointF(-5, -5), at + QPointF(5, 5));
+        painter.drawLine(at + QPointF(-5, 5), at + QPointF(5, -5));
+        if (!origins)
+            continue;
         // The origins on 36 degrees north stand close: every other numeral below.
         const bool below = z == 6 || z == 8;
         painter.drawText(at + QPointF(below ? -4 : 8, below ? 20 : -6), QString::fromLatin1(origin.numeral));

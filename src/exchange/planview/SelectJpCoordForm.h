@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 
 #include <cstdint>
 
@@ -9,9 +10,9 @@ class QPushButton;
 class SpreadGrid;
 
 // The site's zone of the plane rectangular coordinate system, picked from a
-// grid of the nineteen zones with their origins, a map of the origins and the
-// area text of the picked zone. The caller sets JpCoordNo before showing and
-// reads it back after OK (ExitOK).
+// grid of the nineteen zones with their origins, a map of the zones' areas and
+// origins and the area text of the picked zone. The caller sets JpCoordNo
+// before showing and reads it back after OK (ExitOK).
 class SelectJpCoordForm : public QDialog {
     Q_OBJECT
 public:
@@ -26,6 +27,8 @@ public:
     // them ("129度30分0秒", "33度0分0秒"); empty outside the zones.
     static QString OriginLongitudeText(int32_t zone);
     static QString OriginLatitudeText(int32_t zone);
+    // The map picture among the program's resources.
+    static QString ZoneMapPath();
 
     // Shows the picker over `owner` starting on `jpCoordNo`; true with the
     // zone chosen after OK, the zone unchanged otherwise.
@@ -59,4 +62,5 @@ private:
     int16_t jpCoordNo_ = 0;
     bool exitOK_ = false;
     bool loaded_ = false;
+    QImage zoneMap_;
 };

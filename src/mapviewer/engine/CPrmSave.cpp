@@ -2,10 +2,17 @@
 
 #include "mapviewer/app/PlanArchive.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 DegreesMinutesSeconds SplitDegrees(double angle)
 {
+    // The whole degrees go into an int: an angle beyond it, or none at all,
+    // only comes from a damaged value and is held at the int's bounds.
+    constexpr double Lowest = std::numeric_limits<int>::min();
+    constexpr double Highest = std::numeric_limits<int>::max();
+    angle = std::isnan(angle) ? 0.0 : std::clamp(angle, Lowest, Highest);
     DegreesMinutesSeconds result;
     result.degrees = static_cast<int>(std::trunc(angle));
     const double minutes = (angle - result.degrees) * 60.0;

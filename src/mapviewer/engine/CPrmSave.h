@@ -15,6 +15,8 @@ struct DegreesMinutesSeconds {
     bool operator==(const DegreesMinutesSeconds&) const = default;
 };
 
+// An angle whose whole degrees no int holds is held at the int's bounds; NaN
+// splits as 0.
 DegreesMinutesSeconds SplitDegrees(double angle);
 double JoinDegrees(const DegreesMinutesSeconds& angle);
 

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <optional>
 #include <sstream>
 
 namespace pt = boost::property_tree;
@@ -152,8 +153,8 @@ ProxyLoadResult ProxyConfig::Load(const QString& path, SecretStore* store)
     need(ReadProxyFlag(tree, "UseProxyServer", useProxyServer), "UseProxyServer");
     need(ReadProxyFlag(tree, "UseIeProxy", useIeProxy), "UseIeProxy");
     if (missing.isEmpty() && useProxyServer && useIeProxy) {
-        // The system's proxy stands in for everything else, without
-        // authentication.
+        // The system's proxy stands in for everything else, its credentials
+        // too.
         if (!LoadFromIe())
             missing << QStringLiteral("システムのプロキシ (https_proxy, all_proxy)");
     } else {
@@ -171,6 +172,8 @@ ProxyLoadResult ProxyConfig::Load(const QString& path, SecretStore* store)
     }
 
     result.ok = true;
+    if (useProxyServer && useIeProxy)
+        return result;
     result.passwordInFile = !passWord.empty();
     if (passWord.empty() && useAuth && store) {
         std::string secret;
@@ -234,21 +237,30 @@ ProxySaveResult ProxyConfig::Save(const QString& path, SecretStore* store) const
     return result;
 }
 
-bool ParseSystemProxy(const QString& text, std::string& host, int32_t& port)
+std::optional<SystemProxy> ParseSystemProxy(const QString& text)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
-        return false;
-    // Without a scheme the text is host and port, as curl takes it.
+        return std::nullopt;
+    // Without a scheme the text is an http proxy's address.
     const QUrl url(trimmed.contains(QStringLiteral("://")) ? trimmed : QStringLiteral("http://") + trimmed,
                    QUrl::StrictMode);
     if (!url.isValid() || url.scheme().compare(QStringLiteral("http"), Qt::CaseInsensitive) != 0 ||
-        url.host().isEmpty() || url.port() < 1 || url.port() > 65535)
-        return false;
-    if (WideToMultiByte(url.host(QUrl::FullyEncoded), host) != 0)
-        return false;
-    port = url.port();
-    return true;
+        url.host().isEmpty())
+        return std::nullopt;
+    // Without a port the proxy listens on the scheme's own.
+    const int port = url.port(HttpDefaultPort);
+    if (port < 1 || port > 65535)
+        return std::nullopt;
+    SystemProxy proxy;
+    proxy.port = port;
+    if (WideToMultiByte(url.host(QUrl::FullyEncoded), proxy.host) != 0)
+        return std::nullopt;
+    // The credentials of the address are written percent-encoded.
+    if (WideToMultiByte(url.userName(QUrl::FullyDecoded), proxy.userName) != 0 ||
+        WideToMultiByte(url.password(QUrl::FullyDecoded), proxy.passWord) != 0)
+        return std::nullopt;
+    return proxy;
 }
 
 namespace {
@@ -268,18 +280,17 @@ QString SystemProxyText()
 
 bool ProxyConfig::LoadFromIe()
 {
-    std::string host;
-    int32_t port = 0;
-    if (!ParseSystemProxy(SystemProxyText(), host, port))
+    const std::optional<SystemProxy> proxy = ParseSystemProxy(SystemProxyText());
+    if (!proxy)
         return false;
-    proxyServer = host;
-    proxyPort = port;
+    proxyServer = proxy->host;
+    proxyPort = proxy->port;
+    // Credentials in the address are used as typed ones are; none leaves
+    // authentication off.
+    useAuth = !proxy->userName.empty();
+    userName = useAuth ? proxy->userName : std::string();
+    passWord = useAuth ? proxy->passWord : std::string();
     return true;
 }
 
-bool ProxyConfig::IsIeProxyAvailable()
-{
-    std::string host;
-    int32_t port = 0;
-    return ParseSystemProxy(SystemProxyText(), host, port);
-}
+bool ProxyConfig::IsIeProxyAvailable() { return ParseSystemProxy(SystemProxyText()).has_value(); }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class SecretStore;
@@ -45,8 +46,9 @@ public:
     ProxySaveResult Save(const QString& path, SecretStore* store = nullptr) const;
 
     // The system's proxy (https_proxy, then all_proxy, read as an address
-    // "http://host:port"). False, with the server and port untouched, when
-    // there is none or it names no host and port.
+    // "http://user:password@host:port"), with authentication on when the
+    // address names a user. False, with the record untouched, when there is
+    // none or it names no host.
     bool LoadFromIe();
     static bool IsIeProxyAvailable();
 
@@ -63,6 +65,18 @@ public:
     std::string passWord;
 };
 
-// The host and port of a system proxy text such as "http://proxy:8080" or
-// "proxy:8080"; false for one without both, or of a scheme other than http.
-bool ParseSystemProxy(const QString& text, std::string& host, int32_t& port);
+// A proxy given by the system: its address and the credentials written in it,
+// narrow in the Japanese code page (no user name: no credentials).
+struct SystemProxy {
+    std::string host;
+    int32_t port = 0;
+    std::string userName;
+    std::string passWord;
+};
+
+inline constexpr int32_t HttpDefaultPort = 80;
+
+// The proxy of a system proxy text such as "http://user:password@proxy:8080",
+// "http://proxy" (port 80) or "proxy:8080"; none for one without a host, with
+// a port no proxy can have, or of a scheme other than http.
+std::optional<SystemProxy> ParseSystemProxy(const QString& text);

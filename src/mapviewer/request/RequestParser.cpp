@@ -91,6 +91,9 @@ bool IsElement(const ptree::value_type& child) { return child.first.empty() || c
 
 // The deepest nesting of elements, found by scanning the tags, so that the
 // parser, which recurses per level, never meets a file nested past `limit`.
+// A document type declaration fails too: the parser skips its bracketed
+// subset whole, while this scan would count the tags inside it, so the two
+// would part. The main program never writes one.
 bool NestingWithin(std::string_view bytes, int limit)
 {
     int depth = 0;
@@ -108,7 +111,7 @@ bool NestingWithin(std::string_view bytes, int limit)
         } else if (rest.starts_with("<?")) {
             skipPast("?>");
         } else if (rest.starts_with("<!")) {
-            skipPast(">");
+            return false;
         } else if (rest.starts_with("</")) {
             --depth;
             skipPast(">");
@@ -213,6 +216,11 @@ bool RequestParser::Parse(const std::string& bytes)
         centerPos_.lonX = lonLat.IsEmpty() ? Geo::UnsetCoordinate : lonLat.GetX();
         centerPos_.latY = lonLat.IsEmpty() ? Geo::UnsetCoordinate : lonLat.GetY();
     }
+    // The map is centred on a longitude and latitude: one off the globe, or
+    // left unset by a failed conversion, is out of range. The figure mode's
+    // centre is the first instrument's drawing position, any number.
+    if (IsMapMode() && (!(std::abs(centerPos_.latY) <= 90.0) || !(std::abs(centerPos_.lonX) <= 180.0)))
+        return false;
     centerPos_.baseJpProjNo = center ? IntAttribute(*center, "baseJpProjNo", 1) : 1;
 
     // Parts sharing an id each carry the points of all of them, in document

@@ -33,8 +33,10 @@ public:
     explicit RequestParser(XyToBlFunction xyToBl = {});
 
     // Reads the request at `path`. False, with no parts and the default centre,
-    // when the file is missing, too large, not well-formed, has no "param", a
-    // number that cannot be read or is out of range, or a part without "points".
+    // when the file is missing, too large, not well-formed, has a document type
+    // declaration or no "param", a number that cannot be read or is out of
+    // range (in the map mode a centre off the globe, also one whose zone
+    // conversion failed), or a part without "points".
     bool Read(const QString& path) override;
     // Reads the request from its bytes, as Read does from a file.
     bool ReadBytes(const std::string& bytes);

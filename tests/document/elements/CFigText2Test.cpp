@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
+
 namespace {
 
 // "ＡＢ" at (1, 2), pitch 0.25, colour 4, thickness 3, style 1, angle 12.5, in
@@ -302,4 +305,38 @@ TEST_F(CFigText2Draw, StrokeFontReachesTheCadTarget)
     CadControl = nullptr;
     EXPECT_EQ(cad.Log().filter(QStringLiteral("CreateText")).size(), 1)
         << cad.Log().join(QLatin1Char('\n')).toStdString();
+}
+
+// A stored angle reaches the font as tenths of a degree in an integer: one
+// that is no number, or whose tenths are none, is read as 0 and drawn so.
+TEST_F(CFigText2Draw, AStoredAngleTheFontCannotTakeIsReadAsZero)
+{
+    constexpr int AngleAt = 38;  // the angle's 8 bytes in the record
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const std::pair<double, double> cases[] = {
+        {nan, 0.0}, {infinity, 0.0}, {-infinity, 0.0}, {1e308, 0.0}, {-1e308, 0.0},
+        {12.5, 12.5}, {-725.25, -725.25}, {1e300, 1e300},
+    };
+    for (const auto& [stored, read] : cases) {
+        QByteArray bytes = TestBytes::FromHex(BoxRecordHex);
+        std::memcpy(bytes.data() + AngleAt, &stored, sizeof stored);
+        BinaryReader in(bytes);
+        CFigText2 box;
+        box.FileLoad(in, 0, 2, QStringLiteral("7.01.000"));
+        EXPECT_EQ(box.Angle(), read) << stored;
+        if (read != 0.0)
+            continue;
+        surface.Clear();
+        CGraphInfo ginfo;
+        box.Draw(view, ginfo, 1.0);
+        EXPECT_EQ(surface.Count(QStringLiteral("TextOut")), 1) << stored;
+        const QStringList fonts = surface.Lines({QStringLiteral("CreateFont")});
+        ASSERT_EQ(fonts.size(), 1) << stored;
+        // The face, the height, then the escapement.
+        const QStringList fields = fonts[0].split(QLatin1Char(' '));
+        ASSERT_GE(fields.size(), 5) << fonts[0].toStdString();
+        EXPECT_EQ(fields[2], QStringLiteral("\"IPAGothic\"")) << fonts[0].toStdString();
+        EXPECT_EQ(fields[4], QStringLiteral("0")) << fonts[0].toStdString();
+    }
 }

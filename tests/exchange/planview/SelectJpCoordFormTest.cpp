@@ -1,6 +1,7 @@
 #include "exchange/planview/SelectJpCoordForm.h"
 
 #include "common/CGeoMapConv.h"
+#include "common/ResourceFolder.h"
 #include "files/GenbaModule.h"
 #include "platform/grid/SpreadGrid.h"
 
@@ -9,6 +10,8 @@
 #include "WindowDriving.h"
 
 #include <QLabel>
+#include <QPixmap>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -176,4 +179,80 @@ TEST_F(SelectJpCoordFormTest, TheMenuCommandSetsTheSitesZone)
     EXPECT_TRUE(SelectJpCoordForm::SelectSiteZone(nullptr));
     EXPECT_EQ(OpenGenba.JpCoordNo, 13);
     EXPECT_TRUE(OpenGenba.Changed);
+}
+
+namespace {
+
+// The map as the dialog shows it.
+QImage ShownMap(SelectJpCoordForm& form)
+{
+    return form.findChild<QLabel*>(QStringLiteral("Picture1"))->pixmap().toImage();
+}
+
+// The pixel of a longitude and latitude on the map, 121 to 157 degrees east
+// and 47 to 17 degrees north over 500 pixels.
+QPoint MapPixel(double lon, double lat)
+{
+    return {int((lon - 121.0) / 36.0 * 500.0), int((47.0 - lat) / 30.0 * 500.0)};
+}
+
+bool Near(QRgb seen, QColor expected)
+{
+    return std::abs(qRed(seen) - expected.red()) <= 6 && std::abs(qGreen(seen) - expected.green()) <= 6 &&
+           std::abs(qBlue(seen) - expected.blue()) <= 6;
+}
+
+} // namespace
+
+// The map shows each zone's area in its colour, and the picked zone's origin
+// in the highlight colour; without the picture the origins stand alone.
+TEST_F(SelectJpCoordFormTest, TheMapShowsTheZonesAreasAndThePickedOrigin)
+{
+    ResourceFolder::SetPath(QStringLiteral(TERVIX_RESOURCE_DIR));
+    SelectJpCoordForm form;
+    form.SetJpCoordNo(8);
+    ExecWith(form, [&] {
+        const QImage map = ShownMap(form);
+        ASSERT_EQ(map.size(), QSize(500, 500));
+        struct Place {
+            const char* what;
+            double lon, lat;
+            QColor colour;
+        };
+        const Place places[] = {
+            {"Miyazaki, II", 131.3, 32.2, QColor(253, 180, 98)},
+            {"Nara, VI", 135.9, 34.3, QColor(141, 211, 199)},
+            {"Aizu, IX", 139.5, 37.3, QColor(128, 177, 211)},
+            {"Iwate, X", 141.2, 39.3, QColor(204, 235, 197)},
+            {"Oshima, XI", 140.5, 41.95, QColor(229, 196, 148)},
+            {"Kamikawa, XII", 142.5, 43.4, QColor(166, 216, 84)},
+            {"Tokachi, XIII", 143.3, 42.9, QColor(231, 138, 195)},
+            {"the Pacific", 150.0, 35.0, QColor(225, 240, 255)},
+        };
+        for (const Place& place : places) {
+            const QRgb seen = map.pixel(MapPixel(place.lon, place.lat));
+            EXPECT_TRUE(Near(seen, place.colour)) << place.what << ": " << QColor(seen).name().toStdString();
+        }
+        EXPECT_TRUE(Near(map.pixel(MapPixel(138.5, 36.0)), QColor(255, 0, 128))) << "the picked origin";
+        SaveShot(form, QStringLiteral("SelectJpCoordForm-map"));
+
+        // Another pick moves the highlight; the old origin is drawn as the others.
+        ClickCell(*form.findChild<SpreadGrid*>(QStringLiteral("vaSpread1")), 12, 2);
+        const QImage moved = ShownMap(form);
+        EXPECT_TRUE(Near(moved.pixel(MapPixel(142.25, 44.0)), QColor(255, 0, 128)));
+        EXPECT_TRUE(Near(moved.pixel(MapPixel(138.5, 36.0)), QColor(40, 40, 40)));
+        form.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+    });
+
+    QTemporaryDir empty;
+    ResourceFolder::SetPath(empty.path());
+    SelectJpCoordForm bare;
+    bare.SetJpCoordNo(0);
+    ExecWith(bare, [&] {
+        const QImage map = ShownMap(bare);
+        EXPECT_TRUE(Near(map.pixel(MapPixel(150.0, 35.0)), QColor(225, 240, 255)));
+        EXPECT_TRUE(Near(map.pixel(MapPixel(139.0 + 50.0 / 60, 36.0)), QColor(40, 40, 40))) << "an origin's cross";
+        bare.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+    });
+    ResourceFolder::SetPath({});
 }
