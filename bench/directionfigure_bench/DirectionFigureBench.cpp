@@ -28,6 +28,7 @@
 #include "common/OleDate.h"
 #include "common/Values.h"
 #include "document/CacheModule.h"
+#include "document/ScaleSteps.h"
 #include "document/polar/PolarGeometry.h"
 #include "document/polar/PolarScale.h"
 #include "files/GenbaRecord.h"
@@ -374,7 +375,7 @@ void BM_DialogProposalClinoPole_1000000(benchmark::State& state)
 }
 
 // The frame of a figure whose maximum is `ratio` pitches: the rings are
-// computed and drawn on the screen.
+// computed, and drawn on the screen where they stand a pixel apart or more.
 void BM_RingsOfRatio(benchmark::State& state)
 {
     CFigTiltB& f = Sheet->frameOnly;
@@ -396,6 +397,8 @@ void BM_RingsOfRatio(benchmark::State& state)
     if (count > size_t(PolarRings::MaxRings))
         state.SkipWithError("more rings than the cap");
     state.counters["rings"] = double(count);
+    const ScaleSteps::Shown shown = ScaleSteps::Of(Sheet->view, Sheet->view.rate());
+    state.counters["rings_drawn"] = double(PolarRings::Drawn(f.MePitch, f.DataMax, g, f.MeFont.Size, shown).size());
     state.counters["ring_cap"] = PolarRings::MaxRings;
     state.counters["values_us"] = valuesSeconds * 1e6;
     state.SetLabel(QStringLiteral("%1 rings (cap %2)").arg(count).arg(PolarRings::MaxRings).toStdString());

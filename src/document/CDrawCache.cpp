@@ -403,8 +403,20 @@ void CDrawCache::CacheTextDC(int32_t Cmd, double x, double y, const QString& tex
 
 void CDrawCache::DrawCache(CViewInfo& vinfo, double rate, double gStart, double gEnd, double MarkSize)
 {
-    if (!PasteLines(vinfo, rate, gStart, gEnd, MarkSize))
-        ReplayLines(vinfo, rate, gStart, gEnd, MarkSize);
+    // Across the view's height.
+    Replay(vinfo, rate, {gStart, vinfo.Top - vinfo.Height * rate, gEnd, vinfo.Top}, MarkSize);
+}
+
+void CDrawCache::DrawCacheInBox(CViewInfo& vinfo, double rate, double left, double bottom, double right, double top,
+                                double MarkSize)
+{
+    Replay(vinfo, rate, {left, bottom, right, top}, MarkSize);
+}
+
+void CDrawCache::Replay(CViewInfo& vinfo, double rate, const ReplayBox& box, double MarkSize)
+{
+    if (!PasteLines(vinfo, rate, box, MarkSize))
+        ReplayLines(vinfo, rate, box, MarkSize);
     // Texts are blended once, on the view itself.
     if (!texts_)
         return;
@@ -419,7 +431,7 @@ void CDrawCache::DrawCache(CViewInfo& vinfo, double rate, double gStart, double 
     }
 }
 
-bool CDrawCache::PasteLines(CViewInfo& vinfo, double rate, double gStart, double gEnd, double MarkSize)
+bool CDrawCache::PasteLines(CViewInfo& vinfo, double rate, const ReplayBox& box, double MarkSize)
 {
     auto* surface = dynamic_cast<PainterSurface*>(vinfo.hdc());
     if (vinfo.Mode() != 0 || surface == nullptr || entries_.size() < LeastEntriesToPaste
@@ -429,8 +441,8 @@ bool CDrawCache::PasteLines(CViewInfo& vinfo, double rate, double gStart, double
     // Everything the painting depends on besides the recording; any change
     // paints afresh, never pastes a stale picture.
     std::vector<double> key{vinfo.Zoom, vinfo.Left, vinfo.Top, vinfo.RasterShiftX, vinfo.RasterShiftY,
-                            double(vinfo.Width), double(vinfo.Height), rate, gStart, gEnd, MarkSize,
-                            double(device.width()), double(device.height()), device.devicePixelRatio(),
+                            double(vinfo.Width), double(vinfo.Height), rate, box.left, box.bottom, box.right,
+                            box.top, MarkSize, double(device.width()), double(device.height()), device.devicePixelRatio(),
                             double(device.dotsPerMeterX()), double(device.dotsPerMeterY())};
     const QPoint offset = surface->DeviceOffset();
     key.insert(key.end(), {double(offset.x()), double(offset.y()), double(entries_.size())});
@@ -456,7 +468,7 @@ bool CDrawCache::PasteLines(CViewInfo& vinfo, double rate, double gStart, double
         layer->setDotsPerMeterY(device.dotsPerMeterY());
         layer->fill(Qt::transparent);
         surface->BeginLayer(*layer);
-        ReplayLines(vinfo, rate, gStart, gEnd, MarkSize);
+        ReplayLines(vinfo, rate, box, MarkSize);
         surface->EndLayer();
         const QPoint at = surface->CurrentPosition();
         linesLeave_ = {at.x(), at.y(), DrawDC::DashPhase};
@@ -487,10 +499,10 @@ std::array<bool, 4> CDrawCache::DashedPatternsDrawn()
     return dashedDrawn_;
 }
 
-void CDrawCache::ReplayLines(CViewInfo& vinfo, double rate, double gStart, double gEnd, double MarkSize)
+void CDrawCache::ReplayLines(CViewInfo& vinfo, double rate, const ReplayBox& box, double MarkSize)
 {
-    const double viewTop = vinfo.Top;
-    const double viewBottom = vinfo.Top - vinfo.Height * rate;
+    const double gStart = box.left;
+    const double gEnd = box.right;
     auto pens = MakeReplayObjects<DrawDC::Pen>([&](DrawDC::Pen p) { return DrawDC::SelectPen(vinfo, p); },
                                                [&](DrawDC::Pen p) { return DrawDC::DeletePen(vinfo, p) != 0; });
     auto brushes =
@@ -536,7 +548,7 @@ void CDrawCache::ReplayLines(CViewInfo& vinfo, double rate, double gStart, doubl
         case CmdDeleteBrushes: brushes.DeleteSlots(); break;
         case CmdLineInBox:
             if (!lines) {
-                lines.emplace(vinfo, e.style, rate, gStart, viewBottom, gEnd, viewTop);
+                lines.emplace(vinfo, e.style, rate, gStart, box.bottom, gEnd, box.top);
                 linesPattern = e.style;
             }
             lines->Add(e.x, e.y, f.x, f.y);
@@ -551,7 +563,7 @@ void CDrawCache::ReplayLines(CViewInfo& vinfo, double rate, double gStart, doubl
             break;
         }
         case CmdMarkInBox:
-            DrawDC::DrawMarkInRange(vinfo, e.style, rate, e.x, e.y, MarkSize, gStart, viewBottom, gEnd, viewTop,
+            DrawDC::DrawMarkInRange(vinfo, e.style, rate, e.x, e.y, MarkSize, gStart, box.bottom, gEnd, box.top,
                                     false);
             break;
         case CmdHatch: DrawDC::HatchRect(vinfo, e.style, rate, e.x, f.x, e.y, f.y); break;

@@ -74,6 +74,10 @@ public:
     // mm of output; the texts last. The view's pen and brush are put back, and no
     // pen or brush the replay created outlives it.
     void DrawCache(CViewInfo& vinfo, double rate, double gStart, double gEnd, double MarkSize);
+    // The same for a figure whose lines and marks stay within its whole box:
+    // they are kept within left..right and bottom..top, as they were drawn.
+    void DrawCacheInBox(CViewInfo& vinfo, double rate, double left, double bottom, double right, double top,
+                        double MarkSize);
 
     // Recording. Pens and brushes: thickness code and palette colour; slots 1 to 5.
     void CachePenDC(int16_t thickness, int16_t colour);
@@ -111,10 +115,16 @@ public:
     const std::vector<CDrawCacheText>* Texts() const { return texts_.get(); }
 
 private:
+    // Where a replay keeps its lines and marks (bars and hatches take only
+    // left and right).
+    struct ReplayBox {
+        double left, bottom, right, top;
+    };
+    void Replay(CViewInfo& vinfo, double rate, const ReplayBox& box, double MarkSize);
     // The recorded lines, marks and hatches painted once for a screen view;
     // false where they are to be replayed.
-    bool PasteLines(CViewInfo& vinfo, double rate, double gStart, double gEnd, double MarkSize);
-    void ReplayLines(CViewInfo& vinfo, double rate, double gStart, double gEnd, double MarkSize);
+    bool PasteLines(CViewInfo& vinfo, double rate, const ReplayBox& box, double MarkSize);
+    void ReplayLines(CViewInfo& vinfo, double rate, const ReplayBox& box, double MarkSize);
     // Which of the dash patterns 1 to 4 the recorded lines use.
     std::array<bool, 4> DashedPatternsDrawn();
     void Record(int16_t cmd, double x, double y, int16_t style);

@@ -133,7 +133,7 @@ ValueAxisPlan PlanValueAxis(double valueMax, double valueMin, int16_t mainSide, 
     // A step that is no positive number, would draw without end or lies within
     // a device unit of the next counts as too dense, like one narrower than
     // the labels.
-    if (withMain && (textHeight / 2.0 > sMain || !ScaleSteps::Drawable(sMain, length, shown)))
+    if (withMain && (!ScaleSteps::RoomForLabels(sMain, textHeight) || !ScaleSteps::Drawable(sMain, length, shown)))
         plan.message = QStringLiteral("エラ| 目盛間隔が狭すぎます");
     else if (withAux && (textHeight / 10.0 > sAux || !ScaleSteps::Drawable(sAux, length, shown)))
         plan.message = QStringLiteral("エラ| 補助目盛間隔が狭すぎます");

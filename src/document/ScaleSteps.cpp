@@ -36,4 +36,9 @@ bool Shows(const Shown& shown, double y, double reach)
     return y + reach >= shown.bottom && y - reach <= shown.top;
 }
 
+bool RoomForLabels(double step, double textHeight)
+{
+    return !(textHeight / 2.0 > step);
+}
+
 } // namespace ScaleSteps

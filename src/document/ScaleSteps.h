@@ -32,4 +32,8 @@ bool Drawable(double step, double length, const Shown& shown);
 // below it, has anything in what is shown.
 bool Shows(const Shown& shown, double y, double reach);
 
+// Whether steps `step` paper mm apart leave room for labels `textHeight` mm
+// high: no closer than half their height.
+bool RoomForLabels(double step, double textHeight);
+
 } // namespace ScaleSteps

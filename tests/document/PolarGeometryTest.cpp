@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 struct LayoutCase {
@@ -73,6 +75,62 @@ TEST(PolarGeometryTest, TheRingsStayInsideTheAxesAndTheirNumberIsBounded)
         if (c.last != 0.0) {
             EXPECT_DOUBLE_EQ(rings.back(), c.last);
         }
+    }
+}
+
+struct ShownRingCase {
+    const char* name;
+    double pitch, unit;
+    bool drawn;
+};
+
+TEST(PolarGeometryTest, RingsCloserThanADeviceUnitAreNotDrawn)
+{
+    // A box 100 mm wide and 200 mm high with a maximum of 35: 1 mm per unit.
+    const PolarGeometry g = PolarGeometry::Of(0.0, 0.0, 100.0, 200.0, 5.0, 3.0, 35.0);
+    ASSERT_DOUBLE_EQ(g.scale, 1.0);
+    const ShownRingCase cases[] = {
+        {"rings 2 mm apart", 2.0, 0.1, true},
+        {"rings one unit apart", 0.125, 0.125, true},
+        {"rings closer than a unit", 0.125, 0.25, false},
+        {"a tiny pitch", 1e-300, 0.1, false},
+        {"a pitch of 10^-7 on a target of no least step", 1e-7, 0.0, false},
+        {"a pitch that is no number", std::nan(""), 0.1, false},
+    };
+    for (const ShownRingCase& c : cases) {
+        ScaleSteps::Shown shown;
+        shown.unit = c.unit;
+        const std::vector<double> drawn = PolarRings::Drawn(c.pitch, 35.0, g, 3.0, shown);
+        EXPECT_EQ(drawn, c.drawn ? PolarRings::Values(c.pitch, 35.0, g.scale, 3.0) : std::vector<double>{})
+            << c.name;
+        EXPECT_EQ(drawn.empty(), !c.drawn) << c.name;
+    }
+}
+
+struct RingLabelCase {
+    const char* name;
+    double pitch, dataMax, width, valueSize;
+    bool drawn;
+    int16_t decimals;
+};
+
+TEST(PolarGeometryTest, RingValuesNeedRoomAndTakeNoMoreDecimalsThanTheBoxShows)
+{
+    // Boxes 200 mm high: 100 mm wide with a maximum of 35 give 1 mm per unit.
+    const RingLabelCase cases[] = {
+        {"the pitch's decimals", 0.25, 35.0, 100.0, 0.5, true, 2},
+        {"a whole pitch", 2.0, 35.0, 100.0, 3.0, true, 0},
+        {"rings half a value apart", 1.5, 35.0, 100.0, 3.0, true, 1},
+        {"rings closer than half a value", 1.25, 35.0, 100.0, 3.0, false, 2},
+        {"300 decimals in a box 400 mm wide", 1e-300, 1e-299, 400.0, 3.0, true, 266},
+        {"300 decimals in a box 40 mm wide", 1e-300, 2e-300, 40.0, 3.0, true, 26},
+        {"values of no size", 1e-300, 1e-299, 400.0, 0.0, true, 0},
+    };
+    for (const RingLabelCase& c : cases) {
+        const PolarGeometry g = PolarGeometry::Of(0.0, 0.0, c.width, 200.0, 5.0, 3.0, c.dataMax);
+        const PolarRings::Labels labels = PolarRings::LabelsOf(c.pitch, g, c.width, c.valueSize);
+        EXPECT_EQ(labels.drawn, c.drawn) << c.name;
+        EXPECT_EQ(labels.decimals, c.decimals) << c.name;
     }
 }
 

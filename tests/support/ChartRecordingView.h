@@ -85,6 +85,19 @@ struct ChartRecordingView {
         }
         return slanted;
     }
+    // What was drawn, the pens, brushes and fonts aside (a replay of a
+    // recording makes its own), one described call a line.
+    QStringList DrawnShapes() const
+    {
+        return surface.Lines({QStringLiteral("MoveTo"), QStringLiteral("LineTo"), QStringLiteral("Ellipse"),
+                              QStringLiteral("Polygon"), QStringLiteral("Rectangle"), QStringLiteral("TextOut"),
+                              QStringLiteral("DrawTextInCell")});
+    }
+    // The calls that drew a text or a character of one.
+    int TextCalls() const
+    {
+        return surface.Count(QStringLiteral("TextOut")) + surface.Count(QStringLiteral("DrawTextInCell"));
+    }
     // Every character or text drawn, joined.
     QString Texts() const
     {

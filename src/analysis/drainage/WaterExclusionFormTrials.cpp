@@ -197,7 +197,7 @@ void WaterExclusionForm::BuildTrialResultPanes()
 
     // The explanation buttons join the frames they explain.
     for (size_t i = 0; i < cmdShowChangeQuantityHelp.size(); ++i) {
-        cmdShowChangeQuantityHelp[i] = new QPushButton(QStringLiteral("参考：変動量について"));
+        cmdShowChangeQuantityHelp[i] = new QPushButton(QStringLiteral("参考:変動量について"));
         cmdShowChangeQuantityHelp[i]->setObjectName(QStringLiteral("cmdShowChangeQuantityHelp%1").arg(i));
     }
     // The data page joins the dialog only once it is built: look in the frames.

@@ -40,8 +40,10 @@ struct DepthProfileCtlTraits {
     const char16_t* ScaleLabel;
     const char16_t* RateUnit;
     bool PaperOnTop;
-    // "1mあたり" as the kind writes it, and the last two drawing styles.
+    // "1mあたり" and "mmで作図" as the kind writes them, and the last two
+    // drawing styles.
     const char16_t* PerMetreLabel;
+    const char16_t* DrawnInMmLabel;
     const char16_t* BothLabel;
     const char16_t* CompositeLabel;
     // The variation box: its accepted range, digits and range text; shown

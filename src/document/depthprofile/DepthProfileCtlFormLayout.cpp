@@ -347,7 +347,7 @@ DepthProfileCtlForm::DepthProfileCtlForm(const DepthProfileCtlTraits& traits, QW
     Label7 = CtlLabel(QStringLiteral("mまで"), QStringLiteral("Label7"), Frame3);
     Label8 = CtlLabel(QString::fromUtf16(traits.PerMetreLabel), QStringLiteral("Label8"), Frame3);
     Text3 = CtlBox(QStringLiteral("Text3"), 8, Frame3);
-    Label9 = CtlLabel(QStringLiteral("mmで作図"), QStringLiteral("Label9"), Frame3);
+    Label9 = CtlLabel(QString::fromUtf16(traits.DrawnInMmLabel), QStringLiteral("Label9"), Frame3);
     Command5 = CtlButton(QStringLiteral("目盛数字の書式..."), QStringLiteral("Command5"), Frame3);
     auto* range = new QGridLayout(Frame3);
     range->addWidget(Text2, 0, 1);

@@ -164,7 +164,8 @@ bool CPolarFigure::ReplayPath(CViewInfo& view, double rate)
 {
     if (!useCache_ || !cache_.IsCache())
         return false;
-    cache_.DrawCache(view, rate, Left(), Right(), LSize);
+    // The path was clipped to the whole box as it was drawn; so is its replay.
+    cache_.DrawCacheInBox(view, rate, Left(), Bottom(), Right(), Top(), LSize);
     return true;
 }
 

@@ -2,10 +2,12 @@
 
 #include "common/TypeModule.h"
 #include "common/Values.h"
-#include "document/DrawDCAxes.h"
+#include "document/ScaleSteps.h"
 #include "drawing/DrawDC.h"
 #include "drawing/FontsModule.h"
 #include "drawing/FullWidthForm.h"
+
+#include <cmath>
 
 namespace {
 
@@ -77,16 +79,21 @@ void DrawScale(CViewInfo& view, double rate, const PolarFrame::Input& in, FrameP
 {
     const PolarGeometry& g = in.geometry;
     const double m = in.valueFont.Size;
-    const std::vector<double> rings = PolarRings::Values(in.pitch, in.dataMax, g.scale, m);
+    const ScaleSteps::Shown shown = ScaleSteps::Of(view, rate);
+    const std::vector<double> rings = PolarRings::Drawn(in.pitch, in.dataMax, g, m, shown);
     pens.Use(in.axisThick, in.axisColour);
     for (const double r : rings)
         DrawDC::DrawCircle(view, in.axisStyle, rate, g.cx, g.cy, g.scale * r);
     FontsModule::SelectTextFont(view, in.valueFont.name, m, in.valueFont.Color, rate);
-    const auto decimals = int16_t(DrawDC::DecimalPlaces(in.pitch));
+    const PolarRings::Labels labels = PolarRings::LabelsOf(in.pitch, g, in.right - in.left, m);
+    const double reach = std::isfinite(m) ? std::fabs(m) : 0.0;
     double unitY = g.Top();
-    for (const double r : rings) {
-        const QString value = TypeModule::FormatNumberOrBlank(r, MissingValue, 0, 0, decimals);
-        unitY = g.cy + g.scale * r + 0.6 * m;
+    for (size_t i = 0; labels.drawn && i < rings.size(); ++i) {
+        unitY = g.cy + g.scale * rings[i] + 0.6 * m;
+        // Only the values the target shows are written; the unit stands by the last all the same.
+        if (!ScaleSteps::Shows(shown, unitY, reach))
+            continue;
+        const QString value = TypeModule::FormatNumberOrBlank(rings[i], MissingValue, 0, 0, labels.decimals);
         FontsModule::DrawHalfWidthText(view, rate, g.cx - m * Chars(value) / 4.0 - 1.0, unitY, 0.0, m, 1, value);
     }
     const double unitX = g.cx + 0.6 * m * Chars(in.unit);

@@ -1,6 +1,9 @@
 #include "document/polar/PolarGeometry.h"
 
+#include "document/DrawDCAxes.h"
+
 #include <algorithm>
+#include <cmath>
 
 PolarGeometry PolarGeometry::Of(double left, double bottom, double width, double height, double titleSize,
                                 double nameSize, double dataMax, bool evenAxes)
@@ -34,6 +37,25 @@ std::vector<double> Values(double pitch, double dataMax, double scale, double va
         r = next;
     }
     return values;
+}
+
+std::vector<double> Drawn(double pitch, double dataMax, const PolarGeometry& g, double valueSize,
+                          const ScaleSteps::Shown& shown)
+{
+    if (!ScaleSteps::Drawable(g.scale * pitch, g.half, shown))
+        return {};
+    return Values(pitch, dataMax, g.scale, valueSize);
+}
+
+Labels LabelsOf(double pitch, const PolarGeometry& g, double width, double valueSize)
+{
+    Labels labels;
+    labels.drawn = ScaleSteps::RoomForLabels(g.scale * pitch, valueSize);
+    // Half-width characters are half as wide as they are high.
+    const double across = valueSize > 0.0 ? std::floor(2.0 * width / valueSize) : 0.0;
+    const double places = std::min(DrawDC::DecimalPlaces(pitch), across);
+    labels.decimals = places > 0.0 ? int16_t(std::min(places, 32767.0)) : int16_t(0);
+    return labels;
 }
 
 } // namespace PolarRings

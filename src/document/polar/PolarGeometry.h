@@ -1,5 +1,8 @@
 #pragma once
 
+#include "document/ScaleSteps.h"
+
+#include <cstdint>
 #include <vector>
 
 // Where a direction figure's crossed axes stand in its box: the centre, the
@@ -40,5 +43,21 @@ inline constexpr int MaxRings = 1000;
 // none without a scale or a positive pitch, and at most MaxRings. The sums
 // stop where adding the pitch no longer moves them.
 std::vector<double> Values(double pitch, double dataMax, double scale, double valueSize);
+
+// The rings a target draws: the values above while their circles stand at
+// least a device unit of the target apart, the rule every scale steps by;
+// none when they stand closer.
+std::vector<double> Drawn(double pitch, double dataMax, const PolarGeometry& g, double valueSize,
+                          const ScaleSteps::Shown& shown);
+
+// How the ring values are written in a box `width` mm wide. They are left out
+// where the rings stand closer than half the values' height, as a value
+// axis leaves its labels out; their decimals are the pitch's, but no more
+// than characters of the values' size fit across the box.
+struct Labels {
+    bool drawn = false;
+    int16_t decimals = 0;
+};
+Labels LabelsOf(double pitch, const PolarGeometry& g, double width, double valueSize);
 
 } // namespace PolarRings

@@ -319,7 +319,7 @@ void TimeChartSettingsForm::BuildWholePage()
     const QString checkNames[] = {QStringLiteral("Check5"), QStringLiteral("Check6"), QStringLiteral("CheckMonthLine")};
     auto* gridFrame = new QGroupBox(QStringLiteral("目盛線"), page);
     auto* gridLayout = new QGridLayout(gridFrame);
-    auto* monthFrame = new QGroupBox(QStringLiteral("区切り線"), page);
+    auto* monthFrame = new QGroupBox(spec_.monthFrame, page);
     auto* monthLayout = new QGridLayout(monthFrame);
     for (int16_t slot = 0; slot < 3; ++slot) {
         QGroupBox* frame = slot == 2 ? monthFrame : gridFrame;

@@ -39,6 +39,8 @@ public:
         QString unit;              // after each scale box, e.g. "mm"
         QString scaleFrame;        // caption of the scale group
         QString zeroLineCaption;   // empty: the kind has no zero line
+        // Caption of the month lines' group, as the kind's dialog writes it.
+        QString monthFrame = QStringLiteral("区切り線");
         double limit = 99999.9;    // largest magnitude of a scale value
         int16_t intDigits = 5;     // integer digits the boxes accept
         int16_t textWidth = 6;     // integer positions of a shown value

@@ -115,6 +115,8 @@ std::vector<Column> Columns(const Sheet& s, int16_t kind, bool inputValues)
                     {{QStringLiteral("変動量差")}, {QStringLiteral("ΔM"), "_i", QStringLiteral(" -ΔM"), "_i+1"}, unit}};
         return {0, 0, field, {{QStringLiteral("累積変動量")}, {QStringLiteral("ΣΔ(μstrain)")}}};
     };
+    // The two-direction sheet closes the variation's heading with a full-width bracket.
+    const QString variationClose = s.twoDirections ? QStringLiteral("）") : QStringLiteral(")");
     const auto strains = [&](const QString& axis) {
         return std::vector<Column>{
             {0, 0, "str" + axis + "Hosei",
@@ -122,7 +124,7 @@ std::vector<Column> Columns(const Sheet& s, int16_t kind, bool inputValues)
             {0, 0, "str" + axis + "Kijun",
              {{QStringLiteral("基準歪量")}, {QStringLiteral("M"), "_0", QStringLiteral(" (μstrain)")}}},
             {0, 0, "str" + axis + "DeltaM",
-             {{QStringLiteral("変動量(M－M"), "_0", QStringLiteral(")")}, {QStringLiteral("ΔM(μstrain)")}}},
+             {{QStringLiteral("変動量(M－M"), "_0", variationClose}, {QStringLiteral("ΔM(μstrain)")}}},
             last("str" + axis + "Ruiseki"),
         };
     };

@@ -376,9 +376,13 @@ TEST_F(WaterExclusionFormTrialsTest, TheExplanationButtonsOpenPagesZeroAndOneAnd
             captions << shown->windowTitle();
             qobject_cast<QDialog*>(shown)->reject();
         });
+        // Both buttons read with an ASCII colon, unlike the other reference buttons.
+        EXPECT_EQ(Find<QPushButton>(form, name)->text(), QStringLiteral("参考:変動量について")) << name;
         Find<QPushButton>(form, name)->click();
     }
     EXPECT_EQ(captions, (QStringList{QStringLiteral("変動量について"), QStringLiteral("変動量について")}));
+    EXPECT_EQ(Find<QPushButton>(form, "cmdShowDataTermHelp")->text(), QStringLiteral("参考：観測期間について"));
+    EXPECT_TRUE(form.grab().save(QDir::currentPath() + QStringLiteral("/WaterExclusionFormReferences.png")));
     // Page 1 is missing: told, and no window; the manual button does nothing.
     RecordedMessageBoxes boxes;
     Find<QPushButton>(form, "cmdShowDataTermHelp")->click();

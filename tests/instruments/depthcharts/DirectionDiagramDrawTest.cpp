@@ -392,4 +392,83 @@ TEST_F(DirectionDiagramDrawTest, TheRecordingAndTheKeptArrowAreDroppedWithWhatTh
     }
 }
 
+TEST_F(DirectionDiagramDrawTest, AReplayKeepsATrackBeyondTheScaleInsideTheWholeBoxAsTheFirstPassDid)
+{
+    // A view reaching 100 mm beyond the box on every side.
+    view.Left = -100.0;
+    view.Top = 100.0;
+    view.Width = 370;
+    view.Height = 400;
+    // Moves of 90 to 120 units at 1.2 mm per unit leave the box above, below
+    // and at both sides, far beyond the maximum of 50.
+    const QString inclinometer =
+        Inclinometer({{0.0, 0.0}, {100.0, 0.0}, {-90.0, 0.0}, {-90.0, 120.0}, {-90.0, -120.0}});
+    const int32_t pipe = AddDistGauge({Dist({{1.0, 0, 0, 0, 0}}), Dist({{1.0, 800, -800, 0, 0}}),
+                                       Dist({{1.0, -900, 900, 0, 0}}), Dist({{1.0, -900, 900, 1200, -1200}}),
+                                       Dist({{1.0, -900, 900, -1200, 1200}})});
+    std::vector<std::unique_ptr<CDirectionDiagram>> diagrams;
+    diagrams.push_back(Placed<CFigCircleA>(inclinometer));
+    diagrams.push_back(Placed<CFigCircleB>(DistModule::DistGauges[size_t(pipe)].Header.Name));
+    for (const auto& f : diagrams) {
+        SCOPED_TRACE(f->FigType());
+        f->DateEnd = Start + 4.0;
+        f->DataMax = f->FigType() == CFigCircleA::TypeCode ? 50.0 : 0.05;
+        DrawFigure(*f);
+        ASSERT_TRUE(f->DrawCache().IsCache());
+        // Every point the track reaches lies outside the box, x 0..170 and y -200..0.
+        int outside = 0;
+        const auto& e = f->DrawCache().Entries();
+        for (size_t i = 0; i + 1 < e.size(); ++i) {
+            if (e[i].cmd == 9 && e[i + 1].cmd == 9) {
+                const auto& to = e[i + 1];
+                outside += to.x < 0.0 || to.x > 170.0 || to.y < -200.0 || to.y > 0.0;
+                ++i;
+            }
+        }
+        ASSERT_EQ(outside, 4);
+        const std::string live = DrawnShapes().join(u'\n').toStdString();
+        for (int pass = 2; pass <= 3; ++pass) {
+            DrawFigure(*f);
+            EXPECT_EQ(DrawnShapes().join(u'\n').toStdString(), live) << "replay " << pass;
+        }
+    }
+}
+
+// Ten and fifty diagrams with a scale far finer than their boxes: each costs
+// what its box can show, where each once wrote a thousand values of up to
+// 30 decimals a character at a time.
+TEST_F(DirectionDiagramDrawTest, AScaleFinerThanTheBoxDrawsOnlyWhatTheBoxCanShow)
+{
+    struct Case {
+        const char* name;
+        double pitch, dataMax;
+    };
+    const Case cases[] = {
+        {"a tiny pitch", 1e-300, 50.0},
+        {"a pitch of 10^-7", 1e-7, 50.0},
+        {"rings 12 mm apart of 299 decimals", 1e-299, 5e-299},
+    };
+    for (const Case& c : cases) {
+        for (const int16_t type : DiagramTypes) {
+            for (const int sheet : {10, 50}) {
+                SCOPED_TRACE(testing::Message() << c.name << ", type " << type << ", " << sheet << " diagrams");
+                std::vector<std::unique_ptr<CDirectionDiagram>> diagrams;
+                for (int i = 0; i < sheet; ++i) {
+                    auto f = NewDiagram(type);
+                    f->SetLeft(0.0);
+                    f->SetBottom(-200.0);
+                    f->SetHeight(200.0);
+                    f->DataMax = c.dataMax;
+                    f->MePitch = c.pitch;
+                    diagrams.push_back(std::move(f));
+                }
+                surface.Clear();
+                for (const auto& f : diagrams)
+                    f->Draw(view, graph, 1.0);
+                EXPECT_LE(TextCalls(), 1000 * sheet);
+            }
+        }
+    }
+}
+
 } // namespace

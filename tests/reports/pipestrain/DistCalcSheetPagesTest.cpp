@@ -112,6 +112,10 @@ TEST_F(DistCalcSheetPagesTest, TheInputValuesSwitchHasOneMeaningInBothDirections
             EXPECT_EQ(texts.contains(QStringLiteral("補正係数:")), option == 0);
             EXPECT_TRUE(texts.contains(QStringLiteral("     5"))) << "the strain 1.25 × 8 ÷ 2";
             EXPECT_EQ(texts.contains(QStringLiteral("測定歪量")), option == 1);
+            // The variation's heading "変動量(M－M₀)" closes full-width on the two-direction sheet only.
+            EXPECT_TRUE(texts.contains(QStringLiteral("変動量(M－M")));
+            EXPECT_EQ(texts.count(QStringLiteral("）")), two ? 2 : 0);
+            EXPECT_EQ(texts.count(QStringLiteral(")")), two ? 0 : 1);
             if (two) {
                 EXPECT_EQ(texts.contains(QStringLiteral("X方向")), option == 1) << "grouped without readings";
             }

@@ -31,6 +31,13 @@ double CrossedRangePitch(double width, double height)
     return std::max(std::pow(10.0, std::floor(std::log10(perStep)) + 1.0), 0.001);
 }
 
+TimeChartSettingsForm::ScaleSpec FlowMeterScale()
+{
+    auto spec = TimeChartSettingsForm::ScaleSpec::Thousandths(QStringLiteral("流量計の目盛"), QString(), false);
+    spec.monthFrame = QStringLiteral("月末の区切り線");
+    return spec;
+}
+
 int32_t FindPlotted(const QString& name)
 {
     return name.isEmpty() ? -1 : FlowMeterModule::FindFlowMeterGauge(name, true);
@@ -39,8 +46,7 @@ int32_t FindPlotted(const QString& name)
 } // namespace
 
 FlowMeterCtlForm::FlowMeterCtlForm(QWidget* parent)
-    : TimeChartSettingsForm(QStringLiteral("流量計の詳細設定"),
-                            ScaleSpec::Thousandths(QStringLiteral("流量計の目盛"), QString(), false), 0, parent)
+    : TimeChartSettingsForm(QStringLiteral("流量計の詳細設定"), FlowMeterScale(), 0, parent)
 {
     setObjectName(QStringLiteral("FlowMeterCtlForm"));
     QWidget* page = DataPage();

@@ -32,6 +32,7 @@ const DepthProfileCtlTraits InclinoCtlTraits{
     .RateUnit = u"mm",
     .PaperOnTop = false,
     .PerMetreLabel = u"1mあたり",
+    .DrawnInMmLabel = u"mmで作図",
     .BothLabel = u"X , Y 両方",
     .CompositeLabel = u"X , Y 方向の合成",
     .RateMinimum = 0.1,

@@ -28,6 +28,7 @@ const DepthProfileCtlTraits StratumCtlTraits{
     .RateUnit = u"mm",
     .PaperOnTop = true,
     .PerMetreLabel = u"1mあたり",
+    .DrawnInMmLabel = u"mm で作図",
     .BothLabel = u"",
     .CompositeLabel = u"",
     // One bound, the one the message shows.

@@ -23,6 +23,7 @@ const DepthProfileCtlTraits DistCtlTraits{
     .RateUnit = u"μstrain",
     .PaperOnTop = true,
     .PerMetreLabel = u"1m あたり",
+    .DrawnInMmLabel = u"mmで作図",
     .BothLabel = u"X ,Y 両方",
     .CompositeLabel = u"X ,Y 方向の合成",
     .RateMinimum = 1,

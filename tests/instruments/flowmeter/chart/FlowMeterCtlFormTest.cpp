@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -206,6 +207,9 @@ TEST_F(FlowMeterCtlFormTest, OkWritesTheEditsBackAsTheBoxesShowThem)
         Click(f, QStringLiteral("chkIsDrawFrameRange"));
         ToWholePage(f);
         auto* months = Child<MonthLineOption>(f, QStringLiteral("MonthLineOption1"));
+        // The other charts caption this group "区切り線".
+        EXPECT_EQ(qobject_cast<QGroupBox*>(months->parentWidget())->title(), QStringLiteral("月末の区切り線"));
+        EXPECT_TRUE(f.grab().save(QDir::currentPath() + QStringLiteral("/FlowMeterCtlFormWhole.png")));
         QString chosen;
         for (QRadioButton* option : months->findChildren<QRadioButton*>())
             if (option->isChecked())

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
@@ -84,6 +85,9 @@ TEST_F(StratumCtlFormTest, ChoosingAGaugeProposesItsDrawingDepthAndScale)
         ChooseEntry(d.Combo1, 1);
         EXPECT_EQ(d.Text2->text(), QStringLiteral("35.0"));
         EXPECT_EQ(d.Text3->text(), QStringLiteral("3.7143"));
+        // The scale reads "1mあたり [box] mm で作図", with a blank the pipe strain dialog lacks.
+        EXPECT_EQ(d.Label8->text(), QStringLiteral("1mあたり"));
+        EXPECT_EQ(d.Label9->text(), QStringLiteral("mm で作図"));
         EXPECT_EQ(d.txtMePitch->text(), QStringLiteral("5.00"));
         EXPECT_EQ(d.Text4->text(), QStringLiteral("S1"));
         EXPECT_EQ(DrawnRows(*d.vaSpread1), (std::vector<int32_t>{1, 2, 3, 4}));

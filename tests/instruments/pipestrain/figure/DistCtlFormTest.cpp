@@ -239,6 +239,7 @@ TEST_F(DistCtlFormTest, ChoosingAGaugeProposesADrawingDepthEvenWithoutADrilledDe
     style->PDAtDate = Day0;
     EXPECT_TRUE(Edit(*f, [&](DistCtlForm& d) {
         EXPECT_EQ(d.Text2->text(), QStringLiteral("25.0"));
+        EXPECT_EQ(d.Label9->text(), QStringLiteral("mmで作図"));
         EXPECT_EQ(MarkedRows(*d.vaSpread1), std::vector<int32_t>{2});
         ChooseEntry(d.Combo1, 1);
         EXPECT_EQ(d.Text2->text(), QStringLiteral("35.0"));

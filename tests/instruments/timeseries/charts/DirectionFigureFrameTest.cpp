@@ -124,6 +124,91 @@ TEST_F(DirectionFrameTest, RingsWithTheirValuesAndTheUnit)
     EXPECT_TRUE(TextAt(FullWidthForm(QStringLiteral("(°)"))).found);
 }
 
+struct DenseScaleCase {
+    const char* name;
+    double pitch, dataMax;
+    int rings;
+};
+
+// Sheets of ten and of fifty direction figures with a scale far finer than
+// their boxes can show: every figure costs what its box can show, at most a
+// thousand text calls, where each once wrote a thousand values of up to 30
+// decimals a character at a time.
+TEST_F(DirectionFrameTest, AScaleFinerThanTheBoxDrawsOnlyWhatTheBoxCanShow)
+{
+    // s = 35 / DataMax mm per unit; M = 3, so half-width values are 1.5 mm a character.
+    const DenseScaleCase cases[] = {
+        {"a tiny pitch", 1e-300, 10.0, 0},
+        {"a pitch of 10^-7", 1e-7, 10.0, 0},
+        {"rings 3.5 mm apart of 299 decimals", 1e-299, 1e-298, 8},
+    };
+    for (const DenseScaleCase& c : cases) {
+        for (const int16_t type : {CFigTiltB::TypeCode, CFigGpsB::TypeCode, CFigClinoPoleB::TypeCode}) {
+            for (const int sheet : {10, 50}) {
+                SCOPED_TRACE(testing::Message() << c.name << ", type " << type << ", " << sheet << " figures");
+                std::vector<std::unique_ptr<CPolarFigure>> figures;
+                for (int i = 0; i < sheet; ++i) {
+                    auto f = NewOfType(type);
+                    f->SetLeft(0.0);
+                    f->SetBottom(-100.0);
+                    f->SetHeight(100.0);
+                    f->DataMax = c.dataMax;
+                    f->MePitch = c.pitch;
+                    figures.push_back(std::move(f));
+                }
+                surface.Clear();
+                for (const auto& f : figures)
+                    f->Draw(view, graph, 1.0);
+                EXPECT_LE(TextCalls(), 1000 * sheet);
+                if (type == CFigTiltB::TypeCode) {
+                    EXPECT_EQ(Count("Ellipse"), c.rings * sheet);
+                }
+            }
+        }
+    }
+    // Values 10 mm high keep the decimals that fit across the box, 200 / 10 of
+    // them; rings 7 mm apart at 2 and 4 x 10^-299 leave room for them.
+    auto tilt = Placed<CFigTiltB>();
+    tilt->DataMax = 1e-298;
+    tilt->MePitch = 2e-299;
+    tilt->MeFont.Size = 10.0;
+    DrawFigure(*tilt);
+    const QString value = QStringLiteral("0.") + QString(20, QLatin1Char('0'));
+    EXPECT_TRUE(Texts().contains(value + value + QStringLiteral("（秒）"))) << Texts().toStdString();
+    tilt->MeFont.Size = 3.0;
+    // Without rings the unit stands at the top of the vertical axis.
+    tilt->DataMax = 10.0;
+    tilt->MePitch = 1e-300;
+    DrawFigure(*tilt);
+    EXPECT_EQ(Count("Ellipse"), 0);
+    EXPECT_NEAR(TextAt(QStringLiteral("（秒）")).y, AxisTop, 0.15);
+}
+
+TEST_F(DirectionFrameTest, RingValuesCloserThanHalfTheirHeightAreLeftOutAndOnlyThoseInViewWritten)
+{
+    // s = 3.5 mm per second: rings 1.4 mm apart leave no room for values 3 mm high.
+    auto tilt = Placed<CFigTiltB>();
+    tilt->DataMax = 10.0;
+    tilt->MePitch = 0.4;
+    DrawFigure(*tilt);
+    EXPECT_EQ(Count("Ellipse"), 21);
+    EXPECT_FALSE(TextAt(QStringLiteral("0.4")).found);
+    EXPECT_NEAR(TextAt(QStringLiteral("（秒）")).y, AxisTop, 0.15);
+    // 1.75 mm apart there is.
+    tilt->MePitch = 0.5;
+    DrawFigure(*tilt);
+    EXPECT_TRUE(TextAt(QStringLiteral("0.5")).found);
+
+    // A view that shows only the upper half of the figure writes the values there alone,
+    // and the unit stands where it stands in the whole view.
+    const TextBox unit = TextAt(QStringLiteral("（秒）"));
+    view.Height = 40;
+    DrawFigure(*tilt);
+    EXPECT_TRUE(TextAt(QStringLiteral("8.5")).found);
+    EXPECT_FALSE(TextAt(QStringLiteral("0.5")).found) << "at y " << Cy + 1.75 + 1.8 << ", below the view";
+    EXPECT_NEAR(TextAt(QStringLiteral("（秒）")).y, unit.y, 1e-9);
+}
+
 TEST_F(DirectionFrameTest, ThePeriodIsDatesOnlyForDailyReadingsAndWithTimesOtherwise)
 {
     AddTilt(QStringLiteral("T-1"), {{0, 0.0, 0.0}, {5, 1.0, 1.0}});

@@ -12,6 +12,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -253,6 +254,48 @@ TEST_F(DirectionPlotTest, TheRecordingIsReplayedUntilTheDataOrWhatItWasDrawnFrom
     EXPECT_FALSE(f->DrawCache().IsCache());
     const auto copy = f->Copy();
     EXPECT_FALSE(static_cast<CFigTiltB&>(*copy).DrawCache().IsCache());
+}
+
+TEST_F(DirectionPlotTest, AReplayKeepsAPathBeyondTheScaleInsideTheWholeBoxAsTheFirstPassDid)
+{
+    // A view reaching 100 mm beyond the box on every side.
+    view.Left = -100.0;
+    view.Top = 100.0;
+    view.Width = 300;
+    view.Height = 300;
+    // Moves of 80 to 120 units at 1 mm per unit leave the box above, below
+    // and at both sides, far beyond the maximum of 35.
+    AddTilt(QStringLiteral("T-1"),
+            {{0, 0.0, 0.0}, {1, -80.0, 0.0}, {2, 90.0, 0.0}, {3, 90.0, 120.0}, {4, 90.0, -120.0}});
+    AddGps(QStringLiteral("G-1"),
+           {{0, 0.0, 0.0, 0.0}, {1, 80.0, 0.0, 0.0}, {2, -90.0, 0.0, 0.0}, {3, -90.0, 120.0, 0.0},
+            {4, -90.0, -120.0, 0.0}});
+    AddClino(QStringLiteral("C-1"),
+             {{0, 0.0, 0.0, 0.0}, {1, -80.0, 0.0, 0.0}, {2, 90.0, 0.0, 0.0}, {3, 90.0, 120.0, 0.0},
+              {4, 90.0, -120.0, 0.0}});
+    std::vector<std::unique_ptr<CPolarFigure>> figures;
+    figures.push_back(Scaled<CFigTiltB>(QStringLiteral("T-1"), 4));
+    figures.push_back(Scaled<CFigGpsB>(QStringLiteral("G-1"), 4));
+    figures.push_back(Scaled<CFigClinoPoleB>(QStringLiteral("C-1"), 4));
+    for (const auto& f : figures) {
+        SCOPED_TRACE(f->FigType());
+        DrawFigure(*f);
+        ASSERT_TRUE(f->DrawCache().IsCache());
+        // The box is x 0..100, y -100..0; the segments are kept from the centre.
+        const auto outside = [](const Segment& s) {
+            const double x = s.x2 + Cx;
+            const double y = s.y2 + Cy;
+            return x < 0.0 || x > 100.0 || y < -100.0 || y > 0.0;
+        };
+        const std::vector<Segment> path = Recorded(*f);
+        ASSERT_EQ(std::count_if(path.begin(), path.end(), outside), 4) << "every reading leaves the box";
+        const std::string live = DrawnShapes().join(u'\n').toStdString();
+        ASSERT_FALSE(live.empty());
+        for (int pass = 2; pass <= 3; ++pass) {
+            DrawFigure(*f);
+            EXPECT_EQ(DrawnShapes().join(u'\n').toStdString(), live) << "replay " << pass;
+        }
+    }
 }
 
 TEST_F(DirectionPlotTest, TheClinopoleComputesItsCompositesOnlyWhenDrawingLive)

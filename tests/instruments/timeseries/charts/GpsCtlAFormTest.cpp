@@ -384,6 +384,7 @@ TEST_F(GpsCtlAFormTest, AMonthLineOptionLeftUnselectedGivesTheDefaultPitch)
     chart.LStartG2 = 4;
     ASSERT_TRUE(Open([](GpsCtlAForm& f) {
         auto* unit = Child<MonthLineOption>(f, QStringLiteral("MonthLineOption1"));
+        EXPECT_EQ(qobject_cast<QGroupBox*>(unit->parentWidget())->title(), QStringLiteral("区切り線"));
         for (QButtonGroup* group : unit->findChildren<QButtonGroup*>())
             group->setExclusive(false);
         for (QRadioButton* option : unit->findChildren<QRadioButton*>()) {
