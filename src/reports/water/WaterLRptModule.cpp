@@ -266,11 +266,16 @@ int32_t TakeDatedRun(const ReadingRule& rule, const ObservationPoint* points, in
         const double date = points[k].date;
         if (!(date >= last && date < below && date <= lastDate))
             break;
+        // Values and levels above the missing marker are plain numbers; the
+        // pass decides any other as before.
         const double value = points[k].value;
-        if (value == MissingValue)
-            continue;
+        if (!(value > MissingValue)) {
+            if (value == MissingValue)
+                continue;
+            break;
+        }
         const double reading = LevelOf(rule, value);
-        if (!(reading == reading && reading != MissingValue))
+        if (!(reading > MissingValue))
             break;
         // The day holds a level already, from the reading the run follows.
         if (Larger ? reading > level : reading < level) {
