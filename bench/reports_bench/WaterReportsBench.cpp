@@ -153,7 +153,9 @@ void WaterList10YearsHourly(benchmark::State& state, int gauges)
     };
     for (auto _ : state)
         benchmark::DoNotOptimize(subject());
-    const BestTimes best = BestOfAlternatingRounds(3, subject, OnePass);
+    // Each side keeps its best of five rounds: a round that another program
+    // slowed decides nothing, and the pass has as many chances as the list.
+    const BestTimes best = BestOfAlternatingRounds(5, subject, OnePass);
     prepare();
     pagesSeconds = SecondsOf([&] {
         PrintDocument doc;

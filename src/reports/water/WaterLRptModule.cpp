@@ -125,15 +125,20 @@ struct DayHours {
     }
 };
 
+// The level a reading's value lists as: below ground (see
+// WaterModule::AdjustWaterLevel), then as an elevation.
+inline double LevelOf(const ReadingRule& rule, double value)
+{
+    const double depth = rule.PipeOffset ? value + rule.PipeHeight : value;
+    return rule.Elevations ? rule.Elevation - depth : depth;
+}
+
 // The level of a usable reading of the period; false for any other.
 inline bool UsableLevel(const ReadingRule& rule, const ObservationPoint& point, double& level)
 {
     if (!(point.date < rule.End) || point.value == MissingValue || point.date < rule.Start)
         return false;
-    // The level below ground (see WaterModule::AdjustWaterLevel), then as an elevation.
-    level = rule.PipeOffset ? point.value + rule.PipeHeight : point.value;
-    if (rule.Elevations)
-        level = rule.Elevation - level;
+    level = LevelOf(rule, point.value);
     return true;
 }
 
@@ -243,6 +248,46 @@ bool CollectDaysInOrder(WaterListRow& row, const WaterGaugeRecord& gauge, const 
     return true;
 }
 
+// The readings after one that the open day took as it came, for as long as
+// each is of the period and the day, in date order within its calendar day
+// and a plain number: those are taken the same way, in a loop that reads
+// nothing else, as most of a day's readings are. Returns the first reading
+// left to the whole pass, which decides it as before.
+template <bool Larger>
+int32_t TakeDatedRun(const ReadingRule& rule, const ObservationPoint* points, int32_t k, int32_t count,
+                     double lastDate, double nextMidnight, double& previous, double& level, double& levelDate)
+{
+    // Past the reading before, below both and up to the day's last date, a
+    // date is in the period, the open day and the calendar day of its first.
+    const double below = std::min(rule.End, nextMidnight);
+    double last = previous;
+    for (; k < count; ++k) {
+        ReadAhead(points, k, count);
+        const double date = points[k].date;
+        if (!(date >= last && date < below && date <= lastDate))
+            break;
+        // Values and levels above the missing marker are plain numbers; the
+        // pass decides any other as before.
+        const double value = points[k].value;
+        if (!(value > MissingValue)) {
+            if (value == MissingValue)
+                continue;
+            break;
+        }
+        const double reading = LevelOf(rule, value);
+        if (!(reading > MissingValue))
+            break;
+        // The day holds a level already, from the reading the run follows.
+        if (Larger ? reading > level : reading < level) {
+            level = reading;
+            levelDate = date;
+        }
+        last = date;
+    }
+    previous = last;
+    return k;
+}
+
 // CollectDaysInOrder for timed readings, each day the best of its hours' bests.
 // The readings of a day come in date order within one calendar day as a rule,
 // and so their hours in hour order: the first best of the hours' first bests
@@ -315,6 +360,7 @@ bool CollectHoursInOrder(WaterListRow& row, const WaterGaugeRecord& gauge, const
         if (plain && date >= previous && date >= midnight && date < nextMidnight) {
             Keep(level, levelDate, reading, date, Larger);
             previous = date;
+            k = TakeDatedRun<Larger>(rule, points, k + 1, count, lastDate, nextMidnight, previous, level, levelDate) - 1;
             continue;
         }
         apart = true;
