@@ -35,6 +35,16 @@ bool OpenSiteListsItem(int kind, const QString& name)
     return IsValidKind(kind) && OpenGenba.NameList[size_t(kind)].contains(name, Qt::CaseInsensitive);
 }
 
+// The document a plan view or cross section keeps beside its data file.
+QString CompanionExtension(int kind)
+{
+    if (kind == KindPlane)
+        return QStringLiteral(".hei");
+    if (kind == KindCross)
+        return QStringLiteral(".dan");
+    return {};
+}
+
 bool UsablePendingName(const QString& name)
 {
     return !name.isEmpty() && !name.startsWith(QLatin1Char('<')) && FileModule::IsValidFileName(name);
@@ -58,6 +68,7 @@ std::unique_ptr<CGenbaItem>& PendingInstance()
 void CGenbaItem::Init()
 {
     items_.clear();
+    setAside_.clear();
 }
 
 void CGenbaItem::AddEntry(int kind, const QString& name)
@@ -80,6 +91,13 @@ void CGenbaItem::RemoveEntry(int kind, const QString& name)
 void CGenbaItem::EnterDeleteItem(int kind, const QString& name)
 {
     AddEntry(kind, name);
+    const QString companion = CompanionExtension(kind);
+    if (companion.isEmpty() || !UsablePendingName(name))
+        return;
+    const QString document = name + companion;
+    // Where the work folder's copy cannot be moved, the name stays taken as before.
+    if (FileModule::SetAsideWorkFile(document) && !setAside_.contains(document))
+        setAside_.append(document);
 }
 
 void CGenbaItem::EnterRenameItem(int kind, const QString& oldName, const QString& newName)
@@ -111,10 +129,8 @@ void CGenbaItem::DeleteGenbaItem(const QString& genbaFolder)
     const bool workFolderUsable = FileModule::IsInsideFolder(FileModule::WorkFolderPath, SystemModule::AutoSaveFolder());
     for (const Pending& p : pending) {
         QStringList files{p.name + PendingKindExtension(p.kind)};
-        if (p.kind == KindPlane)
-            files.append(p.name + QStringLiteral(".hei"));
-        else if (p.kind == KindCross)
-            files.append(p.name + QStringLiteral(".dan"));
+        if (const QString companion = CompanionExtension(p.kind); !companion.isEmpty())
+            files.append(p.name + companion);
         for (const QString& file : files) {
             const QString inSite = genbaFolder.isEmpty() ? QString() : PendingFileIn(genbaFolder, file);
             if (!inSite.isEmpty() && QFileInfo::exists(inSite))
@@ -124,6 +140,16 @@ void CGenbaItem::DeleteGenbaItem(const QString& genbaFolder)
             if (!inWork.isEmpty() && QFileInfo(inWork).isFile())
                 QFile::remove(inWork);
         }
+    }
+    for (const QString& document : setAside_) {
+        FileModule::RemoveSetAsideWorkFile(document);
+        // A document in the work folder is the new item's, committed just now.
+        const QString inWork = workFolderUsable ? PendingFileIn(FileModule::WorkFolderPath, document) : QString();
+        if (!inWork.isEmpty() && QFileInfo::exists(inWork))
+            continue;
+        const QString inSite = genbaFolder.isEmpty() ? QString() : PendingFileIn(genbaFolder, document);
+        if (!inSite.isEmpty() && QFileInfo(inSite).isFile())
+            FileModule::DeleteGenbaFolder(nullptr, inSite, false);
     }
     Init();
 }

@@ -239,7 +239,7 @@ public:
         QString source = FileModule::WorkFolderPath.isEmpty()
                              ? QString()
                              : FileModule::AddTrailingBackslash(FileModule::WorkFolderPath) + fileName;
-        if (source.isEmpty() || !QFileInfo(source).isFile())
+        if ((source.isEmpty() || !QFileInfo(source).isFile()) && !PendingDeletions::Current().IsSetAside(fileName))
             source = FileModule::ResolveDataPath(
                 FileModule::AddTrailingBackslash(FileModule::AddTrailingBackslash(FileModule::GenbaListFolder) + siteName) +
                 fileName);

@@ -1,5 +1,6 @@
 #include "files/WorkFolder.h"
 
+#include "files/CGenbaItem.h"
 #include "files/FileModule.h"
 #include "files/GenbaModule.h"
 #include "files/GenbaRecord.h"
@@ -56,6 +57,14 @@ bool UserTrashAvailable()
             return false;
     }
     return true;
+}
+
+// Where SetAsideWorkFile keeps a file: hidden, so that no listing of the
+// folder's ordinary files (commit, copy, recovery) ever takes it.
+QString SetAsidePath(const QString& fileName)
+{
+    return FileModule::AddTrailingBackslash(FileModule::WorkFolderPath) + QLatin1Char('.') + fileName +
+           QStringLiteral(".deleted");
 }
 
 // Asked before an ordinary open empties a work folder left with files.
@@ -141,6 +150,9 @@ void RemoveWorkFolder()
         return;
     for (const QFileInfo& file : OrdinaryFiles(WorkFolderPath))
         QFile::remove(file.filePath());
+    for (const QString& name :
+         QDir(WorkFolderPath).entryList({QStringLiteral(".*.deleted")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks))
+        QFile::remove(AddTrailingBackslash(WorkFolderPath) + name);
     // Removes the folder only when nothing is left in it.
     QDir().rmdir(WorkFolderPath);
 }
@@ -223,38 +235,74 @@ QString ResolveDataPath(const QString& path)
     return QFileInfo(candidate).isFile() ? candidate : path;
 }
 
-bool RenameItemFile(const QString& oldName, const QString& newName, const QString& extension)
+QString CompanionDocumentPath(const QString& fileName)
 {
-    if (WorkFolderPath.isEmpty() || !IsUsableFolderName(oldName + extension) ||
-        !IsUsableFolderName(newName + extension))
-        return false;
-    QString source = AddTrailingBackslash(WorkFolderPath) + oldName + extension;
-    bool rename = true;
-    if (!QFileInfo::exists(source)) {
-        if (GenbaListFolder.isEmpty() || !IsUsableFolderName(OpenGenba.Name))
-            return true;
-        source = AddTrailingBackslash(AddTrailingBackslash(GenbaListFolder) + OpenGenba.Name) + oldName + extension;
-        rename = false;
+    if (!IsUsableFolderName(fileName))
+        return {};
+    if (!WorkFolderPath.isEmpty()) {
+        const QString work = AddTrailingBackslash(WorkFolderPath) + fileName;
+        if (QFileInfo(work).isFile())
+            return work;
     }
-    const QString target = AddTrailingBackslash(WorkFolderPath) + newName + extension;
-    if (!QFileInfo::exists(source))
-        return true;
+    // A deleted item's document waits in the site folder for the save to remove it: no other item takes it over.
+    if (GenbaListFolder.isEmpty() || !IsUsableFolderName(OpenGenba.Name) ||
+        PendingDeletions::Current().IsSetAside(fileName))
+        return {};
+    const QString site = AddTrailingBackslash(AddTrailingBackslash(GenbaListFolder) + OpenGenba.Name) + fileName;
+    return QFileInfo(site).isFile() ? site : QString();
+}
 
-    QString error;
-    bool done = false;
-    if (rename) {
-        QFile file(source);
-        done = file.rename(target);
-        if (!done)
-            error = file.errorString();
-    } else {
-        // The site folder's file stays; the work folder gets a copy under the new name.
-        done = SafeFile::CopyFileWhole(source, target, &error);
+bool SetAsideWorkFile(const QString& fileName)
+{
+    if (WorkFolderPath.isEmpty() || !IsUsableFolderName(fileName))
+        return false;
+    const QString path = AddTrailingBackslash(WorkFolderPath) + fileName;
+    if (!QFileInfo::exists(path))
+        return true;
+    const QString aside = SetAsidePath(fileName);
+    if (QFileInfo::exists(aside))
+        QFile::remove(aside);
+    return QFile::rename(path, aside);
+}
+
+void RemoveSetAsideWorkFile(const QString& fileName)
+{
+    if (!WorkFolderPath.isEmpty() && IsUsableFolderName(fileName) && QFileInfo(SetAsidePath(fileName)).isFile())
+        QFile::remove(SetAsidePath(fileName));
+}
+
+QString RenameItemFile(const QString& oldName, const QString& newName, const QString& extension)
+{
+    // Without an open site there is no document to rename.
+    if (WorkFolderPath.isEmpty())
+        return {};
+    const QString document = oldName + extension;
+    const QString renamed = newName + extension;
+    if (!IsUsableFolderName(document) || !IsUsableFolderName(renamed))
+        return QStringLiteral("「%1」はファイル名に使えないため、名称を変更できません。").arg(renamed);
+    const QString source = CompanionDocumentPath(document);
+    if (source.isEmpty())
+        return {};
+    const bool inWork = source == AddTrailingBackslash(WorkFolderPath) + document;
+    const QString target = AddTrailingBackslash(WorkFolderPath) + renamed;
+    // Where letter case is ignored, a change of case alone names the same file.
+    if (QFileInfo::exists(target) && !(inWork && QFileInfo(target) == QFileInfo(source)))
+        return QStringLiteral("作業フォルダに同じ名前のファイルまたはフォルダ「%1」があるため、"
+                              "「%2」の名称を変更できません。")
+            .arg(renamed, document);
+    if (inWork) {
+        if (!QFile::rename(source, target))
+            return QStringLiteral("ファイル「%1」の名前を「%2」に変更できませんでした。\r\n"
+                                  "ファイルが使用中か、作業フォルダに書き込めません。")
+                .arg(document, renamed);
+        return {};
     }
-    if (!done)
-        MessageBoxes::Show(nullptr, QStringLiteral("ファイルのコピーに失敗しました。\r") + error,
-                           MessageBoxes::Icon::Warning);
-    return done;
+    // The site folder's file stays; the work folder gets a copy under the new name.
+    if (!SafeFile::CopyFileWhole(source, target))
+        return QStringLiteral("ファイル「%1」を作業フォルダに「%2」としてコピーできませんでした。\r\n"
+                              "ファイルが読めないか、作業フォルダに書き込めません。")
+            .arg(document, renamed);
+    return {};
 }
 
 int32_t DeleteGenbaFolder(QWidget* owner, const QString& path, bool report, const QString& ownedFolder)

@@ -27,8 +27,9 @@ inline constexpr int32_t TrashRefused = 2; // outside the folders a site owns
 // for a name unusable as a folder name or when the folder cannot be made.
 bool PrepareWorkFolder(const QString& genbaName);
 
-// Deletes the work folder's files and then the folder when it is empty. Only
-// a folder inside the auto-save folder is ever touched.
+// Deletes the work folder's files (with the ones set aside) and then the
+// folder when it is empty. Only a folder inside the auto-save folder is ever
+// touched.
 void RemoveWorkFolder();
 
 // Copies every file of the work folder into the open site's folder, each file
@@ -62,8 +63,22 @@ QString ResolveDataPath(const QString& path);
 
 // Gives a plan-view or cross-section companion ("<name><extension>") its new
 // name in the work folder: renamed there, or copied from the site folder when
-// the work folder lacks it. True when there was nothing to do.
-bool RenameItemFile(const QString& oldName, const QString& newName, const QString& extension);
+// the work folder lacks it. Empty when done or when there was nothing to do;
+// otherwise why it could not be done, in words for the user (the old name's
+// file is then as it was).
+QString RenameItemFile(const QString& oldName, const QString& newName, const QString& extension);
+
+// The companion document "<name><extension>" of a plan view or cross section:
+// the work folder's copy, else the site folder's unless that one belongs to a
+// deleted item (set aside); empty when there is none.
+QString CompanionDocumentPath(const QString& fileName);
+
+// Takes the work folder's `fileName` from under its name (a hidden copy that
+// no save commits), so that the name is free for another file; an earlier
+// copy set aside under that name goes. False when the file is still there.
+bool SetAsideWorkFile(const QString& fileName);
+// Removes the copy that SetAsideWorkFile made of `fileName`.
+void RemoveSetAsideWorkFile(const QString& fileName);
 
 // Moves a site folder or a file to the trash. Only paths inside the site-list
 // folder, the work folder or `ownedFolder` (when given) are accepted; where no

@@ -18,6 +18,8 @@
 #include "platform/Cp932.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QMap>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -177,6 +179,73 @@ protected:
         const int count = lines.at(at + 1).trimmed().toInt();
         return lines.mid(at + 2, count);
     }
+
+    // Plans A and B made with the real dialog and saved. A's map document is
+    // in the site folder; B's was opened in the viewer since, so its newer
+    // copy waits in the work folder.
+    void MakePlansAAndB()
+    {
+        for (const QString name : {QStringLiteral("A"), QStringLiteral("B")}) {
+            OnModalOnceShown<PlanePropertyForm>([name](PlanePropertyForm& dialog) {
+                QTest::mouseClick(Child<QRadioButton>(dialog, QStringLiteral("optCoordType0")), Qt::LeftButton);
+                FillAndAccept(dialog, name, QStringLiteral("PlanViewRoadPlane") + name);
+            });
+            ClickMenuItem("mnuDataNewPlane");
+        }
+        ClickMenuItem("mnuGenbaSave");
+        WriteFile(SiteFolder() + QStringLiteral("/A.hei"), "A-map");
+        WriteFile(SiteFolder() + QStringLiteral("/B.hei"), "B-map");
+        DoubleClickLeaf(KindPlane, QStringLiteral("B"));
+        ASSERT_EQ(ReadFile(Work() + QStringLiteral("/B.hei")), "B-map+changed");
+        ASSERT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    }
+
+    void DeletePlan(const QString& name)
+    {
+        SelectLeaf(Leaf(KindPlane, name));
+        answer = QMessageBox::Ok;
+        ClickMenuItem("mnuDataDelete");
+        answer = QMessageBox::No;
+        ASSERT_EQ(Leaf(KindPlane, name), nullptr);
+        messages.clear();
+    }
+
+    // Renames the plan through its settings dialog; whether the dialog closed on OK
+    // (when it stays open it is cancelled).
+    bool RenamePlan(const QString& from, const QString& to)
+    {
+        SelectLeaf(Leaf(KindPlane, from));
+        bool closed = false;
+        OnModalOnceShown<PlanePropertyForm>([&](PlanePropertyForm& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("平面図の設定"));
+            TypeInto(Child<QLineEdit>(dialog, QStringLiteral("txtName")), to);
+            Press(dialog, QStringLiteral("ComOK"));
+            closed = !dialog.isVisible();
+            if (!closed)
+                Press(dialog, QStringLiteral("ComCancel"));
+        });
+        ClickMenuItem("mnuDataSet");
+        return closed;
+    }
+
+    // Saves, opens the site again and opens plan `name` in the viewer: what the
+    // viewer was handed comes back changed.
+    void SaveReopenAndView(const QString& name)
+    {
+        ClickMenuItem("mnuGenbaSave");
+        ASSERT_NE(OpenShown(), nullptr);
+        DoubleClickLeaf(KindPlane, name);
+    }
+
+    QMap<QString, QByteArray> MapDocuments() const
+    {
+        QMap<QString, QByteArray> documents;
+        const auto files = FilesOf(SiteFolder());
+        for (auto file = files.begin(); file != files.end(); ++file)
+            if (file.key().endsWith(QStringLiteral(".hei")) || file.key().endsWith(QStringLiteral(".pln")))
+                documents.insert(file.key(), file.key().endsWith(QStringLiteral(".hei")) ? file.value() : "");
+        return documents;
+    }
 };
 
 const QStringList WaterRows = {QStringLiteral("W-1/孔内水位"), QStringLiteral("W-2/孔内水位")};
@@ -237,6 +306,75 @@ TEST_F(PlanViewRoadTest, APlanViewIsMadeKeptOpenedInTheViewerAndDeleted)
     ASSERT_NE(OpenShown(), nullptr);
     EXPECT_TRUE(OpenGenba.NameList[KindPlane].isEmpty());
     EXPECT_TRUE(PlaneItems.empty());
+}
+
+// A deleted plan's map document no longer stands under its name: the plan
+// renamed to that name keeps its own document, and the save removes only the
+// deleted plan's.
+TEST_F(PlanViewRoadTest, ARenameOntoADeletedPlansNameKeepsTheRenamedPlansMap)
+{
+    MakePlansAAndB();
+    DeletePlan(QStringLiteral("B"));
+    EXPECT_FALSE(QFileInfo::exists(Work() + QStringLiteral("/B.hei"))) << "the name is free";
+    EXPECT_EQ(ReadFile(SiteFolder() + QStringLiteral("/B.hei")), "B-map") << "the site folder waits for the save";
+    ASSERT_TRUE(RenamePlan(QStringLiteral("A"), QStringLiteral("B")));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    ASSERT_NE(Leaf(KindPlane, QStringLiteral("B")), nullptr);
+
+    SaveReopenAndView(QStringLiteral("B"));
+    EXPECT_EQ(OpenGenba.NameList[KindPlane], QStringList{QStringLiteral("B")});
+    EXPECT_EQ(RequestSeen("TervMapViewer").value(0), QStringLiteral("B"));
+    EXPECT_EQ(ReadFile(Work() + QStringLiteral("/B.hei")), "A-map+changed") << "the viewer was handed A's map";
+    EXPECT_EQ(MapDocuments(), (QMap<QString, QByteArray>{{QStringLiteral("B.hei"), "A-map"}, {QStringLiteral("B.pln"), ""}}));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    EXPECT_TRUE(QDir(Work()).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".deleted")).isEmpty());
+}
+
+// A new plan given a deleted plan's name starts without a map document.
+TEST_F(PlanViewRoadTest, ANewPlanOfADeletedPlansNameStartsWithoutItsMap)
+{
+    MakePlansAAndB();
+    DeletePlan(QStringLiteral("B"));
+    OnModalOnceShown<PlanePropertyForm>([](PlanePropertyForm& dialog) {
+        QTest::mouseClick(Child<QRadioButton>(dialog, QStringLiteral("optCoordType0")), Qt::LeftButton);
+        FillAndAccept(dialog, QStringLiteral("B"), QStringLiteral("PlanViewRoadPlaneNewB"));
+    });
+    ClickMenuItem("mnuDataNewPlane");
+    ASSERT_NE(Leaf(KindPlane, QStringLiteral("B")), nullptr);
+    DoubleClickLeaf(KindPlane, QStringLiteral("B"));
+    EXPECT_FALSE(QFileInfo::exists(Work() + QStringLiteral("/B.hei"))) << "the viewer was handed no map";
+
+    SaveReopenAndView(QStringLiteral("B"));
+    EXPECT_EQ(OpenGenba.NameList[KindPlane], (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_FALSE(QFileInfo::exists(Work() + QStringLiteral("/B.hei")));
+    EXPECT_EQ(MapDocuments(), (QMap<QString, QByteArray>{
+                                  {QStringLiteral("A.hei"), "A-map"}, {QStringLiteral("A.pln"), ""}, {QStringLiteral("B.pln"), ""}}));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+}
+
+// A rename whose document cannot move says why in Japanese, leaves the dialog
+// open and the plan under its old name, with its map.
+TEST_F(PlanViewRoadTest, ARenameWhoseMapCannotMoveKeepsTheOldName)
+{
+    MakePlansAAndB();
+    // A folder of the new name in the work folder: no document can take it.
+    ASSERT_TRUE(QDir().mkpath(Work() + QStringLiteral("/C.hei")));
+    EXPECT_FALSE(RenamePlan(QStringLiteral("A"), QStringLiteral("C"))) << "the dialog stays open";
+    EXPECT_EQ(messages, QStringList{QStringLiteral("作業フォルダに同じ名前のファイルまたはフォルダ「C.hei」があるため、"
+                                                   "「A.hei」の名称を変更できません。")});
+    messages.clear();
+    ASSERT_NE(Leaf(KindPlane, QStringLiteral("A")), nullptr);
+    EXPECT_EQ(Leaf(KindPlane, QStringLiteral("C")), nullptr);
+    ASSERT_TRUE(QDir().rmdir(Work() + QStringLiteral("/C.hei")));
+
+    SaveReopenAndView(QStringLiteral("A"));
+    EXPECT_EQ(OpenGenba.NameList[KindPlane], (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_EQ(ReadFile(Work() + QStringLiteral("/A.hei")), "A-map+changed");
+    EXPECT_EQ(MapDocuments(), (QMap<QString, QByteArray>{{QStringLiteral("A.hei"), "A-map"},
+                                                         {QStringLiteral("A.pln"), ""},
+                                                         {QStringLiteral("B.hei"), "B-map+changed"},
+                                                         {QStringLiteral("B.pln"), ""}}));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
 }
 
 TEST_F(PlanViewRoadTest, ACrossSectionIsMadeKeptAndOpenedInCrossvane)

@@ -150,6 +150,58 @@ TEST_F(PendingDeletionFixture, FilesOfListedItemsAreKept)
     EXPECT_TRUE(pending.Items().isEmpty());
 }
 
+// A deleted plan view's or cross section's document is set aside at once, so
+// that another item of that name neither finds it nor is refused its own; the
+// save removes it unless an item has since put a new one under the name.
+TEST_F(PendingDeletionFixture, ADeletedItemsDocumentIsSetAsideUntilTheSave)
+{
+    struct Case {
+        int kind;
+        const char* document;
+        bool taken; // a new item of the name has a document in the work folder by the save
+    };
+    for (const Case c : {Case{KindPlane, "P.hei", false}, Case{KindPlane, "P.hei", true}, Case{KindCross, "P.dan", false},
+                         Case{KindCross, "P.dan", true}}) {
+        const QString document = QString::fromUtf8(c.document);
+        const QString what = document + (c.taken ? " taken" : " free");
+        PutPendingTestFile(site + "/" + document);
+        PutPendingTestFile(work + "/" + document);
+        PendingDeletions::Replace();
+        CGenbaItem& list = PendingDeletions::Current();
+        list.EnterDeleteItem(c.kind, QStringLiteral("P"));
+        EXPECT_FALSE(InWork(c.document)) << what.toStdString();
+        EXPECT_TRUE(list.IsSetAside(document)) << what.toStdString();
+        EXPECT_EQ(FileModule::CompanionDocumentPath(document), QString()) << what.toStdString();
+        EXPECT_TRUE(FileModule::CommitWorkFolder());
+        EXPECT_EQ(QDir(site).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".deleted")), QStringList())
+            << "nothing set aside is committed";
+
+        OpenGenba.NameList[c.kind] = {QStringLiteral("P")};
+        if (c.taken) {
+            QFile made(work + "/" + document);
+            ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+            made.write("new");
+            made.close();
+            EXPECT_EQ(FileModule::CompanionDocumentPath(document), work + "/" + document);
+            EXPECT_TRUE(FileModule::CommitWorkFolder());
+        }
+        list.DeleteGenbaItem(site);
+        EXPECT_EQ(InSite(c.document), c.taken) << what.toStdString();
+        if (c.taken) {
+            QFile kept(site + "/" + document);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), "new") << what.toStdString();
+        }
+        EXPECT_EQ(QDir(work).entryList(QDir::Files | QDir::Hidden), c.taken ? QStringList{document} : QStringList())
+            << what.toStdString();
+        EXPECT_FALSE(list.IsSetAside(document));
+        OpenGenba.NameList[c.kind].clear();
+        QFile::remove(site + "/" + document);
+        QFile::remove(work + "/" + document);
+    }
+    PendingDeletions::Replace();
+}
+
 TEST_F(PendingDeletionFixture, NothingOutsideTheGivenSiteFolderIsTouched)
 {
     PutPendingTestFile(root + "/sites/W.wat");

@@ -294,20 +294,33 @@ TEST_F(WorkFolderFixture, ResolveDataPathPrefersTheWorkFolderOnlyWhenTakenOver)
 
 TEST_F(WorkFolderFixture, RenameItemFileRenamesInTheWorkFolderOrCopiesFromTheSite)
 {
+    const auto rename = [](const char* from, const char* to) {
+        return FileModule::RenameItemFile(QString::fromUtf8(from), QString::fromUtf8(to), QStringLiteral(".hei"));
+    };
     ASSERT_TRUE(FileModule::PrepareWorkFolder(QStringLiteral("現場A")));
-    EXPECT_TRUE(FileModule::RenameItemFile(QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral(".hei")));
+    EXPECT_EQ(rename("P1", "P2"), QString());
     EXPECT_TRUE(QDir(WorkPath()).isEmpty());
 
     PutWorkTestFile(siteFolder + "/P1.hei", "site companion");
-    EXPECT_TRUE(FileModule::RenameItemFile(QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral(".hei")));
+    EXPECT_EQ(rename("P1", "P2"), QString());
     EXPECT_EQ(ReadWorkTestFile(siteFolder + "/P1.hei"), "site companion");
     EXPECT_EQ(ReadWorkTestFile(WorkPath() + "/P2.hei"), "site companion");
 
-    EXPECT_TRUE(FileModule::RenameItemFile(QStringLiteral("P2"), QStringLiteral("P3"), QStringLiteral(".hei")));
+    EXPECT_EQ(rename("P2", "P3"), QString());
     EXPECT_FALSE(QFile::exists(WorkPath() + "/P2.hei"));
     EXPECT_EQ(ReadWorkTestFile(WorkPath() + "/P3.hei"), "site companion");
 
-    EXPECT_FALSE(FileModule::RenameItemFile(QStringLiteral("../P3"), QStringLiteral("P4"), QStringLiteral(".hei")));
+    // A refusal says why in words of its own and leaves the document where it was.
+    PutWorkTestFile(WorkPath() + "/P4.hei", "another");
+    ASSERT_TRUE(QDir().mkpath(WorkPath() + "/P5.hei"));
+    for (const char* occupied : {"P4", "P5"}) {
+        EXPECT_EQ(rename("P3", occupied), QStringLiteral("作業フォルダに同じ名前のファイルまたはフォルダ「%1.hei」があるため、"
+                                                         "「P3.hei」の名称を変更できません。")
+                                              .arg(QString::fromUtf8(occupied)));
+        EXPECT_EQ(ReadWorkTestFile(WorkPath() + "/P3.hei"), "site companion");
+    }
+    EXPECT_EQ(ReadWorkTestFile(WorkPath() + "/P4.hei"), "another");
+    EXPECT_EQ(rename("../P3", "P4"), QStringLiteral("「P4.hei」はファイル名に使えないため、名称を変更できません。"));
     EXPECT_TRUE(boxes.empty());
 }
 

@@ -12,6 +12,7 @@
 #include "files/SiteSave.h"
 #include "files/SiteFileState.h"
 #include "files/SystemModule.h"
+#include "files/WorkFolder.h"
 #include "platform/Cp932.h"
 #include "platform/MessageBoxes.h"
 
@@ -143,11 +144,9 @@ bool Run(const Exchange& exchange)
     const QString exchangeCopy = folder + document;
     const QString workCopy = FileModule::WorkFolderPath + QLatin1Char('/') + document;
 
-    QString source = workCopy;
-    if (!QFileInfo::exists(source))
-        source = FileModule::AddTrailingBackslash(FileModule::GenbaListFolder) + OpenGenba.Name + QLatin1Char('/') +
-                 document;
-    if (QFileInfo::exists(source)) {
+    // A deleted item's document, waiting for the save to remove it, is not this item's.
+    const QString source = FileModule::CompanionDocumentPath(document);
+    if (!source.isEmpty()) {
         QString reason;
         if (!SafeFile::CopyFileWhole(source, exchangeCopy, &reason)) {
             Warn(CopyFailureText(exchange.programName, source, exchangeCopy, reason));

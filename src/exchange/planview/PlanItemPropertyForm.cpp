@@ -418,14 +418,26 @@ void PlanItemPropertyForm::OkClick()
         txtName->setFocus();
         return;
     }
-    InfoName = txtName->text();
+    const QString typed = txtName->text();
     const bool plane = family_ == Family::Plane;
+    QStringList& names = OpenGenba.NameList[size_t(plane ? KindPlane : KindCross)];
+    // The document moves first: when it cannot, the item keeps its old name
+    // and the dialog stays open for another one.
+    if (flg != -1 && editIndex_ >= 0 && names.at(editIndex_) != typed) {
+        const QString refusal = FileModule::RenameItemFile(names.at(editIndex_), typed,
+                                                           plane ? QStringLiteral(".hei") : QStringLiteral(".dan"));
+        if (!refusal.isEmpty()) {
+            MessageBoxes::Show(this, refusal, MessageBoxes::Icon::Warning);
+            txtName->setFocus();
+            return;
+        }
+    }
+    InfoName = typed;
     if (editIndex_ < 0) {
         editIndex_ = plane ? PlaneModule::AddPlane(InfoName) : CrossModule::AddCross(InfoName);
         if (plane)
             PlaneItems.at(size_t(editIndex_)).CoordType = coordType_;
     }
-    QStringList& names = OpenGenba.NameList[size_t(plane ? KindPlane : KindCross)];
     const QString oldName = names.at(editIndex_);
     PendingDeletions::Current().EnterRenameItem(plane ? KindPlane : KindCross, oldName, InfoName);
 
@@ -444,8 +456,6 @@ void PlanItemPropertyForm::OkClick()
         store(CrossItems.at(size_t(editIndex_)));
         CrossModule::MarkCrossModified(CrossItems.at(size_t(editIndex_)));
     }
-    if (flg != -1 && oldName != InfoName)
-        FileModule::RenameItemFile(oldName, InfoName, plane ? QStringLiteral(".hei") : QStringLiteral(".dan"));
     names[editIndex_] = InfoName;
     UnloadFlg = -1;
     accept();

@@ -77,10 +77,25 @@ void Take(QWidget& owner, QLineEdit& box, WaterGaugeRecord& gauge, int32_t index
     box.setText(Text(gauge, value));
 }
 
-void Move(WaterGaugeRecord& gauge, int32_t index, double from, double to)
+QString MoveRefusal(const WaterGaugeRecord& gauge, int32_t index, double from, double to, int32_t interval)
 {
     const int32_t point = WaterModule::FindWaterPointAtDate(from, index);
     if (point < 0 || size_t(point) >= gauge.Points.size())
+        return {};
+    // Two readings on one date: the window would show only one of them.
+    const int32_t taken = WaterModule::FindWaterPointAtDate(to, index);
+    if (taken < 0 || taken == point)
+        return {};
+    QString date = TypeModule::FormatSurveyDateTime(to, interval);
+    if (date.isEmpty())
+        date = TypeModule::FormatDateOrBlank(to, NoDate, CurrentDateFormat);
+    return QStringLiteral("%1 には孔内水位がすでに登録されているため、観測日を変更できません。").arg(date);
+}
+
+void Move(WaterGaugeRecord& gauge, int32_t index, double from, double to)
+{
+    const int32_t point = WaterModule::FindWaterPointAtDate(from, index);
+    if (point < 0 || size_t(point) >= gauge.Points.size() || !MoveRefusal(gauge, index, from, to, IntervalDay).isEmpty())
         return;
     ObservationPoint moved = gauge.Points[size_t(point)];
     moved.date = to;
@@ -104,6 +119,16 @@ void TakeAt(QWidget& owner, QLineEdit& box, WaterGaugeRecord& gauge, const QStri
 void MoveAt(WaterGaugeRecord& gauge, const QString& name, double from, double to)
 {
     Move(gauge, WaterModule::FindWaterGauge(name, false), from, to);
+}
+
+bool MayMoveAt(QWidget& owner, const WaterGaugeRecord& gauge, const QString& name, double from, double to,
+               int32_t interval)
+{
+    const QString refusal = MoveRefusal(gauge, WaterModule::FindWaterGauge(name, false), from, to, interval);
+    if (refusal.isEmpty())
+        return true;
+    MessageBoxes::Show(&owner, refusal, MessageBoxes::Icon::Warning);
+    return false;
 }
 
 } // namespace BoreholeWaterLevel

@@ -34,8 +34,12 @@ double StoredAt(const WaterGaugeRecord& gauge, int32_t index, double date);
 // range message and the stored level back; the text shown before stores
 // nothing; a new reading goes into date order. The box shows the result.
 void Take(QWidget& owner, QLineEdit& box, WaterGaugeRecord& gauge, int32_t index, double date);
+// Why the survey at `from` may not move to `to`: its reading would then share
+// the date with another reading of the gauge. Empty when it may.
+QString MoveRefusal(const WaterGaugeRecord& gauge, int32_t index, double from, double to, int32_t interval);
 // The survey at `from` moved to `to`: its reading, when there is one, moves
 // with it back into date order among the readings and the gauge is marked.
+// Nothing moves while MoveRefusal refuses.
 void Move(WaterGaugeRecord& gauge, int32_t index, double from, double to);
 
 // Text, Take and Move for the gauge paired with the borehole instrument
@@ -43,5 +47,10 @@ void Move(WaterGaugeRecord& gauge, int32_t index, double from, double to);
 QString TextAt(const WaterGaugeRecord& gauge, const QString& name, double date);
 void TakeAt(QWidget& owner, QLineEdit& box, WaterGaugeRecord& gauge, const QString& name, double date);
 void MoveAt(WaterGaugeRecord& gauge, const QString& name, double from, double to);
+// Asked before a survey's date changes: false, after a message naming the
+// date, when the gauge's reading could not move along (dates shown with the
+// survey's `interval`).
+bool MayMoveAt(QWidget& owner, const WaterGaugeRecord& gauge, const QString& name, double from, double to,
+               int32_t interval);
 
 } // namespace BoreholeWaterLevel

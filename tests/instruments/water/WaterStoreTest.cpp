@@ -1,5 +1,8 @@
 #include "WaterTestSupport.h"
 
+#include "common/TypeModule.h"
+#include "instruments/water/BoreholeWaterLevel.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -218,4 +221,38 @@ TEST_F(WaterStoreTest, EntryWindowsAreOnePerInstrumentInNumberedSlots)
     EXPECT_TRUE(WaterModule::RemoveWaterGauge(QStringLiteral("W2")));
     EXPECT_EQ(WaterModule::FindWaterWindow(QStringLiteral("W2")), -1);
     EXPECT_FALSE(made[1]->isVisible());
+}
+
+// A survey's date change takes its borehole water reading along only where no
+// other reading stands; a survey without a reading of its own moves freely.
+TEST_F(WaterStoreTest, ABoreholeReadingMovesOnlyOntoAFreeDate)
+{
+    struct Case {
+        const char* what;
+        double from;
+        double to;
+        bool refused;
+        std::vector<double> after;
+    };
+    const Case cases[] = {
+        {"onto another reading", 45001.0, 45003.0, true, {45000.0, 45001.0, 45003.0}},
+        {"onto a free date", 45001.0, 45002.0, false, {45000.0, 45002.0, 45003.0}},
+        {"past the others", 45000.0, 45010.0, false, {45001.0, 45003.0, 45010.0}},
+        {"no reading of its own", 45002.0, 45003.0, false, {45000.0, 45001.0, 45003.0}},
+    };
+    for (const Case& c : cases) {
+        WaterModule::WaterRecords.clear();
+        OpenGenba.NameList[KindWater].clear();
+        const int32_t index = AddGauge(QStringLiteral("B1"), {45000.0, 45001.0, 45003.0});
+        WaterGaugeRecord& gauge = WaterModule::WaterRecords[size_t(index)];
+        const QString refusal = BoreholeWaterLevel::MoveRefusal(gauge, index, c.from, c.to, IntervalDay);
+        EXPECT_EQ(refusal.isEmpty(), !c.refused) << c.what;
+        if (c.refused)
+            EXPECT_EQ(refusal, QStringLiteral("2023/03/18 には孔内水位がすでに登録されているため、観測日を変更できません。"));
+        BoreholeWaterLevel::MoveAt(gauge, QStringLiteral("B1"), c.from, c.to);
+        std::vector<double> dates;
+        for (const ObservationPoint& p : gauge.Points)
+            dates.push_back(p.date);
+        EXPECT_EQ(dates, c.after) << c.what;
+    }
 }

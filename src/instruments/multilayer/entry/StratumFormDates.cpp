@@ -52,6 +52,9 @@ void StratumForm::ChangeDate()
     const int32_t b = StratumModule::FindSurveyAtDate(oldDate, index);
     if (b < 0 || record->SurveyCount < 1 || record->Surveys.size() < size_t(record->SurveyCount))
         return;
+    WaterGaugeRecord* gauge = WaterGauge();
+    if (gauge && !BoreholeWaterLevel::MayMoveAt(*this, *gauge, infoName_, oldDate, date, IntervalDay))
+        return;
     // Out of its place and back in as the last survey (before the spare), then into date order.
     StratumSurvey survey = std::move(record->Surveys[size_t(b)]);
     record->Surveys.erase(record->Surveys.begin() + b);
@@ -59,7 +62,7 @@ void StratumForm::ChangeDate()
     record->Surveys.insert(record->Surveys.begin() + (record->SurveyCount - 1), std::move(survey));
     StratumModule::SortLastSurvey(*record);
     record->CurrentDate = date;
-    if (WaterGaugeRecord* gauge = WaterGauge())
+    if (gauge)
         BoreholeWaterLevel::MoveAt(*gauge, infoName_, oldDate, date);
     SetDate();
     StratumModule::MarkStratumModified(*record);
