@@ -1,10 +1,10 @@
 // What the user is still typing in an entry window (the cell's editor open, or
 // the caret still in the remark or water-level box) is taken by every way out
 // of the real main window: closing the program asks about it and saves it, the
-// toolbar's 保存 saves it, the automatic save writes it, and the window's close
-// box stores it as 閉じる does, the change counter raised and the sheets
-// redrawn. One window of each family: a time series, a weather gauge, a depth
-// gauge and a point window.
+// toolbar's 保存 saves it, the automatic save writes it, a window's 印刷...
+// shows it, and the window's close box stores it as 閉じる does, the change
+// counter raised and the sheets redrawn. One window of each family: a time
+// series, a weather gauge, a depth gauge and a point window.
 
 #include "GridTyping.h"
 #include "SheetSiteFixture.h"
@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPushButton>
 
 #include <functional>
 
@@ -297,6 +298,40 @@ TEST_F(PendingEntryRoadTest, TheAutomaticSaveWritesWhatIsBeingTyped)
     EXPECT_TRUE(QFileInfo::exists(copy)) << "the typed reading went into the work folder";
     EXPECT_TRUE(OpenGenba.Changed) << "the site folder waits for the user's save";
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+}
+
+// 印刷... hands the records to its dialog with what is being typed taken,
+// however the button was pressed: here without the caret leaving, as the
+// dialog's own opening would otherwise take it only after it was built.
+TEST_F(PendingEntryRoadTest, AWindowsPrintCommandHandsOnWhatIsBeingTyped)
+{
+    for (const size_t index : {size_t(0), size_t(3), size_t(4)}) {
+        const Pending& c = Cases()[index];
+        SCOPED_TRACE(c.what);
+        QWidget* form = OpenAndType(c);
+        ASSERT_NE(form, nullptr);
+        auto* print = Child<QPushButton>(*form, QStringLiteral("ComPrn"));
+        ASSERT_NE(print, nullptr);
+        const auto composed = EntryFormHooks::ShowPrint;
+        ASSERT_TRUE(composed);
+        QString handed;
+        EntryFormHooks::ShowPrint = [&](QWidget* owner, const QString& name, int16_t kind) {
+            handed = c.stored();
+            composed(owner, name, kind);
+        };
+        bool shown = false;
+        OnModalOnceShown<QDialog>([&shown](QDialog& dialog) {
+            shown = true;
+            dialog.reject();
+        });
+        print->click();
+        Settle();
+        EntryFormHooks::ShowPrint = composed;
+        EXPECT_TRUE(shown) << "the print dialog opened";
+        EXPECT_EQ(handed, QString::fromUtf8(c.text));
+        EXPECT_TRUE(OpenGenba.Changed);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    }
 }
 
 } // namespace
