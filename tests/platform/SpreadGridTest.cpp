@@ -410,6 +410,56 @@ TEST(SpreadGrid, TypingRaisesEditEventsAndRespectsCellTypes)
     EXPECT_EQ(Cell(*grid, 1, 2), QStringLiteral("2-1"));
 }
 
+// What a save or a closing window takes from a cell still being edited: the
+// typed text or the picked entry, the end of the edit reported as leaving does.
+TEST(SpreadGrid, EndEditTakesTheOpenEditAsLeavingTheCellDoes)
+{
+    auto grid = FilledGrid(3, 3);
+    SpreadCellType list;
+    list.kind = SpreadCellType::ComboBox;
+    list.items = {QString(), QStringLiteral("砂"), QStringLiteral("礫")};
+    grid->SetCol(3);
+    grid->SetRow(-1);
+    grid->SetCellType(list);
+    grid->SetText(3, 2, QString());
+    QTableView* view = ViewOf(*grid);
+    view->setFocus();
+    QSignalSpy edits(grid.get(), &SpreadGrid::EditMode);
+
+    grid->EndEdit();
+    EXPECT_TRUE(edits.isEmpty()) << "no edit, nothing to end";
+
+    grid->SetCol(1);
+    grid->SetRow(2);
+    grid->SetAction(SpreadActionActiveCell);
+    Type(view, QStringLiteral("typed"));
+    ASSERT_TRUE(grid->IsEditing());
+    grid->EndEdit();
+    EXPECT_FALSE(grid->IsEditing());
+    EXPECT_EQ(Cell(*grid, 1, 2), QStringLiteral("typed"));
+    ASSERT_EQ(edits.size(), 2);
+    EXPECT_EQ(edits[1][0].toInt(), 1);
+    EXPECT_EQ(edits[1][1].toInt(), 2);
+    EXPECT_EQ(edits[1][2].toInt(), 0);
+    EXPECT_TRUE(edits[1][3].toBool());
+    EXPECT_EQ(grid->ActiveRow(), 2) << "the active cell stays";
+    EXPECT_TRUE(view->hasFocus()) << "the grid keeps the focus";
+
+    // A list cell's edit ends too, its pick kept.
+    grid->SetCol(3);
+    grid->SetAction(SpreadActionActiveCell);
+    QTest::keyClick(view, Qt::Key_F2);
+    auto* box = grid->findChild<QComboBox*>();
+    ASSERT_NE(box, nullptr);
+    QTest::keyClick(box, Qt::Key_Down);
+    grid->EndEdit();
+    QApplication::processEvents();
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(Cell(*grid, 3, 2), QStringLiteral("砂"));
+    ASSERT_EQ(edits.size(), 4);
+    EXPECT_EQ(edits[3][2].toInt(), 0);
+}
+
 TEST(SpreadGrid, LeaveCellCanKeepTheActiveCell)
 {
     auto grid = FilledGrid(3, 3);

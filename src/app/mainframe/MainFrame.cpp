@@ -34,6 +34,7 @@
 #include "site/MainFrameHooks.h"
 #include "site/OpenSite.h"
 #include "site/ProgramRunState.h"
+#include "site/entry/PendingEntry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -509,6 +510,10 @@ void MainFrame::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // What is still being typed in an entry window counts as a change of the
+    // site, so that the question below knows of it.
+    if (siteOpen_)
+        PendingEntry::TakeAll();
     const bool mayClose = !siteOpen_ || GenbaModule::ConfirmSaveGenba();
     if (!mayClose) {
         // Nothing is released: the site, its work folder and the placement stay.

@@ -13,6 +13,7 @@
 #include "files/SystemModule.h"
 #include "files/WorkFolder.h"
 #include "platform/MessageBoxes.h"
+#include "site/entry/PendingEntry.h"
 
 #include <QUrl>
 
@@ -41,6 +42,7 @@ void MainFrame::SaveInOldFormatCommand(int32_t format)
     if (!SystemModule::IsOldFormatCode(format) || !MayStartSave())
         return;
     SaveCommandScope running(*this);
+    PendingEntry::TakeAll();
     if (format <= 5 && GenbaModule::GetGenbaSignature() == QLatin1String(DataFileSignature::GenbaQZ)) {
         WarnOldFormat(this, QStringLiteral("この形式では保存できません。"));
         return;

@@ -28,6 +28,7 @@
 #include "platform/MessageBoxes.h"
 #include "site/InputBox.h"
 #include "site/ProgramRunState.h"
+#include "site/entry/PendingEntry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -161,6 +162,8 @@ bool MainFrame::SaveGenba()
     if (!MayStartSave())
         return false;
     SaveCommandScope running(*this);
+    // The toolbar button and the keys leave the caret where it is.
+    PendingEntry::TakeAll();
     FileModule::SaveFormatCode = 0;
     if (IsVariantSite())
         FileModule::MarkAllChanged();
@@ -183,6 +186,7 @@ bool MainFrame::SaveGenbaAs()
     if (!MayStartSave())
         return false;
     SaveCommandScope running(*this);
+    PendingEntry::TakeAll();
     QString name = OpenGenba.Name;
     if (!InputBox(this, QStringLiteral("新しい名前を入力してください。"), QStringLiteral("名前を付けて保存"), name) ||
         name.isEmpty())
@@ -269,6 +273,9 @@ void MainFrame::DoAutoSave()
 void MainFrame::RunAutoSave(bool fromClock)
 {
     SaveCommandScope running(*this);
+    // The copy in the work folder is what a crash would leave: what is being
+    // typed belongs in it.
+    PendingEntry::TakeAll();
     QPalette normal = lblAutoSaveInfo->palette();
     if (fromClock) {
         QPalette red = normal;

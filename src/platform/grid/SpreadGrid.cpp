@@ -641,6 +641,11 @@ QString SpreadGrid::EditText() const
     return editor ? editor->text() : QString();
 }
 
+void SpreadGrid::EndEdit()
+{
+    static_cast<SpreadDelegate*>(m_view->itemDelegate())->EndEdit();
+}
+
 size_t SpreadGrid::StorageBytes() const
 {
     return m_model->StorageBytes();

@@ -163,6 +163,9 @@ public:
     bool IsEditing() const;
     // The text in the cell editor while one is open; empty otherwise.
     QString EditText() const;
+    // Ends an open cell edit as leaving the cell does: the typed text goes to
+    // the cell and EditMode reports the end. Nothing without an open edit.
+    void EndEdit();
 
     // Heap bytes of the cell texts.
     size_t StorageBytes() const;

@@ -6,13 +6,13 @@
 #include "common/forms/NamedButton.h"
 #include "site/entry/AutoSavePause.h"
 #include "site/entry/EntryFormHooks.h"
+#include "site/entry/PendingEntry.h"
 
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QComboBox>
-#include <QEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -20,24 +20,6 @@
 #include <QVBoxLayout>
 
 namespace DepthEntryWindow {
-
-namespace {
-
-class LeaveFilter final : public QObject {
-public:
-    LeaveFilter(QLineEdit& box, std::function<void()> left) : QObject(&box), left_(std::move(left)) {}
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusOut)
-            left_();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> left_;
-};
-
-} // namespace
 
 QLineEdit* MakeBox(QWidget* parent, const char* name, int chars)
 {
@@ -212,6 +194,9 @@ bool ShowTextFile(QWidget* owner, const QString& name, int16_t kind, int32_t row
 
 void ShowPrint(QWidget* owner, const QString& name, int16_t kind)
 {
+    // The sheets and workbooks show what is being typed too.
+    if (owner)
+        PendingEntry::Take(*owner);
     if (!EntryFormHooks::ShowPrint) {
         NotYetAvailable::Tell(owner, QStringLiteral("印刷"));
         return;
@@ -231,11 +216,14 @@ bool RaiseRevision(bool& changed, int32_t& revision)
 
 void WhenLeft(QLineEdit& box, std::function<void()> left)
 {
-    box.installEventFilter(new LeaveFilter(box, std::move(left)));
+    PendingEntry::WhenLeft(box, std::move(left));
 }
 
 void Closing(QWidget& window, std::initializer_list<Edited> edited, const std::function<void(int32_t slot)>& freeSlot)
 {
+    // The close box leaves the cell or the box only after the window closed:
+    // what is typed there is taken first, as 閉じる takes it.
+    PendingEntry::Take(window);
     bool redraw = false;
     for (const Edited& item : edited)
         if (item.changed && item.revision)

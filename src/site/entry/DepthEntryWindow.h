@@ -77,13 +77,15 @@ DepthColumnLimits DepthLimits(double drillDepth);
 // テキスト操作...: the text-file dialog with the auto-save clock held still;
 // true when a file was read into the instrument.
 bool ShowTextFile(QWidget* owner, const QString& name, int16_t kind, int32_t row, bool referenced);
-// 印刷...: the kind's print dialog with the auto-save clock held still.
+// 印刷...: the kind's print dialog with the auto-save clock held still, once
+// what is being typed in the window was taken.
 void ShowPrint(QWidget* owner, const QString& name, int16_t kind);
 // Closing after a change: the change counter goes up so that the figures
 // draw the item afresh. True when the item had changed.
 bool RaiseRevision(bool& changed, int32_t& revision);
 
-// Calls `left` whenever `box` loses the focus: a typed remark or level is taken then.
+// Calls `left` whenever `box` loses the focus, and when the window's pending
+// text is taken with the caret in it: a typed remark or level is taken then.
 void WhenLeft(QLineEdit& box, std::function<void()> left);
 // The same for a member of the window: not once the window is being destroyed,
 // when the box loses the focus for good.
@@ -108,7 +110,8 @@ Edited EditedOf(Item* item, bool Item::*changed, int32_t Item::*revision)
 {
     return item ? Edited{&(item->*changed), &(item->*revision)} : Edited{};
 }
-// The window closes: every edited item is drawn afresh (RaiseRevision, then
+// The window closes, by 閉じる or its close box alike: what is being typed is
+// taken, every edited item is drawn afresh (RaiseRevision, then
 // the sheets redrawn once), its slot "Tag" in the kind's window pool is freed
 // and the document frame around it closes.
 void Closing(QWidget& window, std::initializer_list<Edited> edited, const std::function<void(int32_t slot)>& freeSlot);

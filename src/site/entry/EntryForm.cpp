@@ -13,6 +13,7 @@
 #include "site/EntryWindowPool.h"
 #include "site/entry/EntryFormHooks.h"
 #include "site/entry/EntryInputMethod.h"
+#include "site/entry/PendingEntry.h"
 
 #include <QCloseEvent>
 #include <QDynamicPropertyChangeEvent>
@@ -349,6 +350,8 @@ void EntryForm::SelectDayCommand()
 
 void EntryForm::PrintCommand()
 {
+    // The lists and workbooks show what is being typed too.
+    PendingEntry::Take(*this);
     if (EntryFormHooks::PauseAutoSave)
         EntryFormHooks::PauseAutoSave(true);
     if (EntryFormHooks::ShowPrint)
@@ -425,6 +428,9 @@ void EntryForm::closeEvent(QCloseEvent* event)
 {
     if (!closed_ && sheet_) {
         closed_ = true;
+        // The close box leaves the cell only after the window closed: what is
+        // typed there is taken first, as 閉じる takes it.
+        PendingEntry::Take(*this);
         // However the window closes, changed readings redraw the figures drawn from them.
         EntryRecord& rec = sheet_->Record();
         if (rec.Find() && rec.Edited()) {

@@ -22,6 +22,7 @@
 #include "platform/grid/SpreadGrid.h"
 #include "site/CoefRegsForm.h"
 #include "site/entry/DepthEntryWindow.h"
+#include "site/entry/PendingEntry.h"
 #include "site/entry/DepthSurveyDates.h"
 #include "site/entry/EntryFormHooks.h"
 #include "site/entry/EntryInputMethod.h"
@@ -546,6 +547,7 @@ void InclinoForm::PrintCommand()
 
 void InclinoForm::ExcelCommand()
 {
+    PendingEntry::Take(*this);
     int32_t index = -1;
     const InclinoGaugeRecord* record = Record(&index);
     if (!record)

@@ -97,6 +97,7 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     if (type.kind == SpreadCellType::Number)
         editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_editor = editor;
+    m_open = editor;
     m_changeMade = false;
     emit m_grid.EditMode(index.column() + 1, index.row() + 1, 1, false);
     return editor;
@@ -114,6 +115,7 @@ QWidget* SpreadDelegate::CreateListEditor(QWidget* parent, const QModelIndex& in
         if (cell.isValid())
             emit m_grid.ComboSelChange(cell.column() + 1, cell.row() + 1);
     });
+    m_open = list;
     m_changeMade = false;
     emit m_grid.EditMode(index.column() + 1, index.row() + 1, 1, false);
     return list;
@@ -148,8 +150,18 @@ void SpreadDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) co
     m_changeMade = false;
     if (m_editor == editor)
         m_editor = nullptr;
+    if (m_open == editor)
+        m_open = nullptr;
     QStyledItemDelegate::destroyEditor(editor, index);
     emit m_grid.EditMode(index.column() + 1, index.row() + 1, 0, changed);
+}
+
+void SpreadDelegate::EndEdit()
+{
+    if (QWidget* editor = m_open) {
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
 }
 
 bool SpreadDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,

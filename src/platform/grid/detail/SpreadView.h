@@ -14,6 +14,8 @@ public:
     SpreadDelegate(SpreadGrid& grid, QObject* parent);
 
     QLineEdit* Editor() const { return m_editor; }
+    // Ends the open edit, of a text or a list cell, as leaving the cell does.
+    void EndEdit();
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -32,6 +34,8 @@ private:
 
     SpreadGrid& m_grid;
     mutable QPointer<QLineEdit> m_editor;
+    // The editor of the open edit, whatever the cell's type.
+    mutable QPointer<QWidget> m_open;
     mutable bool m_changeMade = false;
 };
 

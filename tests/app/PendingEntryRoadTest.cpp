@@ -1,0 +1,337 @@
+// What the user is still typing in an entry window (the cell's editor open, or
+// the caret still in the remark or water-level box) is taken by every way out
+// of the real main window: closing the program asks about it and saves it, the
+// toolbar's 保存 saves it, the automatic save writes it, a window's 印刷...
+// shows it, and the window's close box stores it as 閉じる does, the change
+// counter raised and the sheets redrawn. One window of each family: a time
+// series, a weather gauge, a depth gauge and a point window.
+
+#include "GridTyping.h"
+#include "SheetSiteFixture.h"
+
+#include "common/OleDate.h"
+#include "instruments/flowmeter/FlowMeterModule.h"
+#include "instruments/pipestrain/DistModule.h"
+#include "instruments/timeseries/ExpandModule.h"
+#include "instruments/water/WaterModule.h"
+#include "instruments/weather/WeatherModule.h"
+#include "platform/grid/SpreadGrid.h"
+#include "site/entry/EntryFormHooks.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include <functional>
+
+namespace {
+
+double D(int year, int month, int day) { return *OleDate::FromParts(year, month, day, 0, 0, 0); }
+
+// The pipe strain gauge's survey that its window shows first, the later one.
+const double DistShown = D(2021, 3, 6);
+
+// Where the text is typed, and what the record holds of it.
+struct Pending {
+    const char* what;
+    int16_t kind;
+    const char* name;
+    // A cell of the grid: its row and column (0: the kind's first value
+    // column); or, with `box` set, the box of that name.
+    int32_t row;
+    int32_t col;
+    const char* box;
+    const char* text;
+    std::function<QString()> stored;
+    std::function<int32_t()> revision;
+};
+
+template <class Record>
+Record& Named(std::vector<Record>& table, int32_t index)
+{
+    EXPECT_GE(index, 0);
+    return table[size_t(std::max(index, 0))];
+}
+
+WaterGaugeRecord& Water(const char* name)
+{
+    return Named(WaterModule::WaterRecords, WaterModule::FindWaterGauge(QString::fromUtf8(name), true));
+}
+ExpandGaugeRecord& Expand() { return Named(ExpandGauges, ExpandModule::FindExpandGauge(QStringLiteral("E-1"), true)); }
+WeatherGaugeRecord& Rain()
+{
+    return Named(WeatherModule::WeatherRecords, WeatherModule::FindWeatherGauge(KindRain, QStringLiteral("R-1"), true));
+}
+DistGaugeRecord& Dist() { return Named(DistModule::DistGauges, DistModule::FindDistGauge(QStringLiteral("D-1"), true)); }
+FlowMeterGaugeRecord& Flow()
+{
+    return Named(FlowMeterModule::FlowMeterTable, FlowMeterModule::FindFlowMeterGauge(QStringLiteral("F-1"), true));
+}
+
+QString Number(double value) { return QString::number(value); }
+
+// The pipe strain gauge's water level at the survey shown.
+QString DistLevel()
+{
+    for (const ObservationPoint& point : Water("D-1").Points)
+        if (point.date == DistShown)
+            return Number(point.value);
+    return QStringLiteral("none");
+}
+
+const std::vector<Pending>& Cases()
+{
+    static const std::vector<Pending> cases = {
+        {"water level", KindWater, "W-1", 2, 0, nullptr, "4.5", [] { return Number(Water("W-1").Points[1].value); },
+         [] { return Water("W-1").Revision; }},
+        {"extensometer", KindExpand, "E-1", 2, 0, nullptr, "7.5", [] { return Number(Expand().Points[1].value); },
+         [] { return Expand().Revision; }},
+        {"rain gauge", KindRain, "R-1", 2, 0, nullptr, "12", [] { return Number(Rain().Points[1].value); },
+         [] { return Rain().Revision; }},
+        {"pipe strain XN", KindDist, "D-1", 1, 2, nullptr, "555", [] { return Number(Dist().Surveys[1].XN[0]); },
+         [] { return Dist().ChangeCount; }},
+        {"pipe strain remark", KindDist, "D-1", 0, 0, "Text2", "abc", [] { return Dist().Surveys[1].Remark; },
+         [] { return Dist().ChangeCount; }},
+        {"pipe strain water level", KindDist, "D-1", 0, 0, "Text1", "1.5", [] { return DistLevel(); },
+         [] { return Water("D-1").Revision; }},
+        {"flow meter", KindFlowMeter, "F-1", 2, 0, nullptr, "66", [] { return Number(Flow().Points[1].value); },
+         [] { return Flow().Revision; }},
+    };
+    return cases;
+}
+
+// Counts the redraws of the sheets that the entry windows ask for.
+class RedrawCount {
+public:
+    RedrawCount() : composed_(EntryFormHooks::RedrawSheets)
+    {
+        EntryFormHooks::RedrawSheets = [this] {
+            ++count;
+            if (composed_)
+                composed_();
+        };
+    }
+    ~RedrawCount() { EntryFormHooks::RedrawSheets = composed_; }
+    RedrawCount(const RedrawCount&) = delete;
+    RedrawCount& operator=(const RedrawCount&) = delete;
+
+    int count = 0;
+
+private:
+    std::function<void()> composed_;
+};
+
+class PendingEntryRoadTest : public SheetSiteFixture {
+protected:
+    // W-1, E-1, R-1 and F-1 with three daily readings, D-1 with two surveys of
+    // three rows and a borehole water level of its own.
+    void MakeEveryFamily()
+    {
+        MakeSite({QStringLiteral("W-1")}, [] {
+            WaterGaugeRecord& water = WaterModule::WaterRecords[size_t(WaterModule::FindWaterGauge(QStringLiteral("W-1"), true))];
+            WaterModule::ResizeWaterPoints(water, 3);
+            ExpandGaugeRecord& expand = ExpandGauges[size_t(ExpandModule::NewExpandGauge(QStringLiteral("E-1")))];
+            ExpandModule::ResizeExpandPoints(expand, 3);
+            const int32_t rain = KindRegistry::Find(KindRain)->New(QStringLiteral("R-1"));
+            ASSERT_GE(rain, 0);
+            WeatherGaugeRecord& rainGauge = WeatherModule::WeatherRecords[size_t(rain)];
+            WeatherModule::ResizeWeatherPoints(rainGauge, 3);
+            FlowMeterGaugeRecord& flow =
+                FlowMeterModule::FlowMeterTable[size_t(FlowMeterModule::NewFlowMeterGauge(QStringLiteral("F-1")))];
+            FlowMeterModule::ResizeFlowMeterPoints(flow, 3);
+            for (int32_t i = 0; i < 3; ++i) {
+                const ObservationPoint point{D(2024, 3, 1) + i, 1.0 + i, QString()};
+                water.Points[size_t(i)] = point;
+                expand.Points[size_t(i)] = point;
+                rainGauge.Points[size_t(i)] = point;
+                flow.Points[size_t(i)] = point;
+            }
+            water.Loaded = true;
+            expand.LoadedFlg = true;
+            rainGauge.Loaded = true;
+            flow.Loaded = true;
+
+            const int32_t d = KindRegistry::Find(KindDist)->New(QStringLiteral("D-1"));
+            ASSERT_GE(d, 0);
+            DistGaugeRecord& dist = DistModule::DistGauges[size_t(d)];
+            dist.Header.DrillDepth = 10;
+            dist.GaugeLayout = 1;
+            dist.Header.WaterObserve = 1;
+            for (int s = 0; s < 2; ++s) {
+                DistSurvey survey;
+                survey.SurveyDate = D(2021, 3, 5 + s);
+                DistModule::ResizeSurveyRows(survey, 3);
+                for (int r = 0; r < 3; ++r) {
+                    survey.Depth[size_t(r)] = r + 1;
+                    survey.XN[size_t(r)] = 100 * s + r;
+                }
+                dist.Surveys.push_back(survey);
+            }
+            dist.SurveyCount = 2;
+            dist.Loaded = true;
+            WaterGaugeRecord& level = WaterModule::WaterRecords[size_t(WaterModule::NewWaterGauge(QStringLiteral("D-1")))];
+            level.Header.WaterObserve = 1;
+            level.OwnerKind = KindDist;
+        });
+    }
+
+    // The site opened in the shown main window, the case's window opened from
+    // its leaf and active, and the case's text typed without leaving the cell
+    // or the box. Null, with a failure, when the window did not open.
+    QWidget* OpenAndType(const Pending& c)
+    {
+        MakeEveryFamily();
+        if (HasFatalFailure() || !Open())
+            return nullptr;
+        Frame().show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
+        QWidget* form = OpenEntryWindow<QWidget>(c.kind, QString::fromUtf8(c.name));
+        if (!form)
+            return nullptr;
+        QApplication::setActiveWindow(form->window());
+        QApplication::processEvents();
+        const QString text = QString::fromUtf8(c.text);
+        if (c.box) {
+            auto* box = Child<QLineEdit>(*form, QString::fromUtf8(c.box));
+            if (!box)
+                return nullptr;
+            TypeInto(box, text);
+            EXPECT_TRUE(box->hasFocus()) << "the caret stays in the box";
+        } else {
+            SpreadGrid* grid = form->findChild<SpreadGrid*>();
+            if (!grid)
+                return nullptr;
+            int32_t col = c.col;
+            if (col == 0)
+                if (auto* entry = qobject_cast<EntryForm*>(form))
+                    col = entry->Sheet().Kind().ValueCol(0);
+            GridTyping::Activate(*grid, c.row, col);
+            GridTyping::Type(text);
+            EXPECT_TRUE(grid->IsEditing()) << "the cell's editor stays open";
+            EXPECT_EQ(grid->EditText(), text);
+        }
+        EXPECT_NE(c.stored(), text) << "nothing is taken before the cell or the box is left";
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+        return form;
+    }
+
+    // The site opened again from the site folder holds the typed text.
+    void ExpectSaved(const Pending& c)
+    {
+        answer = QMessageBox::No;
+        ASSERT_NE(Open(), nullptr);
+        EXPECT_EQ(c.stored(), QString::fromUtf8(c.text)) << "the reopened site holds what was typed";
+    }
+};
+
+TEST_F(PendingEntryRoadTest, ClosingTheProgramAsksAboutWhatIsBeingTypedAndSavesIt)
+{
+    for (const Pending& c : Cases()) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(OpenAndType(c), nullptr);
+        answer = QMessageBox::Yes;
+        Frame().close();
+        Settle();
+        EXPECT_EQ(MainFrame::Current(), nullptr) << "the main window closed";
+        EXPECT_EQ(messages, QStringList{siteName + QStringLiteral("は変更されています。保存しますか？")});
+        ExpectSaved(c);
+    }
+}
+
+TEST_F(PendingEntryRoadTest, TheToolbarsSaveButtonSavesWhatIsBeingTyped)
+{
+    for (const Pending& c : Cases()) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(OpenAndType(c), nullptr);
+        QAction* save = Frame().Menus().Toolbar1Button(2);
+        ASSERT_NE(save, nullptr);
+        ASSERT_EQ(save->text(), QStringLiteral("保存"));
+        ClickButton(*Frame().Menus().Toolbar1(), save);
+        Settle();
+        EXPECT_EQ(c.stored(), QString::fromUtf8(c.text));
+        EXPECT_FALSE(OpenGenba.Changed) << "the save wrote it";
+        // Nothing is left to ask about.
+        CloseFrame();
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+        ExpectSaved(c);
+    }
+}
+
+TEST_F(PendingEntryRoadTest, TheWindowsCloseBoxTakesWhatIsBeingTypedAsCloseDoes)
+{
+    for (const Pending& c : Cases()) {
+        SCOPED_TRACE(c.what);
+        QWidget* form = OpenAndType(c);
+        ASSERT_NE(form, nullptr);
+        const int32_t revision = c.revision();
+        OpenGenba.Changed = false;
+        auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        {
+            const RedrawCount redraws;
+            // What the frame's close box runs.
+            frame->close();
+            Settle();
+            EXPECT_EQ(redraws.count, 1) << "the sheets are redrawn once";
+        }
+        EXPECT_TRUE(Documents().isEmpty());
+        EXPECT_EQ(c.stored(), QString::fromUtf8(c.text));
+        EXPECT_EQ(c.revision(), revision + 1) << "the item is drawn afresh";
+        EXPECT_TRUE(OpenGenba.Changed);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+        ASSERT_TRUE(Frame().Menus().Run(QStringLiteral("mnuGenbaSave")));
+        ExpectSaved(c);
+    }
+}
+
+TEST_F(PendingEntryRoadTest, TheAutomaticSaveWritesWhatIsBeingTyped)
+{
+    ProgramSettings.AutoSaveInterval = 1;
+    const Pending& water = Cases().front();
+    QWidget* form = OpenAndType(water);
+    ASSERT_NE(form, nullptr);
+    const QString copy = Work() + QStringLiteral("/W-1.wat");
+    ASSERT_FALSE(QFileInfo::exists(copy));
+    Frame().DoAutoSave();
+    EXPECT_EQ(water.stored(), QString::fromUtf8(water.text));
+    EXPECT_TRUE(QFileInfo::exists(copy)) << "the typed reading went into the work folder";
+    EXPECT_TRUE(OpenGenba.Changed) << "the site folder waits for the user's save";
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+}
+
+// 印刷... hands the records to its dialog with what is being typed taken,
+// however the button was pressed: here without the caret leaving, as the
+// dialog's own opening would otherwise take it only after it was built.
+TEST_F(PendingEntryRoadTest, AWindowsPrintCommandHandsOnWhatIsBeingTyped)
+{
+    for (const size_t index : {size_t(0), size_t(3), size_t(4)}) {
+        const Pending& c = Cases()[index];
+        SCOPED_TRACE(c.what);
+        QWidget* form = OpenAndType(c);
+        ASSERT_NE(form, nullptr);
+        auto* print = Child<QPushButton>(*form, QStringLiteral("ComPrn"));
+        ASSERT_NE(print, nullptr);
+        const auto composed = EntryFormHooks::ShowPrint;
+        ASSERT_TRUE(composed);
+        QString handed;
+        EntryFormHooks::ShowPrint = [&](QWidget* owner, const QString& name, int16_t kind) {
+            handed = c.stored();
+            composed(owner, name, kind);
+        };
+        bool shown = false;
+        OnModalOnceShown<QDialog>([&shown](QDialog& dialog) {
+            shown = true;
+            dialog.reject();
+        });
+        print->click();
+        Settle();
+        EntryFormHooks::ShowPrint = composed;
+        EXPECT_TRUE(shown) << "the print dialog opened";
+        EXPECT_EQ(handed, QString::fromUtf8(c.text));
+        EXPECT_TRUE(OpenGenba.Changed);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    }
+}
+
+} // namespace
