@@ -298,6 +298,16 @@ TEST_F(PendingEntryRoadTest, TheAutomaticSaveWritesWhatIsBeingTyped)
     EXPECT_TRUE(QFileInfo::exists(copy)) << "the typed reading went into the work folder";
     EXPECT_TRUE(OpenGenba.Changed) << "the site folder waits for the user's save";
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+
+    // The typing goes on where it was: the next key adds to the text.
+    SpreadGrid* grid = form->findChild<SpreadGrid*>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->IsEditing()) << "the cell's editor is open again";
+    EXPECT_EQ(grid->EditText(), QString::fromUtf8(water.text));
+    GridTyping::Type(QStringLiteral("1"));
+    grid->EndEdit();
+    EXPECT_EQ(water.stored(), QString::fromUtf8(water.text) + QLatin1Char('1'));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
 }
 
 // 印刷... hands the records to its dialog with what is being typed taken,

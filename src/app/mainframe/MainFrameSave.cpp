@@ -274,8 +274,8 @@ void MainFrame::RunAutoSave(bool fromClock)
 {
     SaveCommandScope running(*this);
     // The copy in the work folder is what a crash would leave: what is being
-    // typed belongs in it.
-    PendingEntry::TakeAll();
+    // typed belongs in it, and the typing goes on where it was.
+    PendingEntry::TakeAll(PendingEntry::OpenEdits::GoOn);
     QPalette normal = lblAutoSaveInfo->palette();
     if (fromClock) {
         QPalette red = normal;

@@ -36,7 +36,7 @@ void WhenLeft(QLineEdit& box, std::function<void()> left)
     box.installEventFilter(new LeaveFilter(box, std::move(left)));
 }
 
-void Take(QWidget& window)
+void Take(QWidget& window, OpenEdits edits)
 {
     const QPointer<QWidget> alive(&window);
     // A refused cell tells the user in a message box, while which anything may close.
@@ -44,8 +44,12 @@ void Take(QWidget& window)
     for (SpreadGrid* grid : window.findChildren<SpreadGrid*>())
         grids.emplace_back(grid);
     for (const QPointer<SpreadGrid>& grid : grids)
-        if (grid)
-            grid->EndEdit();
+        if (grid) {
+            if (edits == OpenEdits::GoOn)
+                grid->TakeEditAndGoOn();
+            else
+                grid->EndEdit();
+        }
     if (!alive)
         return;
     // Only the box with the caret can hold text that was not taken: every
@@ -60,7 +64,7 @@ void Take(QWidget& window)
         }
 }
 
-void TakeAll()
+void TakeAll(OpenEdits edits)
 {
     std::vector<QPointer<QWidget>> windows;
     for (int kind = 0; kind < EditFormKindCount; ++kind)
@@ -69,7 +73,7 @@ void TakeAll()
                 windows.push_back(slot.Window);
     for (const QPointer<QWidget>& window : windows)
         if (window)
-            Take(*window);
+            Take(*window, edits);
 }
 
 } // namespace PendingEntry

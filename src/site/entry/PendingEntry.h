@@ -15,10 +15,14 @@ namespace PendingEntry {
 // in it: a typed remark or level is taken then.
 void WhenLeft(QLineEdit& box, std::function<void()> left);
 
+// Whether an open cell edit stays open, with its text and caret, once taken:
+// the automatic save runs under the user's fingers and must not end the typing.
+enum class OpenEdits { End, GoOn };
+
 // Ends the open cell edits of the window's grids and takes the text of its box
 // with the caret, as leaving them does; a refused value is told as then.
-void Take(QWidget& window);
+void Take(QWidget& window, OpenEdits edits = OpenEdits::End);
 // Take for every open entry window.
-void TakeAll();
+void TakeAll(OpenEdits edits = OpenEdits::End);
 
 } // namespace PendingEntry
