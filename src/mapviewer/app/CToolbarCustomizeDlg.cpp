@@ -19,18 +19,6 @@
 
 namespace {
 
-struct LabelsChoice {
-    Qt::ToolButtonStyle style;
-    const char* text;
-};
-
-constexpr std::array<LabelsChoice, 4> LabelsChoices{{
-    {Qt::ToolButtonTextOnly, "テキストのみ"},
-    {Qt::ToolButtonIconOnly, "アイコンのみ"},
-    {Qt::ToolButtonTextUnderIcon, "アイコンの下にテキスト"},
-    {Qt::ToolButtonTextBesideIcon, "アイコンの横にテキスト"},
-}};
-
 constexpr auto AllCategories = "すべてのコマンド";
 constexpr auto SeparatorText = "―――― 区切り ――――";
 
@@ -82,8 +70,8 @@ void CToolbarCustomizeDlg::BuildControls()
     resetButton_ = MakeButton(bars, "resetButton", "リセット(&R)");
     labelsBox_ = new QComboBox(bars);
     labelsBox_->setObjectName(QStringLiteral("labelsBox"));
-    for (const LabelsChoice& choice : LabelsChoices)
-        labelsBox_->addItem(QString::fromUtf8(choice.text), int(choice.style));
+    for (const ToolbarLabelStyle& choice : ToolbarLabelStyles)
+        labelsBox_->addItem(QString::fromUtf8(choice.caption), int(choice.style));
     auto* labelsLabel = new QLabel(QStringLiteral("ボタンの表示(&T):"), bars);
     labelsLabel->setBuddy(labelsBox_);
     auto* barButtons = new QVBoxLayout;

@@ -3,7 +3,23 @@
 #include <QString>
 #include <Qt>
 
+#include <array>
 #include <vector>
+
+// The ways a toolbar's buttons show their texts: the name the settings file
+// keeps and the caption the customise dialog offers.
+struct ToolbarLabelStyle {
+    Qt::ToolButtonStyle style;
+    const char* storedName;
+    const char* caption;
+};
+
+inline constexpr std::array<ToolbarLabelStyle, 4> ToolbarLabelStyles{{
+    {Qt::ToolButtonTextOnly, "TextOnly", "テキストのみ"},
+    {Qt::ToolButtonIconOnly, "IconOnly", "アイコンのみ"},
+    {Qt::ToolButtonTextUnderIcon, "TextUnderIcon", "アイコンの下にテキスト"},
+    {Qt::ToolButtonTextBesideIcon, "TextBesideIcon", "アイコンの横にテキスト"},
+}};
 
 // One toolbar as the user arranged it: its name, whether it shows, how its
 // buttons show their texts and which commands it holds, in order.

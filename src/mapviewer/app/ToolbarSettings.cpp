@@ -21,30 +21,18 @@ namespace {
 // Far above what MaxBars toolbars of MaxButtons buttons take.
 constexpr qint64 MaxFileBytes = 256 * 1024;
 
-struct LabelName {
-    Qt::ToolButtonStyle style;
-    const char* name;
-};
-
-constexpr std::array<LabelName, 4> LabelNames{{
-    {Qt::ToolButtonTextOnly, "TextOnly"},
-    {Qt::ToolButtonIconOnly, "IconOnly"},
-    {Qt::ToolButtonTextUnderIcon, "TextUnderIcon"},
-    {Qt::ToolButtonTextBesideIcon, "TextBesideIcon"},
-}};
-
 QString LabelsName(Qt::ToolButtonStyle style)
 {
-    for (const LabelName& entry : LabelNames)
+    for (const ToolbarLabelStyle& entry : ToolbarLabelStyles)
         if (entry.style == style)
-            return QString::fromLatin1(entry.name);
-    return QString::fromLatin1(LabelNames[0].name);
+            return QString::fromLatin1(entry.storedName);
+    return QString::fromLatin1(ToolbarLabelStyles[0].storedName);
 }
 
 std::optional<Qt::ToolButtonStyle> LabelsOfName(const QString& name)
 {
-    for (const LabelName& entry : LabelNames)
-        if (name == QLatin1String(entry.name))
+    for (const ToolbarLabelStyle& entry : ToolbarLabelStyles)
+        if (name == QLatin1String(entry.storedName))
             return entry.style;
     return std::nullopt;
 }
