@@ -77,14 +77,29 @@ void Take(QWidget& owner, QLineEdit& box, WaterGaugeRecord& gauge, int32_t index
     box.setText(Text(gauge, value));
 }
 
-QString MoveRefusal(const WaterGaugeRecord& gauge, int32_t index, double from, double to, int32_t interval)
+namespace {
+
+// The reading on `from` that a move would take; refused where `to` holds
+// another reading: two readings on one date, of which the window shows one.
+struct MovingPoint {
+    int32_t point = -1;
+    bool refused = false;
+};
+
+MovingPoint PointToMove(const WaterGaugeRecord& gauge, int32_t index, double from, double to)
 {
     const int32_t point = WaterModule::FindWaterPointAtDate(from, index);
     if (point < 0 || size_t(point) >= gauge.Points.size())
         return {};
-    // Two readings on one date: the window would show only one of them.
     const int32_t taken = WaterModule::FindWaterPointAtDate(to, index);
-    if (taken < 0 || taken == point)
+    return {point, taken >= 0 && taken != point};
+}
+
+} // namespace
+
+QString MoveRefusal(const WaterGaugeRecord& gauge, int32_t index, double from, double to, int32_t interval)
+{
+    if (!PointToMove(gauge, index, from, to).refused)
         return {};
     QString date = TypeModule::FormatSurveyDateTime(to, interval);
     if (date.isEmpty())
@@ -94,9 +109,10 @@ QString MoveRefusal(const WaterGaugeRecord& gauge, int32_t index, double from, d
 
 void Move(WaterGaugeRecord& gauge, int32_t index, double from, double to)
 {
-    const int32_t point = WaterModule::FindWaterPointAtDate(from, index);
-    if (point < 0 || size_t(point) >= gauge.Points.size() || !MoveRefusal(gauge, index, from, to, IntervalDay).isEmpty())
+    const MovingPoint moving = PointToMove(gauge, index, from, to);
+    if (moving.point < 0 || moving.refused)
         return;
+    const int32_t point = moving.point;
     ObservationPoint moved = gauge.Points[size_t(point)];
     moved.date = to;
     gauge.Points.erase(gauge.Points.begin() + point);
