@@ -27,9 +27,11 @@ run: build-release
 	fi
 	exec $(RELEASE_DIR)/bin/Tervix7
 
+# The benchmarks are measured in the release build only: sanitized, they would
+# take a quarter of this build's disk and many links and measure nothing.
 build-test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTERVIX_SANITIZE=ON \
-		-DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1"
+		-DTERVIX_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1"
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
 test: build-test
