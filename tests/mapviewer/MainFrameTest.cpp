@@ -630,15 +630,18 @@ TEST(MainFrameTest, AFailedSaveOnClosingKeepsTheWindowAndTheChange)
 
 TEST(MainFrameTest, AStoredPlanIsOpenedAndABadOneMadeAnewFromTheRequest)
 {
+    // A folder of the test's own: a fixed name in the shared temporary folder
+    // collides with another run of the tests at the same time.
+    QTemporaryDir keep;
+    const QString stored = keep.filePath(QStringLiteral("mapviewer-frame-plan.hei"));
     {
         FrameViewer first;
         ASSERT_TRUE(first.Start());
         first.Frame().OnCommand(FrameCommand::ZoomIn);
         first.Frame().SetBackgroundKind(3);
         ASSERT_TRUE(first.Frame().ApplyPlan());
-        QFile::copy(first.planPath, QDir::temp().filePath(QStringLiteral("mapviewer-frame-plan.hei")));
+        ASSERT_TRUE(QFile::copy(first.planPath, stored));
     }
-    const QString stored = QDir::temp().filePath(QStringLiteral("mapviewer-frame-plan.hei"));
     CPrmSave save;
     {
         FrameViewer second;
@@ -658,7 +661,6 @@ TEST(MainFrameTest, AStoredPlanIsOpenedAndABadOneMadeAnewFromTheRequest)
         EXPECT_TRUE(second.Frame().close());
         EXPECT_TRUE(boxes.boxes.empty());
     }
-    QFile::remove(stored);
     {
         FrameViewer bad;
         QFile garbage(bad.planPath);
