@@ -277,11 +277,7 @@ int32_t TakeDatedRun(const ReadingRule& rule, const ObservationPoint* points, in
         const double reading = LevelOf(rule, value);
         if (!(reading > MissingValue))
             break;
-        // The day holds a level already, from the reading the run follows.
-        if (Larger ? reading > level : reading < level) {
-            level = reading;
-            levelDate = date;
-        }
+        Keep(level, levelDate, reading, date, Larger);
         last = date;
     }
     previous = last;
