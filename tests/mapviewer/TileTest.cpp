@@ -10,6 +10,7 @@
 
 #include "platform/Cp932.h"
 #include "platform/MessageBoxes.h"
+#include "ProxyEnvironment.h"
 #include "RecordedMessageBoxes.h"
 
 #include "platform/PainterSurface.h"
@@ -631,6 +632,18 @@ protected:
         return settings;
     }
 
+    // The composed viewer's places: the request in `exchange`, the tiles of the
+    // test server under "ok" into this test's cache, the settings beside it.
+    ViewerPlaces ServedPlaces(const QString& exchange) const
+    {
+        ViewerPlaces places;
+        places.exchangeFolder = exchange;
+        places.tileCacheFolder = cacheFolder_.path();
+        places.proxyFolder = cacheFolder_.filePath(QStringLiteral("settings"));
+        places.tiles = Settings(QStringLiteral("ok"));
+        return places;
+    }
+
     static QImage Paint(MapRenderer& renderer)
     {
         QImage image(512, 256, QImage::Format_RGB32);
@@ -820,6 +833,17 @@ TEST_F(TileServerTest, ThroughALocalConnectProxy)
     }
 }
 
+// The system proxy's address of the local proxy, with the user "ユーザ" and
+// the password "p@ss:word" percent-encoded in it.
+namespace {
+
+QByteArray SystemProxyWithCredentials(int port)
+{
+    return QStringLiteral("http://%E3%83%A6%E3%83%BC%E3%82%B6:p%40ss%3Aword@127.0.0.1:%1").arg(port).toLatin1();
+}
+
+} // namespace
+
 // The system's proxy address carries the credentials the proxy asks for.
 TEST_F(TileServerTest, TheSystemProxysCredentialsReachTheProxy)
 {
@@ -827,26 +851,12 @@ TEST_F(TileServerTest, TheSystemProxysCredentialsReachTheProxy)
     ASSERT_GT(proxy.Port(), 0);
     QTemporaryDir settingsFolder;
     const QString path = ProxyConfig::GetProxyFileName(settingsFolder.path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(R"({"UseProxyServer": "true", "UseIeProxy": "true"})");
-    file.close();
-    const char* const names[] = {"https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"};
-    std::vector<std::optional<QByteArray>> saved;
-    for (const char* name : names) {
-        saved.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
-        qunsetenv(name);
-    }
-    qputenv("https_proxy", QStringLiteral("http://%E3%83%A6%E3%83%BC%E3%82%B6:p%40ss%3Aword@127.0.0.1:%1")
-                               .arg(proxy.Port())
-                               .toLatin1());
+    WriteProxyFile(path, R"({"UseProxyServer": "true", "UseIeProxy": "true"})");
     ProxyConfig config;
-    const bool loaded = config.Load(path).ok;
-    qunsetenv("https_proxy");
-    for (size_t i = 0; i < saved.size(); ++i)
-        if (saved[i])
-            qputenv(names[i], *saved[i]);
-    ASSERT_TRUE(loaded);
+    {
+        const ProxyEnvironment environment(SystemProxyWithCredentials(proxy.Port()).constData());
+        ASSERT_TRUE(config.Load(path).ok);
+    }
 
     TileFetchSettings settings = Settings(QStringLiteral("ok"));
     settings.proxy = TileProxyOf(config);
@@ -918,12 +928,7 @@ TEST_F(TileServerTest, TheViewerFindsTheServiceOnlineAndItsPaintAsksForTiles)
     QTemporaryDir exchange;
     WriteTileRequest(exchange.path());
     RecordedMessageBoxes boxes;
-    ViewerPlaces places;
-    places.exchangeFolder = exchange.path();
-    places.tileCacheFolder = cacheFolder_.path();
-    places.proxyFolder = cacheFolder_.filePath(QStringLiteral("settings"));
-    places.tiles = Settings(QStringLiteral("ok"));
-    ComposedViewer viewer(std::move(places));
+    ComposedViewer viewer(ServedPlaces(exchange.path()));
     ASSERT_TRUE(viewer.Start());
     CMainFrame& frame = *viewer.app.MainFrame();
     frame.resize(800, 600);
@@ -944,4 +949,29 @@ TEST_F(TileServerTest, TheViewerFindsTheServiceOnlineAndItsPaintAsksForTiles)
     EXPECT_EQ(renderer.tileKind, 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !server_->Lines().filter(QStringLiteral("GET /ok/xyz/pale/12/")).isEmpty(); },
                                 TileWaitMs));
+}
+
+// A user whose settings take the system's proxy starts the viewer: the
+// credentials in the system's address reach the proxy, and the map is online.
+TEST_F(TileServerTest, TheViewerStartsOnlineThroughTheSystemProxysCredentials)
+{
+    TileServerProcess proxy({QStringLiteral("--proxy"), QStringLiteral("--auth"), QStringLiteral("ユーザ:p@ss:word")});
+    ASSERT_GT(proxy.Port(), 0);
+    QTemporaryDir exchange;
+    WriteTileRequest(exchange.path());
+    RecordedMessageBoxes boxes;
+    ViewerPlaces places = ServedPlaces(exchange.path());
+    ASSERT_TRUE(QDir().mkpath(places.proxyFolder));
+    WriteProxyFile(ProxyConfig::GetProxyFileName(places.proxyFolder),
+                   R"({"UseProxyServer": "true", "UseIeProxy": "true"})");
+    ComposedViewer viewer(std::move(places));
+    {
+        const ProxyEnvironment environment(SystemProxyWithCredentials(proxy.Port()).constData());
+        ASSERT_TRUE(viewer.Start());
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewer.app.online; }, TileWaitMs))
+        << proxy.Lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(proxy.WaitForLine(QStringLiteral("auth=yes"))) << proxy.Lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(proxy.Lines().filter(QStringLiteral("auth=none")).isEmpty());
+    EXPECT_FALSE(boxes.Texts().contains(QStringLiteral("国土地理院 OffLine")));
 }
