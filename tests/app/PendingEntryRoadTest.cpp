@@ -1,21 +1,25 @@
 // What the user is still typing in an entry window (the cell's editor open, or
 // the caret still in the remark or water-level box) is taken by every way out
 // of the real main window: closing the program asks about it and saves it, the
-// toolbar's 保存 saves it, the automatic save writes it, a window's 印刷...
-// shows it, and the window's close box stores it as 閉じる does, the change
-// counter raised and the sheets redrawn. One window of each family: a time
-// series, a weather gauge, a depth gauge and a point window.
+// toolbar's 保存 saves it, a window's 印刷... shows it, and the window's close
+// box stores it as 閉じる does, the change counter raised and the sheets
+// redrawn. One window of each family: a time series, a weather gauge, a depth
+// gauge and a point window. A value its check refuses stops the way out, and
+// the automatic save never touches what is being typed.
 
 #include "GridTyping.h"
+#include "InclinoEntryWindows.h"
 #include "SheetSiteFixture.h"
 
 #include "common/OleDate.h"
 #include "instruments/flowmeter/FlowMeterModule.h"
+#include "instruments/multilayer/StratumModule.h"
 #include "instruments/pipestrain/DistModule.h"
 #include "instruments/timeseries/ExpandModule.h"
 #include "instruments/water/WaterModule.h"
 #include "instruments/weather/WeatherModule.h"
 #include "platform/grid/SpreadGrid.h"
+#include "site/GenbaSelectForm.h"
 #include "site/entry/EntryFormHooks.h"
 
 #include <QFileInfo>
@@ -67,6 +71,14 @@ DistGaugeRecord& Dist() { return Named(DistModule::DistGauges, DistModule::FindD
 FlowMeterGaugeRecord& Flow()
 {
     return Named(FlowMeterModule::FlowMeterTable, FlowMeterModule::FindFlowMeterGauge(QStringLiteral("F-1"), true));
+}
+InclinoGaugeRecord& Inclino()
+{
+    return Named(InclinoModule::InclinoRecords, InclinoModule::FindInclinoGauge(QStringLiteral("I-1"), true));
+}
+StratumGaugeRecord& Stratum()
+{
+    return Named(StratumModule::StratumRecords, StratumModule::FindStratumGauge(QStringLiteral("M-1"), true));
 }
 
 QString Number(double value) { return QString::number(value); }
@@ -173,6 +185,20 @@ protected:
             WaterGaugeRecord& level = WaterModule::WaterRecords[size_t(WaterModule::NewWaterGauge(QStringLiteral("D-1")))];
             level.Header.WaterObserve = 1;
             level.OwnerKind = KindDist;
+
+            const int32_t inclino = KindRegistry::Find(KindInclino)->New(QStringLiteral("I-1"));
+            ASSERT_GE(inclino, 0);
+            AddThreeEvenSurveys(InclinoModule::InclinoRecords[size_t(inclino)], 2);
+            const int32_t stratum = KindRegistry::Find(KindStratum)->New(QStringLiteral("M-1"));
+            ASSERT_GE(stratum, 0);
+            StratumGaugeRecord& layers = StratumModule::StratumRecords[size_t(stratum)];
+            layers.Header.DrillDepth = 30;
+            layers.Loaded = true;
+            StratumModule::AddSurvey(D(2021, 3, 5), stratum);
+            for (int r = 1; r <= 2; ++r) {
+                StratumModule::SetStratumCell(layers.Surveys[0], r, 1, 2.0 * r);
+                StratumModule::SetStratumCell(layers.Surveys[0], r, 2, r + 0.5);
+            }
         });
     }
 
@@ -285,29 +311,171 @@ TEST_F(PendingEntryRoadTest, TheWindowsCloseBoxTakesWhatIsBeingTypedAsCloseDoes)
     }
 }
 
-TEST_F(PendingEntryRoadTest, TheAutomaticSaveWritesWhatIsBeingTyped)
+// A text typed in two goes with the clock's save between them, and what the
+// records hold once it is taken: what a user typing without the save gets.
+struct Interrupted {
+    const char* what;
+    int16_t kind;
+    const char* name;
+    int32_t row;
+    int32_t col;
+    const char* box;
+    const char* first;
+    const char* rest;
+    std::function<QString()> stored;
+    QString expected;
+};
+
+// The dates of the first `count` readings.
+QString Dates(const std::vector<ObservationPoint>& points, int32_t count)
+{
+    QStringList dates;
+    for (int32_t i = 0; i < count && size_t(i) < points.size(); ++i)
+        dates << Number(points[size_t(i)].date);
+    return dates.join(u' ');
+}
+
+const std::vector<Interrupted>& InterruptedCases()
+{
+    const auto expandDates = [] { return Dates(Expand().Points, Expand().PointCount); };
+    const auto expandValue = [] { return Number(Expand().Points[1].value); };
+    const auto inclinoValue = [] { return Number(Inclino().Surveys[2].X0[0]); };
+    const auto stratumValue = [] { return Number(Stratum().Surveys[0].Value[0]); };
+    static const std::vector<Interrupted> cases = {
+        // Row 2 reads 2024/3/2: month 1 would be stored and moved before 3/1.
+        {"half-typed month", KindExpand, "E-1", 2, 2, nullptr, "1", "2", expandDates,
+         Dates({{D(2024, 3, 1), 0, {}}, {D(2024, 3, 3), 0, {}}, {D(2024, 12, 2), 0, {}}}, 3)},
+        {"extensometer minus", KindExpand, "E-1", 2, 0, nullptr, "-", "2.5", expandValue, QStringLiteral("-2.5")},
+        {"extensometer point", KindExpand, "E-1", 2, 0, nullptr, ".", "5", expandValue, QStringLiteral("0.5")},
+        {"inclinometer minus", KindInclino, "I-1", 1, 2, nullptr, "-", "12", inclinoValue, QStringLiteral("-12")},
+        {"inclinometer point", KindInclino, "I-1", 1, 2, nullptr, ".", "5", inclinoValue, QStringLiteral("0.5")},
+        {"multi-layer minus", KindStratum, "M-1", 1, 2, nullptr, "-", "12.5", stratumValue, QStringLiteral("-12.5")},
+        {"multi-layer point", KindStratum, "M-1", 1, 2, nullptr, ".", "5", stratumValue, QStringLiteral("0.5")},
+        {"water-level box minus", KindDist, "D-1", 0, 0, "Text1", "-", "1.5", DistLevel, QStringLiteral("-1.5")},
+        {"water-level box point", KindDist, "D-1", 0, 0, "Text1", "1.", "5", DistLevel, QStringLiteral("1.5")},
+    };
+    return cases;
+}
+
+// The clock's save writes what is stored and never ends, checks, reformats or
+// moves what is being typed: the typing goes on as if it had not run.
+TEST_F(PendingEntryRoadTest, TheClockSavesWhatIsStoredAndLeavesWhatIsBeingTypedAlone)
 {
     ProgramSettings.AutoSaveInterval = 1;
-    const Pending& water = Cases().front();
-    QWidget* form = OpenAndType(water);
-    ASSERT_NE(form, nullptr);
-    const QString copy = Work() + QStringLiteral("/W-1.wat");
-    ASSERT_FALSE(QFileInfo::exists(copy));
-    Frame().DoAutoSave();
-    EXPECT_EQ(water.stored(), QString::fromUtf8(water.text));
-    EXPECT_TRUE(QFileInfo::exists(copy)) << "the typed reading went into the work folder";
-    EXPECT_TRUE(OpenGenba.Changed) << "the site folder waits for the user's save";
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    for (const Interrupted& c : InterruptedCases()) {
+        SCOPED_TRACE(c.what);
+        QWidget* form = OpenAndType({c.what, c.kind, c.name, c.row, c.col, c.box, c.first, c.stored, {}});
+        ASSERT_NE(form, nullptr);
+        const QString first = QString::fromUtf8(c.first);
+        const QString rest = QString::fromUtf8(c.rest);
+        const QString before = c.stored();
+        SetMemo(QStringLiteral("W-1"), QStringLiteral("v1"));
+        const QString copy = Work() + QStringLiteral("/W-1.wat");
+        ASSERT_FALSE(QFileInfo::exists(copy));
+        // The entry the clock's timer calls.
+        Frame().DoAutoSave();
+        EXPECT_TRUE(QFileInfo::exists(copy)) << "the clock saved";
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+        EXPECT_EQ(c.stored(), before) << "nothing being typed was taken";
+        if (c.box) {
+            auto* box = Child<QLineEdit>(*form, QString::fromUtf8(c.box));
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(box->hasFocus());
+            EXPECT_EQ(box->text(), first);
+            TypeText(box, rest);
+            EXPECT_EQ(box->text(), first + rest);
+            // Leaving the box takes it.
+            QTest::keyClick(box, Qt::Key_Tab);
+        } else {
+            SpreadGrid* grid = form->findChild<SpreadGrid*>();
+            ASSERT_NE(grid, nullptr);
+            EXPECT_TRUE(grid->IsEditing());
+            EXPECT_EQ(grid->EditText(), first);
+            GridTyping::Type(rest);
+            EXPECT_EQ(grid->EditText(), first + rest);
+            GridTyping::Enter();
+        }
+        Settle();
+        EXPECT_EQ(c.stored(), c.expected);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+        CloseFrame();
+    }
+}
 
-    // The typing goes on where it was: the next key adds to the text.
-    SpreadGrid* grid = form->findChild<SpreadGrid*>();
-    ASSERT_NE(grid, nullptr);
-    EXPECT_TRUE(grid->IsEditing()) << "the cell's editor is open again";
-    EXPECT_EQ(grid->EditText(), QString::fromUtf8(water.text));
-    GridTyping::Type(QStringLiteral("1"));
-    grid->EndEdit();
-    EXPECT_EQ(water.stored(), QString::fromUtf8(water.text) + QLatin1Char('1'));
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+// A way out of the program or of the window, and whether it went through.
+struct WayOut {
+    const char* what;
+    std::function<void()> take;
+    std::function<bool()> done;
+};
+
+// A value its check refuses stops every way out of the program and of the
+// window: the warning is told once, the program, the site and the window stay,
+// and the caret is back where the value was refused. Corrected, the same way
+// out goes through.
+TEST_F(PendingEntryRoadTest, ARefusedValueStopsTheWayOutUntilItIsCorrected)
+{
+    // The water level's reading and the pipe strain gauge's water-level box.
+    Pending cell = Cases()[0];
+    Pending box = Cases()[5];
+    cell.text = box.text = "abc";
+    const Pending refused[] = {cell, box};
+    const WayOut ways[] = {
+        {"closing the program", [] { Frame().close(); },
+         [] { return MainFrame::Current() == nullptr; }},
+        {"the toolbar's 保存",
+         [] { ClickButton(*Frame().Menus().Toolbar1(), Frame().Menus().Toolbar1Button(2)); },
+         [] { return !OpenGenba.Changed; }},
+        {"back to the site selection",
+         [] { ClickSubmenuItem(QStringLiteral("mnuGenba"), QStringLiteral("mnuGenbaBack")); },
+         [] { return MainFrame::Current() == nullptr; }},
+        {"the window's close box", [] { Documents().front()->close(); }, [] { return Documents().isEmpty(); }},
+    };
+    for (const WayOut& way : ways)
+        for (const Pending& c : refused) {
+            SCOPED_TRACE(std::string(way.what) + ", " + c.what);
+            QWidget* form = OpenAndType(c);
+            ASSERT_NE(form, nullptr);
+            // Something else changed, so that a save or the closing question would show.
+            SetMemo(QStringLiteral("W-1"), QStringLiteral("v1"));
+            const QString before = c.stored();
+            const auto site = FilesOf(SiteFolder());
+            answer = QMessageBox::Yes;
+            way.take();
+            Settle();
+            ASSERT_FALSE(way.done()) << "the way out stopped";
+            ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+            EXPECT_TRUE(messages.front().startsWith(QStringLiteral("値が有効ではありません。")))
+                << messages.front().toStdString();
+            EXPECT_EQ(Documents().size(), 1) << "the window stays";
+            EXPECT_EQ(c.stored(), before);
+            EXPECT_TRUE(OpenGenba.Changed);
+            EXPECT_EQ(FilesOf(SiteFolder()), site) << "nothing was saved";
+            const QString corrected = c.box ? QStringLiteral("1.5") : QStringLiteral("4.5");
+            if (c.box) {
+                auto* box = Child<QLineEdit>(*form, QString::fromUtf8(c.box));
+                ASSERT_NE(box, nullptr);
+                EXPECT_TRUE(box->hasFocus()) << "the caret is back in the box";
+                TypeInto(box, corrected);
+            } else {
+                SpreadGrid* grid = form->findChild<SpreadGrid*>();
+                ASSERT_NE(grid, nullptr);
+                EXPECT_TRUE(grid->isAncestorOf(QApplication::focusWidget())) << "the caret is back in the grid";
+                EXPECT_EQ(grid->ActiveRow(), c.row);
+                EXPECT_EQ(grid->ActiveCol(), qobject_cast<EntryForm*>(form)->Sheet().Kind().ValueCol(0));
+                GridTyping::Type(corrected);
+            }
+            messages.clear();
+            way.take();
+            Settle();
+            EXPECT_TRUE(way.done()) << "corrected, the way out goes through";
+            MainModule::SelectForm().hide();
+            CloseFrame();
+            answer = QMessageBox::No;
+            ASSERT_NE(Open(), nullptr);
+            EXPECT_EQ(c.stored(), corrected) << "the site holds the corrected value";
+            CloseFrame();
+        }
 }
 
 // 印刷... hands the records to its dialog with what is being typed taken,

@@ -511,9 +511,13 @@ void MainFrame::closeEvent(QCloseEvent* event)
         return;
     }
     // What is still being typed in an entry window counts as a change of the
-    // site, so that the question below knows of it.
-    if (siteOpen_)
-        PendingEntry::TakeAll();
+    // site, so that the question below knows of it; a refused value keeps
+    // everything open for the user to correct it.
+    if (siteOpen_ && !PendingEntry::TakeAll()) {
+        BackFlg = false;
+        event->ignore();
+        return;
+    }
     const bool mayClose = !siteOpen_ || GenbaModule::ConfirmSaveGenba();
     if (!mayClose) {
         // Nothing is released: the site, its work folder and the placement stay.

@@ -42,7 +42,8 @@ void MainFrame::SaveInOldFormatCommand(int32_t format)
     if (!SystemModule::IsOldFormatCode(format) || !MayStartSave())
         return;
     SaveCommandScope running(*this);
-    PendingEntry::TakeAll();
+    if (!PendingEntry::TakeAll())
+        return;
     if (format <= 5 && GenbaModule::GetGenbaSignature() == QLatin1String(DataFileSignature::GenbaQZ)) {
         WarnOldFormat(this, QStringLiteral("この形式では保存できません。"));
         return;

@@ -162,8 +162,10 @@ bool MainFrame::SaveGenba()
     if (!MayStartSave())
         return false;
     SaveCommandScope running(*this);
-    // The toolbar button and the keys leave the caret where it is.
-    PendingEntry::TakeAll();
+    // The toolbar button and the keys leave the caret where it is; a refused
+    // value is corrected before anything is saved.
+    if (!PendingEntry::TakeAll())
+        return false;
     FileModule::SaveFormatCode = 0;
     if (IsVariantSite())
         FileModule::MarkAllChanged();
@@ -186,7 +188,8 @@ bool MainFrame::SaveGenbaAs()
     if (!MayStartSave())
         return false;
     SaveCommandScope running(*this);
-    PendingEntry::TakeAll();
+    if (!PendingEntry::TakeAll())
+        return false;
     QString name = OpenGenba.Name;
     if (!InputBox(this, QStringLiteral("新しい名前を入力してください。"), QStringLiteral("名前を付けて保存"), name) ||
         name.isEmpty())
@@ -273,9 +276,11 @@ void MainFrame::DoAutoSave()
 void MainFrame::RunAutoSave(bool fromClock)
 {
     SaveCommandScope running(*this);
-    // The copy in the work folder is what a crash would leave: what is being
-    // typed belongs in it, and the typing goes on where it was.
-    PendingEntry::TakeAll(PendingEntry::OpenEdits::GoOn);
+    // The clock saves what is stored and never touches what is being typed:
+    // ending an edit there would check, reformat or move a value the user has
+    // not finished. The button is a save the user asked for, and takes it.
+    if (!fromClock && !PendingEntry::TakeAll())
+        return;
     QPalette normal = lblAutoSaveInfo->palette();
     if (fromClock) {
         QPalette red = normal;

@@ -5,6 +5,7 @@
 #include "common/Values.h"
 #include "instruments/water/WaterModule.h"
 #include "platform/MessageBoxes.h"
+#include "site/entry/PendingEntry.h"
 
 #include <QLineEdit>
 
@@ -44,8 +45,7 @@ void Take(QWidget& owner, QLineEdit& box, WaterGaugeRecord& gauge, int32_t index
     const int16_t digits = gauge.Header.DecimalDigits == 3 ? 3 : 4;
     const int16_t result = TypeModule::CheckNumericText(text, -99.9999, 999.9999, 3, digits);
     if (result != CheckValid) {
-        MessageBoxes::Show(&owner, TypeModule::GetInputRangeMessage(result, QStringLiteral("-99.999～999.999")),
-                           MessageBoxes::Icon::Warning);
+        PendingEntry::Refuse(&owner, TypeModule::GetInputRangeMessage(result, QStringLiteral("-99.999～999.999")));
         box.setText(Text(gauge, stored));
         if (box.isEnabled())
             box.setFocus();

@@ -646,31 +646,6 @@ void SpreadGrid::EndEdit()
     static_cast<SpreadDelegate*>(m_view->itemDelegate())->EndEdit();
 }
 
-void SpreadGrid::TakeEditAndGoOn()
-{
-    auto* delegate = static_cast<SpreadDelegate*>(m_view->itemDelegate());
-    const QLineEdit* editor = delegate->Editor();
-    if (!editor) {
-        EndEdit();
-        return;
-    }
-    const QPersistentModelIndex cell(m_view->currentIndex());
-    const QString typed = editor->text();
-    const int caret = editor->cursorPosition();
-    const bool focused = editor->hasFocus();
-    EndEdit();
-    // The end of the edit may have moved on (a refusal, a closed window).
-    if (!cell.isValid() || m_view->currentIndex() != cell || IsEditing())
-        return;
-    m_view->edit(cell);
-    if (QLineEdit* again = delegate->Editor()) {
-        again->setText(typed);
-        again->setCursorPosition(caret);
-        if (focused)
-            again->setFocus();
-    }
-}
-
 size_t SpreadGrid::StorageBytes() const
 {
     return m_model->StorageBytes();

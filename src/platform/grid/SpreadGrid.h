@@ -166,11 +166,6 @@ public:
     // Ends an open cell edit as leaving the cell does: the typed text goes to
     // the cell and EditMode reports the end. Nothing without an open edit.
     void EndEdit();
-    // EndEdit, then the text editor opened again on the same cell with the
-    // same text and caret: for work that runs while the user types (the
-    // automatic save), after which the next key goes on with the text instead
-    // of starting the cell anew.
-    void TakeEditAndGoOn();
 
     // Heap bytes of the cell texts.
     size_t StorageBytes() const;

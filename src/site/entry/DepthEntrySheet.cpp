@@ -8,6 +8,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/grid/SpreadGrid.h"
 #include "site/GridEditMenu.h"
+#include "site/entry/PendingEntry.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -202,8 +203,7 @@ void DepthEntrySheet::StoreEditedCell(int32_t col, int32_t row)
     const int16_t result = TypeModule::CheckNumericText(text, limits.typedMin, limits.typedMax, limits.intDigits,
                                                         limits.decimals);
     if (result != CheckValid) {
-        MessageBoxes::Show(&owner_, TypeModule::GetInputRangeMessage(result, limits.rangeText),
-                           MessageBoxes::Icon::Warning);
+        PendingEntry::Refuse(&owner_, TypeModule::GetInputRangeMessage(result, limits.rangeText));
         FocusGrid();
         SpreadConst::SetCellText(grid_, row, col, oldCellText_);
         grid_.SetCol(col);
@@ -519,8 +519,7 @@ bool DepthEntrySheet::TakeNote(QWidget& owner, QLineEdit& box, QString& note)
         note = text;
         return true;
     }
-    MessageBoxes::Show(&owner, TypeModule::GetInputRangeMessage(CheckOutOfRange, QStringLiteral("半角30文字")),
-                       MessageBoxes::Icon::Warning);
+    PendingEntry::Refuse(&owner, TypeModule::GetInputRangeMessage(CheckOutOfRange, QStringLiteral("半角30文字")));
     box.setText(note);
     if (box.isEnabled())
         box.setFocus();

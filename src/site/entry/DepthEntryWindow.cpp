@@ -195,8 +195,8 @@ bool ShowTextFile(QWidget* owner, const QString& name, int16_t kind, int32_t row
 void ShowPrint(QWidget* owner, const QString& name, int16_t kind)
 {
     // The sheets and workbooks show what is being typed too.
-    if (owner)
-        PendingEntry::Take(*owner);
+    if (owner && !PendingEntry::Take(*owner))
+        return;
     if (!EntryFormHooks::ShowPrint) {
         NotYetAvailable::Tell(owner, QStringLiteral("印刷"));
         return;
@@ -219,11 +219,12 @@ void WhenLeft(QLineEdit& box, std::function<void()> left)
     PendingEntry::WhenLeft(box, std::move(left));
 }
 
-void Closing(QWidget& window, std::initializer_list<Edited> edited, const std::function<void(int32_t slot)>& freeSlot)
+bool Closing(QWidget& window, std::initializer_list<Edited> edited, const std::function<void(int32_t slot)>& freeSlot)
 {
     // The close box leaves the cell or the box only after the window closed:
     // what is typed there is taken first, as 閉じる takes it.
-    PendingEntry::Take(window);
+    if (!PendingEntry::Take(window))
+        return false;
     bool redraw = false;
     for (const Edited& item : edited)
         if (item.changed && item.revision)
@@ -235,6 +236,7 @@ void Closing(QWidget& window, std::initializer_list<Edited> edited, const std::f
         freeSlot(slot);
     if (auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget()))
         QTimer::singleShot(0, frame, &QWidget::close);
+    return true;
 }
 
 } // namespace DepthEntryWindow

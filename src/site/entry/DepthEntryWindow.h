@@ -113,7 +113,9 @@ Edited EditedOf(Item* item, bool Item::*changed, int32_t Item::*revision)
 // The window closes, by 閉じる or its close box alike: what is being typed is
 // taken, every edited item is drawn afresh (RaiseRevision, then
 // the sheets redrawn once), its slot "Tag" in the kind's window pool is freed
-// and the document frame around it closes.
-void Closing(QWidget& window, std::initializer_list<Edited> edited, const std::function<void(int32_t slot)>& freeSlot);
+// and the document frame around it closes. False, with nothing done, when a
+// typed value was refused: the window stays open for the user to correct it.
+[[nodiscard]] bool Closing(QWidget& window, std::initializer_list<Edited> edited,
+                           const std::function<void(int32_t slot)>& freeSlot);
 
 } // namespace DepthEntryWindow

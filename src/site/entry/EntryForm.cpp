@@ -351,7 +351,8 @@ void EntryForm::SelectDayCommand()
 void EntryForm::PrintCommand()
 {
     // The lists and workbooks show what is being typed too.
-    PendingEntry::Take(*this);
+    if (!PendingEntry::Take(*this))
+        return;
     if (EntryFormHooks::PauseAutoSave)
         EntryFormHooks::PauseAutoSave(true);
     if (EntryFormHooks::ShowPrint)
@@ -427,10 +428,15 @@ void EntryForm::showEvent(QShowEvent* event)
 void EntryForm::closeEvent(QCloseEvent* event)
 {
     if (!closed_ && sheet_) {
-        closed_ = true;
         // The close box leaves the cell only after the window closed: what is
-        // typed there is taken first, as 閉じる takes it.
-        PendingEntry::Take(*this);
+        // typed there is taken first, as 閉じる takes it, and a refused value
+        // keeps the window open.
+        closed_ = true;
+        if (!PendingEntry::Take(*this)) {
+            closed_ = false;
+            event->ignore();
+            return;
+        }
         // However the window closes, changed readings redraw the figures drawn from them.
         EntryRecord& rec = sheet_->Record();
         if (rec.Find() && rec.Edited()) {

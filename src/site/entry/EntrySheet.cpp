@@ -6,8 +6,8 @@
 #include "common/TypeModule.h"
 #include "common/Values.h"
 #include "files/GenbaRecord.h"
-#include "platform/MessageBoxes.h"
 #include "platform/grid/SpreadGrid.h"
+#include "site/entry/PendingEntry.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -295,9 +295,9 @@ void EntrySheet::FocusGrid()
     SpreadConst::FocusIfEnabled(grid_);
 }
 
-void EntrySheet::Warn(const QString& text, bool warningIcon)
+void EntrySheet::Refuse(const QString& text, bool warningIcon)
 {
-    MessageBoxes::Show(&owner_, text, warningIcon ? MessageBoxes::Icon::Warning : MessageBoxes::Icon::None);
+    PendingEntry::Refuse(&owner_, text, warningIcon ? MessageBoxes::Icon::Warning : MessageBoxes::Icon::None);
 }
 
 int32_t EntrySheet::Slot() const

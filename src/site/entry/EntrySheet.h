@@ -130,7 +130,8 @@ private:
     void SetCellText(int32_t row, int32_t col, const QString& text);
     void Activate(int32_t row, int32_t col);
     void FocusGrid();
-    void Warn(const QString& text, bool warningIcon);
+    // Tells why a typed cell was refused.
+    void Refuse(const QString& text, bool warningIcon);
     // Stores one cell into reading row - 1, growing or trimming the readings.
     void StoreDate(int32_t row, double date);
     void StoreValue(int32_t row, int v, double value);

@@ -100,7 +100,7 @@ void EntrySheet::CheckCell(int32_t col, int32_t row)
         if (CellText(row, col) == oldText_)
             return; // nothing typed
         // Kept only on screen it would look stored: refused instead.
-        Warn(QStringLiteral("観測データの最終行のすぐ下の行から入力してください。"), true);
+        Refuse(QStringLiteral("観測データの最終行のすぐ下の行から入力してください。"), true);
         SetCellText(row, col, oldText_);
         Activate(row, col);
         FocusGrid();
@@ -131,7 +131,7 @@ bool EntrySheet::CheckDate(int32_t row, int32_t col)
     const bool accepted = GenbaModule::CompleteEntryDate(previous, int16_t(col), parts[0], parts[1], parts[2],
                                                          parts[3], parts[4], parts[5], date);
     if (!accepted) {
-        Warn(QStringLiteral("その値では日時が正しく認識できません。"), true);
+        Refuse(QStringLiteral("その値では日時が正しく認識できません。"), true);
         FocusGrid();
         SetRowDate(row, row - 1 < record_->Count() ? record_->Date(row - 1) : NoDate);
         return false;
@@ -161,7 +161,7 @@ void EntrySheet::CheckValueCell(int32_t col, int32_t row)
     const int16_t result =
         TypeModule::CheckNumericText(text, limits.lowest, limits.highest, limits.intDigits, limits.decimals);
     if (result >= CheckNotValid && result <= CheckBadPrecision) {
-        Warn(TypeModule::GetInputRangeMessage(result, limits.rangeText), false);
+        Refuse(TypeModule::GetInputRangeMessage(result, limits.rangeText), false);
         FocusGrid();
         Activate(row, col);
         SetCellText(row, col, oldText_);
@@ -186,7 +186,7 @@ void EntrySheet::CheckCommentCell(int32_t col, int32_t row)
 {
     const QString text = CellText(row, col);
     if (Cp932::ByteLength(text) > kind_.commentBytes) {
-        Warn(TypeModule::GetInputRangeMessage(CheckOutOfRange, kind_.commentRangeText), true);
+        Refuse(TypeModule::GetInputRangeMessage(CheckOutOfRange, kind_.commentRangeText), true);
         SetCellText(row, col, oldText_);
         Activate(row, col);
         FocusGrid();

@@ -1,28 +1,34 @@
 #pragma once
 
+#include "platform/MessageBoxes.h"
+
 #include <functional>
 
 class QLineEdit;
+class QString;
 class QWidget;
 
 // What the user is still typing in an entry window (a cell whose editor is
 // open, a box the caret has not left) reaches the records only once the cell
 // or the box is left. The saves, the print commands and every way out take it
 // first, so that nothing typed is lost and the site is known to have changed.
+// A value that its check refuses stops the command that took it: the user has
+// been told, the caret is back where the value was, and may correct it.
 namespace PendingEntry {
 
 // Calls `left` whenever `box` loses the focus, and when Take finds the caret
 // in it: a typed remark or level is taken then.
 void WhenLeft(QLineEdit& box, std::function<void()> left);
 
-// Whether an open cell edit stays open, with its text and caret, once taken:
-// the automatic save runs under the user's fingers and must not end the typing.
-enum class OpenEdits { End, GoOn };
+// Tells the user why a typed value was refused. Every check run on leaving a
+// cell or a box refuses through here, so that Take knows of it.
+void Refuse(QWidget* owner, const QString& text, MessageBoxes::Icon icon = MessageBoxes::Icon::Warning);
 
 // Ends the open cell edits of the window's grids and takes the text of its box
-// with the caret, as leaving them does; a refused value is told as then.
-void Take(QWidget& window, OpenEdits edits = OpenEdits::End);
-// Take for every open entry window.
-void TakeAll(OpenEdits edits = OpenEdits::End);
+// with the caret, as leaving them does. False when a value was refused: the
+// command that asked must stop.
+[[nodiscard]] bool Take(QWidget& window);
+// Take for every open entry window, up to the first refusal, which is told alone.
+[[nodiscard]] bool TakeAll();
 
 } // namespace PendingEntry

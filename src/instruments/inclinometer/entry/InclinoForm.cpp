@@ -547,7 +547,8 @@ void InclinoForm::PrintCommand()
 
 void InclinoForm::ExcelCommand()
 {
-    PendingEntry::Take(*this);
+    if (!PendingEntry::Take(*this))
+        return;
     int32_t index = -1;
     const InclinoGaugeRecord* record = Record(&index);
     if (!record)
@@ -617,12 +618,16 @@ void InclinoForm::closeEvent(QCloseEvent* event)
 {
     if (!closed_) {
         closed_ = true;
-        // However the window closes, an edited instrument is drawn afresh.
-        DepthEntryWindow::Closing(*this,
-                                  {DepthEntryWindow::EditedOf(Record(), &InclinoGaugeRecord::Changed, &InclinoGaugeRecord::Revision),
-                                   DepthEntryWindow::EditedOf(WaterGauge(), &WaterGaugeRecord::WindowEdited,
-                                                              &WaterGaugeRecord::Revision)},
-                                  InclinoModule::FreeInclinoWindow);
+        // However the window closes, an edited instrument is drawn afresh; a refused value keeps it open.
+        if (!DepthEntryWindow::Closing(*this,
+                                      {DepthEntryWindow::EditedOf(Record(), &InclinoGaugeRecord::Changed, &InclinoGaugeRecord::Revision),
+                                       DepthEntryWindow::EditedOf(WaterGauge(), &WaterGaugeRecord::WindowEdited,
+                                                                  &WaterGaugeRecord::Revision)},
+                                      InclinoModule::FreeInclinoWindow)) {
+            closed_ = false;
+            event->ignore();
+            return;
+        }
     }
     event->accept();
 }
