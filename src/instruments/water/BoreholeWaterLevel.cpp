@@ -132,19 +132,21 @@ void TakeAt(QWidget& owner, QLineEdit& box, WaterGaugeRecord& gauge, const QStri
     Take(owner, box, gauge, WaterModule::FindWaterGauge(name, false), date);
 }
 
-void MoveAt(WaterGaugeRecord& gauge, const QString& name, double from, double to)
+bool MoveSurveyAt(QWidget& owner, WaterGaugeRecord* gauge, const QString& name, double from, double to,
+                  int32_t interval, const std::function<void()>& moveSurvey)
 {
-    Move(gauge, WaterModule::FindWaterGauge(name, false), from, to);
-}
-
-bool MayMoveAt(QWidget& owner, const WaterGaugeRecord& gauge, const QString& name, double from, double to,
-               int32_t interval)
-{
-    const QString refusal = MoveRefusal(gauge, WaterModule::FindWaterGauge(name, false), from, to, interval);
-    if (refusal.isEmpty())
-        return true;
-    MessageBoxes::Show(&owner, refusal, MessageBoxes::Icon::Warning);
-    return false;
+    const int32_t index = gauge ? WaterModule::FindWaterGauge(name, false) : -1;
+    if (gauge) {
+        const QString refusal = MoveRefusal(*gauge, index, from, to, interval);
+        if (!refusal.isEmpty()) {
+            MessageBoxes::Show(&owner, refusal, MessageBoxes::Icon::Warning);
+            return false;
+        }
+    }
+    moveSurvey();
+    if (gauge)
+        Move(*gauge, index, from, to);
+    return true;
 }
 
 } // namespace BoreholeWaterLevel

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class QLineEdit;
 class QWidget;
@@ -42,15 +43,16 @@ QString MoveRefusal(const WaterGaugeRecord& gauge, int32_t index, double from, d
 // Nothing moves while MoveRefusal refuses.
 void Move(WaterGaugeRecord& gauge, int32_t index, double from, double to);
 
-// Text, Take and Move for the gauge paired with the borehole instrument
-// `name`, its place among the water levels looked up.
+// Text and Take for the gauge paired with the borehole instrument `name`,
+// its place among the water levels looked up.
 QString TextAt(const WaterGaugeRecord& gauge, const QString& name, double date);
 void TakeAt(QWidget& owner, QLineEdit& box, WaterGaugeRecord& gauge, const QString& name, double date);
-void MoveAt(WaterGaugeRecord& gauge, const QString& name, double from, double to);
-// Asked before a survey's date changes: false, after a message naming the
-// date, when the gauge's reading could not move along (dates shown with the
-// survey's `interval`).
-bool MayMoveAt(QWidget& owner, const WaterGaugeRecord& gauge, const QString& name, double from, double to,
-               int32_t interval);
+// The survey of the borehole instrument `name` changes its date from `from`
+// to `to`, and the reading of its paired `gauge` (none: null) moves along.
+// When the reading could not move, a message names the date (shown with the
+// survey's `interval`), nothing moves and the answer is false; otherwise
+// `moveSurvey` moves the survey in its own record, then the reading follows.
+bool MoveSurveyAt(QWidget& owner, WaterGaugeRecord* gauge, const QString& name, double from, double to,
+                  int32_t interval, const std::function<void()>& moveSurvey);
 
 } // namespace BoreholeWaterLevel

@@ -1,3 +1,4 @@
+#include "RecordedMessageBoxes.h"
 #include "WaterTestSupport.h"
 
 #include "common/TypeModule.h"
@@ -249,7 +250,16 @@ TEST_F(WaterStoreTest, ABoreholeReadingMovesOnlyOntoAFreeDate)
         EXPECT_EQ(refusal.isEmpty(), !c.refused) << c.what;
         if (c.refused)
             EXPECT_EQ(refusal, QStringLiteral("2023/03/18 には孔内水位がすでに登録されているため、観測日を変更できません。"));
-        BoreholeWaterLevel::MoveAt(gauge, QStringLiteral("B1"), c.from, c.to);
+        // The survey moves only where its reading may follow.
+        const RecordedMessageBoxes messages;
+        QWidget owner;
+        int surveyMoves = 0;
+        EXPECT_EQ(BoreholeWaterLevel::MoveSurveyAt(owner, &gauge, QStringLiteral("B1"), c.from, c.to, IntervalDay,
+                                                   [&surveyMoves] { ++surveyMoves; }),
+                  !c.refused)
+            << c.what;
+        EXPECT_EQ(surveyMoves, c.refused ? 0 : 1) << c.what;
+        EXPECT_EQ(messages.Texts(), c.refused ? QStringList{refusal} : QStringList{}) << c.what;
         std::vector<double> dates;
         for (const ObservationPoint& p : gauge.Points)
             dates.push_back(p.date);

@@ -448,17 +448,17 @@ void InclinoForm::ChangeDate()
                                        WindowWord + QStringLiteral("の観測日変更"));
     if (date == NoDate || InclinoModule::CheckSurveyDateUnique(date, index, true))
         return;
-    WaterGaugeRecord* gauge = WaterGauge();
-    if (gauge && !BoreholeWaterLevel::MayMoveAt(*this, *gauge, infoName_, oldDate, date, record->InputInterval))
+    const bool moved = BoreholeWaterLevel::MoveSurveyAt(
+        *this, WaterGauge(), infoName_, oldDate, date, record->InputInterval, [record, b, date] {
+            InclinoSurvey survey = std::move(record->Surveys[size_t(b)]);
+            record->Surveys.erase(record->Surveys.begin() + b);
+            survey.SurveyDate = date;
+            record->Surveys.push_back(std::move(survey));
+            InclinoModule::SortLastSurvey(*record);
+            record->CurrentDate = date;
+        });
+    if (!moved)
         return;
-    InclinoSurvey survey = std::move(record->Surveys[size_t(b)]);
-    record->Surveys.erase(record->Surveys.begin() + b);
-    survey.SurveyDate = date;
-    record->Surveys.push_back(std::move(survey));
-    InclinoModule::SortLastSurvey(*record);
-    record->CurrentDate = date;
-    if (gauge)
-        BoreholeWaterLevel::MoveAt(*gauge, infoName_, oldDate, date);
     SetDate();
     InclinoModule::MarkInclinoModified(*record);
 }

@@ -52,18 +52,18 @@ void StratumForm::ChangeDate()
     const int32_t b = StratumModule::FindSurveyAtDate(oldDate, index);
     if (b < 0 || record->SurveyCount < 1 || record->Surveys.size() < size_t(record->SurveyCount))
         return;
-    WaterGaugeRecord* gauge = WaterGauge();
-    if (gauge && !BoreholeWaterLevel::MayMoveAt(*this, *gauge, infoName_, oldDate, date, IntervalDay))
+    const bool moved =
+        BoreholeWaterLevel::MoveSurveyAt(*this, WaterGauge(), infoName_, oldDate, date, IntervalDay, [record, b, date] {
+            // Out of its place and back in as the last survey (before the spare), then into date order.
+            StratumSurvey survey = std::move(record->Surveys[size_t(b)]);
+            record->Surveys.erase(record->Surveys.begin() + b);
+            survey.SurveyDate = date;
+            record->Surveys.insert(record->Surveys.begin() + (record->SurveyCount - 1), std::move(survey));
+            StratumModule::SortLastSurvey(*record);
+            record->CurrentDate = date;
+        });
+    if (!moved)
         return;
-    // Out of its place and back in as the last survey (before the spare), then into date order.
-    StratumSurvey survey = std::move(record->Surveys[size_t(b)]);
-    record->Surveys.erase(record->Surveys.begin() + b);
-    survey.SurveyDate = date;
-    record->Surveys.insert(record->Surveys.begin() + (record->SurveyCount - 1), std::move(survey));
-    StratumModule::SortLastSurvey(*record);
-    record->CurrentDate = date;
-    if (gauge)
-        BoreholeWaterLevel::MoveAt(*gauge, infoName_, oldDate, date);
     SetDate();
     StratumModule::MarkStratumModified(*record);
 }

@@ -443,17 +443,17 @@ void DistForm::ChangeDate()
                                        WindowWord + QStringLiteral("の観測日変更"));
     if (date == NoDate || DistModule::CheckSurveyDateUniqueInRecord(date, *record, true))
         return;
-    WaterGaugeRecord* gauge = WaterGauge();
-    if (gauge && !BoreholeWaterLevel::MayMoveAt(*this, *gauge, infoName_, oldDate, date, record->InputInterval))
+    const bool moved = BoreholeWaterLevel::MoveSurveyAt(
+        *this, WaterGauge(), infoName_, oldDate, date, record->InputInterval, [record, b, date] {
+            DistSurvey survey = std::move(record->Surveys[size_t(b)]);
+            record->Surveys.erase(record->Surveys.begin() + b);
+            survey.SurveyDate = date;
+            record->Surveys.push_back(std::move(survey));
+            DistModule::SortLastSurvey(*record);
+            record->CurrentDate = date;
+        });
+    if (!moved)
         return;
-    DistSurvey survey = std::move(record->Surveys[size_t(b)]);
-    record->Surveys.erase(record->Surveys.begin() + b);
-    survey.SurveyDate = date;
-    record->Surveys.push_back(std::move(survey));
-    DistModule::SortLastSurvey(*record);
-    record->CurrentDate = date;
-    if (gauge)
-        BoreholeWaterLevel::MoveAt(*gauge, infoName_, oldDate, date);
     SetDate();
     DistModule::MarkDistModified(*record);
 }
