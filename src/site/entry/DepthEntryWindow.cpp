@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTimer>
@@ -219,12 +220,22 @@ void WhenLeft(QLineEdit& box, std::function<void()> left)
     PendingEntry::WhenLeft(box, std::move(left));
 }
 
-bool Closing(QWidget& window, std::initializer_list<Edited> edited, const std::function<void(int32_t slot)>& freeSlot)
+void Closing(QWidget& window, QCloseEvent& event, bool& closed, std::initializer_list<Edited> edited,
+             const std::function<void(int32_t slot)>& freeSlot)
 {
+    if (closed) {
+        event.accept();
+        return;
+    }
     // The close box leaves the cell or the box only after the window closed:
-    // what is typed there is taken first, as 閉じる takes it.
-    if (!PendingEntry::Take(window))
-        return false;
+    // what is typed there is taken first, as 閉じる takes it. The flag holds
+    // while a refusal's message box lets events run.
+    closed = true;
+    if (!PendingEntry::Take(window)) {
+        closed = false;
+        event.ignore();
+        return;
+    }
     bool redraw = false;
     for (const Edited& item : edited)
         if (item.changed && item.revision)
@@ -236,7 +247,7 @@ bool Closing(QWidget& window, std::initializer_list<Edited> edited, const std::f
         freeSlot(slot);
     if (auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget()))
         QTimer::singleShot(0, frame, &QWidget::close);
-    return true;
+    event.accept();
 }
 
 } // namespace DepthEntryWindow

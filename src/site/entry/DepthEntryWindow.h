@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 
+class QCloseEvent;
 class QComboBox;
 class QFrame;
 class QGridLayout;
@@ -110,12 +111,12 @@ Edited EditedOf(Item* item, bool Item::*changed, int32_t Item::*revision)
 {
     return item ? Edited{&(item->*changed), &(item->*revision)} : Edited{};
 }
-// The window closes, by 閉じる or its close box alike: what is being typed is
-// taken, every edited item is drawn afresh (RaiseRevision, then
-// the sheets redrawn once), its slot "Tag" in the kind's window pool is freed
-// and the document frame around it closes. False, with nothing done, when a
-// typed value was refused: the window stays open for the user to correct it.
-[[nodiscard]] bool Closing(QWidget& window, std::initializer_list<Edited> edited,
-                           const std::function<void(int32_t slot)>& freeSlot);
+// The window's close event, by 閉じる or its close box alike, run once
+// (`closed`): what is being typed is taken, every edited item is drawn afresh
+// (RaiseRevision, then the sheets redrawn once), its slot "Tag" in the kind's
+// window pool is freed and the document frame around it closes. A refused
+// typed value ignores the event: the window stays open for the user to correct it.
+void Closing(QWidget& window, QCloseEvent& event, bool& closed, std::initializer_list<Edited> edited,
+             const std::function<void(int32_t slot)>& freeSlot);
 
 } // namespace DepthEntryWindow

@@ -616,18 +616,10 @@ void InclinoForm::UseFollowClicked()
 
 void InclinoForm::closeEvent(QCloseEvent* event)
 {
-    if (!closed_) {
-        closed_ = true;
-        // However the window closes, an edited instrument is drawn afresh; a refused value keeps it open.
-        if (!DepthEntryWindow::Closing(*this,
-                                      {DepthEntryWindow::EditedOf(Record(), &InclinoGaugeRecord::Changed, &InclinoGaugeRecord::Revision),
-                                       DepthEntryWindow::EditedOf(WaterGauge(), &WaterGaugeRecord::WindowEdited,
-                                                                  &WaterGaugeRecord::Revision)},
-                                      InclinoModule::FreeInclinoWindow)) {
-            closed_ = false;
-            event->ignore();
-            return;
-        }
-    }
-    event->accept();
+    // However the window closes, an edited instrument is drawn afresh.
+    DepthEntryWindow::Closing(*this, *event, closed_,
+                              {DepthEntryWindow::EditedOf(Record(), &InclinoGaugeRecord::Changed, &InclinoGaugeRecord::Revision),
+                               DepthEntryWindow::EditedOf(WaterGauge(), &WaterGaugeRecord::WindowEdited,
+                                                          &WaterGaugeRecord::Revision)},
+                              InclinoModule::FreeInclinoWindow);
 }

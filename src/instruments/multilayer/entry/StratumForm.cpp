@@ -492,18 +492,10 @@ void StratumForm::UseFollowClicked()
 
 void StratumForm::closeEvent(QCloseEvent* event)
 {
-    if (!closed_) {
-        closed_ = true;
-        // However the window closes, an edited gauge is drawn afresh; a refused value keeps it open.
-        if (!DepthEntryWindow::Closing(*this,
-                                      {DepthEntryWindow::EditedOf(Record(), &StratumGaugeRecord::Changed, &StratumGaugeRecord::Revision),
-                                       DepthEntryWindow::EditedOf(WaterGauge(), &WaterGaugeRecord::WindowEdited,
-                                                                  &WaterGaugeRecord::Revision)},
-                                      StratumModule::FreeStratumWindow)) {
-            closed_ = false;
-            event->ignore();
-            return;
-        }
-    }
-    event->accept();
+    // However the window closes, an edited gauge is drawn afresh.
+    DepthEntryWindow::Closing(*this, *event, closed_,
+                              {DepthEntryWindow::EditedOf(Record(), &StratumGaugeRecord::Changed, &StratumGaugeRecord::Revision),
+                               DepthEntryWindow::EditedOf(WaterGauge(), &WaterGaugeRecord::WindowEdited,
+                                                          &WaterGaugeRecord::Revision)},
+                              StratumModule::FreeStratumWindow);
 }

@@ -609,18 +609,10 @@ void DistForm::UseFollowClicked()
 
 void DistForm::closeEvent(QCloseEvent* event)
 {
-    if (!closed_) {
-        closed_ = true;
-        // However the window closes, an edited gauge is drawn afresh; a refused value keeps it open.
-        if (!DepthEntryWindow::Closing(*this,
-                                      {DepthEntryWindow::EditedOf(Record(), &DistGaugeRecord::ChangedSinceOpen, &DistGaugeRecord::ChangeCount),
-                                       DepthEntryWindow::EditedOf(WaterGauge(), &WaterGaugeRecord::WindowEdited,
-                                                                  &WaterGaugeRecord::Revision)},
-                                      DistModule::FreeDistWindow)) {
-            closed_ = false;
-            event->ignore();
-            return;
-        }
-    }
-    event->accept();
+    // However the window closes, an edited gauge is drawn afresh.
+    DepthEntryWindow::Closing(*this, *event, closed_,
+                              {DepthEntryWindow::EditedOf(Record(), &DistGaugeRecord::ChangedSinceOpen, &DistGaugeRecord::ChangeCount),
+                               DepthEntryWindow::EditedOf(WaterGauge(), &WaterGaugeRecord::WindowEdited,
+                                                          &WaterGaugeRecord::Revision)},
+                              DistModule::FreeDistWindow);
 }
