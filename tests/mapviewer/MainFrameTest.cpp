@@ -895,8 +895,9 @@ TEST(ComposedViewerTest, APlanOpensWithItsMarkersNamesAndLegend)
     CMainFrame& frame = run.Frame();
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("平面1.hei - Tervix 平面図"));
     EXPECT_FALSE(QFile::exists(exchange.filePath(QStringLiteral("Request.xml"))));
-    // Without settings the proxy defaults are taken, as the user is told.
-    EXPECT_TRUE(run.boxes.Texts().contains(QStringLiteral("プロキシ設定を取得できませんでした、規定値で初期化しました。")));
+    // A user who never set a proxy has no settings file: the defaults are taken without a word.
+    EXPECT_FALSE(run.boxes.Texts().contains(QStringLiteral("プロキシ設定を取得できませんでした、規定値で初期化しました。")))
+        << run.boxes.Texts().join('|').toStdString();
     ASSERT_EQ(run.View()->renderer.markerItems.size(), 3u);
 
     // Names over each marker, the legend's names in its box.
