@@ -5,6 +5,7 @@
 #include "mapviewer/panes/FrmLayerState.h"
 #include "mapviewer/panes/FrmLayerStatePanel.h"
 #include "mapviewer/panes/ProxyConfig.h"
+#include "mapviewer/request/RequestParser.h"
 #include "mapviewer/view/CChildView.h"
 #include "mapviewer/controls/CSpread7U.h"
 #include "platform/Cp932.h"
@@ -38,7 +39,14 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <cmath>
+
 namespace {
+
+QByteArray RequestBytes(const QString& body)
+{
+    return QByteArray("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n") + Cp932::Encode(body);
+}
 
 QByteArray FrameRequest(const char* mode)
 {
@@ -49,7 +57,7 @@ QByteArray FrameRequest(const char* mode)
                                         "<points><point name=\"表1\" latY=\"35.5\" lonX=\"139.75\" jpRectNo=\"0\" "
                                         "referType=\"1\" visible=\"1\"/></points></parts></param>")
                              .arg(QString::fromLatin1(mode));
-    return QByteArray("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n") + Cp932::Encode(body);
+    return RequestBytes(body);
 }
 
 // A viewer started in a fresh exchange folder holding the request.
@@ -237,6 +245,47 @@ TEST(MainFrameTest, FigureModeDisablesZoomBackgroundCacheAndShapefileOnly)
         QApplication::sendEvent(&frame, &click);
         EXPECT_EQ(taken, c.viewMapMode ? 0 : 1) << c.mode;
     }
+}
+
+// Whatever its case, a mode that starts the map has its centre checked as the
+// map's: a centre off the globe refuses the request, and the map starts at
+// the default view. A figure mode takes any centre as a drawing position.
+TEST(MainFrameTest, EveryModeThatStartsTheMapRefusesACentreOffTheGlobe)
+{
+    struct Centre {
+        double lat, lon;
+        bool onGlobe;
+    };
+    const Centre centres[] = {
+        {35.5, 139.75, true}, {-90, 180, true}, {95, 139.75, false}, {-90.5, 139.75, false}, {35.5, -180.5, false}};
+    const struct {
+        const char* mode;
+        bool figure;
+    } modes[] = {{"Map", false}, {"map", false}, {"MAP", false}, {"", false}, {"Map ", false},
+                 {"Figure", true}, {"figure", true}};
+    for (const auto& m : modes)
+        for (const Centre& c : centres) {
+            const std::string where = std::string("mode \"") + m.mode + "\" at " + std::to_string(c.lat) + ", " +
+                                      std::to_string(c.lon);
+            const QString body = QStringLiteral("<param><hostApp name=\"Tervix\" mode=\"%1\"/>"
+                                                "<centerPos latY=\"%2\" lonX=\"%3\" level=\"12\"/></param>")
+                                     .arg(QString::fromLatin1(m.mode))
+                                     .arg(c.lat)
+                                     .arg(c.lon);
+            const bool read = m.figure || c.onGlobe;
+            RequestParser parser;
+            EXPECT_EQ(parser.ReadBytes(RequestBytes(body).toStdString()), read) << where;
+
+            FrameViewer viewer(RequestBytes(body), QStringLiteral("plan.hei"));
+            ASSERT_TRUE(viewer.Start()) << where;
+            EXPECT_EQ(viewer.app.mapMode, !m.figure) << where;
+            const MapRenderer& renderer = viewer.Frame().Renderer();
+            EXPECT_EQ(renderer.centreLat == c.lat && renderer.centreLon == c.lon, read) << where;
+            if (viewer.app.mapMode) {
+                EXPECT_LE(std::abs(renderer.centreLat), 90.0) << where;
+                EXPECT_LE(std::abs(renderer.centreLon), 180.0) << where;
+            }
+        }
 }
 
 TEST(MainFrameTest, ZoomButtonsFollowTheLevel)
@@ -846,8 +895,9 @@ TEST(ComposedViewerTest, APlanOpensWithItsMarkersNamesAndLegend)
     CMainFrame& frame = run.Frame();
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("平面1.hei - Tervix 平面図"));
     EXPECT_FALSE(QFile::exists(exchange.filePath(QStringLiteral("Request.xml"))));
-    // Without settings the proxy defaults are taken, as the user is told.
-    EXPECT_TRUE(run.boxes.Texts().contains(QStringLiteral("プロキシ設定を取得できませんでした、規定値で初期化しました。")));
+    // A user who never set a proxy has no settings file: the defaults are taken without a word.
+    EXPECT_FALSE(run.boxes.Texts().contains(QStringLiteral("プロキシ設定を取得できませんでした、規定値で初期化しました。")))
+        << run.boxes.Texts().join('|').toStdString();
     ASSERT_EQ(run.View()->renderer.markerItems.size(), 3u);
 
     // Names over each marker, the legend's names in its box.

@@ -20,6 +20,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -84,24 +85,53 @@ T* ProxyControl(FrmProxyConfig& dialog, int id)
 
 } // namespace
 
-TEST(ProxySettings, NoFileWarnsOnceAndKeepsTheDefaults)
+// The user's settings folder holds no file until the dialog saves one: the
+// start takes the defaults silently then, and warns only about a file that is
+// there and cannot be read.
+TEST(ProxySettings, TheStartWarnsOnlyAboutAFileThatIsThereAndCannotBeRead)
 {
-    QTemporaryDir folder;
-    RecordedMessageBoxes boxes;
-    ProxySettings settings(folder.path(), std::make_unique<FakeSecretStore>());
-    int handed = 0;
-    settings.handToDownloader = [&handed](const ProxyConfig& config) {
-        ++handed;
-        EXPECT_EQ(config, ProxyConfig());
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> bytes;  // none: no file
+        bool inFolderOfItsOwn;            // the settings folder itself is missing
+        bool warned;
     };
-    EXPECT_FALSE(settings.LoadAtStart(nullptr));
-    ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("プロキシ設定を取得できませんでした、規定値で初期化しました。"));
-    EXPECT_EQ(boxes.boxes[0].icon, MessageBoxes::Icon::Warning);
-    EXPECT_FALSE(settings.Config().useProxyServer);
-    EXPECT_TRUE(settings.Config().useIeProxy);
-    EXPECT_EQ(settings.Config(), ProxyConfig());
-    EXPECT_EQ(handed, 1);
+    const Case cases[] = {
+        {"no file", std::nullopt, false, false},
+        {"no settings folder", std::nullopt, true, false},
+        {"damaged", QByteArray(R"({"UseProxyServer": "tr)"), false, true},
+        {"a key missing", QByteArray(R"({"UseProxyServer": "false"})"), false, true},
+        {"empty", QByteArray(), false, true},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir root;
+        const QString folder = c.inFolderOfItsOwn ? root.filePath(QStringLiteral("TervMapViewer")) : root.path();
+        if (c.bytes)
+            WriteProxyFile(ProxyConfig::GetProxyFileName(folder), *c.bytes);
+        RecordedMessageBoxes boxes;
+        ProxySettings settings(folder, std::make_unique<FakeSecretStore>());
+        std::vector<ProxyConfig> handed;
+        settings.handToDownloader = [&handed](const ProxyConfig& config) { handed.push_back(config); };
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(settings.LoadAtStart(nullptr), !c.warned) << c.name;
+        const std::string told = testing::internal::GetCapturedStderr();
+        if (c.warned) {
+            ASSERT_EQ(boxes.boxes.size(), 1u) << c.name;
+            EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("プロキシ設定を取得できませんでした、規定値で初期化しました。"));
+            EXPECT_EQ(boxes.boxes[0].icon, MessageBoxes::Icon::Warning);
+            EXPECT_NE(told.find("Proxy.json"), std::string::npos) << c.name << ": " << told;
+        } else {
+            EXPECT_TRUE(boxes.boxes.empty()) << c.name << ": " << boxes.Texts().join('|').toStdString();
+            EXPECT_EQ(told, "") << c.name;
+            // Nothing is written for the user who set nothing.
+            EXPECT_FALSE(QFile::exists(settings.FilePath())) << c.name;
+        }
+        EXPECT_EQ(settings.Config(), ProxyConfig()) << c.name;
+        EXPECT_FALSE(settings.Config().useProxyServer) << c.name;
+        EXPECT_TRUE(settings.Config().useIeProxy) << c.name;
+        ASSERT_EQ(handed.size(), 1u) << c.name;
+        EXPECT_EQ(handed[0], ProxyConfig()) << c.name;
+    }
 }
 
 TEST(ProxySettings, BothFlagsTrueTakeTheSystemProxyAsAnAddress)

@@ -3,6 +3,8 @@
 #include "mapviewer/app/CToolbarCustomizeDlg.h"
 #include "mapviewer/app/PlanViewConnection.h"
 #include "mapviewer/app/ToolbarSettings.h"
+#include "mapviewer/engine/CCase.h"
+#include "mapviewer/engine/CKindDisplayDlg.h"
 #include "ClosedServicePlaces.h"
 #include "FrameMenuDriving.h"
 #include "RecordedMessageBoxes.h"
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QInputDialog>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -99,6 +102,14 @@ TEST(ToolbarSettingsTest, ADamagedFileGivesTheFrameToolbarsAndIsToldOnce)
         {"no list", "{\"Toolbars\": 3}", "読めません"},
         {"unknown command", replaced("32804", "40000"), "使えないボタン"},
         {"fractional command", replaced("32804", "32804.5"), "使えないボタン"},
+        {"half", replaced("32804", "1.5"), "使えないボタン"},
+        // Numbers past an int's range are refused before any conversion.
+        {"command past an int", replaced("32804", "3e12"), "使えないボタン"},
+        {"command below an int", replaced("32804", "-3e12"), "使えないボタン"},
+        {"one past an int", replaced("32804", "2147483648"), "使えないボタン"},
+        {"infinite command", replaced("32804", "1e400"), "読めません"},
+        {"not a number", replaced("32804", "NaN"), "読めません"},
+        {"command as text", replaced("32804", "\"32804\""), "使えないボタン"},
         {"command twice", replaced("32780", "32804"), "使えないボタン"},
         {"unknown labels", replaced("TextBesideIcon", "Sideways"), "ボタンの表示"},
         {"own name taken", replaced("私の道具", "表示"), "既にあります"},
@@ -352,6 +363,52 @@ TEST(ComposedToolbarsTest, ADamagedSettingsFileStartsWithTheFrameToolbarsAndSays
     EXPECT_FALSE(frame.DisplayToolBar()->isHidden());
 }
 
+// While a kind's dialog edits the plan, a toolbar of the user's own stays
+// up: its display toggle acts, its other commands and its customise button
+// wait for the dialog as the menus do.
+TEST(ComposedToolbarsTest, WhileThePlanIsEditedTheDisplayToggleOnTheUsersOwnToolbarActs)
+{
+    QTemporaryDir exchange;
+    QTemporaryDir own;
+    ToolbarLayout layout = ToolbarLayout::Defaults();
+    layout.bars.push_back({QStringLiteral("私の道具"), true, true, Qt::ToolButtonTextOnly,
+                           {int(FrameCommand::AerialPhoto), int(FrameCommand::NorthArrow)}});
+    ASSERT_TRUE(ToolbarSettings::Save(ClosedServicePlaces(exchange.path(), own.path()).proxyFolder, layout).ok);
+    ToolbarRun run(exchange.path(), own.path());
+    ASSERT_TRUE(run.Show());
+    CMainFrame& frame = run.Frame();
+    QToolBar* mine = frame.ToolBarNamed(QStringLiteral("私の道具"));
+    ASSERT_NE(mine, nullptr);
+    QWidget* aerial = mine->widgetForAction(frame.Action(FrameCommand::AerialPhoto));
+    QWidget* northArrow = mine->widgetForAction(frame.Action(FrameCommand::NorthArrow));
+    QWidget* customize = mine->widgetForAction(mine->findChild<QAction*>(QStringLiteral("customizeButton")));
+    ASSERT_TRUE(aerial && northArrow && customize);
+
+    run.viewer->core.GetActiveCase()->selectedCount[size_t(EngineKind::Tilt)] = 1;
+    frame.OnMessage(FrameMessage::TiltOpen);
+    auto* dialog = frame.findChild<CKindDisplayDlg*>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_FALSE(frame.menuBar()->isEnabled()) << "the plan is being edited";
+    EXPECT_TRUE(northArrow->isEnabled());
+    EXPECT_FALSE(aerial->isEnabled());
+    EXPECT_FALSE(customize->isEnabled());
+    const bool shown = frame.Renderer().showNorthArrow;
+    QTest::mouseClick(northArrow, Qt::LeftButton);
+    EXPECT_EQ(frame.Renderer().showNorthArrow, !shown);
+    const int kind = frame.BackgroundKind();
+    ASSERT_NE(kind, 3);
+    QTest::mouseClick(aerial, Qt::LeftButton);
+    EXPECT_EQ(frame.BackgroundKind(), kind);
+
+    dialog->reject();
+    QApplication::processEvents();
+    EXPECT_TRUE(frame.menuBar()->isEnabled());
+    EXPECT_TRUE(aerial->isEnabled());
+    EXPECT_TRUE(customize->isEnabled());
+    QTest::mouseClick(aerial, Qt::LeftButton);
+    EXPECT_EQ(frame.BackgroundKind(), 3);
+}
+
 TEST(ToolbarCustomizeDialogTest, ANameInUseOrEmptyIsAskedAgainAndOnlyTheUsersToolbarsAreRenamedOrDeleted)
 {
     ToolbarLayout layout = ArrangedLayout();
@@ -420,7 +477,7 @@ TEST(ToolbarCustomizeDialogTest, WhileThePlanIsEditedOnlyTheDisplayTogglesActFro
     EXPECT_FALSE(buttonOf(frame.DisplayToolBar(), FrameCommand::Apply)->isEnabled());
     EXPECT_FALSE(buttonOf(frame.DisplayToolBar(), FrameCommand::Customize)->isEnabled());
     EXPECT_TRUE(buttonOf(frame.DisplayToolBar(), FrameCommand::Legend)->isEnabled());
-    EXPECT_FALSE(mine->isEnabled());
+    EXPECT_FALSE(buttonOf(mine, FrameCommand::ZoomIn)->isEnabled());
     // A click on the legend still acts; apply does nothing.
     QTest::mouseClick(buttonOf(frame.DisplayToolBar(), FrameCommand::Legend), Qt::LeftButton);
     EXPECT_FALSE(frame.Renderer().showLegend);
@@ -429,7 +486,7 @@ TEST(ToolbarCustomizeDialogTest, WhileThePlanIsEditedOnlyTheDisplayTogglesActFro
 
     frame.OnMessage(FrameMessage::GpsClose, 1);
     EXPECT_TRUE(buttonOf(frame.DisplayToolBar(), FrameCommand::Apply)->isEnabled());
-    EXPECT_TRUE(mine->isEnabled());
+    EXPECT_TRUE(buttonOf(mine, FrameCommand::ZoomIn)->isEnabled());
     frame.OnCommand(FrameCommand::Apply);
     EXPECT_TRUE(QFile::exists(plan));
 }

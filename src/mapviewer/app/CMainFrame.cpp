@@ -77,6 +77,7 @@ QString PlainText(const QString& menuText)
 }
 
 constexpr auto CustomizeText = "カスタマイズ...";
+constexpr auto CustomizeButtonName = "customizeButton";
 
 } // namespace
 
@@ -259,7 +260,7 @@ void CMainFrame::FillToolBar(QToolBar* bar, const ToolbarSetup& setup)
     if (setup.userMade) {
         // A toolbar of the user's own always leads back to its customisation.
         auto* customize = new QAction(QString::fromUtf8(CustomizeText), bar);
-        customize->setObjectName(QStringLiteral("customizeButton"));
+        customize->setObjectName(QLatin1String(CustomizeButtonName));
         customize->setIconText(customize->text());  // with its dots, as the menu shows it
         customize->setIcon(ToolbarIcons::Of(FrameCommand::Customize, customize->iconText()));
         connect(customize, &QAction::triggered, this, [this] { OnCommand(FrameCommand::Customize); });
@@ -512,6 +513,13 @@ void CMainFrame::UpdateCommandStates()
         if (action->isCheckable())
             action->setChecked(IsCommandChecked(command));
     }
+    // A toolbar of the user's own has a customise button of its own, which
+    // follows the menu's.
+    const bool customizable = IsCommandEnabled(FrameCommand::Customize);
+    for (QToolBar* bar : userBars_)
+        for (QAction* action : bar->actions())
+            if (action->objectName() == QLatin1String(CustomizeButtonName))
+                action->setEnabled(customizable);
     if (statusPane_)
         statusPane_->setText(StatusText());
 }
@@ -818,9 +826,9 @@ void CMainFrame::SetEditingEnabled(bool enabled)
     menuBar()->setEnabled(enabled);
     if (standardBar_)
         standardBar_->setEnabled(enabled);
-    // The user's toolbars may carry any command of the menus.
-    for (QToolBar* bar : userBars_)
-        bar->setEnabled(enabled);
+    // The user's toolbars stay enabled: their buttons are the menus' commands,
+    // each disabled while editing as its command is, so that a display toggle
+    // placed there keeps acting.
     UpdateCommandStates();
     if (commandPane_)
         commandPane_->setEnabled(enabled);

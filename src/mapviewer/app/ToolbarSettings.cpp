@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <set>
 
@@ -71,12 +72,14 @@ QString ReadBar(const QJsonValue& value, const ToolbarLayout& sofar, const std::
     const QJsonArray list = buttons.toArray();
     if (list.size() > ToolbarLayout::MaxButtons)
         return QStringLiteral("ツール バー「%1」のボタンが %2 個を超えています").arg(bar.name).arg(ToolbarLayout::MaxButtons);
+    // A button is a whole number that an int holds: Qt's conversion checks
+    // both before it converts, and gives the fallback for anything else, a
+    // number no command has.
+    constexpr int NotAButton = std::numeric_limits<int>::min();
     std::set<int> seen;
     for (const QJsonValue& button : list) {
-        const double number = button.toDouble(-1.0);
-        const int command = int(number);
-        const bool known = button.isDouble() && double(command) == number &&
-                           (command == ToolbarSetup::Separator || isCommand(command));
+        const int command = button.toInt(NotAButton);
+        const bool known = command != NotAButton && (command == ToolbarSetup::Separator || isCommand(command));
         // A toolbar holds each command once; separators as often as wanted.
         if (!known || (command != ToolbarSetup::Separator && !seen.insert(command).second))
             return QStringLiteral("ツール バー「%1」に使えないボタンがあります").arg(bar.name);

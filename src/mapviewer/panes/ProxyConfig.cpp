@@ -121,6 +121,7 @@ ProxyLoadResult ProxyConfig::Load(const QString& path, SecretStore* store)
 
     QFile file(path);
     if (!file.exists()) {
+        result.missing = true;
         result.reason = QStringLiteral("%1 がありません。").arg(QDir::toNativeSeparators(path));
         return result;
     }

@@ -13,6 +13,8 @@ class SecretStore;
 struct ProxyLoadResult {
     bool ok = false;
     QString reason;
+    // There is no file at all (not ok either): nothing was ever saved there.
+    bool missing = false;
     // The file carries the password in plain text; the next save moves it.
     bool passwordInFile = false;
     // Authentication is on and no password could be had from the secret store.

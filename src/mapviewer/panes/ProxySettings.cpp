@@ -49,7 +49,10 @@ void ProxySettings::TellRunOnly(QWidget* owner)
 bool ProxySettings::LoadAtStart(QWidget* owner)
 {
     const ProxyLoadResult result = LoadRecord();
-    if (!result.ok) {
+    // The user's settings folder holds no file until the dialog first saves
+    // one: a user who never set a proxy takes the defaults without a word.
+    // The warning is for a file that is there and cannot be read.
+    if (!result.ok && !result.missing) {
         // The reason is for whoever looks into a failure; the user is told
         // what it means for the run.
         std::fputs(("TervMapViewer: " + result.reason.toStdString() + '\n').c_str(), stderr);
@@ -59,7 +62,7 @@ bool ProxySettings::LoadAtStart(QWidget* owner)
         TellRunOnly(owner);
     }
     HandOn();
-    return result.ok;
+    return result.ok || result.missing;
 }
 
 void ProxySettings::RunDialog(QWidget* owner)

@@ -30,8 +30,10 @@ public:
     // Gets each record the downloader is to use.
     std::function<void(const ProxyConfig&)> handToDownloader;
 
-    // Start-up: loads the file; on failure warns once and keeps the defaults.
-    // The downloader is handed the record either way. False on failure.
+    // Start-up: loads the file; without one takes the defaults silently, and
+    // when it cannot be read warns once and keeps the defaults. The
+    // downloader is handed the record either way. False when the file is
+    // there and cannot be read.
     bool LoadAtStart(QWidget* owner);
     // The menu command: the dialog on the record; after OK a changed record
     // is saved, reloaded and handed on. A failed save says so, and the

@@ -218,8 +218,11 @@ bool RequestParser::Parse(const std::string& bytes)
     }
     // The map is centred on a longitude and latitude: one off the globe, or
     // left unset by a failed conversion, is out of range. The figure mode's
-    // centre is the first instrument's drawing position, any number.
-    if (IsMapMode() && (!(std::abs(centerPos_.latY) <= 90.0) || !(std::abs(centerPos_.lonX) <= 180.0)))
+    // centre is the first instrument's drawing position, any number. Every
+    // mode that does not start the figure mode starts the map, whatever its
+    // case, so the same rule decides here.
+    if (!StartsFigureMode(mode_) &&
+        (!(std::abs(centerPos_.latY) <= 90.0) || !(std::abs(centerPos_.lonX) <= 180.0)))
         return false;
     centerPos_.baseJpProjNo = center ? IntAttribute(*center, "baseJpProjNo", 1) : 1;
 

@@ -35,8 +35,8 @@ public:
     // Reads the request at `path`. False, with no parts and the default centre,
     // when the file is missing, too large, not well-formed, has a document type
     // declaration or no "param", a number that cannot be read or is out of
-    // range (in the map mode a centre off the globe, also one whose zone
-    // conversion failed), or a part without "points".
+    // range (for a mode that starts the map, a centre off the globe, also one
+    // whose zone conversion failed), or a part without "points".
     bool Read(const QString& path) override;
     // Reads the request from its bytes, as Read does from a file.
     bool ReadBytes(const std::string& bytes);
@@ -46,7 +46,8 @@ public:
     // Exactly "Map": the mode is compared case-sensitively.
     bool IsMapMode() const { return mode_ == "Map"; }
     // Whether a mode starts the viewer in figure mode: its upper-case form
-    // holds "FIGURE" (so "figure" and "Figure" do, "Map" does not).
+    // holds "FIGURE" (so "figure" and "Figure" do, "Map" does not). Every
+    // other mode starts the map, and its centre is checked as the map's.
     static bool StartsFigureMode(const std::string& mode);
     const CenterPosRecord& GetCenterPos() const { return centerPos_; }
     const std::vector<PartsRecord>& GetParts() const { return parts_; }
