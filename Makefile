@@ -1,4 +1,5 @@
-# The two commands of the README. Both install what is missing first.
+# The three commands of the README: run, test and test-release. Each installs
+# what is missing first.
 JOBS ?= $(shell nproc)
 TEST_DIR := build/test
 TEST_RELEASE_DIR := build/test-release

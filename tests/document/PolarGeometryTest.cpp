@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -53,6 +54,7 @@ struct RingCase {
 
 TEST(PolarGeometryTest, TheRingsStayInsideTheAxesAndTheirNumberIsBounded)
 {
+    constexpr double Endless = std::numeric_limits<double>::infinity();
     // Limit 10 - 1.5 x 3 / 8 = 9.4375.
     const RingCase cases[] = {
         {0.5, 10.0, 8.0, 3.0, 18, 0.5, 9.0},
@@ -65,10 +67,20 @@ TEST(PolarGeometryTest, TheRingsStayInsideTheAxesAndTheirNumberIsBounded)
         // A pitch far below the maximum: at most MaxRings rings.
         {1e-3, 1e6, 1e-4, 3.0, size_t(PolarRings::MaxRings), 1e-3, 0.0},
         {1.0, 1e300, 1.0, 3.0, size_t(PolarRings::MaxRings), 1.0, 1000.0},
+        // Whatever the values' size, no ring beyond the maximum: none, a
+        // negative size or one that is no number stops them at it; an endless
+        // or huge one leaves no room for any.
+        {0.5, 10.0, 8.0, 0.0, 20, 0.5, 10.0},
+        {0.5, 10.0, 8.0, -3.0, 20, 0.5, 10.0},
+        {0.5, 10.0, 8.0, -5.5e303, 20, 0.5, 10.0},
+        {0.5, 10.0, 8.0, std::nan(""), 20, 0.5, 10.0},
+        {0.5, 10.0, 8.0, -Endless, 20, 0.5, 10.0},
+        {0.5, 10.0, 8.0, Endless, 0, 0.0, 0.0},
+        {0.5, 10.0, 8.0, 1e300, 0, 0.0, 0.0},
     };
     for (const RingCase& c : cases) {
         const std::vector<double> rings = PolarRings::Values(c.pitch, c.dataMax, c.scale, c.valueSize);
-        ASSERT_EQ(rings.size(), c.count) << c.pitch << " of " << c.dataMax;
+        ASSERT_EQ(rings.size(), c.count) << c.pitch << " of " << c.dataMax << ", values of size " << c.valueSize;
         if (rings.empty())
             continue;
         EXPECT_DOUBLE_EQ(rings.front(), c.first);

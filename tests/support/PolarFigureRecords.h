@@ -1,13 +1,21 @@
 #pragma once
 
 // The records of the direction figures and diagrams written and read back,
-// and every setting they share put away from its default.
+// every setting they share put away from its default, and the records whose
+// ring values have no usable size.
+
+#include "ChartRecordingView.h"
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
+#include "common/DataFileError.h"
 #include "document/polar/CPolarFigure.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace PolarFigureRecords {
 
@@ -61,6 +69,55 @@ inline void Fill(CPolarFigure& f, double day0)
     f.SetAxisSmallText(3, QStringLiteral("1"));
     f.LstDateUndraw.Add(day0 + 2.0);
     f.DrawFigFromDateStd = 5;
+}
+
+// Ring-value sizes that are no positive number: the one a damaged diagram
+// held, a small negative one, none, no number and endless ones.
+inline constexpr double UnusableValueSizes[] = {-5.5e303,
+                                                -3.0,
+                                                0.0,
+                                                std::numeric_limits<double>::quiet_NaN(),
+                                                std::numeric_limits<double>::infinity(),
+                                                -std::numeric_limits<double>::infinity()};
+
+// The radii of the circles a pass drew, in paper mm.
+inline std::vector<double> DrawnRadii(ChartRecordingView& v, CFigure& figure)
+{
+    v.surface.Clear();
+    figure.Draw(v.view, v.graph, 1.0);
+    std::vector<double> radii;
+    for (const SurfaceCall& c : v.surface.Calls()) {
+        if (c.name == QLatin1String("Ellipse"))
+            radii.push_back(std::abs(c.args[2] - c.args[0]) / 20.0);
+    }
+    return radii;
+}
+
+// The figure's own record with its ring values at each unusable size is
+// refused and leaves the figure, and the rings it draws, as they were; a copy
+// given such a size draws no ring beyond its axes, `half` mm long.
+inline void ExpectUnusableValueSizesRefused(ChartRecordingView& v, CPolarFigure& figure, double half)
+{
+    const QString version = QStringLiteral("7.03.000");
+    const std::vector<double> usual = DrawnRadii(v, figure);
+    ASSERT_FALSE(usual.empty()) << "the usual size draws rings";
+    const QByteArray kept = Saved(figure, version);
+    for (const double size : UnusableValueSizes) {
+        SCOPED_TRACE(testing::Message() << "ring values of size " << size);
+        std::unique_ptr<CFigure> copy = figure.Copy();
+        auto& damaged = static_cast<CPolarFigure&>(*copy);
+        damaged.MeFont.Size = size;
+        BinaryReader reader(Saved(damaged, version));
+        EXPECT_THROW(figure.FileLoad(reader, 0, 2, version), DataFileError);
+        EXPECT_EQ(Saved(figure, version), kept);
+        EXPECT_EQ(DrawnRadii(v, figure), usual);
+
+        const std::vector<double> rings = DrawnRadii(v, damaged);
+        EXPECT_LE(rings.size(), size_t(std::ceil(damaged.DataMax / damaged.MePitch)));
+        if (!rings.empty()) {
+            EXPECT_LE(*std::max_element(rings.begin(), rings.end()), half + 0.1);
+        }
+    }
 }
 
 } // namespace PolarFigureRecords

@@ -4,8 +4,11 @@
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
+#include "common/DataFileError.h"
 #include "common/DataFileHeader.h"
 #include "files/FileModule.h"
+
+#include <cmath>
 
 namespace {
 
@@ -104,6 +107,11 @@ void CPolarFigure::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, co
     r.DataMax = fn.ReadDouble();
     r.MePitch = fn.ReadDouble();
     r.MeFont.FileLoad(fn, Mode);
+    // The ring values' size sets where the rings stop: one that is no positive
+    // number refuses the record, as a box no dialog gives does.
+    if (!(r.MeFont.Size > 0.0) || !std::isfinite(r.MeFont.Size))
+        throw DataFileError(
+            QStringLiteral("%1の目盛数字の文字サイズが正しくありません。").arg(QString::fromUtf16(traits_.Name)));
     r.LStyle = fn.ReadInt16();
     r.LThick = fn.ReadInt16();
     r.lColor = fn.ReadInt16();

@@ -28,7 +28,10 @@ std::vector<double> Values(double pitch, double dataMax, double scale, double va
     std::vector<double> values;
     if (!(scale > 0.0) || !(pitch > 0.0))
         return values;
-    const double limit = dataMax - 1.5 * valueSize / scale;
+    // No ring beyond the maximum, whatever the values' size: a negative one,
+    // or one that is no number, would move the limit past the axis ends.
+    const double inside = dataMax - 1.5 * valueSize / scale;
+    const double limit = inside < dataMax ? inside : dataMax;
     for (double r = pitch; r <= limit && int(values.size()) < MaxRings;) {
         values.push_back(r);
         const double next = r + pitch;

@@ -39,9 +39,10 @@ namespace PolarRings {
 inline constexpr int MaxRings = 1000;
 
 // The values of the distance rings: the pitch and its repeated sums while they
-// stay at least 1.5 M mm (M the size of the ring values) inside the axis ends;
-// none without a scale or a positive pitch, and at most MaxRings. The sums
-// stop where adding the pitch no longer moves them.
+// stay at least 1.5 M mm (M the size of the ring values) inside the axis ends,
+// and never beyond them whatever M; none without a scale or a positive pitch,
+// and at most MaxRings. The sums stop where adding the pitch no longer moves
+// them.
 std::vector<double> Values(double pitch, double dataMax, double scale, double valueSize);
 
 // The rings a target draws: the values above while their circles stand at

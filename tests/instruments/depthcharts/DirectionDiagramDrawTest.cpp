@@ -162,6 +162,14 @@ TEST_F(DirectionDiagramDrawTest, RingsValuesUnitAxisTextsAndTheDepthLabel)
         EXPECT_TRUE(TextAt(QString::fromLatin1(v)).found) << v;
 }
 
+// A damaged diagram's ring values of size -5.5e303 once moved the rings' limit
+// past the maximum: a thousand rings, most far outside the box.
+TEST_F(DirectionDiagramDrawTest, ARecordWhoseRingValuesHaveNoPositiveSizeIsRefused)
+{
+    PolarFigureRecords::ExpectUnusableValueSizesRefused(*this, *Placed<CFigCircleA>(), 60.0);
+    PolarFigureRecords::ExpectUnusableValueSizesRefused(*this, *Placed<CFigCircleB>(), 60.0);
+}
+
 TEST_F(DirectionDiagramDrawTest, ThePipeStrainUnitCarriesTheWordStrainInItsBlanks)
 {
     auto f = Placed<CFigCircleB>();

@@ -184,6 +184,23 @@ TEST_F(DirectionFrameTest, AScaleFinerThanTheBoxDrawsOnlyWhatTheBoxCanShow)
     EXPECT_NEAR(TextAt(QStringLiteral("（秒）")).y, AxisTop, 0.15);
 }
 
+// A size no dialog gives once moved the rings' limit past the maximum: a
+// thousand rings, most far outside the box, took seconds a pass.
+TEST_F(DirectionFrameTest, ARecordWhoseRingValuesHaveNoPositiveSizeIsRefused)
+{
+    for (const int16_t type : {CFigTiltB::TypeCode, CFigGpsB::TypeCode, CFigClinoPoleB::TypeCode}) {
+        SCOPED_TRACE(testing::Message() << "type " << type);
+        auto f = NewOfType(type);
+        f->SetLeft(0.0);
+        f->SetBottom(-100.0);
+        f->SetHeight(100.0);
+        // 3.5 mm a unit: values 3 mm high leave rings 1 to 8 of the 10 inside the axes.
+        f->DataMax = 10.0;
+        f->MePitch = 1.0;
+        PolarFigureRecords::ExpectUnusableValueSizesRefused(*this, *f, 35.0);
+    }
+}
+
 TEST_F(DirectionFrameTest, RingValuesCloserThanHalfTheirHeightAreLeftOutAndOnlyThoseInViewWritten)
 {
     // s = 3.5 mm per second: rings 1.4 mm apart leave no room for values 3 mm high.
