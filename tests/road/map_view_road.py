@@ -3,8 +3,8 @@
 The real TervMapViewer opens a map-mode request over a borehole whose data
 file the main program's own writer made, and takes its background tiles from
 an HTTPS service on this machine whose certificate a test authority made for
-this run; TileServices.json points the viewer at it. The user meets the
-missing proxy settings once, picks each background on the chooser bar (the
+this run; TileServices.json points the viewer at it. The user, who never set
+a proxy, starts without a word about it, picks each background on the chooser bar (the
 tiles and the notice follow), clears the cache, sets a proxy of this machine
 with a user and a password and finds them again, and sets the borehole's
 depth in the inclinometer dialog: the arrow goes at a depth that did not
@@ -243,11 +243,12 @@ def main_road():
 
 
 def road(viewer, home, tiles, moves):
-    # No proxy settings yet: told once, the defaults taken.
-    box = message_box(viewer, "プロキシ設定を取得できませんでした")
-    shot("01-no-proxy-settings", box)
-    answer(box, "OK")
+    # No proxy settings yet: the defaults are taken without a word.
     frame = viewer.window(PLAN, timeout=30, role="frame")
+    shot("01-no-proxy-settings", frame)
+    told = [w for w in viewer.windows()
+            if w.role in ("alert", "dialog") and any("プロキシ設定" in t for t in w.texts())]
+    check(not told, f"a user who never set a proxy is not warned ({[w.texts() for w in told]})")
 
     # The standard map comes from the local service, verified against the
     # road's own authority, and lands in the cache.
