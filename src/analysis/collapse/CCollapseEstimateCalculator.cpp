@@ -24,11 +24,17 @@ int32_t HeldReadings(const Record& record)
     return std::clamp(record.PointCount, 0, int32_t(record.Points.size()));
 }
 
-// A variance term n·Σx² − (Σx)² within the rounding of its parts counts as zero:
-// nearly constant data would otherwise give a correlation of pure noise.
-bool IsRoundingZero(double term, double scale, int32_t n)
+// A variance term n·Σd² − (Σd)² of the values v = v0 + d counts as zero within
+// rounding: that of the sums it was made from, and that the values themselves
+// carry, a few units in their last place. Values that differ only in their last
+// digits would otherwise give a correlation of pure noise.
+bool IsRoundingZero(double term, int32_t n, double v0, double sd, double sdd)
 {
-    return std::fabs(term) <= 8.0 * double(n) * DBL_EPSILON * std::fabs(scale);
+    const double count = double(n);
+    const double ofSums = 8.0 * count * DBL_EPSILON * count * sdd;
+    const double squares = count * v0 * v0 + 2.0 * v0 * sd + sdd; // Σv²
+    constexpr double ofValue = 4.0 * DBL_EPSILON;
+    return std::fabs(term) <= ofSums + ofValue * ofValue * count * std::fabs(squares);
 }
 
 } // namespace
@@ -236,10 +242,12 @@ CCollapseEstimateCalculator::LineSums CCollapseEstimateCalculator::ValueSums() c
 {
     LineSums sums;
     sums.n = int32_t(calcReadings_.size());
-    for (const CollapsePickedReading& p : std::as_const(calcReadings_)) {
-        sums.sx += p.value;
-        sums.sxx += p.value * p.value;
-    }
+    if (calcReadings_.empty())
+        return sums;
+    sums.x0 = calcReadings_.constFirst().value;
+    // The first reading adds nothing to sums taken from itself.
+    for (qsizetype j = 1; j < calcReadings_.size(); ++j)
+        sums.AddX(calcReadings_.at(j).value);
     return sums;
 }
 
@@ -247,12 +255,22 @@ CCollapseEstimateCalculator::LineSums CCollapseEstimateCalculator::TrialSums(con
 {
     // The logarithms are summed as they are made and then forgotten.
     LineSums sums = values;
-    for (const CollapsePickedReading& p : std::as_const(calcReadings_)) {
-        const double y = CollapseChecked::Log(tr - p.date);
-        sums.sy += y;
-        sums.sxy += p.value * y;
-        sums.syy += y * y;
+    const qsizetype count = calcReadings_.size();
+    if (count == 0)
+        return sums;
+    const CollapsePickedReading* readings = calcReadings_.constData();
+    sums.y0 = CollapseChecked::Log(tr - readings[0].date);
+    // Two readings a step, summed in order: each call of the logarithm puts the
+    // running sums away to memory, and the pair fetches them once.
+    qsizetype j = 1;
+    for (; j + 1 < count; j += 2) {
+        const double y1 = CollapseChecked::Log(tr - readings[j].date);
+        const double y2 = CollapseChecked::Log(tr - readings[j + 1].date);
+        sums.AddY(readings[j].value, y1);
+        sums.AddY(readings[j + 1].value, y2);
     }
+    if (j < count)
+        sums.AddY(readings[j].value, CollapseChecked::Log(tr - readings[j].date));
     return sums;
 }
 
@@ -302,14 +320,15 @@ double CCollapseEstimateCalculator::SignedCorrelation(const LineSums& s)
     const double n = double(s.n);
     const double varX = n * s.sxx - s.sx * s.sx;
     const double varY = n * s.syy - s.sy * s.sy;
-    // Equal displacements are the same for every trial: the scan cannot go on.
-    if (IsRoundingZero(varX, n * s.sxx, s.n))
+    // Equal displacements, or ones that differ only in their last digits, are
+    // the same for every trial: the scan cannot go on.
+    if (IsRoundingZero(varX, s.n, s.x0, s.sx, s.sxx))
         throw CollapseFault(CollapseFaultKind::ZeroDenominator);
-    // A candidate far beyond the readings leaves logarithms that differ only
-    // in their last digits: that trial has no line, and the scan goes on. A
-    // term of exactly 0 or below remains the fault of the denominator or the
-    // root.
-    if (varY > 0 && IsRoundingZero(varY, n * s.syy, s.n))
+    // Readings whose times, seen from the candidate, lie within rounding of
+    // each other leave logarithms that differ only in their last digits: that
+    // trial has no line, and the scan goes on. A term of exactly 0 or below
+    // remains the fault of the denominator or the root.
+    if (varY > 0 && IsRoundingZero(varY, s.n, s.y0, s.sy, s.syy))
         return MissingValue;
     if (varY == 0)
         throw CollapseFault(CollapseFaultKind::ZeroDenominator);
@@ -328,7 +347,8 @@ double CCollapseEstimateCalculator::FitLogTimeLine(const LineSums& s, double& a,
         return MissingValue;
     const double n = double(s.n);
     b = CollapseChecked::Divide(n * s.sxy - s.sx * s.sy, n * s.sxx - s.sx * s.sx);
-    a = CollapseChecked::Finite((s.sy - s.sx * b) / n);
+    // The line passes through the means.
+    a = CollapseChecked::Finite(s.y0 + s.sy / n - b * (s.x0 + s.sx / n));
     return std::fabs(r);
 }
 
@@ -340,12 +360,11 @@ double CCollapseEstimateCalculator::Correl(const std::vector<double>& x, const s
     s.n = std::min({n, int32_t(x.size()), int32_t(y.size())});
     if (s.n <= 2)
         return MissingValue;
-    for (int32_t j = 0; j < s.n; ++j) {
-        s.sx += x[size_t(j)];
-        s.sxx += x[size_t(j)] * x[size_t(j)];
-        s.sy += y[size_t(j)];
-        s.syy += y[size_t(j)] * y[size_t(j)];
-        s.sxy += x[size_t(j)] * y[size_t(j)];
+    s.x0 = x[0];
+    s.y0 = y[0];
+    for (int32_t j = 1; j < s.n; ++j) {
+        s.AddX(x[size_t(j)]);
+        s.AddY(x[size_t(j)], y[size_t(j)]);
     }
     const double r = SignedCorrelation(s);
     return r == MissingValue ? MissingValue : std::fabs(r);

@@ -109,9 +109,28 @@ public:
     static double Correl(const std::vector<double>& x, const std::vector<double>& y, int32_t n);
 
 private:
+    // The sums of n pairs, each value taken less the first of its kind (x0, y0): the
+    // spread of values that lie close together far from 0 (the logarithms of far
+    // candidates) stays in the digits the sums keep, where the sums of the raw
+    // values would leave it to rounding.
     struct LineSums {
         int32_t n = 0;
-        double sx = 0, sxx = 0, sy = 0, sxy = 0, syy = 0;
+        double x0 = 0, y0 = 0;
+        double sx = 0, sxx = 0, sy = 0, sxy = 0, syy = 0; // of x − x0 and y − y0
+
+        void AddX(double x)
+        {
+            const double dx = x - x0;
+            sx += dx;
+            sxx += dx * dx;
+        }
+        void AddY(double x, double y)
+        {
+            const double dy = y - y0;
+            sy += dy;
+            sxy += (x - x0) * dy;
+            syy += dy * dy;
+        }
     };
     // |r| of the line y = A + B·x, with A and B; MissingValue (A and B untouched) for n up to 2
     // or logarithms without a spread beyond rounding.
@@ -119,7 +138,7 @@ private:
     // r of the sums, within -1 to 1; MissingValue when y's variance is within rounding of
     // zero; throws on a rounding-zero variance of x and on a zero or negative variance of y.
     static double SignedCorrelation(const LineSums& sums);
-    // Σx and Σx² of the readings the scan works on.
+    // The sums of x of the readings the scan works on.
     LineSums ValueSums() const;
     // The sums of trial `tr` over those readings.
     LineSums TrialSums(const LineSums& values, double tr) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cfloat>
 #include <cmath>
 #include <stdexcept>
 
@@ -44,11 +45,15 @@ inline double Divide(double numerator, double denominator)
     return Finite(numerator / denominator);
 }
 
+// A positive value's logarithm is finite unless the value is infinite: both are
+// checked before the logarithm is made, so that nothing waits on its result.
 inline double Log(double v)
 {
     if (!(v > 0.0))
         throw CollapseFault(CollapseFaultKind::LogOfNonPositive);
-    return Finite(std::log(v));
+    if (!(v <= DBL_MAX))
+        throw CollapseFault(CollapseFaultKind::NotFinite);
+    return std::log(v);
 }
 
 inline double Root(double v)

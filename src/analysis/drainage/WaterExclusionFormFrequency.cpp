@@ -217,7 +217,7 @@ void WaterExclusionForm::ShowFrequencyTable(bool isBefore, int32_t alphaIndex, i
         grid.SetText(3, r, LocaleNumber::FormatFixed(row.CumulativeAll, 3));
         grid.SetText(4, r, QString::number(row.DisplacementDayCount));
         grid.SetText(5, r, LocaleNumber::FormatFixed(row.CumulativeDisplacement, 3));
-        grid.SetText(6, r, QString::number(row.Difference, 'f', 3));
+        grid.SetText(6, r, LocaleNumber::FormatFixed(row.Difference, 3));
         // The six columns are the whole row.
         SetTrialCellColor(grid, -1, r, i == tally.LargestDifferenceClass ? LargestDifferenceColour : ClassRowColour);
         pbrJobState->setValue(top > 0 ? int(double(i) / top * 100) : 0);

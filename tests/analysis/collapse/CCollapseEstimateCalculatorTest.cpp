@@ -1,4 +1,5 @@
 #include "CollapseSite.h"
+#include "ExactSum.h"
 
 #include "analysis/collapse/CCollapseEstimateCalculator.h"
 #include "analysis/collapse/CollapseFault.h"
@@ -22,6 +23,19 @@ protected:
         calc.SetCalcIntervalDateTime(interval);
         calc.SetMaxCalcCount(trials);
         return calc;
+    }
+
+    // Readings every minute for an hour on a creep that fails `lead` days after
+    // the last one.
+    static std::vector<CollapseReading> MinuteReadings(double lead)
+    {
+        std::vector<CollapseReading> readings;
+        const double failure = Base + 60 * Minute + lead;
+        for (int i = 0; i <= 60; ++i) {
+            const double t = Base + i * Minute;
+            readings.push_back({t, 5.0 * (std::log(failure - Base) - std::log(failure - t))});
+        }
+        return readings;
     }
 };
 
@@ -163,39 +177,123 @@ TEST_F(CalculatorTest, TheFullPickCopiesBlankRowsAndRawValues)
     EXPECT_EQ(other.SurveyValue(1), 2.5);
 }
 
-// Readings every minute for an hour on a creep that fails one day after the
-// last: with an interval of a day, candidates some thousand days out leave
-// logarithms that differ only in their last digits. Those trials have no
-// line; the scan goes on and adopts the good line of trial 0.
-TEST_F(CalculatorTest, TrialsOfLogarithmsWithoutASpreadHaveNoLineAndTheScanGoesOn)
+// With an interval of a day, candidates some thousand days out leave logarithms
+// that lie close together far from 0: their spread is in the last digits of the
+// logarithms themselves, and summed raw it would be left to rounding. Every trial
+// keeps its line, the correlations fall smoothly from trial 0, and however many
+// trials run, trial 0 is adopted with the same line. On a failure one day after
+// the last reading trial 0 is the creep's own line; three minutes after it, the
+// nearest candidate.
+TEST_F(CalculatorTest, FarCandidatesKeepTheirLinesAndTheFirstIsAdoptedForAnyCount)
 {
-    std::vector<CollapseReading> readings;
-    const double last = Base + 60 * Minute;
-    for (int i = 0; i <= 60; ++i) {
-        const double t = Base + i * Minute;
-        readings.push_back({t, 5.0 * (std::log(last + 1.0 - Base) - std::log(last + 1.0 - t))});
+    struct Creep {
+        double lead;
+        double coefficient;
+    };
+    for (const Creep creep : {Creep{1.0, 1.0}, Creep{3 * Minute, 0.940141}}) {
+        SCOPED_TRACE(creep.lead);
+        ClearInstrumentTables();
+        OpenGenba = GenbaRecord{};
+        AddExpand("E1", MinuteReadings(creep.lead));
+        const double last = Base + 60 * Minute;
+        double lineA = 0;
+        double lineB = 0;
+        for (const int16_t trials : {int16_t(2000), int16_t(5000), int16_t(9999)}) {
+            SCOPED_TRACE(trials);
+            CCollapseEstimateCalculator calc = Calculator(5, "E1", Base, 1.0, trials);
+            ASSERT_NO_THROW(ASSERT_TRUE(calc.CalcCollapseTime()));
+            ASSERT_EQ(calc.ResultCount(), trials);
+            EXPECT_EQ(calc.IndexAtMaxR(), 0);
+            EXPECT_DOUBLE_EQ(calc.EstimateDateTime(), last + 1.0);
+            EXPECT_NEAR(calc.Coefficient(), creep.coefficient, 5E-7);
+            if (trials == 2000) {
+                lineA = calc.CoefLineA();
+                lineB = calc.CoefLineB();
+            }
+            EXPECT_EQ(calc.CoefLineA(), lineA);
+            EXPECT_EQ(calc.CoefLineB(), lineB);
+            const double first = calc.corr(0);
+            const double farthest = calc.corr(trials - 1);
+            // The first trial that leaves the fall, beyond the rounding of the
+            // logarithms themselves; -1 for none.
+            int32_t wandering = -1;
+            for (int32_t k = 1; k < trials && wandering < 0; ++k)
+                if (!(calc.corr(k) < first && calc.corr(k) >= farthest - 1E-9))
+                    wandering = k;
+            EXPECT_EQ(wandering, -1) << calc.corr(wandering) << " from " << first << " to " << farthest;
+            // The last trial: its line, fitted again as the scan fitted it.
+            const CollapseTrialResult lastTrial = calc.TrialResult(trials - 1);
+            EXPECT_EQ(lastTrial.Done, 1);
+            EXPECT_EQ(lastTrial.Corr, farthest);
+            EXPECT_NE(lastTrial.LineB, 0.0);
+            EXPECT_DOUBLE_EQ(calc.Tr(trials - 1), last + trials);
+        }
     }
-    AddExpand("E1", readings);
-    for (const int16_t trials : {int16_t(2000), int16_t(5000), int16_t(9999)}) {
-        SCOPED_TRACE(trials);
-        CCollapseEstimateCalculator calc = Calculator(5, "E1", Base, 1.0, trials);
-        ASSERT_NO_THROW(ASSERT_TRUE(calc.CalcCollapseTime()));
-        ASSERT_EQ(calc.ResultCount(), trials);
-        EXPECT_EQ(calc.IndexAtMaxR(), 0);
-        EXPECT_DOUBLE_EQ(calc.EstimateDateTime(), last + 1.0);
-        EXPECT_NEAR(calc.Coefficient(), 1.0, 1E-9);
-        EXPECT_NEAR(calc.CoefLineB(), -0.2, 1E-6);
-        EXPECT_NE(calc.corr(trials - 1 < 4000 ? trials - 1 : 3999), MissingValue);
-        if (trials < 5000)
-            continue;
-        // The last trials: no correlation, a line of 0, their time kept.
-        const CollapseTrialResult lastTrial = calc.TrialResult(trials - 1);
-        EXPECT_EQ(calc.corr(trials - 1), MissingValue);
-        EXPECT_EQ(lastTrial.Done, 1);
-        EXPECT_EQ(lastTrial.LineA, 0.0);
-        EXPECT_EQ(lastTrial.LineB, 0.0);
-        EXPECT_DOUBLE_EQ(calc.Tr(trials - 1), last + trials);
+
+    // Readings whose times lie within rounding of each other, seen from the
+    // candidates, leave logarithms a unit of their last place apart: no line
+    // for any trial, and the scan still ends with trial 0.
+    ClearInstrumentTables();
+    OpenGenba = GenbaRecord{};
+    std::vector<CollapseReading> close;
+    double t = Base;
+    for (const double u : {0.0, 1.0, 3.0}) {
+        close.push_back({t, u});
+        for (int step = 0; step < 8; ++step)
+            t = std::nextafter(t, 2 * Base);
     }
+    AddExpand("E2", close);
+    CCollapseEstimateCalculator calc = Calculator(5, "E2", Base, 30000.0, 3);
+    ASSERT_NO_THROW(ASSERT_TRUE(calc.CalcCollapseTime()));
+    for (int32_t k = 0; k < 3; ++k)
+        EXPECT_EQ(calc.corr(k), MissingValue) << k;
+    EXPECT_EQ(calc.IndexAtMaxR(), 0);
+    EXPECT_EQ(calc.Coefficient(), MissingValue);
+    EXPECT_EQ(calc.CoefLineB(), 0.0);
+}
+
+// The trials' correlations and lines against the same formulas on the
+// calculator's own displacements and logarithms, their sums taken without
+// rounding: they agree to the digits a failure time can depend on.
+TEST_F(CalculatorTest, TrialsAgreeWithExactSumsOfTheirValues)
+{
+    AddExpand("E1", MinuteReadings(3 * Minute));
+    CCollapseEstimateCalculator calc = Calculator(5, "E1", Base, 1.0, 9999);
+    ASSERT_TRUE(calc.CalcCollapseTime());
+    const int32_t count = calc.SurveyDataCount2();
+    std::vector<double> x;
+    for (int32_t j = 0; j < count; ++j)
+        x.push_back(calc.SurveyValue2(j));
+    // Near and far trials, among them those where raw sums strayed furthest.
+    for (const int32_t k : {0, 1, 10, 100, 1000, 1963, 4069, 4500, 6000, 9998}) {
+        SCOPED_TRACE(k);
+        const std::vector<double> y = calc.Ln(k);
+        ASSERT_EQ(int32_t(y.size()), count);
+        ExactSum sx, sy, sxx, syy, sxy;
+        for (int32_t j = 0; j < count; ++j) {
+            sx.Add(x[size_t(j)]);
+            sy.Add(y[size_t(j)]);
+            sxx.AddProduct(x[size_t(j)], x[size_t(j)]);
+            syy.AddProduct(y[size_t(j)], y[size_t(j)]);
+            sxy.AddProduct(x[size_t(j)], y[size_t(j)]);
+        }
+        const ExactSum n(count);
+        const double num = (n * sxy - sx * sy).Value();
+        const double varX = (n * sxx - sx * sx).Value();
+        const double varY = (n * syy - sy * sy).Value();
+        const double r = std::fabs(num) / std::sqrt(varX * varY);
+        const double b = num / varX;
+        const double a = (sy - sx * ExactSum(b)).Value() / count;
+
+        const CollapseTrialResult trial = calc.TrialResult(k);
+        EXPECT_NEAR(calc.corr(k), r, 1E-9 * r);
+        EXPECT_NEAR(trial.LineB, b, 1E-9 * std::fabs(b));
+        EXPECT_NEAR(trial.LineA, a, 1E-9 * std::fabs(a));
+        EXPECT_NEAR(CCollapseEstimateCalculator::Correl(x, y, count), r, 1E-9 * r);
+    }
+    EXPECT_EQ(calc.IndexAtMaxR(), 0);
+    EXPECT_EQ(calc.CoefLineA(), calc.TrialResult(0).LineA);
+    EXPECT_EQ(calc.CoefLineB(), calc.TrialResult(0).LineB);
 }
 
 struct FaultCase {

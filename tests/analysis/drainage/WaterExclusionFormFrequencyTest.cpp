@@ -95,6 +95,24 @@ TEST_F(WaterExclusionFormFrequencyTest, WidenedClassesGiveTheTopAndTotalRowsUnde
     SavePng(form, QStringLiteral("WaterExclusionFormFrequency_widened.png"));
 }
 
+// 0.2345 lies just below its half in binary: every frequency column rounds it
+// on its decimal form, as the shared number texts do.
+TEST_F(WaterExclusionFormFrequencyTest, TheDifferenceColumnRoundsAsTheFrequencyColumns)
+{
+    const WaterExclusionSettings settings = TwoPeriodSite(46, 121);
+    CFigWaterExclusion figure;
+    KeepRun(figure, settings, 0, 0);
+    TrialTallyTable before = figure.BeforeTrialTable();
+    TrialTallyRow& row = before[0][0].Rows[20];
+    row.CumulativeAll = row.CumulativeDisplacement = row.Difference = 0.2345;
+    figure.BeforeTrialTable(std::move(before));
+    WaterExclusionForm form;
+    Open(form, figure, 2);
+    const SpreadGrid& grid = *Find<SpreadGrid>(form, "sprGroundDisplacement");
+    for (const int32_t col : {3, 5, 6})
+        EXPECT_EQ(Text(grid, col, 21), QStringLiteral("0.235")) << col;
+}
+
 TEST_F(WaterExclusionFormFrequencyTest, ThePeriodSwitchChangesTheTableButNotTheLabel)
 {
     const WaterExclusionSettings settings = TwoPeriodSite(46, 121);
