@@ -2,9 +2,10 @@
 // real property dialogs from the main menu, kept by the site's save and
 // reopened, opened from the tree in a stand-in for the outside programs built
 // beside the tests, and deleted. The stand-in records where it ran and what it
-// was asked, changes the document it was handed and leaves "Save.txt".
+// was asked, changes the document it was handed and leaves "Save.txt". A
+// sheet made or opened after the wait is named and placed as one before it.
 
-#include "SaveFrameFixture.h"
+#include "SheetSiteFixture.h"
 #include "SiteTreeRows.h"
 #include "WindowDriving.h"
 
@@ -32,11 +33,11 @@
 
 namespace {
 
-class PlanViewRoadTest : public SaveFrameFixture {
+class PlanViewRoadTest : public SheetSiteFixture {
 protected:
     void SetUp() override
     {
-        SaveFrameFixture::SetUp();
+        SheetSiteFixture::SetUp();
         if (HasFatalFailure())
             return;
         CExeStart::PollMilliseconds = 10;
@@ -56,7 +57,7 @@ protected:
     {
         CExeStart::PollMilliseconds = 300;
         OutsideProgramBridge::SetInstallFolder({});
-        SaveFrameFixture::TearDown();
+        SheetSiteFixture::TearDown();
     }
 
     MainFrame* OpenShown()
@@ -68,9 +69,6 @@ protected:
         }
         return frame;
     }
-
-    static MainFrame& Frame() { return *MainFrame::Current(); }
-    static PicExplorer& Tree() { return Frame().Tree(); }
 
     static bool MenuChain(QMenu* menu, const QAction* item, std::vector<QMenu*>& chain)
     {
@@ -246,6 +244,44 @@ protected:
                 documents.insert(file.key(), file.key().endsWith(QStringLiteral(".hei")) ? file.value() : "");
         return documents;
     }
+
+    // A new sheet of that name through the data menu, without a template.
+    static void NewSheet(const QString& name)
+    {
+        NewGraph([name](TempWizardForm& settings) {
+            TypeInto(Child<QLineEdit>(settings, QStringLiteral("Text15")), name);
+            Press(settings, QStringLiteral("Command3"));
+        });
+    }
+
+    static PaperForm* SheetWindow(const QString& caption)
+    {
+        CDrawInfo* sheet = Sheet(caption);
+        return sheet ? dynamic_cast<PaperForm*>(sheet->PaperView()) : nullptr;
+    }
+
+    // The title of the sheet's frame in the document area.
+    static std::string FrameTitle(const QString& caption)
+    {
+        PaperForm* form = SheetWindow(caption);
+        return form && form->parentWidget() ? form->parentWidget()->windowTitle().toStdString() : "<no frame>";
+    }
+
+    // Where the sheet's paper stands in its window: the zoom, the view's top
+    // left on the paper and the size of the picture, in millimetres.
+    static std::string Placement(const QString& caption)
+    {
+        PaperForm* form = SheetWindow(caption);
+        if (!form || !form->isVisible())
+            return "<not shown>";
+        return QStringLiteral("zoom %1 top %2 left %3 picture %4 x %5")
+            .arg(form->Zoom())
+            .arg(form->PosTop())
+            .arg(form->PosLeft())
+            .arg(form->ViewInfo.Width)
+            .arg(form->ViewInfo.Height)
+            .toStdString();
+    }
 };
 
 const QStringList WaterRows = {QStringLiteral("W-1/孔内水位"), QStringLiteral("W-2/孔内水位")};
@@ -407,6 +443,47 @@ TEST_F(PlanViewRoadTest, ACrossSectionIsMadeKeptAndOpenedInCrossvane)
     EXPECT_TRUE(OpenGenba.Changed);
     ClickMenuItem("mnuGenbaSave");
     EXPECT_EQ(ReadFile(SiteFolder() + QStringLiteral("/A-A断面.dan")), "dan+changed");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+}
+
+// The main window is minimised, hidden and shown again around the viewer.
+// Where no window manager answers, X goes on reporting it minimised while it
+// shows; the offscreen platform does not, so that state is set here as X
+// leaves it. Neither the title nor the first fit of a sheet's window may
+// follow it: a sheet made or first opened afterwards is named and placed as
+// the same sheet was before.
+TEST_F(PlanViewRoadTest, ASheetMadeOrOpenedAfterTheViewerIsNamedAndPlacedAsBefore)
+{
+    OnModalOnceShown<PlanePropertyForm>([](PlanePropertyForm& dialog) {
+        QTest::mouseClick(Child<QRadioButton>(dialog, QStringLiteral("optCoordType0")), Qt::LeftButton);
+        FillAndAccept(dialog, QStringLiteral("P1"), QStringLiteral("PlanViewRoadSheetPlan"));
+    });
+    ClickMenuItem("mnuDataNewPlane");
+    const QString before = QStringLiteral("R-1日雨量前");
+    NewSheet(before);
+    ASSERT_EQ(FrameTitle(before), before.toStdString());
+    const std::string placed = Placement(before);
+    ASSERT_NE(placed, "<not shown>");
+    // Opened again, the site holds the sheet as one not yet shown.
+    ClickMenuItem("mnuGenbaSave");
+    ASSERT_NE(OpenShown(), nullptr);
+
+    DoubleClickLeaf(KindPlane, QStringLiteral("P1"));
+    EXPECT_EQ(RequestSeen("TervMapViewer").value(0), QStringLiteral("P1"));
+    ASSERT_TRUE(Frame().isVisible());
+    if (!Frame().isMinimized())
+        Frame().setWindowState(Frame().windowState() | Qt::WindowMinimized);
+    ASSERT_TRUE(Frame().isVisible());
+
+    const QString after = QStringLiteral("R-1日雨量後");
+    NewSheet(after);
+    EXPECT_EQ(GraphLeaves(), (QStringList{before, after}));
+    EXPECT_EQ(FrameTitle(after), after.toStdString());
+    EXPECT_EQ(Placement(after), placed);
+
+    DoubleClickLeaf(KindGraph, before);
+    EXPECT_EQ(FrameTitle(before), before.toStdString());
+    EXPECT_EQ(Placement(before), placed);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
 }
 

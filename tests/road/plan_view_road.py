@@ -5,7 +5,8 @@ a plan view of both, and opens the plan from its site tree. The map viewer
 beside it takes the request (Request.xml is gone once it shows), lists both
 instruments in its layer pane; one is hidden there, the plan applied and the
 viewer closed. Tervix7 then holds the site as changed, and a second opening
-shows the hidden instrument still hidden.
+shows the hidden instrument still hidden. A graph sheet made once the viewer
+has closed opens under its name, its paper whole in the middle of its window.
 
 Run through the desktop driver: run.sh plan_view_road.py BIN/Tervix7
 Screenshots go to $QTDRIVE_OUT.
@@ -29,6 +30,7 @@ SITE = "北山地区"
 PLAN = "平面A"
 INSTRUMENTS = (("B-1", "10", "20"), ("B-2", "60", "45"))
 HIDDEN = "B-2"
+SHEET = "R-1日雨量後"
 # The viewers this road attached to, ended if the road stops half way.
 VIEWER_PIDS = []
 
@@ -119,6 +121,28 @@ def close_viewer(viewer, frame, step):
         except Exception:
             return True
     qd.poll(gone, 15, "the viewer to close")
+
+
+def new_sheet(app, main, name):
+    """A graph sheet of that name made through the data menu, without a template."""
+    app.menu(main, "データ(D)", "新規登録(N)", "グラフ(G)...")
+    choice = app.window("グラフの新規登録", role="dialog")
+    choice.item("テンプレートを使用しない").click()
+    choice.button("OK").press()
+    qd.wait_gone(choice)
+    settings = app.window("グラフの設定", role="dialog", timeout=15)
+    settings.field("グラフ名").set_text(name)
+    settings.button("OK").press()
+    qd.wait_gone(settings)
+
+
+def paper_outline(path):
+    """The box (x, y, width, height) of the paper's cyan outline in a screenshot."""
+    box = subprocess.run(["convert", path, "-fill", "white", "+opaque", "#00FFFF", "-format", "%@", "info:"],
+                         capture_output=True, text=True, check=True).stdout
+    size, x, y = box.split("+")
+    width, height = size.split("x")
+    return int(x), int(y), int(width), int(height)
 
 
 def main_road():
@@ -213,6 +237,20 @@ def road(app, home):
     check(0 < shown_one < shown_both, f"the hidden instrument's marker is gone ({shown_one} of {shown_both} pixels)")
     shot("11-layer-pane-again", frame.find("frame", "計器一覧"))
     close_viewer(viewer, frame, "11")
+
+    # A sheet made after the viewer: its own name, its paper as without the viewer.
+    new_sheet(app, main, SHEET)
+
+    def titled():
+        return [w for w in main.find_all("frame") if w.name == SHEET]
+    sheet = qd.poll(titled, 10, f"the new sheet's window titled {SHEET}",
+                    on_fail=lambda: f" (windows: {[w.name for w in main.find_all('frame')]})")[0]
+    time.sleep(1)
+    shot("12-sheet-after-viewer", sheet)
+    x, _, width, _ = paper_outline(os.path.join(OUT, "12-sheet-after-viewer.png"))
+    frame_width = sheet.extents()[2]
+    check(width > frame_width / 2 and abs(x + width / 2 - frame_width / 2) < frame_width / 20,
+          f"the paper stands whole in the middle of the sheet's window ({width} wide at {x} of {frame_width})")
 
     # Tervix7 ends through its menu without saving.
     app.menu(main, "現場(F)", "Tervix の終了(X)")

@@ -331,8 +331,11 @@ void PaperForm::PictureResized()
 {
     if (loading_ || !loaded_)
         return;
-    QWidget* top = window();
-    if (Frame()->isMinimized() || (top != nullptr && top->isMinimized())) {
+    // The window's own state only: a minimised main window keeps its children's
+    // sizes, and its state is the platform's word, which X without a window
+    // manager leaves at minimised once it was minimised and shown again (as
+    // around an outside program).
+    if (Frame()->isMinimized()) {
         events_->IsShown(false);
         return;
     }
