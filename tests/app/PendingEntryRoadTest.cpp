@@ -857,6 +857,17 @@ TEST_F(PendingEntryRoadTest, ABoxLeftForAnotherWindowKeepsWhatWasTyped)
 
 // ---- The clock's failure waits until nothing is being typed ----
 
+// Whether the label's text is drawn in red where it stands.
+bool DrawnInRed(QLabel& label)
+{
+    const QImage drawn = label.grab().toImage();
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (const QColor c = drawn.pixelColor(x, y); c.red() > 200 && c.green() < 80 && c.blue() < 80)
+                return true;
+    return false;
+}
+
 // The clock's save fails while the user types: nothing is shown over the
 // typing, which goes on as if the save had not run; the failure is told once,
 // as soon as the edit has ended, or by the save the user asks for next.
@@ -896,6 +907,7 @@ TEST_F(PendingEntryRoadTest, AFailureOfTheClocksSaveIsToldOnceTheTypingHasEnded)
         auto* label = Frame().findChild<QLabel*>(QStringLiteral("lblAutoSaveInfo"));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text(), QStringLiteral("自動保存に失敗")) << "the label tells it";
+        EXPECT_TRUE(DrawnInRed(*label)) << "in red";
         EXPECT_TRUE(label->toolTip().startsWith(QStringLiteral("自動保存に失敗しました。")));
         QLineEdit* box = c.box ? Child<QLineEdit>(*form, QString::fromUtf8(c.box)) : nullptr;
         SpreadGrid* grid = form->findChild<SpreadGrid*>();
@@ -924,6 +936,7 @@ TEST_F(PendingEntryRoadTest, AFailureOfTheClocksSaveIsToldOnceTheTypingHasEnded)
         EXPECT_TRUE(messages.front().startsWith(QStringLiteral("自動保存に失敗しました。")));
         EXPECT_EQ(c.stored(), c.expected);
         EXPECT_NE(label->text(), QStringLiteral("自動保存に失敗"));
+        EXPECT_FALSE(DrawnInRed(*label));
         // Told once: the clock's next failures are not told again.
         Frame().DoAutoSave();
         Settle();

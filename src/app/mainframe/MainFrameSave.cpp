@@ -58,12 +58,13 @@ void WarnSave(QWidget* owner, const QString& text)
 // What the save label says of a failed save of the clock until it is told.
 const QString AutoSaveFailedLabel = QStringLiteral("自動保存に失敗");
 
-// Red while the clock saves, and while its failure waits to be told.
+// Red while the clock saves, and while its failure waits to be told. On the
+// toolbar the label writes in the role of a button's text, not a window's.
 void SetLabelRed(QLabel& label, bool red)
 {
     QPalette palette;
     if (red)
-        palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        palette.setColor(label.foregroundRole(), QColor(255, 0, 0));
     label.setPalette(palette);
 }
 
