@@ -97,18 +97,35 @@ TEST_F(MainFrameSaveTest, AVariantSiteIsRewrittenWholeByItsFirstSaveAndThenIsANo
     EXPECT_EQ(GenbaModule::GetGenbaVersion(), QStringLiteral("7.03.000"));
 }
 
+// By the save command, and by はい to the closing question of a site never
+// saved, which once failed with "保存に失敗しました。" for want of the folder.
 TEST_F(MainFrameSaveTest, SavingANewSiteMakesItsFolderFirst)
 {
-    MakeSite();
-    MainFrame* frame = Open();
-    SetMemo(QStringLiteral("W-1"), QStringLiteral("v1"));
-    SetMemo(QStringLiteral("W-2"), QStringLiteral("v1"));
-    // The new-site window left the site without a folder of its own.
-    ASSERT_TRUE(QDir(SiteFolder()).removeRecursively());
-    MainModule::NewGenbaFlg = true;
-    ASSERT_TRUE(frame->SaveGenba());
-    EXPECT_TRUE(QFileInfo::exists(SiteFolder() + QLatin1Char('/') + siteName + QStringLiteral(".gen")));
-    EXPECT_TRUE(QFileInfo::exists(SiteFolder() + QStringLiteral("/W-1.wat")));
+    const std::pair<const char*, std::function<bool(MainFrame&)>> saves[] = {
+        {"保存", [](MainFrame& frame) { return frame.SaveGenba(); }},
+        {"the closing question",
+         [](MainFrame& frame) {
+             frame.close();
+             return MainFrame::Current() == nullptr;
+         }},
+    };
+    for (const auto& [what, save] : saves) {
+        SCOPED_TRACE(what);
+        MakeSite();
+        MainFrame* frame = Open();
+        SetMemo(QStringLiteral("W-1"), QStringLiteral("v1"));
+        SetMemo(QStringLiteral("W-2"), QStringLiteral("v1"));
+        // The new-site window left the site without a folder of its own.
+        ASSERT_TRUE(QDir(SiteFolder()).removeRecursively());
+        MainModule::NewGenbaFlg = true;
+        answer = QMessageBox::Yes;
+        ASSERT_TRUE(save(*frame));
+        EXPECT_TRUE(QFileInfo::exists(SiteFolder() + QLatin1Char('/') + siteName + QStringLiteral(".gen")));
+        EXPECT_TRUE(QFileInfo::exists(SiteFolder() + QStringLiteral("/W-1.wat")));
+        EXPECT_FALSE(messages.contains(QStringLiteral("保存に失敗しました。"))) << messages.join(u'|').toStdString();
+        CloseFrame();
+        MainModule::NewGenbaFlg = false;
+    }
 }
 
 TEST_F(MainFrameSaveTest, SaveAsRefusesBadNamesAndChangesNothing)

@@ -8,6 +8,7 @@
 // the automatic save never touches what is being typed.
 
 #include "GridTyping.h"
+#include "RealMessageBoxes.h"
 #include "InclinoEntryWindows.h"
 #include "SheetSiteFixture.h"
 
@@ -22,7 +23,9 @@
 #include "site/GenbaSelectForm.h"
 #include "site/entry/EntryFormHooks.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -137,10 +140,10 @@ private:
 class PendingEntryRoadTest : public SheetSiteFixture {
 protected:
     // W-1, E-1, R-1 and F-1 with three daily readings, D-1 with two surveys of
-    // three rows and a borehole water level of its own.
-    void MakeEveryFamily()
+    // three rows and a borehole water level of its own; `more` adds to them.
+    void MakeEveryFamily(const std::function<void()>& more = {})
     {
-        MakeSite({QStringLiteral("W-1")}, [] {
+        MakeSite({QStringLiteral("W-1")}, [&more] {
             WaterGaugeRecord& water = WaterModule::WaterRecords[size_t(WaterModule::FindWaterGauge(QStringLiteral("W-1"), true))];
             WaterModule::ResizeWaterPoints(water, 3);
             ExpandGaugeRecord& expand = ExpandGauges[size_t(ExpandModule::NewExpandGauge(QStringLiteral("E-1")))];
@@ -199,7 +202,22 @@ protected:
                 StratumModule::SetStratumCell(layers.Surveys[0], r, 1, 2.0 * r);
                 StratumModule::SetStratumCell(layers.Surveys[0], r, 2, r + 0.5);
             }
+            if (more)
+                more();
         });
+    }
+
+    // The site made with `more` and opened in the shown main window, and the
+    // window of the instrument `name` opened from its leaf. Null, with a
+    // failure, when it did not open.
+    QWidget* OpenWindow(int16_t kind, const char* name, const std::function<void()>& more = {})
+    {
+        MakeEveryFamily(more);
+        if (HasFatalFailure() || !Open())
+            return nullptr;
+        Frame().show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
+        return OpenEntryWindow<QWidget>(kind, QString::fromUtf8(name));
     }
 
     // The site opened in the shown main window, the case's window opened from
@@ -207,12 +225,7 @@ protected:
     // or the box. Null, with a failure, when the window did not open.
     QWidget* OpenAndType(const Pending& c)
     {
-        MakeEveryFamily();
-        if (HasFatalFailure() || !Open())
-            return nullptr;
-        Frame().show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
-        QWidget* form = OpenEntryWindow<QWidget>(c.kind, QString::fromUtf8(c.name));
+        QWidget* form = OpenWindow(c.kind, c.name);
         if (!form)
             return nullptr;
         QApplication::setActiveWindow(form->window());
@@ -509,6 +522,427 @@ TEST_F(PendingEntryRoadTest, AWindowsPrintCommandHandsOnWhatIsBeingTyped)
         EXPECT_EQ(handed, QString::fromUtf8(c.text));
         EXPECT_TRUE(OpenGenba.Changed);
         EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    }
+}
+
+// ---- What is stored is never refused as if it had been typed ----
+
+// Every survey date of the borehole instruments, 2021-03-05 to 03-07.
+constexpr int SurveyDays = 3;
+
+// The borehole instrument `name` observes water, and its paired gauge holds
+// `level` on every survey date.
+void PairLevel(InstHeader& header, const QString& name, int16_t owner, double level)
+{
+    header.WaterObserve = 1;
+    int32_t w = WaterModule::FindWaterGauge(name, false);
+    if (w < 0)
+        w = WaterModule::NewWaterGauge(name);
+    WaterGaugeRecord& gauge = WaterModule::WaterRecords[size_t(w)];
+    gauge.Header.WaterObserve = 1;
+    gauge.OwnerKind = owner;
+    WaterModule::ResizeWaterPoints(gauge, SurveyDays);
+    for (int i = 0; i < SurveyDays; ++i)
+        gauge.Points[size_t(i)] = {D(2021, 3, 5 + i), level, QString()};
+    gauge.Loaded = true;
+}
+
+// 40 bytes: ten more than the remark box takes when typed.
+QString LongRemark() { return QString(20, QChar(0x3042)); }
+
+// Stored values that the boxes' and cells' own checks refuse when typed,
+// as an import, a bulk file or a later pipe height leaves them: the levels
+// 1500 and -150, remarks of 40 bytes, a water level of 1500 and a pipe
+// strain reading of 123456.
+void StoreWhatNoTypingGives()
+{
+    DistGaugeRecord& dist = Dist();
+    PairLevel(dist.Header, QStringLiteral("D-1"), KindDist, 1500);
+    for (DistSurvey& survey : dist.Surveys) {
+        survey.Remark = LongRemark();
+        survey.XN[0] = 123456;
+    }
+    InclinoGaugeRecord& inclino = Inclino();
+    PairLevel(inclino.Header, QStringLiteral("I-1"), KindInclino, -150);
+    for (InclinoSurvey& survey : inclino.Surveys)
+        survey.Note = LongRemark();
+    StratumGaugeRecord& stratum = Stratum();
+    PairLevel(stratum.Header, QStringLiteral("M-1"), KindStratum, 1500);
+    for (auto& survey : stratum.Surveys)
+        survey.Remark = LongRemark();
+    Water("W-1").Points[1].value = 1500;
+}
+
+QString Levels(const char* name)
+{
+    QStringList levels;
+    for (const ObservationPoint& point : Water(name).Points)
+        levels << Number(point.value);
+    return levels.join(u' ');
+}
+
+template <class Survey>
+QString Remarks(const std::vector<Survey>& surveys, QString Survey::*remark)
+{
+    QStringList remarks;
+    for (const Survey& survey : surveys)
+        remarks << survey.*remark;
+    return remarks.join(u'|');
+}
+
+// Where the caret is put with nothing typed (no text), and what the records hold there.
+const std::vector<Pending>& UntypedCases()
+{
+    static const std::vector<Pending> cases = {
+        {"pipe strain level 1500", KindDist, "D-1", 0, 0, "Text1", nullptr, [] { return Levels("D-1"); }, {}},
+        {"pipe strain remark of 40 bytes", KindDist, "D-1", 0, 0, "Text2", nullptr,
+         [] { return Remarks(Dist().Surveys, &DistSurvey::Remark); }, {}},
+        {"inclinometer level -150", KindInclino, "I-1", 0, 0, "Text1", nullptr, [] { return Levels("I-1"); }, {}},
+        {"inclinometer note of 40 bytes", KindInclino, "I-1", 0, 0, "Text2", nullptr,
+         [] { return Remarks(Inclino().Surveys, &InclinoSurvey::Note); }, {}},
+        {"multi-layer level 1500", KindStratum, "M-1", 0, 0, "Text1", nullptr, [] { return Levels("M-1"); }, {}},
+        {"multi-layer remark of 40 bytes", KindStratum, "M-1", 0, 0, "Text2", nullptr,
+         [] { return Remarks(Stratum().Surveys, &StratumSurvey::Remark); }, {}},
+        {"water level cell 1500", KindWater, "W-1", 2, 0, nullptr, nullptr, [] { return Levels("W-1"); }, {}},
+        {"pipe strain reading past the typed range", KindDist, "D-1", 1, 2, nullptr, nullptr,
+         [] { return Number(Dist().Surveys[0].XN[0]) + u' ' + Number(Dist().Surveys[1].XN[0]); }, {}},
+    };
+    return cases;
+}
+
+// A box or a cell showing a stored value that its check would refuse when
+// typed is left, with nothing typed, by every way there is: nothing is told,
+// every way goes through, and the files keep the value as it was.
+TEST_F(PendingEntryRoadTest, AStoredValueThatATypedCheckWouldRefuseIsNeverRefused)
+{
+    const WayOut ways[] = {
+        {"Tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }, [] { return true; }},
+        {"closing the program", [] { Frame().close(); }, [] { return MainFrame::Current() == nullptr; }},
+        {"back to the site selection",
+         [] { ClickSubmenuItem(QStringLiteral("mnuGenba"), QStringLiteral("mnuGenbaBack")); },
+         [] { return MainFrame::Current() == nullptr; }},
+        {"the window's close box", [] { Documents().front()->close(); }, [] { return Documents().isEmpty(); }},
+        {"Ctrl+S",
+         [] {
+             // Something else to save, so that the save shows.
+             SetMemo(QStringLiteral("W-1"), QStringLiteral("v1"));
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+         },
+         [] { return !OpenGenba.Changed; }},
+    };
+    for (const WayOut& way : ways)
+        for (const Pending& c : UntypedCases()) {
+            SCOPED_TRACE(std::string(way.what) + ", " + c.what);
+            QWidget* form = OpenWindow(c.kind, c.name, StoreWhatNoTypingGives);
+            ASSERT_NE(form, nullptr);
+            QApplication::setActiveWindow(form->window());
+            QApplication::processEvents();
+            const QString before = c.stored();
+            if (c.box) {
+                auto* box = Child<QLineEdit>(*form, QString::fromUtf8(c.box));
+                ASSERT_NE(box, nullptr);
+                ASSERT_FALSE(box->text().isEmpty()) << "the box shows the stored value";
+                QTest::mouseClick(box, Qt::LeftButton);
+                ASSERT_TRUE(box->hasFocus());
+            } else {
+                SpreadGrid* grid = form->findChild<SpreadGrid*>();
+                ASSERT_NE(grid, nullptr);
+                int32_t col = c.col;
+                if (col == 0)
+                    col = qobject_cast<EntryForm*>(form)->Sheet().Kind().ValueCol(0);
+                GridTyping::Activate(*grid, c.row, col);
+                const QString shown = GridTyping::CellText(*grid, c.row, col);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+                ASSERT_TRUE(grid->IsEditing()) << "the cell's editor is open";
+                EXPECT_EQ(grid->EditText(), shown);
+            }
+            way.take();
+            Settle();
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+            EXPECT_TRUE(way.done()) << "the way went through";
+            MainModule::SelectForm().hide();
+            CloseFrame();
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+            ASSERT_NE(Open(), nullptr);
+            EXPECT_EQ(c.stored(), before) << "the files hold the stored value as it was";
+            CloseFrame();
+        }
+}
+
+// ---- A refusal is told once, whatever moves the focus while it is shown ----
+
+// Rejects and counts the dialogs other than message boxes that open while it
+// lives: the name box of a save as, the print dialog.
+class OtherDialogs {
+public:
+    OtherDialogs()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog && !qobject_cast<QMessageBox*>(dialog)) {
+                ++count;
+                dialog->reject();
+            }
+        });
+        timer_.start(5);
+    }
+    int count = 0;
+
+private:
+    QTimer timer_;
+};
+
+// Values typed into boxes that their checks refuse: "abc" for a number, a
+// remark of 32 bytes.
+const std::vector<Pending>& RefusedBoxes()
+{
+    static const char* longRemark = "いいいいいいいいいいいいいいいい";
+    static const std::vector<Pending> cases = {
+        {"pipe strain level", KindDist, "D-1", 0, 0, "Text1", "abc", [] { return Levels("D-1"); }, {}},
+        {"pipe strain remark", KindDist, "D-1", 0, 0, "Text2", longRemark,
+         [] { return Remarks(Dist().Surveys, &DistSurvey::Remark); }, {}},
+        {"inclinometer level", KindInclino, "I-1", 0, 0, "Text1", "abc", [] { return Levels("I-1"); }, {}},
+        {"inclinometer note", KindInclino, "I-1", 0, 0, "Text2", longRemark,
+         [] { return Remarks(Inclino().Surveys, &InclinoSurvey::Note); }, {}},
+        {"multi-layer level", KindStratum, "M-1", 0, 0, "Text1", "abc", [] { return Levels("M-1"); }, {}},
+        {"multi-layer remark", KindStratum, "M-1", 0, 0, "Text2", longRemark,
+         [] { return Remarks(Stratum().Surveys, &StratumSurvey::Remark); }, {}},
+        {"water level's step", KindWater, "W-1", 0, 0, "Text2", "abc", [] { return Levels("W-1"); }, {}},
+    };
+    return cases;
+}
+
+// Levels of 1.5 m at the surveys of the three borehole instruments.
+void PairLevels()
+{
+    PairLevel(Dist().Header, QStringLiteral("D-1"), KindDist, 1.5);
+    PairLevel(Inclino().Header, QStringLiteral("I-1"), KindInclino, 1.5);
+    PairLevel(Stratum().Header, QStringLiteral("M-1"), KindStratum, 1.5);
+}
+
+// With real message boxes, which take the activation from the box that was
+// left, a value refused in a box is told once on every way out. Those that
+// leave the caret where it is stop, the caret back in the box; a click on a
+// window's own button moves the caret first, and the leaving tells it.
+TEST_F(PendingEntryRoadTest, RealMessageBoxesTellARefusedBoxOnceOnEveryWayOut)
+{
+    RealMessageBoxes::Show(messages, answer);
+    const auto button = [](const char* name) {
+        return [name] {
+            QWidget* form = Documents().front()->widget();
+            auto* pressed = Child<QPushButton>(*form, QString::fromLatin1(name));
+            if (pressed)
+                QTest::mouseClick(pressed, Qt::LeftButton);
+        };
+    };
+    const WayOut stopping[] = {
+        {"closing the program", [] { Frame().close(); }, [] { return MainFrame::Current() == nullptr; }},
+        {"back to the site selection",
+         [] { ClickSubmenuItem(QStringLiteral("mnuGenba"), QStringLiteral("mnuGenbaBack")); },
+         [] { return MainFrame::Current() == nullptr; }},
+        {"Ctrl+S", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); },
+         [] { return !OpenGenba.Changed; }},
+        {"the toolbar's 保存",
+         [] { ClickButton(*Frame().Menus().Toolbar1(), Frame().Menus().Toolbar1Button(2)); },
+         [] { return !OpenGenba.Changed; }},
+        {"名前を付けて保存", [] { ClickSubmenuItem(QStringLiteral("mnuGenba"), QStringLiteral("mnuGenbaSaveAs")); },
+         [] { return false; }},
+        {"the window's close box", [] { Documents().front()->close(); }, [] { return Documents().isEmpty(); }},
+    };
+    const WayOut clicked[] = {
+        {"印刷...", button("ComPrn"), [] { return false; }},
+        {"閉じる", button("ComClose"), [] { return Documents().isEmpty(); }},
+    };
+    for (const Pending& c : RefusedBoxes()) {
+        SCOPED_TRACE(c.what);
+        QWidget* form = OpenWindow(c.kind, c.name, PairLevels);
+        ASSERT_NE(form, nullptr);
+        auto* box = Child<QLineEdit>(*form, QString::fromUtf8(c.box));
+        ASSERT_NE(box, nullptr);
+        const QString before = c.stored();
+        const QString shown = box->text();
+        const auto typeRefused = [&] {
+            QApplication::setActiveWindow(&Frame());
+            QApplication::processEvents();
+            TypeInto(box, QString::fromUtf8(c.text));
+            ASSERT_TRUE(box->hasFocus());
+            SetMemo(QStringLiteral("W-1"), QStringLiteral("v1"));
+            messages.clear();
+        };
+        const auto toldOnce = [&] {
+            ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+            EXPECT_TRUE(messages.front().startsWith(QStringLiteral("値が有効"))) << messages.front().toStdString();
+            EXPECT_EQ(c.stored(), before);
+        };
+        for (const WayOut& way : stopping) {
+            SCOPED_TRACE(way.what);
+            typeRefused();
+            ASSERT_FALSE(HasFatalFailure());
+            const auto site = FilesOf(SiteFolder());
+            {
+                const OtherDialogs others;
+                way.take();
+                Settle();
+                EXPECT_EQ(others.count, 0) << "the command went on";
+            }
+            toldOnce();
+            ASSERT_FALSE(way.done()) << "the way out stopped";
+            ASSERT_NE(MainFrame::Current(), nullptr);
+            ASSERT_EQ(Documents().size(), 1) << "the window stays";
+            EXPECT_EQ(form->focusWidget(), box) << "the caret is back in the box";
+            EXPECT_EQ(box->text(), shown);
+            EXPECT_TRUE(OpenGenba.Changed);
+            EXPECT_EQ(FilesOf(SiteFolder()), site) << "nothing was saved";
+        }
+        for (const WayOut& way : clicked) {
+            SCOPED_TRACE(way.what);
+            typeRefused();
+            ASSERT_FALSE(HasFatalFailure());
+            const OtherDialogs others;
+            way.take();
+            Settle();
+            toldOnce();
+        }
+        CloseFrame();
+    }
+}
+
+// A typed value stays in its box while another window has the activation,
+// and is taken once the caret leaves it for another control or a save takes
+// it: with real message boxes nothing is told, and the saved site holds it.
+TEST_F(PendingEntryRoadTest, ABoxLeftForAnotherWindowKeepsWhatWasTyped)
+{
+    RealMessageBoxes::Show(messages, answer);
+    QWidget otherProgram;
+    otherProgram.setWindowTitle(QStringLiteral("other"));
+    const std::function<void(QWidget& water)> leaves[] = {
+        // A click into another entry window's grid.
+        [](QWidget& water) { GridTyping::ClickCell(*water.findChild<SpreadGrid*>(), 1, 1); },
+        // Another entry window made the active one of the document area.
+        [](QWidget& water) {
+            Frame().MdiArea().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(water.parentWidget()));
+        },
+        // Another program's window taking the activation.
+        [&otherProgram](QWidget&) {
+            otherProgram.show();
+            QApplication::setActiveWindow(&otherProgram);
+        },
+    };
+    for (size_t i = 0; i < std::size(leaves); ++i) {
+        SCOPED_TRACE(testing::Message() << "leaving " << i);
+        QWidget* water = OpenWindow(KindWater, "W-1", PairLevels);
+        QWidget* form = OpenEntryWindow<QWidget>(KindDist, QStringLiteral("D-1"));
+        ASSERT_TRUE(water && form);
+        QApplication::setActiveWindow(&Frame());
+        Settle();
+        auto* box = Child<QLineEdit>(*form, QStringLiteral("Text1"));
+        ASSERT_NE(box, nullptr);
+        TypeInto(box, QStringLiteral("2.25"));
+        ASSERT_TRUE(box->hasFocus());
+        leaves[i](*water);
+        Settle();
+        EXPECT_FALSE(box->hasFocus()) << "the caret left the box";
+        ClickButton(*Frame().Menus().Toolbar1(), Frame().Menus().Toolbar1Button(2));
+        Settle();
+        otherProgram.hide();
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+        EXPECT_FALSE(OpenGenba.Changed) << "the save went through";
+        CloseFrame();
+        answer = QMessageBox::No;
+        ASSERT_NE(Open(), nullptr);
+        EXPECT_EQ(DistLevel(), QStringLiteral("2.25")) << "the reopened site holds what was typed";
+        CloseFrame();
+    }
+}
+
+// ---- The clock's failure waits until nothing is being typed ----
+
+// Whether the label's text is drawn in red where it stands.
+bool DrawnInRed(QLabel& label)
+{
+    const QImage drawn = label.grab().toImage();
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (const QColor c = drawn.pixelColor(x, y); c.red() > 200 && c.green() < 80 && c.blue() < 80)
+                return true;
+    return false;
+}
+
+// The clock's save fails while the user types: nothing is shown over the
+// typing, which goes on as if the save had not run; the failure is told once,
+// as soon as the edit has ended, or by the save the user asks for next.
+TEST_F(PendingEntryRoadTest, AFailureOfTheClocksSaveIsToldOnceTheTypingHasEnded)
+{
+    RealMessageBoxes::Show(messages, answer);
+    ProgramSettings.AutoSaveInterval = 1;
+    struct Typing {
+        const char* what;
+        Interrupted typed;
+        bool savedByTheUser;
+    };
+    const auto level = [] { return DistLevel(); };
+    const auto expand = [] { return Number(Expand().Points[1].value); };
+    const Typing typings[] = {
+        {"water-level box point", {"", KindDist, "D-1", 0, 0, "Text1", "1.", "5", level, QStringLiteral("1.5")}, false},
+        {"water-level box minus", {"", KindDist, "D-1", 0, 0, "Text1", "-", "1.5", level, QStringLiteral("-1.5")}, false},
+        {"extensometer minus", {"", KindExpand, "E-1", 2, 0, nullptr, "-", "2.5", expand, QStringLiteral("-2.5")}, false},
+        {"then the toolbar's 保存", {"", KindDist, "D-1", 0, 0, "Text1", "1.", "", level, QStringLiteral("1")}, true},
+    };
+    for (const Typing& t : typings) {
+        SCOPED_TRACE(t.what);
+        const Interrupted& c = t.typed;
+        QWidget* form = OpenAndType({c.what, c.kind, c.name, c.row, c.col, c.box, c.first, c.stored, {}});
+        ASSERT_NE(form, nullptr);
+        const QString first = QString::fromUtf8(c.first);
+        // The work folder gone, a file in its place: nothing can be written there.
+        ASSERT_TRUE(QDir(Work()).removeRecursively());
+        WriteFile(Work(), "not a folder");
+        ASSERT_TRUE(QFileInfo(Work()).isFile());
+        SetMemo(QStringLiteral("W-1"), QStringLiteral("v1"));
+        for (int minute = 0; minute < 2; ++minute) {
+            Frame().DoAutoSave();
+            Settle();
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+        }
+        auto* label = Frame().findChild<QLabel*>(QStringLiteral("lblAutoSaveInfo"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), QStringLiteral("自動保存に失敗")) << "the label tells it";
+        EXPECT_TRUE(DrawnInRed(*label)) << "in red";
+        EXPECT_TRUE(label->toolTip().startsWith(QStringLiteral("自動保存に失敗しました。")));
+        QLineEdit* box = c.box ? Child<QLineEdit>(*form, QString::fromUtf8(c.box)) : nullptr;
+        SpreadGrid* grid = form->findChild<SpreadGrid*>();
+        if (box) {
+            EXPECT_TRUE(box->hasFocus());
+            EXPECT_EQ(box->text(), first) << "the typing goes on unchanged";
+        } else {
+            ASSERT_NE(grid, nullptr);
+            EXPECT_TRUE(grid->IsEditing());
+            EXPECT_EQ(grid->EditText(), first);
+        }
+        if (t.savedByTheUser) {
+            // The folder back, so that the user's save itself works.
+            QFile::remove(Work());
+            ASSERT_TRUE(QDir().mkpath(Work()));
+            ClickButton(*Frame().Menus().Toolbar1(), Frame().Menus().Toolbar1Button(2));
+        } else if (box) {
+            TypeText(box, QString::fromUtf8(c.rest));
+            QTest::keyClick(box, Qt::Key_Tab);
+        } else {
+            GridTyping::Type(QString::fromUtf8(c.rest));
+            GridTyping::Enter();
+        }
+        Settle();
+        ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+        EXPECT_TRUE(messages.front().startsWith(QStringLiteral("自動保存に失敗しました。")));
+        EXPECT_EQ(c.stored(), c.expected);
+        EXPECT_NE(label->text(), QStringLiteral("自動保存に失敗"));
+        EXPECT_FALSE(DrawnInRed(*label));
+        // Told once: the clock's next failures are not told again.
+        Frame().DoAutoSave();
+        Settle();
+        EXPECT_EQ(messages.size(), 1);
+        QFile::remove(Work());
+        CloseFrame();
     }
 }
 

@@ -46,6 +46,31 @@ TEST(PolarGeometryTest, TheAxesFollowTheBoxAndTheFontSizes)
     EXPECT_DOUBLE_EQ(g.cx - g.Left(), g.half);
 }
 
+// Sizes no dialog gives once stretched the axes without bound: a name size
+// of -1.5e4 made the half-length of a 400 x 80 mm box 281,000 mm.
+TEST(PolarGeometryTest, NoMarginsStretchTheAxesPastTheBox)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct SizeCase {
+        double width, height, title, name;
+    };
+    const SizeCase cases[] = {
+        {400.0, 80.0, 5.0, -1.5e4}, {400.0, 80.0, -1.5e4, 3.0}, {80.0, 400.0, -3.0, -3.0},
+        {400.0, 80.0, 5.0, -inf},   {400.0, 80.0, -inf, 3.0},   {400.0, 80.0, nan, 3.0},
+        {400.0, 80.0, 5.0, nan},    {400.0, 80.0, -5.5e303, -5.5e303},
+    };
+    for (const SizeCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << ", title " << c.title << ", name " << c.name);
+        const PolarGeometry g = PolarGeometry::Of(0.0, 0.0, c.width, c.height, c.title, c.name, 10.0);
+        EXPECT_FALSE(std::isnan(g.half));
+        EXPECT_LE(g.half, std::min(c.width, c.height) / 2.0);
+        if (g.Scaled()) {
+            EXPECT_LE(g.scale, std::min(c.width, c.height) / 2.0 / 10.0);
+        }
+    }
+}
+
 struct RingCase {
     double pitch, dataMax, scale, valueSize;
     size_t count;

@@ -2,7 +2,7 @@
 
 // The records of the direction figures and diagrams written and read back,
 // every setting they share put away from its default, and the records whose
-// ring values have no usable size.
+// name, title or ring values have no usable size.
 
 #include "ChartRecordingView.h"
 
@@ -93,31 +93,46 @@ inline std::vector<double> DrawnRadii(ChartRecordingView& v, CFigure& figure)
     return radii;
 }
 
-// The figure's own record with its ring values at each unusable size is
-// refused and leaves the figure, and the rings it draws, as they were; a copy
-// given such a size draws no ring beyond its axes, `half` mm long.
-inline void ExpectUnusableValueSizesRefused(ChartRecordingView& v, CPolarFigure& figure, double half)
+// The texts whose sizes lay the figure out: the name and the title set its
+// margins, the ring values where its rings stop.
+struct TextFont {
+    const char* what;
+    CFontParam CPolarFigure::*font;
+};
+inline constexpr TextFont LayingOutFonts[] = {
+    {"name", &CPolarFigure::KoFont}, {"title", &CPolarFigure::TiFont}, {"ring values", &CPolarFigure::MeFont}};
+
+// The figure's own record with each of its laying-out texts at each unusable
+// size is refused and leaves the figure, and the rings it draws, as they were.
+// A copy given such a size draws no ring beyond the axes its box allows
+// (`half` mm long with the usual margins, half the box's shorter side at
+// most) nor more rings than its scale holds.
+inline void ExpectUnusableTextSizesRefused(ChartRecordingView& v, CPolarFigure& figure, double half)
 {
     const QString version = QStringLiteral("7.03.000");
     const std::vector<double> usual = DrawnRadii(v, figure);
     ASSERT_FALSE(usual.empty()) << "the usual size draws rings";
     const QByteArray kept = Saved(figure, version);
-    for (const double size : UnusableValueSizes) {
-        SCOPED_TRACE(testing::Message() << "ring values of size " << size);
-        std::unique_ptr<CFigure> copy = figure.Copy();
-        auto& damaged = static_cast<CPolarFigure&>(*copy);
-        damaged.MeFont.Size = size;
-        BinaryReader reader(Saved(damaged, version));
-        EXPECT_THROW(figure.FileLoad(reader, 0, 2, version), DataFileError);
-        EXPECT_EQ(Saved(figure, version), kept);
-        EXPECT_EQ(DrawnRadii(v, figure), usual);
+    for (const TextFont& text : LayingOutFonts)
+        for (const double size : UnusableValueSizes) {
+            SCOPED_TRACE(testing::Message() << text.what << " of size " << size);
+            std::unique_ptr<CFigure> copy = figure.Copy();
+            auto& damaged = static_cast<CPolarFigure&>(*copy);
+            (damaged.*text.font).Size = size;
+            BinaryReader reader(Saved(damaged, version));
+            EXPECT_THROW(figure.FileLoad(reader, 0, 2, version), DataFileError);
+            EXPECT_EQ(Saved(figure, version), kept);
+            EXPECT_EQ(DrawnRadii(v, figure), usual);
 
-        const std::vector<double> rings = DrawnRadii(v, damaged);
-        EXPECT_LE(rings.size(), size_t(std::ceil(damaged.DataMax / damaged.MePitch)));
-        if (!rings.empty()) {
-            EXPECT_LE(*std::max_element(rings.begin(), rings.end()), half + 0.1);
+            const std::vector<double> rings = DrawnRadii(v, damaged);
+            EXPECT_LE(rings.size(), size_t(std::ceil(damaged.DataMax / damaged.MePitch)));
+            const double room = text.font == &CPolarFigure::MeFont
+                                    ? half
+                                    : std::min(damaged.Width(), damaged.Height()) / 2.0;
+            if (!rings.empty()) {
+                EXPECT_LE(*std::max_element(rings.begin(), rings.end()), room + 0.1);
+            }
         }
-    }
 }
 
 } // namespace PolarFigureRecords

@@ -219,6 +219,16 @@ private:
     // Whether a tick, a menu command or a button may start a save now.
     bool MayStartSave() const;
     void RunAutoSave(bool fromClock);
+    // A save the user asks for takes what is being typed first (false: a
+    // refusal stops the save), then tells a failure of the clock's save that
+    // waited for the typing to end.
+    bool TakeEntryForSave();
+    // The clock's failure, kept while the user types: the label tells it
+    // without taking the focus, and the box follows once no edit is open.
+    void DeferAutoSaveFailure(const QString& text);
+    void TellAutoSaveFailureOnceIdle();
+    void TellAutoSaveFailure();
+    void DropAutoSaveFailure();
 
     PicExplorer* PicExplorer_;
     QPointer<MainMenus> menus_;
@@ -237,6 +247,9 @@ private:
     bool exportRunning_ = false;
     // A failed auto-save is told once; the next successful save clears it.
     bool autoSaveFailureShown_ = false;
+    // The failure's message waiting for the typing to end, and what the label said before it.
+    QString autoSaveFailureToTell_;
+    QString autoSaveInfoBeforeFailure_;
     friend class SaveCommandScope;
     // Only a window whose site was read or set up may be saved on close: a
     // half-read site must never overwrite the one on disk.

@@ -13,7 +13,6 @@
 #include "files/SystemModule.h"
 #include "files/WorkFolder.h"
 #include "platform/MessageBoxes.h"
-#include "site/entry/PendingEntry.h"
 
 #include <QUrl>
 
@@ -42,7 +41,7 @@ void MainFrame::SaveInOldFormatCommand(int32_t format)
     if (!SystemModule::IsOldFormatCode(format) || !MayStartSave())
         return;
     SaveCommandScope running(*this);
-    if (!PendingEntry::TakeAll())
+    if (!TakeEntryForSave())
         return;
     if (format <= 5 && GenbaModule::GetGenbaSignature() == QLatin1String(DataFileSignature::GenbaQZ)) {
         WarnOldFormat(this, QStringLiteral("この形式では保存できません。"));

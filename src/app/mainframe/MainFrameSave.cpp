@@ -55,6 +55,19 @@ void WarnSave(QWidget* owner, const QString& text)
     MessageBoxes::Show(owner, text, MessageBoxes::Icon::Warning);
 }
 
+// What the save label says of a failed save of the clock until it is told.
+const QString AutoSaveFailedLabel = QStringLiteral("自動保存に失敗");
+
+// Red while the clock saves, and while its failure waits to be told. On the
+// toolbar the label writes in the role of a button's text, not a window's.
+void SetLabelRed(QLabel& label, bool red)
+{
+    QPalette palette;
+    if (red)
+        palette.setColor(label.foregroundRole(), QColor(255, 0, 0));
+    label.setPalette(palette);
+}
+
 bool IsVariantSite()
 {
     return GenbaModule::GetGenbaSignature() == QLatin1String(DataFileSignature::GenbaQZ);
@@ -146,6 +159,12 @@ void MainFrame::ConnectSaveItems()
     menus.Connect(QStringLiteral("mnuDataAutoSave"), [this] { mnuDataAutoSave_Click(); });
     menus.Connect(QStringLiteral("mnuLoadDyna"), [this] { mnuLoadDyna_Click(); });
     connect(Timer1_, &QTimer::timeout, this, [this] { DoAutoSave(); });
+    // An edit ends with the focus moving: a failure of the clock's save that
+    // waited for it is told then, once the move has finished.
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        if (!autoSaveFailureToTell_.isEmpty())
+            QTimer::singleShot(0, this, [this] { TellAutoSaveFailureOnceIdle(); });
+    });
     connect(ComAutoSave, &QPushButton::clicked, this, [this] { ComAutoSave_Click(); });
     connect(chkUseCache, &QCheckBox::clicked, this, [this] { chkUseCache_Click(); });
 }
@@ -164,7 +183,7 @@ bool MainFrame::SaveGenba()
     SaveCommandScope running(*this);
     // The toolbar button and the keys leave the caret where it is; a refused
     // value is corrected before anything is saved.
-    if (!PendingEntry::TakeAll())
+    if (!TakeEntryForSave())
         return false;
     FileModule::SaveFormatCode = 0;
     if (IsVariantSite())
@@ -188,7 +207,7 @@ bool MainFrame::SaveGenbaAs()
     if (!MayStartSave())
         return false;
     SaveCommandScope running(*this);
-    if (!PendingEntry::TakeAll())
+    if (!TakeEntryForSave())
         return false;
     QString name = OpenGenba.Name;
     if (!InputBox(this, QStringLiteral("新しい名前を入力してください。"), QStringLiteral("名前を付けて保存"), name) ||
@@ -258,6 +277,7 @@ void MainFrame::DoAutoSave()
     // the minute is not counted.
     if (!MayStartSave())
         return;
+    TellAutoSaveFailureOnceIdle();
     ++MinuteCount;
     const int16_t interval = AutoSaveForm::UsableInterval(ProgramSettings.AutoSaveInterval);
     // Without a usable interval the count would run past its width; it
@@ -279,13 +299,10 @@ void MainFrame::RunAutoSave(bool fromClock)
     // The clock saves what is stored and never touches what is being typed:
     // ending an edit there would check, reformat or move a value the user has
     // not finished. The button is a save the user asked for, and takes it.
-    if (!fromClock && !PendingEntry::TakeAll())
+    if (!fromClock && !TakeEntryForSave())
         return;
-    QPalette normal = lblAutoSaveInfo->palette();
     if (fromClock) {
-        QPalette red = normal;
-        red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-        lblAutoSaveInfo->setPalette(red);
+        SetLabelRed(*lblAutoSaveInfo, true);
         lblAutoSaveInfo->repaint();
         if (IsVariantSite())
             FileModule::MarkAllChanged();
@@ -297,15 +314,71 @@ void MainFrame::RunAutoSave(bool fromClock)
         if (fromClock)
             RecordCurrentFormat();
         autoSaveFailureShown_ = false;
+        DropAutoSaveFailure();
     } else if (!autoSaveFailureShown_) {
         // Told once: a full disk would otherwise ask every minute.
         autoSaveFailureShown_ = true;
-        WarnSave(this, QStringLiteral("自動保存に失敗しました。\r\n") + result.failures.join(QStringLiteral("\r\n")));
+        const QString text =
+            QStringLiteral("自動保存に失敗しました。\r\n") + result.failures.join(QStringLiteral("\r\n"));
+        // A box now would take the activation from under the user's fingers
+        // and end the edit there.
+        if (fromClock && PendingEntry::IsTyping())
+            DeferAutoSaveFailure(text);
+        else
+            WarnSave(this, text);
     }
     if (fromClock) {
-        lblAutoSaveInfo->setPalette(normal);
+        SetLabelRed(*lblAutoSaveInfo, !autoSaveFailureToTell_.isEmpty());
         lblAutoSaveInfo->repaint();
     }
+}
+
+bool MainFrame::TakeEntryForSave()
+{
+    if (!PendingEntry::TakeAll())
+        return false;
+    TellAutoSaveFailure();
+    return true;
+}
+
+void MainFrame::DeferAutoSaveFailure(const QString& text)
+{
+    if (autoSaveFailureToTell_.isEmpty())
+        autoSaveInfoBeforeFailure_ = lblAutoSaveInfo->text();
+    autoSaveFailureToTell_ = text;
+    lblAutoSaveInfo->setText(AutoSaveFailedLabel);
+    lblAutoSaveInfo->setToolTip(text);
+    SetLabelRed(*lblAutoSaveInfo, true);
+}
+
+void MainFrame::TellAutoSaveFailureOnceIdle()
+{
+    // Not inside a save, nor over another box (a refusal's, a dialog), nor
+    // while anything is being typed.
+    if (autoSaveFailureToTell_.isEmpty() || saveCommandRunning_ || QApplication::activeModalWidget() ||
+        PendingEntry::IsTyping())
+        return;
+    TellAutoSaveFailure();
+}
+
+void MainFrame::TellAutoSaveFailure()
+{
+    if (autoSaveFailureToTell_.isEmpty())
+        return;
+    const QString text = autoSaveFailureToTell_;
+    DropAutoSaveFailure();
+    WarnSave(this, text);
+}
+
+void MainFrame::DropAutoSaveFailure()
+{
+    if (autoSaveFailureToTell_.isEmpty())
+        return;
+    autoSaveFailureToTell_.clear();
+    if (lblAutoSaveInfo->text() == AutoSaveFailedLabel)
+        lblAutoSaveInfo->setText(autoSaveInfoBeforeFailure_);
+    lblAutoSaveInfo->setToolTip(QString());
+    SetLabelRed(*lblAutoSaveInfo, false);
 }
 
 void MainFrame::ComAutoSave_Click()

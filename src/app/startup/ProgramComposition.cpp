@@ -421,7 +421,12 @@ void ComposeCorrelationFigures()
 
 void ComposeSite()
 {
-    GenbaModule::SiteHooks.SaveGenba = [] { return FileModule::SaveGenba(); };
+    // The closing question's save is the main window's own: a new site's
+    // folder is made first, as 保存 makes it, and a variant site is written whole.
+    GenbaModule::SiteHooks.SaveGenba = [] {
+        MainFrame* frame = MainFrame::Current();
+        return frame ? frame->SaveGenba() : FileModule::SaveGenba();
+    };
     InstrumentHooks::RemoveWaterGauge = [](const QString& name) { return WaterModule::RemoveWaterGauge(name); };
     // A change of an instrument's data marks the correlation figures of the
     // open site that plot it; they sample again when next drawn.

@@ -28,6 +28,16 @@ bool HoldsSize(const PolarFigureTraits& traits, const QString& version, bool rea
     return version == QLatin1String("1.12.000") || version >= QLatin1String("2.00.000");
 }
 
+// The name and title sizes set the figure's margins, the ring values' size
+// where the rings stop: one that is no positive number refuses the record, as
+// a box no dialog gives does.
+void RequireTextSize(double size, const PolarFigureTraits& traits, const QString& what)
+{
+    if (!(size > 0.0) || !std::isfinite(size))
+        throw DataFileError(
+            QStringLiteral("%1の%2の文字サイズが正しくありません。").arg(QString::fromUtf16(traits.Name), what));
+}
+
 } // namespace
 
 void CPolarFigure::WriteKindRow(BinaryWriter& /*fn*/, KindRow /*row*/, int16_t /*Mode*/,
@@ -101,17 +111,15 @@ void CPolarFigure::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, co
     r.ReadKindRow(fn, KindRow::AfterDates, Mode, LoadVersion);
     r.DrawArrow = fn.ReadBool();
     r.KoFont.FileLoad(fn, Mode);
+    RequireTextSize(r.KoFont.Size, traits_, QStringLiteral("名称"));
     r.Title = fn.ReadLengthString();
     r.TiFont.FileLoad(fn, Mode);
+    RequireTextSize(r.TiFont.Size, traits_, QStringLiteral("項目タイトル"));
     r.ReadKindRow(fn, KindRow::AfterTitle, Mode, LoadVersion);
     r.DataMax = fn.ReadDouble();
     r.MePitch = fn.ReadDouble();
     r.MeFont.FileLoad(fn, Mode);
-    // The ring values' size sets where the rings stop: one that is no positive
-    // number refuses the record, as a box no dialog gives does.
-    if (!(r.MeFont.Size > 0.0) || !std::isfinite(r.MeFont.Size))
-        throw DataFileError(
-            QStringLiteral("%1の目盛数字の文字サイズが正しくありません。").arg(QString::fromUtf16(traits_.Name)));
+    RequireTextSize(r.MeFont.Size, traits_, QStringLiteral("目盛数字"));
     r.LStyle = fn.ReadInt16();
     r.LThick = fn.ReadInt16();
     r.lColor = fn.ReadInt16();

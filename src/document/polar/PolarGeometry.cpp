@@ -15,6 +15,13 @@ PolarGeometry PolarGeometry::Of(double left, double bottom, double width, double
     const double across = width / 2.0 - 5.0 * nameSize;
     const double upright = (height - titleSize - g.arrow) / 2.0 - 3.0 * nameSize;
     g.half = std::min(across, upright);
+    // Margins of sizes no dialog gives (negative ones) never stretch the axes
+    // past the box: every ring would be drawn huge and clipped.
+    const double room = std::min(width, height) / 2.0;
+    if (std::isnan(g.half))
+        g.half = 0.0;
+    else if (g.half > room)
+        g.half = room;
     // A half-length of no length would scale the plot by zero or mirror it.
     if (dataMax > 0.0 && g.half > 0.0)
         g.scale = g.half / dataMax;

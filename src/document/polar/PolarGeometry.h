@@ -8,7 +8,8 @@
 // Where a direction figure's crossed axes stand in its box: the centre, the
 // half-length of the axes, the length of the north arrow above them and the
 // scale in paper millimetres per unit of the figure's values. The texts'
-// sizes set the margins, so a box too small for its fonts leaves no room.
+// sizes set the margins, so a box too small for its fonts leaves no room;
+// whatever the margins, the half-length stays within half the box's shorter side.
 struct PolarGeometry {
     double arrow = 0.0;      // a: the vertical axis reaches this much further up than down
     double cx = 0.0;

@@ -42,6 +42,11 @@ void Take(QWidget& owner, QLineEdit& box, WaterGaugeRecord& gauge, int32_t index
     const double stored = point >= 0 && size_t(point) < gauge.Points.size() ? gauge.Points[size_t(point)].value
                                                                              : MissingValue;
     const QString text = box.text().trimmed();
+    // What was shown comes back unchanged: nothing is stored, whatever the
+    // rounding of the display, and nothing is refused. A stored level out of
+    // the typed range (imported, or shifted by a later pipe height) was not typed.
+    if (text == Text(gauge, stored))
+        return;
     const int16_t digits = gauge.Header.DecimalDigits == 3 ? 3 : 4;
     const int16_t result = TypeModule::CheckNumericText(text, -99.9999, 999.9999, 3, digits);
     if (result != CheckValid) {
@@ -51,9 +56,6 @@ void Take(QWidget& owner, QLineEdit& box, WaterGaugeRecord& gauge, int32_t index
             box.setFocus();
         return;
     }
-    // What was shown comes back unchanged: nothing is stored, whatever the rounding of the display.
-    if (text == Text(gauge, stored))
-        return;
     double value = TypeModule::TextToDoubleOr(text, MissingValue);
     if (value != MissingValue && gauge.PipeType == 1)
         value -= gauge.Header.PipeHeight;

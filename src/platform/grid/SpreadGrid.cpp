@@ -641,6 +641,11 @@ QString SpreadGrid::EditText() const
     return editor ? editor->text() : QString();
 }
 
+bool SpreadGrid::LastEditTyped() const
+{
+    return static_cast<SpreadDelegate*>(m_view->itemDelegate())->LastEditTyped();
+}
+
 void SpreadGrid::EndEdit()
 {
     static_cast<SpreadDelegate*>(m_view->itemDelegate())->EndEdit();

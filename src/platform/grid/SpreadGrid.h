@@ -166,6 +166,10 @@ public:
     // Ends an open cell edit as leaving the cell does: the typed text goes to
     // the cell and EditMode reports the end. Nothing without an open edit.
     void EndEdit();
+    // During the end of an edit (EditMode 0) and after it: whether the user
+    // typed into the cell or picked from its list. An edit opened and left, or
+    // cancelled, with the cell's own text is no typing.
+    bool LastEditTyped() const;
 
     // Heap bytes of the cell texts.
     size_t StorageBytes() const;

@@ -200,6 +200,14 @@ void DepthEntrySheet::StoreEditedCell(int32_t col, int32_t row)
         return;
     const DepthColumnLimits& limits = limits_[size_t(col - 1)];
     const QString text = SpreadConst::GetCellText(grid_, row, col);
+    // A cell opened and left with its own text was not typed into: a stored
+    // value that the typed checks would refuse (a depth past a drilled depth
+    // set later, a pasted one) stays as it is, and nothing is told.
+    if (!grid_.LastEditTyped() && text == oldCellText_) {
+        if (enterFlg_)
+            MoveAfterEnter(ProgramSettings.EnterDirection[size_t(enterKind_)]);
+        return;
+    }
     const int16_t result = TypeModule::CheckNumericText(text, limits.typedMin, limits.typedMax, limits.intDigits,
                                                         limits.decimals);
     if (result != CheckValid) {
@@ -513,9 +521,10 @@ void DepthEntrySheet::Paste()
 bool DepthEntrySheet::TakeNote(QWidget& owner, QLineEdit& box, QString& note)
 {
     const QString text = box.text();
+    // The stored remark shown again is no typing, however long a file made it.
+    if (text == note)
+        return false;
     if (Cp932::ByteLength(text) <= 30) {
-        if (text == note)
-            return false;
         note = text;
         return true;
     }

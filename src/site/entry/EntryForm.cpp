@@ -8,7 +8,6 @@
 #include "common/Values.h"
 #include "common/forms/ShpFrame.h"
 #include "document/dates/DateForm.h"
-#include "platform/MessageBoxes.h"
 #include "platform/grid/SpreadGrid.h"
 #include "site/EntryWindowPool.h"
 #include "site/entry/EntryFormHooks.h"
@@ -130,7 +129,11 @@ void EntryForm::BuildLayout()
     outer->addLayout(right);
 
     FormModule::UseEntryConvention(Text2);
-    Text2->installEventFilter(this);
+    // Not once the window is being destroyed, when the box loses the focus for good.
+    PendingEntry::WhenLeft(*Text2, [this] {
+        if (qobject_cast<EntryForm*>(this))
+            StepBoxLeft();
+    });
     connect(ComAdd, &QPushButton::clicked, this, &EntryForm::AddCommand);
     connect(ComInput, &QPushButton::clicked, this, &EntryForm::InputCommand);
     connect(CmdSelectDay, &QPushButton::clicked, this, &EntryForm::SelectDayCommand);
@@ -297,20 +300,14 @@ void EntryForm::EnableFillControls(bool enabled)
     ComAdd->setEnabled(enabled);
 }
 
-bool EntryForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Text2 && event->type() == QEvent::FocusOut)
-        StepBoxLeft();
-    return QWidget::eventFilter(watched, event);
-}
-
 void EntryForm::StepBoxLeft()
 {
     const QString text = Text2->text();
+    if (text == StepText(intervalStep_))
+        return;
     const int16_t result = TypeModule::CheckNumericText(text, 1, 60, 2, 0);
     if (result != CheckValid) {
-        MessageBoxes::Show(this, TypeModule::GetInputRangeMessage(result, QStringLiteral("1～60")),
-                           MessageBoxes::Icon::Warning);
+        PendingEntry::Refuse(this, TypeModule::GetInputRangeMessage(result, QStringLiteral("1～60")));
         Text2->setText(StepText(intervalStep_));
         if (Text2->isEnabled())
             Text2->setFocus();

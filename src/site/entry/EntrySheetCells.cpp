@@ -96,9 +96,18 @@ void EntrySheet::CheckCell(int32_t col, int32_t row)
 {
     if (!record_->Find())
         return;
+    // A cell opened and left with its own text was not typed into: a stored
+    // value that the typed checks would refuse (from a file or an import)
+    // stays as it is, and nothing is told.
+    const bool typed = grid_.LastEditTyped() || CellText(row, col) != oldText_;
+    if (!typed) {
+        if (returnFlg_ && row - 1 <= record_->Count())
+            MoveAfterEnter(EnterDirection());
+        return;
+    }
     if (row - 1 > record_->Count()) {
         if (CellText(row, col) == oldText_)
-            return; // nothing typed
+            return; // the empty cell typed empty again
         // Kept only on screen it would look stored: refused instead.
         Refuse(QStringLiteral("観測データの最終行のすぐ下の行から入力してください。"), true);
         SetCellText(row, col, oldText_);

@@ -3,6 +3,7 @@
 #include "platform/grid/SpreadGrid.h"
 #include "site/EditFormSlots.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
@@ -20,21 +21,73 @@ int refusals = 0;
 
 class LeaveFilter final : public QObject {
 public:
-    LeaveFilter(QLineEdit& box, std::function<void()> left) : QObject(&box), left_(std::move(left)) {}
+    LeaveFilter(QLineEdit& box, std::function<void()> left) : QObject(&box), box_(box), left_(std::move(left)) {}
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // A menu popping up has not left the box: its command takes the box
-        // itself, and may stop on a refusal.
-        if (event->type() == QEvent::FocusOut
-            && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-            left_();
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            // A menu popping up, or another window taking the activation (the
+            // warning of a refusal among them), has not left the box: the
+            // text stays for the user, and the next take finds it.
+            if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+                untaken_ = true;
+            else
+                Left();
+        }
         return QObject::eventFilter(watched, event);
     }
-    void Left() const { left_(); }
+
+    // Whether the box may hold text that was not taken.
+    bool Pending() const { return untaken_ || box_.hasFocus(); }
+
+    void Left()
+    {
+        // Whatever moves the focus while a refusal is told checks nothing again.
+        if (running_)
+            return;
+        const QPointer<LeaveFilter> alive(this);
+        running_ = true;
+        left_();
+        if (!alive)
+            return;
+        running_ = false;
+        untaken_ = false;
+    }
 
 private:
+    QLineEdit& box_;
     std::function<void()> left_;
+    bool untaken_ = false;
+    bool running_ = false;
 };
+
+LeaveFilter* FilterOf(const QLineEdit& box)
+{
+    for (QObject* child : box.children())
+        if (auto* filter = dynamic_cast<LeaveFilter*>(child))
+            return filter;
+    return nullptr;
+}
+
+std::vector<QPointer<QWidget>> OpenWindows()
+{
+    std::vector<QPointer<QWidget>> windows;
+    for (int kind = 0; kind < EditFormKindCount; ++kind)
+        for (const EditFormSlot& slot : EditFormSlots::Table(EditFormKind(kind)))
+            if (!slot.Free && slot.Window)
+                windows.push_back(slot.Window);
+    return windows;
+}
+
+// A cell or item editor has the caret: it is a child of an item view's viewport.
+bool InItemEditor(const QWidget* focus)
+{
+    for (const QWidget* w = focus ? focus->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(w))
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -65,30 +118,44 @@ bool Take(QWidget& window)
     }
     if (!alive)
         return true;
-    // Only the box with the caret can hold text that was not taken: every
-    // other one was taken when the caret left it.
-    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (!box || !window.isAncestorOf(box))
-        return true;
-    for (QObject* child : box->children())
-        if (const auto* filter = dynamic_cast<const LeaveFilter*>(child)) {
+    // Every other box was taken when the caret left it for another control.
+    std::vector<QPointer<QLineEdit>> boxes;
+    for (QLineEdit* box : window.findChildren<QLineEdit*>())
+        if (const LeaveFilter* filter = FilterOf(*box); filter && filter->Pending())
+            boxes.emplace_back(box);
+    for (const QPointer<QLineEdit>& box : boxes) {
+        if (LeaveFilter* filter = box ? FilterOf(*box) : nullptr)
             filter->Left();
-            break;
-        }
-    return refusals == before;
+        if (refusals != before)
+            return false;
+    }
+    return true;
 }
 
 bool TakeAll()
 {
-    std::vector<QPointer<QWidget>> windows;
-    for (int kind = 0; kind < EditFormKindCount; ++kind)
-        for (const EditFormSlot& slot : EditFormSlots::Table(EditFormKind(kind)))
-            if (!slot.Free && slot.Window)
-                windows.push_back(slot.Window);
-    for (const QPointer<QWidget>& window : windows)
+    for (const QPointer<QWidget>& window : OpenWindows())
         if (window && !Take(*window))
             return false;
     return true;
+}
+
+bool IsTyping()
+{
+    for (const QPointer<QWidget>& window : OpenWindows()) {
+        if (!window)
+            continue;
+        for (const SpreadGrid* grid : window->findChildren<SpreadGrid*>())
+            if (grid->IsEditing())
+                return true;
+        for (const QLineEdit* box : window->findChildren<QLineEdit*>())
+            if (const LeaveFilter* filter = FilterOf(*box); filter && filter->Pending() && !box->text().isEmpty())
+                return true;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    if (const auto* box = qobject_cast<const QLineEdit*>(focus); box && !box->isReadOnly() && !box->text().isEmpty())
+        return true;
+    return InItemEditor(focus);
 }
 
 } // namespace PendingEntry

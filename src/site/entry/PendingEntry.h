@@ -16,8 +16,10 @@ class QWidget;
 // been told, the caret is back where the value was, and may correct it.
 namespace PendingEntry {
 
-// Calls `left` whenever `box` loses the focus, and when Take finds the caret
-// in it: a typed remark or level is taken then.
+// Calls `left` whenever the caret leaves `box` for another control, and when
+// Take finds the box's text not taken yet. Another window taking the
+// activation (a message box, another program) has not left the box: its text
+// stays there for the user to go on, and Take still finds it.
 void WhenLeft(QLineEdit& box, std::function<void()> left);
 
 // Tells the user why a typed value was refused. Every check run on leaving a
@@ -30,5 +32,11 @@ void Refuse(QWidget* owner, const QString& text, MessageBoxes::Icon icon = Messa
 [[nodiscard]] bool Take(QWidget& window);
 // Take for every open entry window, up to the first refusal, which is told alone.
 [[nodiscard]] bool TakeAll();
+
+// Whether the user is in the middle of typing: a cell editor is open in an
+// entry window, an entry box holds text not taken yet, or the caret is in any
+// other text box or item editor with text. A message box shown now would take
+// the activation from under the user's fingers.
+bool IsTyping();
 
 } // namespace PendingEntry

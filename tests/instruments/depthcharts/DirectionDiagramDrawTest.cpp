@@ -163,11 +163,12 @@ TEST_F(DirectionDiagramDrawTest, RingsValuesUnitAxisTextsAndTheDepthLabel)
 }
 
 // A damaged diagram's ring values of size -5.5e303 once moved the rings' limit
-// past the maximum: a thousand rings, most far outside the box.
-TEST_F(DirectionDiagramDrawTest, ARecordWhoseRingValuesHaveNoPositiveSizeIsRefused)
+// past the maximum: a thousand rings, most far outside the box; a negative
+// name or title size stretched every ring past the box.
+TEST_F(DirectionDiagramDrawTest, ARecordWhoseTextsHaveNoPositiveSizeIsRefused)
 {
-    PolarFigureRecords::ExpectUnusableValueSizesRefused(*this, *Placed<CFigCircleA>(), 60.0);
-    PolarFigureRecords::ExpectUnusableValueSizesRefused(*this, *Placed<CFigCircleB>(), 60.0);
+    PolarFigureRecords::ExpectUnusableTextSizesRefused(*this, *Placed<CFigCircleA>(), 60.0);
+    PolarFigureRecords::ExpectUnusableTextSizesRefused(*this, *Placed<CFigCircleB>(), 60.0);
 }
 
 TEST_F(DirectionDiagramDrawTest, ThePipeStrainUnitCarriesTheWordStrainInItsBlanks)

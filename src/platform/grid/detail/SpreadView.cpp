@@ -99,6 +99,7 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     m_editor = editor;
     m_open = editor;
     m_changeMade = false;
+    m_typed = false;
     emit m_grid.EditMode(index.column() + 1, index.row() + 1, 1, false);
     return editor;
 }
@@ -117,6 +118,7 @@ QWidget* SpreadDelegate::CreateListEditor(QWidget* parent, const QModelIndex& in
     });
     m_open = list;
     m_changeMade = false;
+    m_typed = false;
     emit m_grid.EditMode(index.column() + 1, index.row() + 1, 1, false);
     return list;
 }
@@ -133,12 +135,15 @@ void SpreadDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
 void SpreadDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     QString text;
-    if (auto* line = qobject_cast<QLineEdit*>(editor))
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
         text = line->text();
-    else if (auto* list = qobject_cast<QComboBox*>(editor))
+        m_typed = m_typed || line->isModified();
+    } else if (auto* list = qobject_cast<QComboBox*>(editor)) {
         text = list->currentText();
-    else
+        m_typed = true;
+    } else {
         return;
+    }
     const QString before = model->data(index, Qt::EditRole).toString();
     model->setData(index, text, Qt::EditRole);
     m_changeMade = m_changeMade || model->data(index, Qt::EditRole).toString() != before;
@@ -148,6 +153,8 @@ void SpreadDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) co
 {
     const bool changed = m_changeMade;
     m_changeMade = false;
+    m_lastTyped = m_typed;
+    m_typed = false;
     if (m_editor == editor)
         m_editor = nullptr;
     if (m_open == editor)

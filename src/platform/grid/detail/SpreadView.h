@@ -14,6 +14,9 @@ public:
     SpreadDelegate(SpreadGrid& grid, QObject* parent);
 
     QLineEdit* Editor() const { return m_editor; }
+    // Whether the edit that ended last handed the cell text the user typed or
+    // picked, as opposed to an edit opened and left (or cancelled) untouched.
+    bool LastEditTyped() const { return m_lastTyped; }
     // Ends the open edit, of a text or a list cell, as leaving the cell does.
     void EndEdit();
 
@@ -37,6 +40,8 @@ private:
     // The editor of the open edit, whatever the cell's type.
     mutable QPointer<QWidget> m_open;
     mutable bool m_changeMade = false;
+    mutable bool m_typed = false;
+    mutable bool m_lastTyped = false;
 };
 
 // The table view of the grid: passes keys and mouse presses to the grid's events first.

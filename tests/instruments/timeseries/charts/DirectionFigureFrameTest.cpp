@@ -184,9 +184,11 @@ TEST_F(DirectionFrameTest, AScaleFinerThanTheBoxDrawsOnlyWhatTheBoxCanShow)
     EXPECT_NEAR(TextAt(QStringLiteral("（秒）")).y, AxisTop, 0.15);
 }
 
-// A size no dialog gives once moved the rings' limit past the maximum: a
-// thousand rings, most far outside the box, took seconds a pass.
-TEST_F(DirectionFrameTest, ARecordWhoseRingValuesHaveNoPositiveSizeIsRefused)
+// Sizes no dialog gives once drew for seconds a pass: ring values of a
+// negative size moved the rings' limit past the maximum, a thousand rings
+// most far outside the box; a negative name size made the margins negative
+// and every ring huge.
+TEST_F(DirectionFrameTest, ARecordWhoseTextsHaveNoPositiveSizeIsRefused)
 {
     for (const int16_t type : {CFigTiltB::TypeCode, CFigGpsB::TypeCode, CFigClinoPoleB::TypeCode}) {
         SCOPED_TRACE(testing::Message() << "type " << type);
@@ -197,7 +199,7 @@ TEST_F(DirectionFrameTest, ARecordWhoseRingValuesHaveNoPositiveSizeIsRefused)
         // 3.5 mm a unit: values 3 mm high leave rings 1 to 8 of the 10 inside the axes.
         f->DataMax = 10.0;
         f->MePitch = 1.0;
-        PolarFigureRecords::ExpectUnusableValueSizesRefused(*this, *f, 35.0);
+        PolarFigureRecords::ExpectUnusableTextSizesRefused(*this, *f, 35.0);
     }
 }
 

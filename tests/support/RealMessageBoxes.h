@@ -1,0 +1,48 @@
+#pragma once
+
+// The program's message boxes shown as the user sees them: real modal boxes,
+// which take the activation and move the focus as on the user's screen, each
+// answered once it is the active window. Their texts are recorded.
+
+#include "platform/MessageBoxes.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace RealMessageBoxes {
+
+// Each box answers `answer` when it has that button and its first button
+// otherwise (the OK of a warning). Both are read when the box shows.
+inline void Show(QStringList& texts, const QMessageBox::StandardButton& answer)
+{
+    MessageBoxes::SetHandler([&texts, &answer](QWidget* parent, const MessageBoxes::Box& box) {
+        texts.append(box.text);
+        QMessageBox shown(QMessageBox::NoIcon, box.title, box.text, box.buttons, parent);
+        const QDeadlineTimer deadline(std::chrono::seconds(20));
+        QTimer answering;
+        QObject::connect(&answering, &QTimer::timeout, &shown, [&shown, &answer, &answering, deadline] {
+            // A box shown over this one is answered first.
+            if (QApplication::activeWindow() != &shown && !deadline.hasExpired())
+                return;
+            answering.stop();
+            EXPECT_EQ(QApplication::activeWindow(), &shown) << "the box never took the activation";
+            QAbstractButton* button = shown.button(answer);
+            if (!button && !shown.buttons().isEmpty())
+                button = shown.buttons().front();
+            if (button)
+                button->click();
+            else
+                shown.done(QMessageBox::Ok);
+        });
+        answering.start(1);
+        return static_cast<QMessageBox::StandardButton>(shown.exec());
+    });
+}
+
+} // namespace RealMessageBoxes
