@@ -9,6 +9,7 @@
 
 #include "GridTyping.h"
 #include "RealMessageBoxes.h"
+#include "SheetOutputChecks.h"
 #include "InclinoEntryWindows.h"
 #include "SheetSiteFixture.h"
 
@@ -860,12 +861,8 @@ TEST_F(PendingEntryRoadTest, ABoxLeftForAnotherWindowKeepsWhatWasTyped)
 // Whether the label's text is drawn in red where it stands.
 bool DrawnInRed(QLabel& label)
 {
-    const QImage drawn = label.grab().toImage();
-    for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x)
-            if (const QColor c = drawn.pixelColor(x, y); c.red() > 200 && c.green() < 80 && c.blue() < 80)
-                return true;
-    return false;
+    return CountPixels(label.grab().toImage(),
+                       [](const QColor& c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; }) > 0;
 }
 
 // The clock's save fails while the user types: nothing is shown over the

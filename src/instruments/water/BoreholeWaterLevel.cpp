@@ -42,16 +42,17 @@ void Take(QWidget& owner, QLineEdit& box, WaterGaugeRecord& gauge, int32_t index
     const double stored = point >= 0 && size_t(point) < gauge.Points.size() ? gauge.Points[size_t(point)].value
                                                                              : MissingValue;
     const QString text = box.text().trimmed();
+    const QString shown = Text(gauge, stored);
     // What was shown comes back unchanged: nothing is stored, whatever the
     // rounding of the display, and nothing is refused. A stored level out of
     // the typed range (imported, or shifted by a later pipe height) was not typed.
-    if (text == Text(gauge, stored))
+    if (text == shown)
         return;
     const int16_t digits = gauge.Header.DecimalDigits == 3 ? 3 : 4;
     const int16_t result = TypeModule::CheckNumericText(text, -99.9999, 999.9999, 3, digits);
     if (result != CheckValid) {
         PendingEntry::Refuse(&owner, TypeModule::GetInputRangeMessage(result, QStringLiteral("-99.999～999.999")));
-        box.setText(Text(gauge, stored));
+        box.setText(shown);
         if (box.isEnabled())
             box.setFocus();
         return;

@@ -215,11 +215,6 @@ bool RaiseRevision(bool& changed, int32_t& revision)
     return true;
 }
 
-void WhenLeft(QLineEdit& box, std::function<void()> left)
-{
-    PendingEntry::WhenLeft(box, std::move(left));
-}
-
 void Closing(QWidget& window, QCloseEvent& event, bool& closed, std::initializer_list<Edited> edited,
              const std::function<void(int32_t slot)>& freeSlot)
 {

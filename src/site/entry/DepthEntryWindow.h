@@ -85,21 +85,6 @@ void ShowPrint(QWidget* owner, const QString& name, int16_t kind);
 // draw the item afresh. True when the item had changed.
 bool RaiseRevision(bool& changed, int32_t& revision);
 
-// Calls `left` whenever `box` loses the focus, and when the window's pending
-// text is taken with the caret in it: a typed remark or level is taken then.
-void WhenLeft(QLineEdit& box, std::function<void()> left);
-// The same for a member of the window: not once the window is being destroyed,
-// when the box loses the focus for good.
-template <class Form>
-void WhenLeft(Form& form, QLineEdit& box, void (Form::*left)())
-{
-    QWidget* window = &form;
-    WhenLeft(box, [window, left] {
-        if (Form* shown = qobject_cast<Form*>(window))
-            (shown->*left)();
-    });
-}
-
 // An item the window edits: its flag of a change since opening and its change counter.
 struct Edited {
     bool* changed = nullptr;

@@ -129,11 +129,7 @@ void EntryForm::BuildLayout()
     outer->addLayout(right);
 
     FormModule::UseEntryConvention(Text2);
-    // Not once the window is being destroyed, when the box loses the focus for good.
-    PendingEntry::WhenLeft(*Text2, [this] {
-        if (qobject_cast<EntryForm*>(this))
-            StepBoxLeft();
-    });
+    PendingEntry::WhenLeft(*this, *Text2, &EntryForm::StepBoxLeft);
     connect(ComAdd, &QPushButton::clicked, this, &EntryForm::AddCommand);
     connect(ComInput, &QPushButton::clicked, this, &EntryForm::InputCommand);
     connect(CmdSelectDay, &QPushButton::clicked, this, &EntryForm::SelectDayCommand);

@@ -2,6 +2,8 @@
 
 #include "platform/MessageBoxes.h"
 
+#include <QObject>
+
 #include <functional>
 
 class QLineEdit;
@@ -21,6 +23,17 @@ namespace PendingEntry {
 // activation (a message box, another program) has not left the box: its text
 // stays there for the user to go on, and Take still finds it.
 void WhenLeft(QLineEdit& box, std::function<void()> left);
+// The same for a member of the window: not once the window is being destroyed,
+// when the box loses the focus for good.
+template <class Form>
+void WhenLeft(Form& form, QLineEdit& box, void (Form::*left)())
+{
+    QObject* window = &form;
+    WhenLeft(box, [window, left] {
+        if (Form* shown = qobject_cast<Form*>(window))
+            (shown->*left)();
+    });
+}
 
 // Tells the user why a typed value was refused. Every check run on leaving a
 // cell or a box refuses through here, so that Take knows of it.

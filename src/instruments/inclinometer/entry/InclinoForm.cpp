@@ -189,8 +189,8 @@ void InclinoForm::BuildLayout()
     right->addWidget(ComClose);
     outer->addLayout(right);
 
-    DepthEntryWindow::WhenLeft(*this, *Text2, &InclinoForm::NoteLeft);
-    DepthEntryWindow::WhenLeft(*this, *Text1, &InclinoForm::WaterLeft);
+    PendingEntry::WhenLeft(*this, *Text2, &InclinoForm::NoteLeft);
+    PendingEntry::WhenLeft(*this, *Text1, &InclinoForm::WaterLeft);
     connect(Combo1, &QComboBox::activated, this, [this] {
         Combo1Selected();
         FocusGrid();

@@ -16,6 +16,7 @@
 #include "instruments/water/WaterGaugeRecord.h"
 #include "platform/grid/SpreadGrid.h"
 #include "site/entry/DepthEntryWindow.h"
+#include "site/entry/PendingEntry.h"
 #include "site/entry/DepthSurveyDates.h"
 #include "site/entry/EntryFormHooks.h"
 #include "site/entry/EntryInputMethod.h"
@@ -203,8 +204,8 @@ void StratumForm::BuildLayout()
 
 void StratumForm::ConnectControls()
 {
-    DepthEntryWindow::WhenLeft(*this, *Text2, &StratumForm::RemarkLeft);
-    DepthEntryWindow::WhenLeft(*this, *Text1, &StratumForm::WaterLeft);
+    PendingEntry::WhenLeft(*this, *Text2, &StratumForm::RemarkLeft);
+    PendingEntry::WhenLeft(*this, *Text1, &StratumForm::WaterLeft);
     connect(Combo1, &QComboBox::activated, this, [this] {
         YearChosen();
         FocusGrid();

@@ -21,6 +21,7 @@
 #include "site/CoefRegsForm.h"
 #include "site/entry/DepthEntrySheet.h"
 #include "site/entry/DepthEntryWindow.h"
+#include "site/entry/PendingEntry.h"
 #include "site/entry/DepthSurveyDates.h"
 #include "site/entry/EntryFormHooks.h"
 #include "site/entry/EntryInputMethod.h"
@@ -179,8 +180,8 @@ void DistForm::BuildLayout()
 
 void DistForm::ConnectCommands()
 {
-    DepthEntryWindow::WhenLeft(*this, *Text2, &DistForm::RemarkLeft);
-    DepthEntryWindow::WhenLeft(*this, *Text1, &DistForm::WaterLeft);
+    PendingEntry::WhenLeft(*this, *Text2, &DistForm::RemarkLeft);
+    PendingEntry::WhenLeft(*this, *Text1, &DistForm::WaterLeft);
     connect(Combo1, &QComboBox::activated, this, [this] {
         Combo1Selected();
         FocusGrid();
