@@ -282,6 +282,10 @@ void MainFrame::WireTreeAndMenus()
 void MainFrame::ConnectOwnItems()
 {
     MainMenus& menus = *menus_;
+    // What is being typed in an entry window is taken before any command:
+    // a dialog's OK or a command's redisplay would otherwise show the records
+    // over it. A refused value stops the command, the caret back in its place.
+    menus.BeforeCommand = [this] { return !siteOpen_ || PendingEntry::TakeAll(); };
     menus.Connect(QStringLiteral("mnuGenbaBack"), [this] { mnuGenbaBack_Click(); });
     menus.Connect(QStringLiteral("mnuGenbaEnd"), [this] { mnuGenbaEnd_Click(); });
     menus.Connect(QStringLiteral("mnuColorPallete"), [this] { mnuColorPallete_Click(); });

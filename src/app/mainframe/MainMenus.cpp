@@ -141,6 +141,7 @@ void MainMenus::Release()
     PresetNewItemKind = {};
     ExpandAllNodes = {};
     FocusTree = {};
+    BeforeCommand = {};
     window_ = nullptr;
 }
 
@@ -190,6 +191,7 @@ void MainMenus::ResetStates()
     PresetNewItemKind = {};
     ExpandAllNodes = {};
     FocusTree = {};
+    BeforeCommand = {};
 }
 
 void MainMenus::BuildMenus()
@@ -245,7 +247,8 @@ void MainMenus::BuildMenus()
                 // Qt switches a check mark on a click; here the command decides it.
                 if (action->isCheckable())
                     action->setChecked(!checked);
-                Invoke(name);
+                if (HasCommand(name) && MayRun())
+                    Invoke(name);
             });
         }
         items_[name] = std::move(state);
@@ -394,7 +397,10 @@ bool MainMenus::Run(const QString& name)
     }
     // By the item's own state: Qt counts a hidden action as disabled, while a
     // hidden item's command can still be asked for (the help button's is).
-    return RuleOn(*item) && Invoke(name);
+    if (!RuleOn(*item) || !HasCommand(name))
+        return false;
+    // A command stopped by a refused value was asked for all the same.
+    return !MayRun() || Invoke(name);
 }
 
 bool MainMenus::IsOn(const QString& name) const
@@ -438,6 +444,11 @@ bool MainMenus::Invoke(const QString& name)
     if (item->presetKind && PresetNewItemKind)
         PresetNewItemKind();
     return Invoke(item->runs);
+}
+
+bool MainMenus::MayRun() const
+{
+    return !BeforeCommand || BeforeCommand();
 }
 
 bool MainMenus::MenuHasCommand(const QMenu& menu) const
@@ -541,7 +552,8 @@ void MainMenus::Toolbar1_ButtonClick(int index)
     const auto buttons = MainMenuTable::Toolbar1Buttons();
     for (const MainMenuTable::Toolbar1Button& row : buttons) {
         if (*row.caption && button->text() == MenuText(row.caption)) {
-            Invoke(MenuText(row.item));
+            if (HasCommand(MenuText(row.item)) && MayRun())
+                Invoke(MenuText(row.item));
             return;
         }
     }
@@ -551,6 +563,10 @@ void MainMenus::Toolbar2_ButtonClick(int index)
 {
     if (toolbar2_)
         toolbar2_->repaint();
+    // Nor is the focus moved to the tree: the caret stays with the refused value.
+    if (index < 1 || index > int(toolbar2Buttons_.size()) || toolbar2Buttons_[size_t(index) - 1]->isSeparator() ||
+        !Toolbar2HasCommand(index) || !MayRun())
+        return;
     switch (index) {
     case Place::NewItem: {
         const QString entry = FirstVisibleNewItemEntry();

@@ -125,6 +125,9 @@ public:
     std::function<void(bool expanded)> ExpandAllNodes;
     // Toolbar2 gives the focus back to the tree after some buttons.
     std::function<void()> FocusTree;
+    // Set by the main window: asked before any item, button or pop-up entry
+    // runs its command, as a spreadsheet ends a cell edit first; false stops it.
+    std::function<bool()> BeforeCommand;
 
 private:
     struct ItemState {
@@ -164,6 +167,8 @@ private:
     bool RuleOn(const ItemState& item) const;
     // Runs the item's command (its own handler or the main-menu item's); false without one.
     bool Invoke(const QString& name);
+    // Whether a command may run now (BeforeCommand).
+    bool MayRun() const;
     void SetOn(const QString& name, bool on);
     void SetShown(const QString& name, bool shown);
     void SetToolbar1On(int index, bool on);

@@ -48,6 +48,7 @@
 #include "site/GridEditMenu.h"
 #include "site/entry/AutoSavePause.h"
 #include "site/entry/EntryForm.h"
+#include "site/entry/PendingEntry.h"
 #include "site/entry/EntryFormHooks.h"
 #include "site/entry/SetDepthForm.h"
 
@@ -69,7 +70,14 @@ void RegisterGridWindow(EditFormKind kind, void (Form::*refresh)(), void (Form::
                 (form->*member)();
         };
     };
-    EditFormSlots::SetRefresh(kind, call(refresh));
+    // Every redisplay from the records (a site-wide refresh, a dialog's OK)
+    // takes what the user typed there first, so the records never replace it.
+    EditFormSlots::SetRefresh(kind, [refresh](QWidget& window) {
+        if (Form* form = qobject_cast<Form*>(&window)) {
+            PendingEntry::TakeTyped(*form);
+            (form->*refresh)();
+        }
+    });
     GridEditOps ops;
     ops.Cut = call(cut);
     ops.Copy = call(copy);

@@ -21,7 +21,11 @@ int refusals = 0;
 
 class LeaveFilter final : public QObject {
 public:
-    LeaveFilter(QLineEdit& box, std::function<void()> left) : QObject(&box), box_(box), left_(std::move(left)) {}
+    LeaveFilter(QLineEdit& box, std::function<void()> left) : QObject(&box), box_(box), left_(std::move(left))
+    {
+        // Only the user's own edits: a redisplay's setText is no typing.
+        connect(&box, &QLineEdit::textEdited, this, [this] { typed_ = true; });
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -31,15 +35,25 @@ public:
             // warning of a refusal among them), has not left the box: the
             // text stays for the user, and the next take finds it.
             if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
-                untaken_ = true;
+                Mark();
             else
                 Left();
+        } else if (event->type() == QEvent::FocusIn) {
+            // The caret is back: leaving the box takes it from now on.
+            Unmark();
         }
         return QObject::eventFilter(watched, event);
     }
 
     // Whether the box may hold text that was not taken.
     bool Pending() const { return untaken_ || box_.hasFocus(); }
+    // Whether the user changed the text since it was last taken.
+    bool Typed() const { return typed_; }
+    // Whether the caret is in the box, or will be once its window is active again.
+    bool HasCaret() const
+    {
+        return box_.hasFocus() || (untaken_ && box_.window() && box_.window()->focusWidget() == &box_);
+    }
 
     void Left()
     {
@@ -52,13 +66,36 @@ public:
         if (!alive)
             return;
         running_ = false;
-        untaken_ = false;
+        typed_ = false;
+        Unmark();
     }
 
 private:
+    void Mark()
+    {
+        untaken_ = true;
+        // The focus coming back to the box's window anywhere but the box is
+        // the user leaving it: after a dialog, or a click past a message box.
+        if (!focusWatch_)
+            focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+                if (now && now != &box_ && now->window() == box_.window())
+                    Left();
+            });
+    }
+
+    void Unmark()
+    {
+        untaken_ = false;
+        if (focusWatch_)
+            disconnect(focusWatch_);
+        focusWatch_ = {};
+    }
+
     QLineEdit& box_;
     std::function<void()> left_;
+    QMetaObject::Connection focusWatch_;
     bool untaken_ = false;
+    bool typed_ = false;
     bool running_ = false;
 };
 
@@ -102,7 +139,11 @@ void Refuse(QWidget* owner, const QString& text, MessageBoxes::Icon icon)
     MessageBoxes::Show(owner, text, icon);
 }
 
-bool Take(QWidget& window)
+namespace {
+
+// Ends the open cell edits of the window's grids and runs the leave step of
+// every box `chosen` picks, up to the first refusal.
+bool TakeBoxes(QWidget& window, const std::function<bool(const LeaveFilter&)>& chosen)
 {
     const int before = refusals;
     const QPointer<QWidget> alive(&window);
@@ -118,10 +159,9 @@ bool Take(QWidget& window)
     }
     if (!alive)
         return true;
-    // Every other box was taken when the caret left it for another control.
     std::vector<QPointer<QLineEdit>> boxes;
     for (QLineEdit* box : window.findChildren<QLineEdit*>())
-        if (const LeaveFilter* filter = FilterOf(*box); filter && filter->Pending())
+        if (const LeaveFilter* filter = FilterOf(*box); filter && chosen(*filter))
             boxes.emplace_back(box);
     for (const QPointer<QLineEdit>& box : boxes) {
         if (LeaveFilter* filter = box ? FilterOf(*box) : nullptr)
@@ -130,6 +170,21 @@ bool Take(QWidget& window)
             return false;
     }
     return true;
+}
+
+} // namespace
+
+bool Take(QWidget& window)
+{
+    // Every other box was taken when the caret left it for another control.
+    return TakeBoxes(window, [](const LeaveFilter& filter) { return filter.Pending(); });
+}
+
+bool TakeTyped(QWidget& window)
+{
+    // A box that shows what the records held is not checked against records
+    // that may just have changed under it.
+    return TakeBoxes(window, [](const LeaveFilter& filter) { return filter.Typed(); });
 }
 
 bool TakeAll()
@@ -149,7 +204,7 @@ bool IsTyping()
             if (grid->IsEditing())
                 return true;
         for (const QLineEdit* box : window->findChildren<QLineEdit*>())
-            if (const LeaveFilter* filter = FilterOf(*box); filter && filter->Pending() && !box->text().isEmpty())
+            if (const LeaveFilter* filter = FilterOf(*box); filter && filter->HasCaret() && !box->text().isEmpty())
                 return true;
     }
     QWidget* focus = QApplication::focusWidget();

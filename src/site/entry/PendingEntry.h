@@ -20,8 +20,9 @@ namespace PendingEntry {
 
 // Calls `left` whenever the caret leaves `box` for another control, and when
 // Take finds the box's text not taken yet. Another window taking the
-// activation (a message box, another program) has not left the box: its text
-// stays there for the user to go on, and Take still finds it.
+// activation (a message box, a dialog, another program) has not left the box:
+// its text stays there for the user to go on, and Take still finds it; the
+// focus coming back to the box's window anywhere else leaves it.
 void WhenLeft(QLineEdit& box, std::function<void()> left);
 // The same for a member of the window: not once the window is being destroyed,
 // when the box loses the focus for good.
@@ -45,10 +46,14 @@ void Refuse(QWidget* owner, const QString& text, MessageBoxes::Icon icon = Messa
 [[nodiscard]] bool Take(QWidget& window);
 // Take for every open entry window, up to the first refusal, which is told alone.
 [[nodiscard]] bool TakeAll();
+// Before the window shows its records again: the open cell edits, and the
+// boxes the user changed since they were last taken. A box showing what the
+// records held is left to the redisplay. False when a value was refused.
+bool TakeTyped(QWidget& window);
 
 // Whether the user is in the middle of typing: a cell editor is open in an
-// entry window, an entry box holds text not taken yet, or the caret is in any
-// other text box or item editor with text. A message box shown now would take
+// entry window, the caret is in an entry box (or will be, once its window is
+// active again) with text, or in any other text box or item editor with text. A message box shown now would take
 // the activation from under the user's fingers.
 bool IsTyping();
 
