@@ -654,4 +654,47 @@ TEST_F(PendingEntryRoadTest, AFailureOfTheClocksSaveIsToldOnceTheTypingHasEnded)
     }
 }
 
+// A failure of the clock's save that waits while the user types is told
+// before the closing question, so that the user answers knowing it, and never
+// once its site has closed.
+TEST_F(PendingEntryRoadTest, AWaitingFailureOfTheClocksSaveIsToldBeforeTheClosingQuestion)
+{
+    RealMessageBoxes::Show(messages, answer);
+    ProgramSettings.AutoSaveInterval = 1;
+    const WayOut ways[] = {
+        {"closing the program", [] { Frame().close(); }, [] { return MainFrame::Current() == nullptr; }},
+        {"back to the site selection",
+         [] { ClickSubmenuItem(QStringLiteral("mnuGenba"), QStringLiteral("mnuGenbaBack")); },
+         [] { return MainFrame::Current() == nullptr; }},
+    };
+    for (const WayOut& way : ways)
+        for (const QMessageBox::StandardButton reply : {QMessageBox::No, QMessageBox::Yes}) {
+            SCOPED_TRACE(std::string(way.what) + (reply == QMessageBox::Yes ? ", はい" : ", いいえ"));
+            ASSERT_NE(OpenAndType({"water-level box", KindDist, "D-1", 0, 0, "Text1", "1.", DistLevel, {}}), nullptr);
+            ASSERT_TRUE(QDir(Work()).removeRecursively());
+            WriteFile(Work(), "not a folder");
+            Frame().DoAutoSave();
+            Settle();
+            ASSERT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+            auto* label = Frame().findChild<QLabel*>(QStringLiteral("lblAutoSaveInfo"));
+            ASSERT_EQ(label->text(), QStringLiteral("自動保存に失敗")) << "the failure waits";
+            // The folder back, so that the question's はい can save.
+            QFile::remove(Work());
+            ASSERT_TRUE(QDir().mkpath(Work()));
+            answer = reply;
+            way.take();
+            Settle();
+            Settle();
+            EXPECT_TRUE(way.done());
+            ASSERT_EQ(messages.size(), 2) << messages.join(u'|').toStdString();
+            EXPECT_TRUE(messages[0].startsWith(QStringLiteral("自動保存に失敗しました。"))) << "told first";
+            EXPECT_EQ(messages[1].toStdString(), (siteName + QStringLiteral("は変更されています。保存しますか？")).toStdString());
+            MainModule::SelectForm().hide();
+            answer = QMessageBox::No;
+            ASSERT_NE(Open(), nullptr);
+            EXPECT_EQ(DistLevel(), reply == QMessageBox::Yes ? QStringLiteral("1") : QStringLiteral("none"));
+            CloseFrame();
+        }
+}
+
 } // namespace

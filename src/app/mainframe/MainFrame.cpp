@@ -522,6 +522,10 @@ void MainFrame::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // The user answers the closing question knowing that the clock's save
+    // failed; a site that closes without it takes the failure with it.
+    if (siteOpen_ && OpenGenba.Changed)
+        TellAutoSaveFailure();
     const bool mayClose = !siteOpen_ || GenbaModule::ConfirmSaveGenba();
     if (!mayClose) {
         // Nothing is released: the site, its work folder and the placement stay.
@@ -538,6 +542,7 @@ void MainFrame::closeEvent(QCloseEvent* event)
     GenbaModule::InitGenba();
     FileModule::RemoveWorkFolder();
     siteOpen_ = false;
+    DropAutoSaveFailure();
     // No command of the run's menus reaches a window that is going.
     ReleaseMenus();
     if (Instance() == this)

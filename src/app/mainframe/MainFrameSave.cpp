@@ -354,8 +354,8 @@ void MainFrame::DeferAutoSaveFailure(const QString& text)
 void MainFrame::TellAutoSaveFailureOnceIdle()
 {
     // Not inside a save, nor over another box (a refusal's, a dialog), nor
-    // while anything is being typed.
-    if (autoSaveFailureToTell_.isEmpty() || saveCommandRunning_ || QApplication::activeModalWidget() ||
+    // while anything is being typed; never once its site has closed.
+    if (autoSaveFailureToTell_.isEmpty() || !siteOpen_ || saveCommandRunning_ || QApplication::activeModalWidget() ||
         PendingEntry::IsTyping())
         return;
     TellAutoSaveFailure();
