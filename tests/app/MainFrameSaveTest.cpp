@@ -128,6 +128,41 @@ TEST_F(MainFrameSaveTest, SavingANewSiteMakesItsFolderFirst)
     }
 }
 
+// はい to the closing question saves the site as it is recorded: a variant
+// site writes only what changed and keeps its signature and version texts,
+// which only the main window's own saves convert.
+TEST_F(MainFrameSaveTest, TheClosingQuestionSavesAVariantSiteWithoutConvertingIt)
+{
+    MakeSite();
+    MainFrame* frame = Open();
+    GenbaModule::SetGenbaSignature(QString::fromLatin1(DataFileSignature::GenbaQZ));
+    GenbaModule::SetGenbaVersion(QStringLiteral("6.95.000"));
+    SetMemo(QStringLiteral("W-1"), QStringLiteral("v1"));
+    const auto composed = GenbaModule::SiteHooks.SaveGenba;
+    QStringList written;
+    QString signature;
+    QString version;
+    GenbaModule::SiteHooks.SaveGenba = [&] {
+        const bool saved = composed();
+        for (const char* file : {"W-1.wat", "W-2.wat"})
+            if (QFileInfo::exists(Work() + QLatin1Char('/') + QLatin1String(file)))
+                written << QLatin1String(file);
+        signature = GenbaModule::GetGenbaSignature();
+        version = GenbaModule::GetGenbaVersion();
+        return saved;
+    };
+    answer = QMessageBox::Yes;
+    frame->close();
+    GenbaModule::SiteHooks.SaveGenba = composed;
+    EXPECT_EQ(MainFrame::Current(), nullptr) << "the site closed";
+    EXPECT_EQ(written.join(u' ').toStdString(), "W-1.wat") << "only the changed item was written";
+    EXPECT_EQ(signature, QString::fromLatin1(DataFileSignature::GenbaQZ));
+    EXPECT_EQ(version, QStringLiteral("6.95.000"));
+    Open();
+    EXPECT_EQ(Memo(QStringLiteral("W-1")), QStringLiteral("v1"));
+    EXPECT_EQ(Memo(QStringLiteral("W-2")), QStringLiteral("v0"));
+}
+
 TEST_F(MainFrameSaveTest, SaveAsRefusesBadNamesAndChangesNothing)
 {
     MakeSite();

@@ -81,6 +81,10 @@ public:
 
     // Saves the open site over its own folder; false after a failure was shown.
     bool SaveGenba();
+    // The save behind the closing question's Yes: the site as it is recorded,
+    // a variant site kept one and its version texts as they are; a site never
+    // saved gets its folder first. False after a failure was shown.
+    bool SaveGenbaOnClosing();
     // Asks for a new name and saves the open site under it, then works on the
     // new site; false when nothing was saved (the old site stays open as it was).
     bool SaveGenbaAs();
@@ -218,6 +222,8 @@ private:
     void ShowAutoSaveInfo(const QString& blank);
     // Whether a tick, a menu command or a button may start a save now.
     bool MayStartSave() const;
+    // The folder of a site never saved, which the site list did not have.
+    void MakeNewSiteFolder() const;
     void RunAutoSave(bool fromClock);
     // A save the user asks for takes what is being typed first (false: a
     // refusal stops the save), then tells a failure of the clock's save that

@@ -188,9 +188,7 @@ bool MainFrame::SaveGenba()
     FileModule::SaveFormatCode = 0;
     if (IsVariantSite())
         FileModule::MarkAllChanged();
-    if (MainModule::NewGenbaFlg && FileModule::IsValidFileName(OpenGenba.Name) && !OpenGenba.Name.isEmpty() &&
-        !FileModule::GenbaListFolder.isEmpty() && !QFileInfo(SiteFolderOf(OpenGenba.Name)).isDir())
-        QDir().mkpath(SiteFolderOf(OpenGenba.Name));
+    MakeNewSiteFolder();
     const bool saved = FileModule::SaveGenba();
     MinuteCount = 0;
     // A failed save leaves the site as it was recorded: a variant site is
@@ -200,6 +198,23 @@ bool MainFrame::SaveGenba()
         autoSaveFailureShown_ = false;
     }
     return saved;
+}
+
+bool MainFrame::SaveGenbaOnClosing()
+{
+    if (!MayStartSave())
+        return false;
+    SaveCommandScope running(*this);
+    // Without the folder the save could not reach the site list at all.
+    MakeNewSiteFolder();
+    return FileModule::SaveGenba();
+}
+
+void MainFrame::MakeNewSiteFolder() const
+{
+    if (MainModule::NewGenbaFlg && FileModule::IsValidFileName(OpenGenba.Name) && !OpenGenba.Name.isEmpty() &&
+        !FileModule::GenbaListFolder.isEmpty() && !QFileInfo(SiteFolderOf(OpenGenba.Name)).isDir())
+        QDir().mkpath(SiteFolderOf(OpenGenba.Name));
 }
 
 bool MainFrame::SaveGenbaAs()

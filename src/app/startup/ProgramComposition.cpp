@@ -421,11 +421,11 @@ void ComposeCorrelationFigures()
 
 void ComposeSite()
 {
-    // The closing question's save is the main window's own: a new site's
-    // folder is made first, as 保存 makes it, and a variant site is written whole.
+    // The closing question saves the site as it is recorded; the main window
+    // makes a new site's folder first, as 保存 makes it.
     GenbaModule::SiteHooks.SaveGenba = [] {
         MainFrame* frame = MainFrame::Current();
-        return frame ? frame->SaveGenba() : FileModule::SaveGenba();
+        return frame ? frame->SaveGenbaOnClosing() : FileModule::SaveGenba();
     };
     InstrumentHooks::RemoveWaterGauge = [](const QString& name) { return WaterModule::RemoveWaterGauge(name); };
     // A change of an instrument's data marks the correlation figures of the
