@@ -18,6 +18,7 @@
 #include "site/InstPropertyForm.h"
 #include "site/entry/PendingEntry.h"
 
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QTemporaryDir>
 
@@ -386,10 +387,12 @@ TEST_F(PendingEntryCommandsRoadTest, ABoxLeftForAnotherWindowIsTakenOnceTheFocus
         {
             QDialog dialog(&Frame());
             QTimer answering;
-            QObject::connect(&answering, &QTimer::timeout, &dialog, [&dialog, &answering] {
-                if (QApplication::activeWindow() != &dialog)
+            const QDeadlineTimer deadline(std::chrono::seconds(20));
+            QObject::connect(&answering, &QTimer::timeout, &dialog, [&dialog, &answering, deadline] {
+                if (QApplication::activeWindow() != &dialog && !deadline.hasExpired())
                     return;
                 answering.stop();
+                EXPECT_EQ(QApplication::activeWindow(), &dialog) << "the dialog never took the activation";
                 EXPECT_TRUE(PendingEntry::IsTyping()) << "the caret waits in the box for the user";
                 dialog.reject();
             });
