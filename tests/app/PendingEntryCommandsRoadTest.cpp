@@ -342,7 +342,8 @@ TEST_F(PendingEntryCommandsRoadTest, ARefusedTypedValueStopsTheCommandWithOneWar
     };
     std::vector<Typed> refused;
     for (const Pending& box : RefusedBoxes())
-        refused.push_back({box.what, box.kind, box.name, box.box, 0, 0, {box.text}, {}});
+        refused.push_back({box.what, box.kind, box.name, box.box, 0, 0, {box.text},
+                           [stored = box.stored](double) { return stored(); }});
     refused.push_back({"water level cell", KindWater, "W-1", nullptr, 2, 0, {"abc"}, {}});
     for (const Typed& c : refused) {
         SCOPED_TRACE(c.what);
@@ -365,6 +366,19 @@ TEST_F(PendingEntryCommandsRoadTest, ARefusedTypedValueStopsTheCommandWithOneWar
             EXPECT_TRUE(CaretBack(*form, c)) << "the caret is back where the value was";
             EXPECT_EQ(FilesOf(SiteFolder()), site);
             ASSERT_EQ(Documents().size(), 1);
+            if (!c.box || !IsBorehole(c.kind))
+                continue;
+            // Corrected while the main window is not the active one yet, the
+            // keys reaching the box all the same: the command takes it and runs.
+            auto* box = Child<QLineEdit>(*form, QString::fromUtf8(c.box));
+            ASSERT_FALSE(box->hasFocus());
+            box->selectAll();
+            QTest::keyClicks(box, QStringLiteral("2.25"));
+            const OtherDialogs others;
+            command();
+            Settle();
+            EXPECT_EQ(others.count, 1) << "corrected, the command runs";
+            EXPECT_TRUE(c.stored(NoDate).contains(QStringLiteral("2.25"))) << c.stored(NoDate).toStdString();
         }
         CloseFrame();
     }

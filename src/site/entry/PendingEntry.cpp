@@ -45,14 +45,16 @@ public:
         return QObject::eventFilter(watched, event);
     }
 
-    // Whether the box may hold text that was not taken.
-    bool Pending() const { return untaken_ || box_.hasFocus(); }
+    // Whether the box may hold text that was not taken. Keys may reach it
+    // while its window is not the active one, and then it never had the focus.
+    bool Pending() const { return untaken_ || typed_ || box_.hasFocus(); }
     // Whether the user changed the text since it was last taken.
     bool Typed() const { return typed_; }
     // Whether the caret is in the box, or will be once its window is active again.
     bool HasCaret() const
     {
-        return box_.hasFocus() || (untaken_ && box_.window() && box_.window()->focusWidget() == &box_);
+        return box_.hasFocus() ||
+               ((untaken_ || typed_) && box_.window() && box_.window()->focusWidget() == &box_);
     }
 
     void Left()
