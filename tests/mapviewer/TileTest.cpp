@@ -743,6 +743,8 @@ TEST_F(TileServerTest, TilesArriveAreCachedAndASecondPaintAsksNothing)
     }
     EXPECT_TRUE(QFileInfo::exists(cacheFolder_.path() + QStringLiteral("/_cache/Std/15/28817/12802.png")));
 
+    // The last tile stops counting as pending on the worker after its answer.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fetcher.PendingCount() == 0; }, TileWaitMs));
     const QImage second = Paint(renderer);
     EXPECT_EQ(second.pixel(256, 128), TileGreen);
     EXPECT_EQ(second.pixel(0, 0), TileGreen);
