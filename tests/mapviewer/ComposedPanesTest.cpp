@@ -75,6 +75,9 @@ class ComposedPanes {
 public:
     explicit ComposedPanes(const char* mode) : viewer(Places(exchange.path(), own.path(), mode)) {}
 
+    // Shown, and the closed tile service's notice told, which comes when the
+    // service answers at any time after the start: the boxes a test counts
+    // afterwards are its own steps'.
     bool Show(QSize size = {1000, 700})
     {
         if (!viewer.Start())
@@ -82,7 +85,8 @@ public:
         Frame().resize(size);
         const bool shown = QTest::qWaitForWindowExposed(&Frame());
         QApplication::processEvents();
-        return shown;
+        return shown &&
+               QTest::qWaitFor([this] { return boxes.Texts().contains(QStringLiteral("国土地理院 OffLine")); }, 20000);
     }
 
     CMainFrame& Frame() { return *viewer.app.MainFrame(); }

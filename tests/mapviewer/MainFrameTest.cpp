@@ -859,7 +859,9 @@ void WriteComposedRequests(const QString& folder, const char* mode)
 
 // The viewer composed as the program composes it, with folders of its own
 // and its tile services on a closed port of this machine. The boxes are
-// recorded for as long as the viewer lives.
+// recorded for as long as the viewer lives; a start waits for the closed
+// service's offline notice, which comes at any time after it, so that a
+// test's later boxes are its own.
 struct ComposedFrame {
     explicit ComposedFrame(const QString& exchange) : viewer(ClosedServicePlaces(exchange, own.path())) {}
     bool Show()
@@ -867,7 +869,8 @@ struct ComposedFrame {
         if (!viewer.Start())
             return false;
         Frame().resize(1000, 700);
-        return QTest::qWaitForWindowExposed(&Frame()) && View() != nullptr;
+        return QTest::qWaitForWindowExposed(&Frame()) && View() != nullptr &&
+               QTest::qWaitFor([this] { return boxes.Texts().contains(QStringLiteral("国土地理院 OffLine")); }, 20000);
     }
     CMainFrame& Frame() { return *viewer.app.MainFrame(); }
     CChildView* View() { return dynamic_cast<CChildView*>(Frame().PlanView()); }

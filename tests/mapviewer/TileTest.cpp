@@ -32,10 +32,14 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -418,6 +422,36 @@ TEST(TileCompanionTest, TheirBoundDeletesTheCompanionsUsedLongestAgoAndNeverATil
 }
 
 
+// Holds the fetcher's answers on their own threads until it is opened, so a
+// test knows a tile to be under way; each wait is bounded.
+class AnswerGate {
+public:
+    void Pass()
+    {
+        std::unique_lock lock(mutex_);
+        ++entered_;
+        changed_.notify_all();
+        changed_.wait_for(lock, std::chrono::milliseconds(TileWaitMs), [this] { return open_; });
+    }
+    bool WaitForFirst()
+    {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::milliseconds(TileWaitMs), [this] { return entered_ > 0; });
+    }
+    void Open()
+    {
+        const std::lock_guard lock(mutex_);
+        open_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int entered_ = 0;
+    bool open_ = false;
+};
+
 TEST(TileFetcherTest, CachedTilesAreDecodedBesideTheWorkerEachOnceAndNoneAfterTheEnd)
 {
     QTemporaryDir folder;
@@ -441,7 +475,19 @@ TEST(TileFetcherTest, CachedTilesAreDecodedBesideTheWorkerEachOnceAndNoneAfterTh
         ended.Request(tiles);
     }
 
+    AnswerGate gate;
     TileFetcher fetcher(cache, offline);
+    // The first answer waits on its thread in a slot called there, which may
+    // ask the fetcher meanwhile; its tile still counts as pending.
+    std::atomic<int> pendingWhileHeld{-1};
+    QObject::connect(
+        &fetcher, &TileFetcher::tileArrived, &fetcher,
+        [&] {
+            int unset = -1;
+            pendingWhileHeld.compare_exchange_strong(unset, fetcher.PendingCount());
+            gate.Pass();
+        },
+        Qt::DirectConnection);
     std::map<std::pair<int, int>, int> arrivals;
     int pictures = 0;
     int lastAnswers = 0;
@@ -454,8 +500,13 @@ TEST(TileFetcherTest, CachedTilesAreDecodedBesideTheWorkerEachOnceAndNoneAfterTh
         lastCameLast = lastAsked && arrivals.size() == 60;
     });
     fetcher.Request(tiles);
-    // Asked again while they are decoded: none is decoded twice.
+    // Asked again while one is being answered and others wait or are decoded:
+    // none is decoded twice.
+    const bool held = gate.WaitForFirst();
     fetcher.Request(tiles);
+    gate.Open();
+    ASSERT_TRUE(held);
+    EXPECT_GE(pendingWhileHeld.load(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return int(arrivals.size()) == 60 && fetcher.PendingCount() == 0; },
                                 TileWaitMs));
     // Every tile was answered before it stopped counting as pending.
@@ -692,6 +743,8 @@ TEST_F(TileServerTest, TilesArriveAreCachedAndASecondPaintAsksNothing)
     }
     EXPECT_TRUE(QFileInfo::exists(cacheFolder_.path() + QStringLiteral("/_cache/Std/15/28817/12802.png")));
 
+    // The last tile stops counting as pending on the worker after its answer.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fetcher.PendingCount() == 0; }, TileWaitMs));
     const QImage second = Paint(renderer);
     EXPECT_EQ(second.pixel(256, 128), TileGreen);
     EXPECT_EQ(second.pixel(0, 0), TileGreen);

@@ -170,8 +170,10 @@ void TileFetcher::Request(const std::vector<TileAddress>& tiles)
 {
     {
         const std::lock_guard lock(mutex_);
-        unanswered_ -= int(std::erase_if(jobs_, [](const Job& job) { return !job.check && !job.forced; }));
-        unanswered_ -= int(toLoad_.size());
+        // The count moves once, by the difference, so that an answer meanwhile
+        // never counts itself last while the replaced tiles still wait.
+        int change = -int(std::erase_if(jobs_, [](const Job& job) { return !job.check && !job.forced; }));
+        change -= int(toLoad_.size());
         toLoad_.clear();
         for (const TileAddress& tile : tiles) {
             if ((inFlight_ && *inFlight_ == tile) ||
@@ -181,9 +183,10 @@ void TileFetcher::Request(const std::vector<TileAddress>& tiles)
                 std::any_of(jobs_.begin(), jobs_.end(), [&](const Job& job) { return !job.check && job.tile == tile; });
             if (!queued) {
                 jobs_.push_back(Job{false, false, tile});
-                ++unanswered_;
+                ++change;
             }
         }
+        unanswered_ += change;
     }
     wake_.notify_one();
 }
@@ -192,10 +195,10 @@ void TileFetcher::Reload(const TileAddress& tile)
 {
     {
         const std::lock_guard lock(mutex_);
-        unanswered_ -= int(std::erase_if(jobs_, [&](const Job& job) { return !job.check && job.tile == tile; }));
-        unanswered_ -= int(std::erase(toLoad_, tile));
+        const int dropped = int(std::erase_if(jobs_, [&](const Job& job) { return !job.check && job.tile == tile; })) +
+                            int(std::erase(toLoad_, tile));
         jobs_.push_front(Job{false, true, tile});
-        ++unanswered_;
+        unanswered_ += 1 - dropped;
     }
     wake_.notify_one();
 }
@@ -351,7 +354,11 @@ void TileFetcher::FetchTile(const Job& job, const TileFetchSettings& settings)
 void TileFetcher::Answer(const TileAddress& tile, const QImage& image)
 {
     // The tile stays pending until after its answer, so it is never asked
-    // for twice meanwhile; the count says which answer is the last.
+    // for twice meanwhile; the count says which answer is the last. Loaders
+    // answer at once: counting and posting in one step keeps another answer
+    // from being posted after the one that counted itself last. The lock is
+    // never taken under mutex_, so a slot connected directly may call back.
+    const std::lock_guard lock(answerMutex_);
     const bool lastAsked = --unanswered_ == 0;
     emit tileArrived(tile.kind, tile.zoom, tile.column, tile.row, image, lastAsked);
 }

@@ -143,6 +143,9 @@ private:
     std::atomic<int> transfers_{0};
     // Tiles asked for and not yet answered: waiting, fetched or decoded.
     std::atomic<int> unanswered_{0};
+    // Held by an answer from its count to its post, so answers are delivered
+    // in the order they counted themselves.
+    std::mutex answerMutex_;
     std::thread worker_;
     QThreadPool loaderPool_;
 };
