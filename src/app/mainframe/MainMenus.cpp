@@ -563,7 +563,8 @@ void MainMenus::Toolbar2_ButtonClick(int index)
 {
     if (toolbar2_)
         toolbar2_->repaint();
-    // Nor is the focus moved to the tree: the caret stays with the refused value.
+    // A command stopped by a refused value gives no focus to the tree either:
+    // the caret stays with the value.
     if (index < 1 || index > int(toolbar2Buttons_.size()) || toolbar2Buttons_[size_t(index) - 1]->isSeparator() ||
         !Toolbar2HasCommand(index) || !MayRun())
         return;

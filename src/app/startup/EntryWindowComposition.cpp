@@ -48,8 +48,8 @@
 #include "site/GridEditMenu.h"
 #include "site/entry/AutoSavePause.h"
 #include "site/entry/EntryForm.h"
-#include "site/entry/PendingEntry.h"
 #include "site/entry/EntryFormHooks.h"
+#include "site/entry/PendingEntry.h"
 #include "site/entry/SetDepthForm.h"
 
 #include <algorithm>
