@@ -7,6 +7,7 @@
 
 #include "app/mainframe/MainMenus.h"
 #include "app/mainframe/PicExplorer.h"
+#include "common/forms/DocumentHost.h"
 #include "files/CoefRegModule.h"
 #include "instruments/timeseries/TiltModule.h"
 #include "platform/grid/SpreadGrid.h"
@@ -93,7 +94,7 @@ TEST_F(CoefRegistrationRoadTest, ARegisteredCoefficientIsOfferedToATiltmeter)
     view->scrollToItem(leaf);
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(leaf).center());
     ASSERT_EQ(frame.MdiArea().subWindowList().size(), 1);
-    QWidget* window = frame.MdiArea().subWindowList().first()->widget();
+    QWidget* window = DocumentHost::FormOf(frame.MdiArea().subWindowList().first());
 
     QStringList offered;
     OnNextModal<CoefRegForm>([&](CoefRegForm& coef) {

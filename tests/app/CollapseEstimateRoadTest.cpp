@@ -17,6 +17,7 @@
 #include "analysis/collapse/CollapseEstimateDataSelectForm.h"
 #include "analysis/collapse/sheet/CCollapseReport.h"
 #include "analysis/collapse/sheet/CollapseDtPrForm.h"
+#include "common/forms/DocumentHost.h"
 #include "document/CPaperInfo.h"
 #include "document/elements/CFigTitle.h"
 #include "files/InstrumentKind.h"
@@ -116,7 +117,7 @@ TEST_F(CollapseEstimateRoadTest, TheTemplateBecomesASheetOfTheSiteWhoseFigurePri
     EXPECT_EQ(static_cast<CFigTitle*>(sheet->LstFigure.Item(2))->Title, QStringLiteral("崩壊予測"));
     EXPECT_TRUE(figure->fileName.isEmpty()) << "the template chooses no instrument";
     ASSERT_EQ(Documents().size(), 1);
-    SaveShot(*Documents()[0]->widget(), QStringLiteral("CollapseEstimateSheet"));
+    SaveShot(*DocumentHost::FormOf(Documents()[0]), QStringLiteral("CollapseEstimateSheet"));
 
     // ---- The figure set on E-1 (as its settings' OK sets it), computed as
     // the sheet draws.
@@ -247,7 +248,7 @@ TEST_F(CollapseEstimateRoadTest, TheSettingsDialogSetsThePredictionWhoseSheetPri
     EXPECT_NE(figure->AnswerTime, NoDate);
     EXPECT_TRUE(std::isfinite(figure->AnswerTime));
     ASSERT_EQ(Documents().size(), 1);
-    SaveShot(*Documents()[0]->widget(), QStringLiteral("CollapseEstimateRoadSheet"));
+    SaveShot(*DocumentHost::FormOf(Documents()[0]), QStringLiteral("CollapseEstimateRoadSheet"));
 
     // ---- The PDF: the summary and the table, with the failure time shown.
     ASSERT_TRUE(QFileInfo::exists(pdf));

@@ -10,6 +10,7 @@
 #include "analysis/regression/figure/ARWCtlForm.h"
 #include "analysis/regression/scan/ARWScanForm.h"
 #include "common/TypeModule.h"
+#include "common/forms/DocumentHost.h"
 #include "document/templates/TempItemForm.h"
 #include "print/PreviewDlg.h"
 
@@ -132,7 +133,7 @@ TEST_F(ConditionScanRoadTest, TheScansBestSettingsReachTheFigure)
     const QString alpha = FullWidth(TypeModule::FormatNumberOrBlank(best.JiAlpha, MissingValue, 0, 1, 3));
     EXPECT_TRUE(drawn.contains(QStringLiteral("実効雨量　α＝") + alpha)) << drawn.toStdString();
     ASSERT_EQ(Documents().size(), 1);
-    SaveShot(*Documents()[0]->widget(), QStringLiteral("ConditionScan-4-sheet"));
+    SaveShot(*DocumentHost::FormOf(Documents()[0]), QStringLiteral("ConditionScan-4-sheet"));
 }
 
 } // namespace condition_scan_road

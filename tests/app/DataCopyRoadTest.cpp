@@ -7,6 +7,7 @@
 #include "GridTyping.h"
 #include "SheetSiteFixture.h"
 
+#include "common/forms/DocumentHost.h"
 #include "exchange/derived/DataCombination.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/timeseries/OtherGaugeRecord.h"
@@ -330,7 +331,7 @@ TEST_F(DataCopyRoadTest, AnOpenSnowMeltWindowKeepsItsGaugeAfterASnowSetIsAdded)
     DoubleClick(Tree().Node(Tree().SearthTreeNodes(KindMeltSnow, QStringLiteral("MS-1"))));
     Settle();
     ASSERT_EQ(Documents().size(), 1);
-    auto* melt = qobject_cast<EntryForm*>(Documents().first()->widget());
+    auto* melt = qobject_cast<EntryForm*>(DocumentHost::FormOf(Documents().first()));
     ASSERT_NE(melt, nullptr);
     OnModalOnceShown<DataCombination>([](DataCombination& form) {
         TypeInto(Child<QLineEdit>(form, QStringLiteral("txtDataName")), QStringLiteral("S-3"));

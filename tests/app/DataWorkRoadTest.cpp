@@ -9,6 +9,7 @@
 #include "SheetSiteFixture.h"
 
 #include "common/OleDate.h"
+#include "common/forms/DocumentHost.h"
 #include "site/OpenSite.h"
 #include "exchange/derived/DataConvertDay.h"
 #include "exchange/derived/FileImpoter.h"
@@ -243,7 +244,7 @@ TEST_F(DataWorkRoadTest, AnOpenMeltWindowStillEditsItsOwnGaugeAfterASnowSetIsAdd
     EntryForm* melt = nullptr;
     QMdiSubWindow* meltWindow = nullptr;
     for (QMdiSubWindow* child : Documents())
-        if (auto* form = qobject_cast<EntryForm*>(child->widget()); form && child->windowTitle().contains("M-1")) {
+        if (auto* form = qobject_cast<EntryForm*>(DocumentHost::FormOf(child)); form && child->windowTitle().contains("M-1")) {
             melt = form;
             meltWindow = child;
         }

@@ -11,6 +11,7 @@
 #include "GridTyping.h"
 #include "SheetBytes.h"
 
+#include "common/forms/DocumentHost.h"
 #include "document/polar/PolarSettingsForm.h"
 #include "document/templates/TempItemForm.h"
 #include "document/templates/TempWizardForm.h"
@@ -194,7 +195,7 @@ protected:
         if (window == nullptr)
             return nullptr;
         for (QMdiSubWindow* sub : Documents())
-            if (sub->widget() == window)
+            if (DocumentHost::FormOf(sub) == window)
                 Frame().MdiArea().setActiveSubWindow(sub);
         Settle();
         window->Picture().repaint();
@@ -392,7 +393,7 @@ TEST_F(DirectionFigureSheetRoadTest, ReadingsTypedInEachKindsWindowAreDrawnByThe
         EXPECT_NEAR(start->y, figure->Geometry().cy, 1e-6) << "the path begins at the centre";
         // Large, the paper whole (全体), for a look at the figure's texts.
         Frame().resize(1400, 1100);
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        if (auto* frame = DocumentHost::FrameOf(*window))
             frame->showMaximized();
         window->ToolbarAction(QStringLiteral("GR_ZOOMZEN"))->trigger();
         Repainted(*sheet);

@@ -10,6 +10,7 @@
 
 #include "common/ProgramSettings.h"
 #include "common/ResourceFolder.h"
+#include "common/forms/DocumentHost.h"
 #include "exchange/InstTextFolderPanel.h"
 #include "exchange/TextFileForm.h"
 #include "exchange/TextReadForm.h"
@@ -330,7 +331,7 @@ TEST_F(DistEntryRoadTest, EachBoreholeWindowOpensWithinTheDocumentAreaOnA1280By1
         QApplication::processEvents();
         QWidget* view = frame->MdiArea().viewport();
         const QRect area = view->rect();
-        const QRect child = form.parentWidget()->geometry();
+        const QRect child = DocumentHost::FrameOf(form)->geometry();
         EXPECT_TRUE(area.contains(child)) << form.objectName().toStdString() << " " << child.width() << " × "
                                           << child.height() << " at " << child.x() << ", " << child.y() << " in "
                                           << area.width() << " × " << area.height();

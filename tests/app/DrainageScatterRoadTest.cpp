@@ -9,6 +9,7 @@
 #include "analysis/scatter/CFigScatterSpan.h"
 #include "common/BinaryWriter.h"
 #include "common/DataFileHeader.h"
+#include "common/forms/DocumentHost.h"
 #include "document/CPaperInfo.h"
 #include "document/elements/CFigTitle.h"
 
@@ -94,8 +95,8 @@ TEST_F(DrainageScatterRoadTest, TheShippedTemplateOpensAsANewSheetThatOkAddsToTh
     EXPECT_EQ(scatter->mColSpan.size(), 2u) << "the template's periods";
     EXPECT_EQ(sheet->LstFigure.Item(2)->FigType(), CFigTitle::TypeCode);
     ASSERT_EQ(Documents().size(), 1);
-    EXPECT_EQ(Documents()[0]->widget(), dynamic_cast<QWidget*>(sheet->PaperView()));
-    SaveShot(*Documents()[0]->widget(), QStringLiteral("DrainageScatterSheet"));
+    EXPECT_EQ(DocumentHost::FormOf(Documents()[0]), dynamic_cast<QWidget*>(sheet->PaperView()));
+    SaveShot(*DocumentHost::FormOf(Documents()[0]), QStringLiteral("DrainageScatterSheet"));
 
     // The next one is offered the next name, beside the first.
     ClickDrainage([&offered](TempWizardForm& settings) {
@@ -117,7 +118,7 @@ TEST_F(DrainageScatterRoadTest, CancelledSettingsLeaveTheSiteAsItWasAndNoWindowB
     QPointer<QWidget> window;
     ClickDrainage([&window](TempWizardForm& settings) {
         if (!Documents().isEmpty())
-            window = Documents()[0]->widget();
+            window = DocumentHost::FormOf(Documents()[0]);
         Press(settings, QStringLiteral("Command4"));
     });
     EXPECT_FALSE(window) << "the sheet's window opened and went";

@@ -10,6 +10,7 @@
 #include "analysis/scatter/CFigScatterSpan.h"
 #include "analysis/scatter/ScatterSpanCtlForm.h"
 #include "analysis/scatter/ScatterSpanFormulaForm.h"
+#include "common/forms/DocumentHost.h"
 #include "document/templates/TempItemForm.h"
 #include "platform/grid/SpreadGrid.h"
 
@@ -149,7 +150,7 @@ TEST_F(DrainageScatterSettingsRoadTest, PeriodsSetInTheFigureSettingsAreSavedAnd
     EXPECT_EQ(after.SpanName, QStringLiteral("施工後"));
     EXPECT_EQ(after.KinjiFlg, FileTrue);
     EXPECT_EQ(after.DivType, 2);
-    SaveShot(*Documents()[0]->widget(), QStringLiteral("DrainageSettings-7-sheet-window"));
+    SaveShot(*DocumentHost::FormOf(Documents()[0]), QStringLiteral("DrainageSettings-7-sheet-window"));
 
     // Saved with the site and opened again from its leaf: the same record.
     const QByteArray made = SheetBytes(*sheet);

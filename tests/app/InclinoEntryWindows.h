@@ -5,6 +5,7 @@
 
 #include "app/mainframe/MainFrame.h"
 #include "app/mainframe/PicExplorer.h"
+#include "common/forms/DocumentHost.h"
 #include "files/InstrumentKind.h"
 #include "instruments/inclinometer/entry/InclinoForm.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
@@ -32,7 +33,7 @@ Form* OpenEntryFromTree(MainFrame& frame, int16_t kind, const QString& name)
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(leaf).center());
     if (frame.MdiArea().subWindowList().size() != 1)
         return nullptr;
-    return qobject_cast<Form*>(frame.MdiArea().subWindowList().first()->widget());
+    return qobject_cast<Form*>(DocumentHost::FormOf(frame.MdiArea().subWindowList().first()));
 }
 
 inline InclinoForm* OpenInclinoFromTree(MainFrame& frame, const QString& name)

@@ -9,6 +9,7 @@
 #include "SaveFrameFixture.h"
 #include "WindowDriving.h"
 
+#include "common/forms/DocumentHost.h"
 #include "instruments/inclinometer/entry/InclinoForm.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "platform/grid/SpreadGrid.h"
@@ -44,7 +45,7 @@ protected:
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(leaf).center());
         if (frame.MdiArea().subWindowList().size() != 1)
             return nullptr;
-        return qobject_cast<InclinoForm*>(frame.MdiArea().subWindowList().first()->widget());
+        return qobject_cast<InclinoForm*>(DocumentHost::FormOf(frame.MdiArea().subWindowList().first()));
     }
 
     // Inclinometer B-1 with three surveys of 25 rows.

@@ -8,6 +8,7 @@
 #include "SheetSiteFixture.h"
 
 #include "common/TypeModule.h"
+#include "common/forms/DocumentHost.h"
 #include "exchange/InstTextFolderPanel.h"
 #include "exchange/TextFileForm.h"
 #include "exchange/TextReadFormOption.h"
@@ -78,7 +79,7 @@ TEST_F(LegacyConverterRoadTest, AWaterLevelWindowReadsAnOlderEditionFileAtItsAct
     QApplication::processEvents();
     EntryForm* form = nullptr;
     for (QMdiSubWindow* sub : Documents())
-        if (auto* entry = qobject_cast<EntryForm*>(sub->widget()))
+        if (auto* entry = qobject_cast<EntryForm*>(DocumentHost::FormOf(sub)))
             form = entry;
     ASSERT_NE(form, nullptr);
     GridTyping::Activate(form->Grid(), 2, 1);

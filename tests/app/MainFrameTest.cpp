@@ -11,6 +11,7 @@
 #include "app/startup/ProgramComposition.h"
 #include "common/ProgramSettings.h"
 #include "common/ResourceFolder.h"
+#include "common/forms/DocumentHost.h"
 #include "document/CDrawInfo.h"
 #include "document/CFigure.h"
 #include "document/ColDrawInfo.h"
@@ -918,7 +919,7 @@ TEST_F(MainFrameTest, OpeningAGraphLeafShowsTheSheetInItsOwnDocumentWindow)
     ASSERT_NE(sheet, nullptr);
     const QList<QMdiSubWindow*> children = frame->MdiArea().subWindowList();
     ASSERT_EQ(children.size(), 1);
-    EXPECT_EQ(children[0]->widget(), dynamic_cast<QWidget*>(sheet->PaperView()));
+    EXPECT_EQ(DocumentHost::FormOf(children[0]), dynamic_cast<QWidget*>(sheet->PaperView()));
     EXPECT_TRUE(children[0]->isMaximized());
     EXPECT_EQ(children[0]->windowTitle(), QStringLiteral("経時変化図"));
     EXPECT_TRUE(sheet->IsShown);
@@ -970,7 +971,7 @@ TEST_F(MainFrameTest, CtrlF4AndCtrlWCloseTheActiveEntryOrSheetWindow)
             QPointer<QMdiSubWindow> active = area.activeSubWindow();
             ASSERT_TRUE(active);
             QWidget* focus = QApplication::focusWidget();
-            QTest::keySequence(focus && active->isAncestorOf(focus) ? focus : active->widget(), key);
+            QTest::keySequence(focus && active->isAncestorOf(focus) ? focus : DocumentHost::FormOf(active), key);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_TRUE(!active || !active->isVisible());
             EXPECT_EQ(area.subWindowList().size(), left - 1);

@@ -9,6 +9,7 @@
 
 #include "common/BinaryWriter.h"
 #include "common/DataFileHeader.h"
+#include "common/forms/DocumentHost.h"
 #include "document/CGraphInfo.h"
 #include "document/CPaperInfo.h"
 #include "document/templates/GraphTemplateFiles.h"
@@ -109,7 +110,7 @@ TEST_F(NewGraphSheetTest, ANewSheetIsKeptInItsMaximisedWindowAsItsTemplateMadeIt
     EXPECT_TRUE(OpenGenba.Changed);
     EXPECT_EQ(GraphLeaves(), QStringList({"無題1"}));
     ASSERT_EQ(Documents().size(), 1);
-    EXPECT_EQ(Documents()[0]->widget(), dynamic_cast<QWidget*>(first->PaperView()));
+    EXPECT_EQ(DocumentHost::FormOf(Documents()[0]), dynamic_cast<QWidget*>(first->PaperView()));
     EXPECT_TRUE(Documents()[0]->isMaximized());
     EXPECT_EQ(Documents()[0]->windowTitle(), QStringLiteral("無題1"));
 
@@ -211,7 +212,7 @@ TEST_F(NewGraphSheetTest, ASheetDroppedAfterItsWindowOpenedLeavesNoWindowBehind)
     ClickNewGraph(OkOn(0), [&window](TempWizardForm& settings) {
         EXPECT_EQ(settings.showmode, 0);
         ASSERT_EQ(Documents().size(), 1) << "the sheet is set up in its window";
-        window = Documents()[0]->widget();
+        window = DocumentHost::FormOf(Documents()[0]);
         Press(settings, QStringLiteral("Command4"));
     });
     EXPECT_TRUE(SheetCaptions().isEmpty());

@@ -11,6 +11,7 @@
 #include "RealMessageBoxes.h"
 
 #include "app/mainframe/MainMenuTable.h"
+#include "common/forms/DocumentHost.h"
 #include "exchange/BulkFolderRow.h"
 #include "exchange/frmTextFileInput.h"
 #include "exchange/frmTextFileOutput.h"
@@ -64,7 +65,7 @@ const std::vector<StratumSurvey>& StratumSurveys() { return Stratum().Surveys; }
 QString OpenStep()
 {
     for (QMdiSubWindow* sub : MainFrame::Current()->MdiArea().subWindowList())
-        if (auto* form = qobject_cast<EntryForm*>(sub->widget()); form && form->InfoName() == QLatin1String("W-1"))
+        if (auto* form = qobject_cast<EntryForm*>(DocumentHost::FormOf(sub)); form && form->InfoName() == QLatin1String("W-1"))
             return QString::number(form->IntervalStep());
     return QStringLiteral("no window");
 }
@@ -278,7 +279,7 @@ TEST_F(PendingEntryCommandsRoadTest, EveryCommandTakesWhatIsBeingTypedBeforeItsD
          [](bool& shown) {
              Answer<GenbaPropertyForm>(QStringLiteral("キャンセル"), shown);
              ClickSubmenuItem(QStringLiteral("mnuGenba"), QStringLiteral("mnuGenbaInfo"));
-             QWidget* form = Documents().front()->widget();
+             QWidget* form = DocumentHost::FormOf(Documents().front());
              for (const char* step : {"Command2", "Command1"})
                  if (auto* button = form->findChild<QPushButton*>(QString::fromLatin1(step));
                      button && button->isEnabled())

@@ -11,6 +11,7 @@
 #include "RealMessageBoxes.h"
 #include "SheetOutputChecks.h"
 
+#include "common/forms/DocumentHost.h"
 #include "site/GenbaSelectForm.h"
 #include "site/entry/EntryFormHooks.h"
 
@@ -110,7 +111,7 @@ TEST_F(PendingEntryRoadTest, TheWindowsCloseBoxTakesWhatIsBeingTypedAsCloseDoes)
         ASSERT_NE(form, nullptr);
         const int32_t revision = c.revision();
         OpenGenba.Changed = false;
-        auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+        auto* frame = DocumentHost::FrameOf(*form);
         ASSERT_NE(frame, nullptr);
         {
             const RedrawCount redraws;
@@ -441,7 +442,7 @@ TEST_F(PendingEntryRoadTest, RealMessageBoxesTellARefusedBoxOnceOnEveryWayOut)
     RealMessageBoxes::Show(messages, answer);
     const auto button = [](const char* name) {
         return [name] {
-            QWidget* form = Documents().front()->widget();
+            QWidget* form = DocumentHost::FormOf(Documents().front());
             auto* pressed = Child<QPushButton>(*form, QString::fromLatin1(name));
             if (pressed)
                 QTest::mouseClick(pressed, Qt::LeftButton);
@@ -532,7 +533,7 @@ TEST_F(PendingEntryRoadTest, ABoxLeftForAnotherWindowKeepsWhatWasTyped)
         [](QWidget& water) { GridTyping::ClickCell(*water.findChild<SpreadGrid*>(), 1, 1); },
         // Another entry window made the active one of the document area.
         [](QWidget& water) {
-            Frame().MdiArea().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(water.parentWidget()));
+            Frame().MdiArea().setActiveSubWindow(DocumentHost::FrameOf(water));
         },
         // Another program's window taking the activation.
         [&otherProgram](QWidget&) {

@@ -12,6 +12,7 @@
 #include "app/mainframe/MainMenus.h"
 #include "app/mainframe/PicExplorer.h"
 #include "common/CExeStart.h"
+#include "common/forms/DocumentHost.h"
 #include "exchange/planview/CrossPropertyForm.h"
 #include "exchange/planview/OutsideProgramBridge.h"
 #include "exchange/planview/PlanItemRecords.h"
@@ -264,7 +265,8 @@ protected:
     static std::string FrameTitle(const QString& caption)
     {
         PaperForm* form = SheetWindow(caption);
-        return form && form->parentWidget() ? form->parentWidget()->windowTitle().toStdString() : "<no frame>";
+        QMdiSubWindow* frame = form ? DocumentHost::FrameOf(*form) : nullptr;
+        return frame ? frame->windowTitle().toStdString() : "<no frame>";
     }
 
     // Where the sheet's paper stands in its window: the zoom, the view's top

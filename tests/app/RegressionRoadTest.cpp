@@ -17,6 +17,7 @@
 #include "analysis/regression/figure/SelectCorrelationForm.h"
 #include "common/BinaryWriter.h"
 #include "common/DataFileHeader.h"
+#include "common/forms/DocumentHost.h"
 #include "document/elements/CFigTitle.h"
 #include "document/templates/TempItemForm.h"
 #include "files/InstrumentKind.h"
@@ -94,7 +95,7 @@ TEST_F(RegressionRoadTest, TheChosenPairsTemplateOpensAsANewSheetThatOkAddsToThe
     ASSERT_NE(figure->FigShare(), nullptr);
     EXPECT_EQ(figure->FigShare()->FigType(), CFigRain::TypeCode);
     ASSERT_EQ(Documents().size(), 1);
-    SaveShot(*Documents()[0]->widget(), QStringLiteral("RegressionSheet"));
+    SaveShot(*DocumentHost::FormOf(Documents()[0]), QStringLiteral("RegressionSheet"));
 
     // Another pair: water level on tiltmeter, offered the next name.
     ClickRegression(Choose(3), [&offered](TempWizardForm& settings) {
@@ -240,7 +241,7 @@ TEST_F(RegressionRoadTest, TheFigureRowsSettingsRegressTheChosenInstrumentsAndTh
     EXPECT_TRUE(drawn.contains(QStringLiteral("相関係数＝"))) << drawn.toStdString();
     EXPECT_TRUE(drawn.contains(QStringLiteral("ｙ＝"))) << drawn.toStdString();
     ASSERT_EQ(Documents().size(), 1);
-    SaveShot(*Documents()[0]->widget(), QStringLiteral("RegressionSettings-4-sheet"));
+    SaveShot(*DocumentHost::FormOf(Documents()[0]), QStringLiteral("RegressionSettings-4-sheet"));
 
     const QByteArray made = SheetBytes(*sheet);
     CDrawInfo* reopened = SavedAndOpenedAgain(QStringLiteral("無題1"), made, true);

@@ -14,6 +14,7 @@
 
 #include "analysis/matrix/CFigScatterMatrix.h"
 #include "analysis/matrix/ScatterMatrixCtlForm.h"
+#include "common/forms/DocumentHost.h"
 #include "files/InstrumentKind.h"
 #include "platform/grid/SpreadGrid.h"
 
@@ -225,7 +226,7 @@ TEST_F(ScatterMatrixSettingsRoadTest, TheMatrixSetInTheFigureRowsSettingsReaches
     RecordingSurface surface(420, 420);
     DrawOnPage(*sheet, surface);
     EXPECT_EQ(surface.Count(QStringLiteral("Ellipse")), UsedColumns * UsedRows * (RoadDays - EffectiveRainDays) + 1);
-    SaveShot(*Documents()[0]->widget(), QStringLiteral("ScatterMatrixRoad-8-sheet-window"));
+    SaveShot(*DocumentHost::FormOf(Documents()[0]), QStringLiteral("ScatterMatrixRoad-8-sheet-window"));
 
     // Saved with the site and opened again from its leaf: the same record.
     const QByteArray made = SheetBytes(*sheet);

@@ -12,6 +12,7 @@
 #include "app/mainframe/MainMenus.h"
 #include "app/mainframe/PicExplorer.h"
 #include "common/TypeModule.h"
+#include "common/forms/DocumentHost.h"
 #include "document/CDrawInfo.h"
 #include "document/ColDrawInfo.h"
 #include "document/ProgramSheets.h"
@@ -122,7 +123,7 @@ protected:
         DoubleClick(Tree().Node(Tree().SearthTreeNodes(kind, name)));
         Settle();
         for (QMdiSubWindow* sub : Documents())
-            if (auto* form = qobject_cast<Form*>(sub->widget()))
+            if (auto* form = qobject_cast<Form*>(DocumentHost::FormOf(sub)))
                 // "<kind> - <name>", "<kind> - <name>  (<period>)" for the depth
                 // gauges, or "<name> - <kind>" for the other series.
                 if (const QString title = form->windowTitle(); title.endsWith(name)

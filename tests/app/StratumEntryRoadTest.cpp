@@ -10,6 +10,7 @@
 
 #include "app/mainframe/MainMenus.h"
 #include "app/mainframe/PicExplorer.h"
+#include "common/forms/DocumentHost.h"
 #include "exchange/InstTextFolderPanel.h"
 #include "exchange/TextFileForm.h"
 #include "exchange/TextReadForm.h"
@@ -100,9 +101,9 @@ TEST_F(StratumEntryRoadTest, ADoubleClickOpensTheLatestSurveyAndWhatIsTypedIsSav
     EXPECT_EQ(form->Combo2->currentText(), QStringLiteral("03/06"));
     EXPECT_EQ(GridTyping::CellText(form->Grid(), 2, 2), QStringLiteral("3.5"));
     // A window wider than the document area keeps its left edge (the dates) in view.
-    ASSERT_NE(form->parentWidget(), nullptr);
-    EXPECT_GE(form->parentWidget()->x(), 0);
-    EXPECT_GE(form->parentWidget()->y(), 0);
+    ASSERT_NE(DocumentHost::FrameOf(*form), nullptr);
+    EXPECT_GE(DocumentHost::FrameOf(*form)->x(), 0);
+    EXPECT_GE(DocumentHost::FrameOf(*form)->y(), 0);
     SaveShot(*form->window(), QStringLiteral("StratumFormRoad"));
     // A second double-click brings the same window back.
     ASSERT_EQ(OpenFromTree(*frame), form);

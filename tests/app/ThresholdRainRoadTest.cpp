@@ -16,6 +16,7 @@
 #include "analysis/drainage/WaterExclusionForm.h"
 #include "common/BinaryWriter.h"
 #include "common/DataFileHeader.h"
+#include "common/forms/DocumentHost.h"
 #include "document/elements/CFigTitle.h"
 #include "document/templates/TempItemForm.h"
 #include "files/InstrumentKind.h"
@@ -178,7 +179,7 @@ TEST_F(ThresholdRainRoadTest, TheChosenAnalysisTemplateOpensAsANewSheetThatOkAdd
     EXPECT_EQ(figure->FluctuationDataType, 1) << "an extensometer is judged";
     EXPECT_EQ(TitleRowOf(*sheet), QStringLiteral("しきい実効雨量（降水量－地盤変位）"));
     ASSERT_EQ(Documents().size(), 1);
-    SaveShot(*Documents()[0]->widget(), QStringLiteral("ThresholdRainSheet"));
+    SaveShot(*DocumentHost::FormOf(Documents()[0]), QStringLiteral("ThresholdRainSheet"));
 
     // The other analysis: the water-level rise, offered the next name.
     ClickThreshold(Choose(1), AcceptOffering(offered));
@@ -512,7 +513,7 @@ TEST_F(ThresholdRainJudgementRoadTest, AJudgementMadeInTheDialogIsDrawnSavedAndR
     EXPECT_TRUE(drawn.contains(wide(figure->lngBeforeExecRainFall))) << drawn.toStdString();
     EXPECT_TRUE(drawn.contains(wide(figure->lngAfterExecRainFall))) << drawn.toStdString();
     ASSERT_EQ(Documents().size(), 1);
-    SaveShot(*Documents()[0]->widget(), QStringLiteral("ThresholdRainDialog-5-sheet"));
+    SaveShot(*DocumentHost::FormOf(Documents()[0]), QStringLiteral("ThresholdRainDialog-5-sheet"));
 
     // The question of 簡易設定 and the run's closing message, nothing more.
     ASSERT_EQ(messages.size(), 2) << messages.join(u'|').toStdString();

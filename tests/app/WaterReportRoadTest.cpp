@@ -7,6 +7,7 @@
 #include "SheetSiteFixture.h"
 
 #include "app/mainframe/MainMenus.h"
+#include "common/forms/DocumentHost.h"
 #include "common/forms/DoubleInput.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/printdoc/PrintPreviewControl.h"
@@ -76,7 +77,7 @@ protected:
         Settle();
         QPushButton* print = nullptr;
         for (QMdiSubWindow* document : Documents())
-            if (document->widget() && document->widget()->property("InfoName").toString() == name)
+            if (DocumentHost::FormOf(document) && DocumentHost::FormOf(document)->property("InfoName").toString() == name)
                 for (QPushButton* button : document->findChildren<QPushButton*>())
                     if (button->text() == u"印刷...")
                         print = button;

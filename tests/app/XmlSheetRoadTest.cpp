@@ -10,6 +10,7 @@
 #include "common/HtmlHelpModule.h"
 #include "common/OleDate.h"
 #include "common/ResourceFolder.h"
+#include "common/forms/DocumentHost.h"
 #include "exchange/xml/XMLDistForm.h"
 #include "exchange/xml/XMLDistModule.h"
 #include "exchange/xml/XMLSelectForm.h"
@@ -143,7 +144,7 @@ protected:
         DoubleClick(Tree().Node(Tree().SearthTreeNodes(kind, name)));
         Settle();
         for (QMdiSubWindow* child : Documents())
-            if (auto* form = qobject_cast<EntryForm*>(child->widget()); form && child->windowTitle().contains(name))
+            if (auto* form = qobject_cast<EntryForm*>(DocumentHost::FormOf(child)); form && child->windowTitle().contains(name))
                 return form;
         ADD_FAILURE() << "no entry window of " << name.toStdString();
         return nullptr;

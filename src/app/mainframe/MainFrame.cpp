@@ -1,6 +1,7 @@
 #include "app/mainframe/MainFrame.h"
 
 #include "app/dialogs/frmAbout.h"
+#include "app/mainframe/ChildWindowArrange.h"
 #include "app/mainframe/MainMenus.h"
 #include "app/mainframe/PicExplorer.h"
 #include "app/startup/MainModule.h"
@@ -11,11 +12,13 @@
 #include "common/ProgramSettings.h"
 #include "common/ResourceFolder.h"
 #include "common/WindowPlacement.h"
+#include "common/forms/DocumentHost.h"
 #include "common/forms/TwipsScale.h"
 #include "document/CDrawInfo.h"
 #include "document/CacheModule.h"
 #include "document/ColDrawInfo.h"
 #include "document/ProgramSheets.h"
+#include "document/sheetwindow/PaperForm.h"
 #include "drawing/ColorPalleteForm.h"
 #include "drawing/FontsModule.h"
 #include "drawing/StyleImageLists.h"
@@ -81,30 +84,6 @@ void UnloadPool(EditFormKind kind)
     for (const QPointer<QWidget>& window : windows)
         if (window)
             window->close();
-}
-
-// Vertical: one above the other, each as wide as the client area; horizontal:
-// side by side, each as high as it. Minimised and hidden children stay put.
-void TileChildren(QMdiArea& area, Qt::Orientation orientation)
-{
-    std::vector<QMdiSubWindow*> shown;
-    for (QMdiSubWindow* child : area.subWindowList())
-        if (child->isVisible() && !child->isMinimized())
-            shown.push_back(child);
-    if (shown.empty())
-        return;
-    const QRect client = area.viewport()->rect();
-    const int count = int(shown.size());
-    for (int i = 0; i < count; ++i) {
-        shown[size_t(i)]->showNormal();
-        if (orientation == Qt::Vertical) {
-            const int height = client.height() / count;
-            shown[size_t(i)]->setGeometry(0, i * height, client.width(), height);
-        } else {
-            const int width = client.width() / count;
-            shown[size_t(i)]->setGeometry(i * width, 0, width, client.height());
-        }
-    }
 }
 
 QString RecoveryLoadedMessage(const QString& name)
@@ -289,9 +268,13 @@ void MainFrame::ConnectOwnItems()
     menus.Connect(QStringLiteral("mnuGenbaBack"), [this] { mnuGenbaBack_Click(); });
     menus.Connect(QStringLiteral("mnuGenbaEnd"), [this] { mnuGenbaEnd_Click(); });
     menus.Connect(QStringLiteral("mnuColorPallete"), [this] { mnuColorPallete_Click(); });
-    menus.Connect(QStringLiteral("mnuCascade"), [this] { mdiArea_->cascadeSubWindows(); });
-    menus.Connect(QStringLiteral("mnuTileUd"), [this] { TileChildren(*mdiArea_, Qt::Vertical); });
-    menus.Connect(QStringLiteral("mnuTileLr"), [this] { TileChildren(*mdiArea_, Qt::Horizontal); });
+    menus.Connect(QStringLiteral("mnuCascade"), [this] {
+        ChildWindowArrange::Cascade(*mdiArea_, [](const QMdiSubWindow& window) {
+            return qobject_cast<PaperForm*>(DocumentHost::FormOf(&window)) != nullptr;
+        });
+    });
+    menus.Connect(QStringLiteral("mnuTileUd"), [this] { ChildWindowArrange::Tile(*mdiArea_, Qt::Vertical); });
+    menus.Connect(QStringLiteral("mnuTileLr"), [this] { ChildWindowArrange::Tile(*mdiArea_, Qt::Horizontal); });
     menus.Connect(QStringLiteral("mnuCloseAll"), [this] { mnuCloseAll_Click(); });
     menus.Connect(QStringLiteral("mnuHelpTervix"), [] { HelpTopics::Show(99900); });
     menus.Connect(QStringLiteral("mnuHelpManual"), [] {

@@ -6,6 +6,7 @@
 #include "app/startup/RegressionWorkbook.h"
 #include "app/startup/TsWorkbookWriter.h"
 #include "common/NotYetAvailable.h"
+#include "common/forms/DocumentHost.h"
 #include "document/ColDrawInfo.h"
 #include "files/InstrumentKind.h"
 #include "exchange/TextFileForm.h"
@@ -108,7 +109,7 @@ QWidget* ShowAsDocument(QWidget* window)
     if (!window || !frame)
         return window;
     QMdiArea& area = frame->MdiArea();
-    QMdiSubWindow* child = area.addSubWindow(window);
+    QMdiSubWindow* child = DocumentHost::AddTo(area, *window);
     child->setAttribute(Qt::WA_DeleteOnClose);
     ActivateWithChild<EntryForm>(area, window, child);
     ActivateWithChild<InclinoForm>(area, window, child);

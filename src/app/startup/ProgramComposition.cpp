@@ -33,6 +33,7 @@
 #include "common/HelpTopics.h"
 #include "common/HtmlHelpModule.h"
 #include "common/ResourceFolder.h"
+#include "common/forms/DocumentHost.h"
 #include "document/CDataHelper.h"
 #include "document/CDrawInfo.h"
 #include "document/CacheModule.h"
@@ -369,7 +370,7 @@ void ComposeSheetWindow()
         if (!frame)
             return nullptr;
         QMdiArea& area = frame->MdiArea();
-        QMdiSubWindow* child = area.addSubWindow(&form);
+        QMdiSubWindow* child = DocumentHost::AddTo(area, form);
         child->setAttribute(Qt::WA_DeleteOnClose);
         // The connection goes with the frame, which goes when the window closes;
         // the window may go first, with its sheet, while the frame's deletion waits.

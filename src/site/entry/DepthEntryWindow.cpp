@@ -3,6 +3,7 @@
 #include "common/FormModule.h"
 #include "common/NotYetAvailable.h"
 #include "common/Values.h"
+#include "common/forms/DocumentHost.h"
 #include "common/forms/NamedButton.h"
 #include "site/entry/AutoSavePause.h"
 #include "site/entry/EntryFormHooks.h"
@@ -240,7 +241,7 @@ void Closing(QWidget& window, QCloseEvent& event, bool& closed, std::initializer
     const int32_t slot = window.property("Tag").toInt();
     if (slot > 0 && freeSlot)
         freeSlot(slot);
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget()))
+    if (QMdiSubWindow* frame = DocumentHost::FrameOf(window))
         QTimer::singleShot(0, frame, &QWidget::close);
     event.accept();
 }

@@ -6,6 +6,7 @@
 #include "common/SpreadConst.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
+#include "common/forms/DocumentHost.h"
 #include "common/forms/ShpFrame.h"
 #include "document/dates/DateForm.h"
 #include "platform/grid/SpreadGrid.h"
@@ -400,7 +401,7 @@ void EntryForm::Activated()
 
 void EntryForm::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !qobject_cast<QMdiSubWindow*>(parentWidget()))
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !DocumentHost::FrameOf(*this))
         Activated();
     QWidget::changeEvent(event);
 }
@@ -438,7 +439,7 @@ void EntryForm::closeEvent(QCloseEvent* event)
                 EntryFormHooks::RedrawSheets();
         }
         EntryWindowPool(sheet_->Kind().pool, "InfoName", EntryWindowRestore::ShowNormal).Free(slot_);
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        if (QMdiSubWindow* frame = DocumentHost::FrameOf(*this))
             QTimer::singleShot(0, frame, &QWidget::close);
     }
     event->accept();

@@ -1,0 +1,126 @@
+#include "app/mainframe/ChildWindowArrange.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+
+#include <algorithm>
+
+namespace ChildWindowArrange {
+
+namespace {
+
+// The cascade leaves this much of the area below and right of its first
+// column's windows, so that the last title bar and a next column show.
+constexpr int BottomRoom = 50;
+constexpr int RightRoom = 100;
+constexpr int StepRight = 10;
+
+std::vector<QMdiSubWindow*> ArrangedWindows(QMdiArea& area)
+{
+    std::vector<QMdiSubWindow*> shown;
+    for (QMdiSubWindow* child : area.subWindowList(area.activationOrder()))
+        if (child->isVisible() && !child->isMinimized())
+            shown.push_back(child);
+    return shown;
+}
+
+// One title bar down, as a desktop's cascade steps.
+int StepDown(const QMdiSubWindow& window)
+{
+    QStyleOptionTitleBar options;
+    options.initFrom(&window);
+    const int titleBar = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, &options, &window);
+    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    return std::max(titleBar - (titleBar - metrics.height()) / 2, 1) +
+           window.style()->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, &window);
+}
+
+// Moves `at` within [0, room) where it fits; a longer one starts at 0 and is cut.
+void FitAlong(int& start, int& length, int room)
+{
+    length = std::clamp(length, 0, std::max(room, 0));
+    start = std::clamp(start, 0, std::max(room - length, 0));
+}
+
+} // namespace
+
+void Tile(QMdiArea& area, Qt::Orientation orientation)
+{
+    const std::vector<QMdiSubWindow*> shown = ArrangedWindows(area);
+    if (shown.empty())
+        return;
+    const QRect client = area.viewport()->rect();
+    const int count = int(shown.size());
+    for (int i = 0; i < count; ++i) {
+        shown[size_t(i)]->showNormal();
+        if (orientation == Qt::Vertical) {
+            const int height = client.height() / count;
+            shown[size_t(i)]->setGeometry(0, i * height, client.width(), height);
+        } else {
+            const int width = client.width() / count;
+            shown[size_t(i)]->setGeometry(i * width, 0, width, client.height());
+        }
+    }
+}
+
+std::vector<QRect> CascadeRects(const std::vector<CascadeRequest>& windows, QSize area, QSize step)
+{
+    std::vector<QRect> rects;
+    if (windows.empty())
+        return rects;
+    const int count = int(windows.size());
+    const int dy = std::max(step.height(), 1);
+    const int rows = std::max((area.height() - BottomRoom) / dy, 1);
+    const int columns = std::max((count + rows - 1) / rows, 1);
+    const int columnWidth = std::max((area.width() - RightRoom) / columns, 0);
+    rects.reserve(windows.size());
+    for (int i = 0; i < count; ++i) {
+        // Row by row, each row across the columns, as the windows step down.
+        const int row = i / columns;
+        const int column = i % columns;
+        int x = row * step.width() + column * columnWidth;
+        int y = row * dy;
+        const QSize size = windows[size_t(i)].wanted.expandedTo(windows[size_t(i)].least);
+        int width = size.width();
+        int height = size.height();
+        FitAlong(x, width, area.width());
+        FitAlong(y, height, area.height());
+        rects.emplace_back(x, y, width, height);
+    }
+    return rects;
+}
+
+void Cascade(QMdiArea& area, const std::function<bool(const QMdiSubWindow&)>& roomy)
+{
+    std::vector<QMdiSubWindow*> windows = ArrangedWindows(area);
+    if (windows.empty())
+        return;
+    // The active window ends on top, where the user was working.
+    if (QMdiSubWindow* active = area.activeSubWindow()) {
+        const auto at = std::find(windows.begin(), windows.end(), active);
+        if (at != windows.end())
+            std::rotate(at, at + 1, windows.end());
+    }
+    const QSize client = area.viewport()->size();
+    std::vector<CascadeRequest> requests;
+    requests.reserve(windows.size());
+    for (QMdiSubWindow* window : windows) {
+        if (window->isMaximized())
+            window->showNormal();
+        QSize wanted = window->sizeHint();
+        if (roomy && roomy(*window))
+            wanted = wanted.expandedTo(client / 2);
+        requests.push_back({wanted, window->minimumSizeHint()});
+    }
+    const std::vector<QRect> rects = CascadeRects(requests, client, QSize(StepRight, StepDown(*windows.front())));
+    for (size_t i = 0; i < windows.size(); ++i) {
+        windows[i]->setGeometry(QStyle::visualRect(area.layoutDirection(), QRect(QPoint(0, 0), client), rects[i]));
+        windows[i]->raise();
+    }
+}
+
+} // namespace ChildWindowArrange

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+#include <functional>
+#include <vector>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+// The window menu's arrangements of the main window's document windows.
+// Minimised and hidden windows stay put; a maximised one is shown normal first.
+namespace ChildWindowArrange {
+
+// Vertical: one above the other, each as wide as the client area; horizontal:
+// side by side, each as high as it. A window given less than its form needs
+// scrolls the form (its host does), so the tiles keep the area's shares.
+void Tile(QMdiArea& area, Qt::Orientation orientation);
+
+// What a cascaded window asks for: the size it would open at and the least
+// its content needs.
+struct CascadeRequest {
+    QSize wanted;
+    QSize least;
+};
+
+// Each window's place in the cascade, in order: stepped down and right from
+// the area's corner by `step`, in columns when the area is too short for one,
+// at its wanted size but never below its least, and moved (or, bigger than
+// the area, cut to it) so that the whole window lies inside the area.
+std::vector<QRect> CascadeRects(const std::vector<CascadeRequest>& windows, QSize area, QSize step);
+
+// Cascades the windows in the area's order with the active one on top.
+// `roomy` tells a window that shows a picture: it asks for at least half the
+// area each way, so that the picture stays of use.
+void Cascade(QMdiArea& area, const std::function<bool(const QMdiSubWindow&)>& roomy);
+
+} // namespace ChildWindowArrange

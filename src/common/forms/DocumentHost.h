@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPointer>
+#include <QScrollArea>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+// What a document window of the main window's area holds between its frame and
+// its form. At the form's size or larger the form fills the window as if it sat
+// in the frame itself; a window made smaller than the form (tiled, restored,
+// dragged by the program) keeps the form at its minimum size and scrolls it,
+// so its layout never places one control over another nor squeezes one flat.
+//
+// The frame sees the form's title, icon, modified mark and state, and a close
+// of the frame asks the form, as it would with the form as its own widget.
+class DocumentHost : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit DocumentHost(QWidget& form);
+
+    // Adds the form to the area as a document window; the frame is returned.
+    static QMdiSubWindow* AddTo(QMdiArea& area, QWidget& form);
+    // The document window that holds the form, or null outside the area.
+    static QMdiSubWindow* FrameOf(const QWidget& form);
+    // The form a document window shows: the hosted form, or the frame's own
+    // widget where it has no host.
+    static QWidget* FormOf(const QMdiSubWindow* frame);
+
+    QWidget* Form() const { return form_; }
+
+    // The form's own wishes, so that the frame opens and stops a user's drag
+    // exactly where it did with the form as its widget; a maximised frame asks
+    // only for room for the scroll bars.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FollowFocus(QWidget* now);
+    void LetGo();
+
+    QPointer<QWidget> form_;
+    // Held as a widget: the frame is no longer one while it destroys its children.
+    QPointer<QWidget> frame_;
+};

@@ -1,0 +1,60 @@
+// Where the cascade puts each window: stepped from the corner, never below
+// what its content needs, always inside the area.
+
+#include "app/mainframe/ChildWindowArrange.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using ChildWindowArrange::CascadeRects;
+using ChildWindowArrange::CascadeRequest;
+
+namespace {
+
+struct CascadeCase {
+    const char* what;
+    std::vector<CascadeRequest> windows;
+    QSize area;
+    std::vector<QRect> expected;
+};
+
+} // namespace
+
+TEST(ChildWindowArrangeTest, CascadeStepsEachWindowAndKeepsItInsideTheArea)
+{
+    const QSize step(10, 20);
+    const std::vector<CascadeCase> cases = {
+        {"stepped down and right at their wanted sizes",
+         {{{300, 200}, {100, 100}}, {{400, 250}, {100, 100}}},
+         {877, 692},
+         {{0, 0, 300, 200}, {10, 20, 400, 250}}},
+        {"never below the least the content needs",
+         {{{300, 50}, {320, 120}}},
+         {877, 692},
+         {{0, 0, 320, 120}}},
+        {"a window reaching past the right and bottom edges is moved back inside",
+         {{{200, 200}, {0, 0}}, {{200, 200}, {0, 0}}, {{870, 680}, {0, 0}}},
+         {877, 692},
+         {{0, 0, 200, 200}, {10, 20, 200, 200}, {7, 12, 870, 680}}},
+        {"a window bigger than the area is cut to it and scrolls its form",
+         {{{975, 800}, {651, 500}}},
+         {877, 692},
+         {{0, 0, 877, 692}}},
+        {"an area too short for the steps cascades in columns",
+         {{{100, 60}, {0, 0}}, {{100, 60}, {0, 0}}, {{100, 60}, {0, 0}}, {{100, 60}, {0, 0}}},
+         {500, 90},
+         {{0, 0, 100, 60}, {200, 0, 100, 60}, {10, 20, 100, 60}, {210, 20, 100, 60}}},
+        {"an empty area gives every window nothing rather than a negative size",
+         {{{100, 60}, {50, 50}}},
+         {0, 0},
+         {{0, 0, 0, 0}}},
+    };
+    for (const CascadeCase& c : cases) {
+        const std::vector<QRect> rects = CascadeRects(c.windows, c.area, step);
+        EXPECT_EQ(rects, c.expected) << c.what;
+        for (const QRect& r : rects)
+            EXPECT_TRUE(r.isEmpty() || QRect(QPoint(0, 0), c.area).contains(r)) << c.what;
+    }
+    EXPECT_TRUE(CascadeRects({}, {877, 692}, step).empty());
+}

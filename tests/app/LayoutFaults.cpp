@@ -1,0 +1,161 @@
+#include "LayoutFaults.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Pixels two controls may share, or a control may pass its frame, before a
+// user sees it: a frame's line, a focus ring.
+constexpr int Slack = 2;
+
+bool IsControl(const QWidget& widget)
+{
+    if (const auto* bar = qobject_cast<const QScrollBar*>(&widget)) {
+        // A scroll area's own bars are how it reaches its content, not content.
+        const QWidget* parent = bar->parentWidget();
+        return !(parent && parent->objectName().startsWith(QLatin1String("qt_scrollarea_")));
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        return !label->text().isEmpty() || !label->pixmap().isNull();
+    for (const char* kind : {"QAbstractButton", "QLineEdit", "QComboBox", "QAbstractSpinBox", "QAbstractItemView",
+                             "QTextEdit", "QPlainTextEdit", "QProgressBar", "QAbstractSlider", "QTabBar"})
+        if (widget.inherits(kind))
+            return true;
+    return false;
+}
+
+// The shown controls under `widget`; what lies inside a control (a spin box's
+// editor, a grid's cells) is the control's own.
+void CollectControls(QWidget& widget, std::vector<QWidget*>& controls)
+{
+    for (QObject* object : widget.children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (!child || child->isWindow() || !child->isVisible())
+            continue;
+        if (IsControl(*child))
+            controls.push_back(child);
+        else
+            CollectControls(*child, controls);
+    }
+}
+
+// The least size a layout owes the widget: its minimum hint where it may
+// shrink, its size hint where it may not, an explicit minimum over either.
+QSize OwedSize(const QWidget& widget)
+{
+    const QSizePolicy policy = widget.sizePolicy();
+    auto along = [](QSizePolicy::Policy direction, int hint, int least) {
+        if (direction == QSizePolicy::Ignored)
+            return 0;
+        return (direction & QSizePolicy::ShrinkFlag) ? least : std::max(hint, least);
+    };
+    QSize owed(along(policy.horizontalPolicy(), widget.sizeHint().width(), widget.minimumSizeHint().width()),
+               along(policy.verticalPolicy(), widget.sizeHint().height(), widget.minimumSizeHint().height()));
+    owed = owed.boundedTo(widget.maximumSize());
+    if (widget.minimumWidth() > 0)
+        owed.setWidth(widget.minimumWidth());
+    if (widget.minimumHeight() > 0)
+        owed.setHeight(widget.minimumHeight());
+    return owed;
+}
+
+QString NameOf(const QWidget& widget)
+{
+    QString text;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
+        text = button->text();
+    else if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        text = label->text();
+    QString name = QString::fromLatin1(widget.metaObject()->className());
+    if (!widget.objectName().isEmpty())
+        name += QLatin1Char(' ') + widget.objectName();
+    if (!text.isEmpty())
+        name += QStringLiteral(" \"") + text.left(20) + QLatin1Char('"');
+    return name;
+}
+
+QString Describe(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Whether the control lies wholly in what each widget above it shows, or where
+// a scroll bar can bring it; the first widget that cuts it otherwise.
+QString CutBy(const QWidget& control, const QMdiSubWindow& frame)
+{
+    QRect r = control.rect();
+    const QWidget* widget = &control;
+    while (widget != &frame) {
+        const QWidget* parent = widget->parentWidget();
+        if (!parent)
+            return QStringLiteral("no window");
+        r.translate(widget->pos());
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+        if (area && area->viewport() == parent) {
+            // Scrolled content: what passes the view must be within the bars' reach.
+            const QScrollBar* across = area->horizontalScrollBar();
+            const QScrollBar* down = area->verticalScrollBar();
+            const bool wide = r.left() < -Slack || r.right() > parent->width() + Slack;
+            const bool tall = r.top() < -Slack || r.bottom() > parent->height() + Slack;
+            const int left = r.left() + across->value();
+            const int top = r.top() + down->value();
+            const bool reachedAcross = across->isVisible() && left >= -Slack &&
+                                       left + r.width() <= parent->width() + across->maximum() + Slack;
+            const bool reachedDown = down->isVisible() && top >= -Slack &&
+                                     top + r.height() <= parent->height() + down->maximum() + Slack;
+            if ((wide && !reachedAcross) || (tall && !reachedDown))
+                return NameOf(*area) + QStringLiteral(" without a scroll bar to it");
+            r = parent->rect();
+        } else {
+            const QRect shown = parent == &frame ? frame.contentsRect() : parent->rect();
+            if (!shown.adjusted(-Slack, -Slack, Slack, Slack).contains(r))
+                return NameOf(*parent);
+        }
+        widget = parent;
+    }
+    return {};
+}
+
+} // namespace
+
+QStringList LayoutFaults(const QMdiSubWindow& frame)
+{
+    QStringList faults;
+    const QString window = frame.windowTitle() + QStringLiteral(": ");
+    if (const QWidget* area = frame.parentWidget();
+        area && !area->rect().adjusted(-Slack, -Slack, Slack, Slack).contains(frame.geometry()))
+        faults << window + QStringLiteral("the window at ") + Describe(frame.geometry()) +
+                      QStringLiteral(" is out of its area ") + Describe(area->rect());
+    std::vector<QWidget*> controls;
+    CollectControls(const_cast<QMdiSubWindow&>(frame), controls);
+    std::vector<QRect> places;
+    for (const QWidget* control : controls)
+        places.emplace_back(control->mapTo(&frame, QPoint(0, 0)), control->size());
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const QWidget& control = *controls[i];
+        const QSize owed = OwedSize(control);
+        if (control.width() < owed.width() || control.height() < owed.height())
+            faults << window + NameOf(control) + QStringLiteral(" squeezed to %1x%2 below %3x%4")
+                                                     .arg(control.width())
+                                                     .arg(control.height())
+                                                     .arg(owed.width())
+                                                     .arg(owed.height());
+        if (const QString cut = CutBy(control, frame); !cut.isEmpty())
+            faults << window + NameOf(control) + QStringLiteral(" at ") + Describe(places[i]) +
+                          QStringLiteral(" cut by ") + cut;
+        for (size_t j = i + 1; j < controls.size(); ++j) {
+            const QRect shared = places[i].intersected(places[j]);
+            if (shared.width() > Slack && shared.height() > Slack)
+                faults << window + NameOf(control) + QStringLiteral(" over ") + NameOf(*controls[j]) +
+                              QStringLiteral(" by ") + Describe(shared);
+        }
+    }
+    return faults;
+}
