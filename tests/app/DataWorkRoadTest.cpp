@@ -244,7 +244,8 @@ TEST_F(DataWorkRoadTest, AnOpenMeltWindowStillEditsItsOwnGaugeAfterASnowSetIsAdd
     EntryForm* melt = nullptr;
     QMdiSubWindow* meltWindow = nullptr;
     for (QMdiSubWindow* child : Documents())
-        if (auto* form = qobject_cast<EntryForm*>(DocumentHost::FormOf(child)); form && child->windowTitle().contains("M-1")) {
+        if (auto* form = qobject_cast<EntryForm*>(DocumentHost::FormOf(child));
+            form && child->windowTitle().contains("M-1")) {
             melt = form;
             meltWindow = child;
         }

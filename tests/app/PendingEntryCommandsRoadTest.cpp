@@ -65,7 +65,8 @@ const std::vector<StratumSurvey>& StratumSurveys() { return Stratum().Surveys; }
 QString OpenStep()
 {
     for (QMdiSubWindow* sub : MainFrame::Current()->MdiArea().subWindowList())
-        if (auto* form = qobject_cast<EntryForm*>(DocumentHost::FormOf(sub)); form && form->InfoName() == QLatin1String("W-1"))
+        if (auto* form = qobject_cast<EntryForm*>(DocumentHost::FormOf(sub));
+            form && form->InfoName() == QLatin1String("W-1"))
             return QString::number(form->IntervalStep());
     return QStringLiteral("no window");
 }

@@ -77,7 +77,8 @@ protected:
         Settle();
         QPushButton* print = nullptr;
         for (QMdiSubWindow* document : Documents())
-            if (DocumentHost::FormOf(document) && DocumentHost::FormOf(document)->property("InfoName").toString() == name)
+            if (const QWidget* form = DocumentHost::FormOf(document);
+                form && form->property("InfoName").toString() == name)
                 for (QPushButton* button : document->findChildren<QPushButton*>())
                     if (button->text() == u"印刷...")
                         print = button;

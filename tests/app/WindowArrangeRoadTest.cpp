@@ -26,10 +26,10 @@ struct WindowKind {
 const std::vector<WindowKind>& EveryKind()
 {
     static const std::vector<WindowKind> kinds = {
-        {KindInclino, "I-1"},   {KindStratum, "M-1"}, {KindTilt, "T-1"},       {KindWater, "W-1"},
-        {KindRain, "R-1"},      {KindDist, "D-1"},    {KindExpand, "E-1"},     {KindOther, "O-1"},
-        {KindGps, "G-1"},       {KindClinoPole, "C-1"}, {KindAnchorLdm, "A-1"}, {KindFlowMeter, "F-1"},
-        {KindSnow, "積雪計"},   {KindMeltSnow, "融雪計"}, {KindTemperat, "温度計"}, {KindGraph, "経時変化図"},
+        {KindInclino, "I-1"}, {KindStratum, "M-1"},     {KindTilt, "T-1"},       {KindWater, "W-1"},
+        {KindRain, "R-1"},    {KindDist, "D-1"},        {KindExpand, "E-1"},     {KindOther, "O-1"},
+        {KindGps, "G-1"},     {KindClinoPole, "C-1"},   {KindAnchorLdm, "A-1"},  {KindFlowMeter, "F-1"},
+        {KindSnow, "積雪計"}, {KindMeltSnow, "融雪計"}, {KindTemperat, "温度計"}, {KindGraph, "経時変化図"},
     };
     return kinds;
 }
@@ -219,7 +219,8 @@ TEST_F(WindowArrangeRoadTest, WhatIsTypedInABoxScrolledOutOfViewIsSaved)
     ASSERT_FALSE(HasFatalFailure());
     SetClientArea(ClientAreas[0]);
     QList<QMdiSubWindow*> frames;
-    for (const WindowKind& k : {WindowKind{KindDist, "D-1"}, WindowKind{KindStratum, "M-1"}, WindowKind{KindInclino, "I-1"}})
+    for (const WindowKind& k :
+         {WindowKind{KindDist, "D-1"}, WindowKind{KindStratum, "M-1"}, WindowKind{KindInclino, "I-1"}})
         frames << OpenFromTree(k);
     ClickSubmenuItem(QStringLiteral("mnuWindow"), QStringLiteral("mnuTileUd"));
     QMdiSubWindow* inclino = frames.back();
@@ -238,7 +239,8 @@ TEST_F(WindowArrangeRoadTest, WhatIsTypedInABoxScrolledOutOfViewIsSaved)
     EXPECT_TRUE(shown.contains(QRect(box->mapTo(host->viewport(), QPoint(0, 0)), box->size())))
         << "the box the caret went to is scrolled into view";
     TypeInto(box, QStringLiteral("2.5"));
-    host->verticalScrollBar()->setValue(box->y() > host->viewport()->height() / 2 ? 0 : host->verticalScrollBar()->maximum());
+    QScrollBar& down = *host->verticalScrollBar();
+    down.setValue(box->y() > host->viewport()->height() / 2 ? 0 : down.maximum());
     host->horizontalScrollBar()->setValue(host->horizontalScrollBar()->maximum());
     Settle();
     ClickButton(*Frame().Menus().Toolbar1(), Frame().Menus().Toolbar1Button(2));

@@ -144,7 +144,8 @@ protected:
         DoubleClick(Tree().Node(Tree().SearthTreeNodes(kind, name)));
         Settle();
         for (QMdiSubWindow* child : Documents())
-            if (auto* form = qobject_cast<EntryForm*>(DocumentHost::FormOf(child)); form && child->windowTitle().contains(name))
+            if (auto* form = qobject_cast<EntryForm*>(DocumentHost::FormOf(child));
+                form && child->windowTitle().contains(name))
                 return form;
         ADD_FAILURE() << "no entry window of " << name.toStdString();
         return nullptr;
