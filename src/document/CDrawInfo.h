@@ -251,7 +251,8 @@ public:
 
     // Printing on the current printer. PrintOut asks for the scale (starting at
     // 100 %); PrintOutSerial prints with the view's zoom as the caller set it.
-    // The centre of the paper lands on the centre of the printable area.
+    // The centre of the paper lands on the centre of the printable area; the
+    // print job is named after the sheet's caption.
     SheetOutputResult PrintOut(double zoom);
     SheetOutputResult PrintOutSerial(CViewInfo& view, bool useReferenceScale);
     // The batch print's reference scale in percent for the current printer's page.

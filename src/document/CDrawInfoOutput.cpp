@@ -128,6 +128,8 @@ int16_t CDrawInfo::FIntGetPrintScaleRate() const
 SheetOutputResult CDrawInfo::PrintOutSerial(CViewInfo& view, bool /*useReferenceScale*/)
 {
     QPrinter& printer = SheetPrinter();
+    // The job in the printer's queue, or the PDF file's title, names the sheet.
+    printer.setDocName(Caption);
     WholePdfOutput output(printer);
     QPainter painter;
     if (output.Failed() || !painter.begin(&printer)) {

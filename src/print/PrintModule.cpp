@@ -192,6 +192,7 @@ void ClearFlowMeterPrintDates() { ClearDates(FlowMeterPrintHeader); }
 void PrintSheetByTitle(PrintDocument& control, const QString& title, const QString& itemName, QWidget* owner)
 {
     PrintItemName = itemName;
+    control.SetDocName(JobName(title, itemName));
     const SheetGeometry geometry = GeometryOfTitle(title);
     control.SetPaperSize(geometry.paperSize);
     control.SetOrientation(geometry.orientation);
@@ -271,6 +272,12 @@ QString GetPrintItemName(const QString& name)
     if (name.startsWith(u'<'))
         return FileModule::RefItemName(name);
     return name;
+}
+
+QString JobName(const QString& title, const QString& itemName)
+{
+    const QString item = GetPrintItemName(itemName);
+    return item.isEmpty() ? title : title + u' ' + item;
 }
 
 namespace {

@@ -96,8 +96,13 @@ void ClearFlowMeterPrintDates();
 
 // Builds the sheet of `title` on the control: paper, orientation and origin by
 // title, then the document with the title's page builder. A title without a
-// builder gives a started and ended document with nothing drawn.
+// builder gives a started and ended document with nothing drawn. The document
+// is named after the sheet (JobName), so its print job says what it holds.
 void PrintSheetByTitle(PrintDocument& control, const QString& title, const QString& itemName, QWidget* owner);
+
+// The name of a sheet's print job: its title, a space and the item's printed
+// name ("地盤傾斜計計算書 T-1"); the title alone for a sheet of no item.
+QString JobName(const QString& title, const QString& itemName);
 
 // Draws the form's visible lines, its labels and its rectangle onto the page
 // being built, with the form's (0, 0) at (x, y).

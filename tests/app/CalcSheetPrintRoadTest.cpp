@@ -5,6 +5,7 @@
 
 #include "FileDialogDriving.h"
 #include "IndependentReaders.h"
+#include "PreviewPrintJobs.h"
 #include "SeriesChartReadings.h"
 #include "SheetSiteFixture.h"
 
@@ -45,6 +46,17 @@ protected:
         });
         ASSERT_NE(Open(), nullptr);
     }
+
+    // The entry window of the instrument, opened from its leaf, and its "印刷..." button.
+    std::pair<QMdiSubWindow*, QPushButton*> OpenEntryWindow(int16_t kind, const QString& name)
+    {
+        DoubleClick(Tree().Node(Tree().SearthTreeNodes(kind, name)));
+        Settle();
+        for (QMdiSubWindow* document : Documents())
+            if (auto* button = ButtonCaptioned(*document, QStringLiteral("印刷...")))
+                return {document, button};
+        return {nullptr, nullptr};
+    }
 };
 
 TEST_F(CalcSheetPrintRoadTest, PrintOfAnEntryWindowOpensTheKindsPrintDialog)
@@ -66,15 +78,7 @@ TEST_F(CalcSheetPrintRoadTest, PrintOfAnEntryWindowOpensTheKindsPrintDialog)
     };
     for (const Case& c : cases) {
         const QString name = QString::fromLatin1(c.name);
-        DoubleClick(Tree().Node(Tree().SearthTreeNodes(c.kind, name)));
-        Settle();
-        QMdiSubWindow* window = nullptr;
-        QPushButton* print = nullptr;
-        for (QMdiSubWindow* document : Documents())
-            if (auto* button = ButtonCaptioned(*document, QStringLiteral("印刷..."))) {
-                window = document;
-                print = button;
-            }
+        const auto [window, print] = OpenEntryWindow(c.kind, name);
         ASSERT_NE(print, nullptr) << c.name << ": the entry window opens from its leaf; " << Documents().size()
                                   << " documents, " << messages.join(u'|').toStdString();
         Frame().Timer1().start();
@@ -102,6 +106,43 @@ TEST_F(CalcSheetPrintRoadTest, PrintOfAnEntryWindowOpensTheKindsPrintDialog)
         EXPECT_TRUE(reached) << c.name;
         EXPECT_TRUE(Frame().Timer1().isActive()) << c.name;
         EXPECT_EQ(TsPrForm::DateGridOfKind(c.kind), nullptr) << c.name;
+        window->close();
+        Settle();
+    }
+}
+
+// Every print command of the sheet's preview sends a job named after the
+// sheet and its instrument.
+TEST_F(CalcSheetPrintRoadTest, ThePreviewsPrintJobsAreNamedAfterTheSheetAndItsInstrument)
+{
+    const struct {
+        int16_t kind;
+        const char* name;
+        const char16_t* job;
+    } cases[] = {
+        {KindTilt, "T-1", u"地盤傾斜計計算書 T-1"},
+        {KindExpand, "E-1", u"地盤伸縮計計算書 E-1"},
+        {KindOther, "O-1", u"時系列データ計算書 O-1"},
+        {KindGps, "G-1", u"ＧＰＳ計算書 G-1"},
+        {KindClinoPole, "C-1", u"クリノポールデータ一覧表 C-1"},
+        {KindAnchorLdm, "A-1", u"アンカー荷重計データ一覧表 A-1"},
+        {KindFlowMeter, "F-1", u"流量計データ一覧表 F-1"},
+    };
+    for (const auto& c : cases) {
+        const auto [window, print] = OpenEntryWindow(c.kind, QString::fromLatin1(c.name));
+        ASSERT_NE(print, nullptr) << c.name;
+        QStringList jobs;
+        OnModalOnceShown<TsPrForm>([&](TsPrForm& dialog) {
+            OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
+                jobs = PrintedJobNames(preview);
+                QTest::mouseClick(preview.Command6, Qt::LeftButton);
+            });
+            QTest::mouseClick(dialog.Command2, Qt::LeftButton);
+            QTest::mouseClick(dialog.Command3, Qt::LeftButton);
+        });
+        QTest::mouseClick(print, Qt::LeftButton);
+        Settle();
+        EXPECT_EQ(jobs, JobsNamed(QString::fromUtf16(c.job))) << c.name << " " << messages.join(u'|').toStdString();
         window->close();
         Settle();
     }

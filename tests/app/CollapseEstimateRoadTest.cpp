@@ -10,6 +10,7 @@
 #include "FileDialogDriving.h"
 #include "GridTyping.h"
 #include "IndependentReaders.h"
+#include "PreviewPrintJobs.h"
 #include "SeriesChartReadings.h"
 
 #include "analysis/collapse/CFigCollapse.h"
@@ -175,6 +176,7 @@ TEST_F(CollapseEstimateRoadTest, TheSettingsDialogSetsThePredictionWhoseSheetPri
     const QString book = QDir(temp.path()).filePath(QStringLiteral("崩壊予測.xlsx"));
     PreviewDlg::AskPdfFileName = [&](QWidget*, const QString&) { return pdf; };
     QString answerShown;
+    QStringList jobs;
     bool reached = false;
     const auto setUp = [&](CollapseCtlForm& dialog) {
         reached = true;
@@ -196,8 +198,9 @@ TEST_F(CollapseEstimateRoadTest, TheSettingsDialogSetsThePredictionWhoseSheetPri
         SaveShot(dialog, QStringLiteral("CollapseEstimateRoadSettings"));
         // 印刷: the sheet dialog previews and saves its PDF, then writes its workbook.
         OnModalOnceShown<CollapseDtPrForm>([&](CollapseDtPrForm& sheet) {
-            OnModalOnceShown<PreviewDlg>([](PreviewDlg& preview) {
+            OnModalOnceShown<PreviewDlg>([&jobs](PreviewDlg& preview) {
                 QTest::mouseClick(preview.CommandPdf, Qt::LeftButton);
+                jobs = PrintedJobNames(preview);
                 QTest::mouseClick(preview.Command6, Qt::LeftButton);
             });
             QTest::mouseClick(sheet.PrintButton, Qt::LeftButton);
@@ -256,6 +259,7 @@ TEST_F(CollapseEstimateRoadTest, TheSettingsDialogSetsThePredictionWhoseSheetPri
     ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
     EXPECT_GE(read.pageSizes.size(), 2);
     EXPECT_TRUE(read.text.contains(QStringLiteral("崩壊予測時間一覧表")));
+    EXPECT_EQ(jobs, JobsNamed(QStringLiteral("崩壊予測計算書 E-1")));
     const QString shownDay = answerShown.left(10);
     EXPECT_TRUE(read.text.contains(shownDay)) << shownDay.toStdString();
 

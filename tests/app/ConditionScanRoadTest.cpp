@@ -5,6 +5,7 @@
 // settings, which the figure keeps and draws.
 
 #include "IndependentReaders.h"
+#include "PreviewPrintJobs.h"
 #include "RegressionRoadFixture.h"
 
 #include "analysis/regression/figure/ARWCtlForm.h"
@@ -41,6 +42,7 @@ TEST_F(ConditionScanRoadTest, TheScansBestSettingsReachTheFigure)
 {
     bool scanned = false;
     int previews = 0;
+    QStringList jobs;
     QString stoppedLabel, completeLabel, alphaShown, daysShown, delayShown;
     QStringList scanMessages;
     CDataARW best;
@@ -69,9 +71,10 @@ TEST_F(ConditionScanRoadTest, TheScansBestSettingsReachTheFigure)
         EXPECT_TRUE(form.CommandReport->isEnabled());
         SaveShot(form, QStringLiteral("ConditionScan-2-complete"));
 
-        OnModalOnceShown<PreviewDlg>([&previews](PreviewDlg& preview) {
+        OnModalOnceShown<PreviewDlg>([&previews, &jobs](PreviewDlg& preview) {
             ++previews;
             QTest::mouseClick(preview.CommandPdf, Qt::LeftButton);
+            jobs = PrintedJobNames(preview);
             preview.reject();
         });
         ClickInto(form.CommandReport);
@@ -108,6 +111,7 @@ TEST_F(ConditionScanRoadTest, TheScansBestSettingsReachTheFigure)
     EXPECT_EQ(stoppedLabel, QStringLiteral("条件走査を中断しました。"));
     EXPECT_EQ(completeLabel, QStringLiteral("全 20 件の走査完了"));
     EXPECT_EQ(previews, 1);
+    EXPECT_EQ(jobs, JobsNamed(QStringLiteral("回帰解析報告書 W-1"))) << "the report of the target instrument";
     PreviewDlg::AskPdfFileName = {};
     // The report of the completed scan, as a client would read it.
     const IndependentReaders::PdfSummary read = IndependentReaders::ReadPdf(pdf);

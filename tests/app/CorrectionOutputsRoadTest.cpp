@@ -6,6 +6,7 @@
 #include "IndependentReaders.h"
 #include "CorrectionRoadSite.h"
 #include "InclinoEntryWindows.h"
+#include "PreviewPrintJobs.h"
 #include "SaveFrameFixture.h"
 #include "SiteTreeRows.h"
 #include "WindowDriving.h"
@@ -120,6 +121,7 @@ TEST_F(CorrectionOutputsRoadTest, TheVerificationTableOfTheTickedSurveysIsPrevie
                 previewed = true;
                 EXPECT_EQ(preview.vsPrint->PageCount(), 3);
                 EXPECT_TRUE(preview.vsPrint->WritePdf(pdf).Ok());
+                EXPECT_EQ(PrintedJobNames(preview), JobsNamed(QStringLiteral("孔内傾斜計データ　検定表 K-1")));
                 preview.reject();
             });
             QTest::mouseClick(choice.PrintButton, Qt::LeftButton);

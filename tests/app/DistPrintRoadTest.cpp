@@ -5,6 +5,7 @@
 
 #include "IndependentReaders.h"
 #include "InclinoEntryWindows.h"
+#include "PreviewPrintJobs.h"
 #include "SaveFrameFixture.h"
 #include "WindowDriving.h"
 
@@ -90,6 +91,7 @@ TEST_F(DistPrintRoadTest, PrintOfTheEntryWindowReachesTheReportChoiceAndTheOutpu
             OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
                 pages = preview.vsPrint->Document().PageCount();
                 EXPECT_TRUE(preview.vsPrint->WritePdf(pdf).Ok());
+                EXPECT_EQ(PrintedJobNames(preview), JobsNamed(QStringLiteral("パイプ式歪計計算書 (1方向2ゲージ) D-1")));
                 preview.reject();
             });
             QTest::mouseClick(dialog.Command2, Qt::LeftButton);

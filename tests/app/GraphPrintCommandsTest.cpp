@@ -6,6 +6,7 @@
 
 #include "../print/GraphPdfReader.h"
 #include "../print/PdfFileDialogAnswers.h"
+#include "IndependentReaders.h"
 
 #include "app/mainframe/MainMenus.h"
 #include "common/ErrorMessages.h"
@@ -13,6 +14,7 @@
 #include "document/CFigure.h"
 #include "document/ColDrawInfo.h"
 #include "document/elements/CFigTitle.h"
+#include "document/sheetwindow/PaperForm.h"
 #include "drawing/CViewInfo.h"
 #include "drawing/FontsModule.h"
 #include "print/ApiPrinterSetupModule.h"
@@ -24,6 +26,7 @@
 #include "platform/grid/SpreadGrid.h"
 
 #include <QClipboard>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -33,6 +36,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolBar>
 
 #include <new>
 
@@ -99,6 +103,18 @@ protected:
     {
         return int(QDir(jobs.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size());
     }
+    // The title of each job's PDF file, in the order printed: the name the job
+    // had in the printer's queue.
+    QStringList JobNames() const
+    {
+        QStringList names;
+        for (int job = 1; job <= opened; ++job) {
+            const QString path = jobs.filePath(QStringLiteral("job%1.pdf").arg(job));
+            if (QFileInfo::exists(path))
+                names << IndependentReaders::ReadPdf(path).title;
+        }
+        return names;
+    }
 
     QTemporaryDir jobs;
     int opened = 0;
@@ -119,6 +135,7 @@ TEST_F(GraphPrintCommandsTest, TheSiteTreesBatchPrintAndTheGraphMenuPrintAndCopy
     });
     ASSERT_TRUE(frame->Menus().Run(QStringLiteral("mnuPopup_SeialPrint")));
     EXPECT_EQ(Written(), 2) << "one print job for each sheet";
+    EXPECT_EQ(JobNames(), (QStringList{QStringLiteral("経時変化図"), QStringLiteral("分布図")})) << "each named after its sheet";
     EXPECT_EQ(messages, QStringList{QStringLiteral("2枚を一括印刷しました。")});
 
     CDrawInfo* sheet = frame->DrawCol->Item(1);
@@ -179,6 +196,43 @@ TEST_F(GraphPrintCommandsTest, TheBatchPrintsTheTickedSheetsInTheSitesOrderAndCl
     for (int i = 1; i <= 5; ++i)
         EXPECT_FALSE(frame->DrawCol->Item(i)->PBLnPaperVisibleState()) << i;
     EXPECT_TRUE(frame->MdiArea().subWindowList().isEmpty());
+}
+
+// The sheet's print from the graph menu, from the sheet window's 印刷 button
+// and from its Ctrl+P: each a job named after the sheet.
+TEST_F(GraphPrintCommandsTest, EveryPrintOfASheetIsAJobNamedAfterTheSheet)
+{
+    MakeSite();
+    MainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    CDrawInfo* sheet = frame->DrawCol->Add(std::make_shared<CDrawInfo>());
+    sheet->Caption = QStringLiteral("北斜面の経時変化図");
+    ASSERT_TRUE(sheet->ShowView(true, false));
+    sheet->SetActivate(true);
+    auto* window = dynamic_cast<PaperForm*>(sheet->PaperView());
+    ASSERT_NE(window, nullptr);
+    QCoreApplication::processEvents();
+    const struct {
+        const char* road;
+        std::function<void()> print;
+    } roads[] = {
+        {"graph menu", [&] { ASSERT_TRUE(frame->Menus().Run(QStringLiteral("mnuGraphPrint"))); }},
+        {"sheet button",
+         [&] {
+             QWidget* button = window->Toolbar().widgetForAction(window->ToolbarAction(QStringLiteral("GR_PRINT")));
+             ASSERT_NE(button, nullptr);
+             QTest::mouseClick(button, Qt::LeftButton);
+         }},
+        {"Ctrl+P", [&] { QTest::keyClick(&window->Picture(), Qt::Key_P, Qt::ControlModifier); }},
+    };
+    QStringList expected;
+    for (const auto& road : roads) {
+        OnNextModal<PrintViewForm>(
+            [](PrintViewForm& form) { ClickInto(Child<QPushButton>(form, QStringLiteral("ComOK"))); });
+        road.print();
+        expected << sheet->Caption;
+        EXPECT_EQ(JobNames(), expected) << road.road << " " << messages.join(u'|').toStdString();
+    }
 }
 
 TEST_F(GraphPrintCommandsTest, PrintingASheetThatRunsOutOfMemorySaysSoAndTheProgramGoesOn)
@@ -298,6 +352,8 @@ TEST_F(NoPrinterCommandsTest, TheBatchWritesEachSheetToItsOwnPdfFileAndReplacesF
         << firstWords.toStdString();
     EXPECT_TRUE(secondWords.contains(QStringLiteral("南山地区")) && !secondWords.contains(QStringLiteral("北山")))
         << secondWords.toStdString();
+    EXPECT_EQ(IndependentReaders::ReadPdf(first).title, QStringLiteral("経時変化図"));
+    EXPECT_EQ(IndependentReaders::ReadPdf(second).title, QStringLiteral("分布図"));
 
     // Both files are there: one question names them, "いいえ" asks the name
     // again, and a cancel there prints nothing.

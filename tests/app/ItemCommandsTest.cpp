@@ -1,6 +1,7 @@
 // The main window's commands on the selected tree item and its site commands,
 // driven through the menus on a site written by the program's own save.
 
+#include "PreviewPrintJobs.h"
 #include "SaveFrameFixture.h"
 #include "SiteTreeRows.h"
 #include "WindowDriving.h"
@@ -11,13 +12,16 @@
 #include "document/CDrawInfo.h"
 #include "document/ColDrawInfo.h"
 #include "document/ProgramSheets.h"
+#include "files/RecInfoModule.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/weather/WeatherModule.h"
+#include "reports/KansokuPrForm.h"
 #include "site/EditFormSlots.h"
 #include "site/GenbaOtherForm.h"
 #include "site/GenbaPropertyForm.h"
 #include "site/InstPropertyForm.h"
 #include "site/ItemViewerHooks.h"
+#include "site/RirekiForm.h"
 #include "site/SiteDialogs.h"
 #include "files/CTimeLine.h"
 #include "site/TimeLineForm.h"
@@ -503,6 +507,51 @@ TEST_F(ItemCommandsTest, EditOpensTheItemAndTheRootShowsTheSiteInformation)
     });
     ASSERT_TRUE(Menus().Run(QStringLiteral("mnuDataReference")));
     EXPECT_TRUE(referenceShown);
+}
+
+// The site information's reports each reach the printer as a job named after
+// the report: its summary (印刷...), its notes (記事..., then 印刷) and the
+// annual observation report (Ctrl+F5, then 印刷...).
+TEST_F(ItemCommandsTest, TheSiteInformationsReportsPrintAsJobsNamedAfterThem)
+{
+    MakeAndOpen();
+    RecInfoModule::RirekiItems.push_back({Day(2024, 6, 1), QStringLiteral("観測"), QStringLiteral("定期観測")});
+    const struct {
+        const char16_t* job;
+        std::function<void(GenbaPropertyForm&)> print;
+    } roads[] = {
+        {u"現場概要", [](GenbaPropertyForm& form) { Press(form, QStringLiteral("ComPrint")); }},
+        {u"現場履歴",
+         [](GenbaPropertyForm& form) {
+             OnModalOnceShown<RirekiForm>([](RirekiForm& notes) {
+                 Press(notes, QStringLiteral("ComPrn"));
+                 Press(notes, QStringLiteral("ComClose"));
+             });
+             Press(form, QStringLiteral("ComInfo"));
+         }},
+        {u"観測情報年報",
+         [](GenbaPropertyForm& form) {
+             OnModalOnceShown<KansokuPrForm>([](KansokuPrForm& report) {
+                 QTest::mouseClick(report.Command1, Qt::LeftButton);
+                 QTest::mouseClick(report.Command2, Qt::LeftButton);
+             });
+             QTest::keyClick(&form, Qt::Key_F5, Qt::ControlModifier);
+         }},
+    };
+    for (const auto& road : roads) {
+        const QString job = QString::fromUtf16(road.job);
+        QStringList jobs;
+        OnNextModal<GenbaPropertyForm>([&](GenbaPropertyForm& form) {
+            OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
+                jobs = PrintedJobNames(preview);
+                preview.reject();
+            });
+            road.print(form);
+            Press(form, QStringLiteral("ComCancel"));
+        });
+        ASSERT_TRUE(Menus().Run(QStringLiteral("mnuGenbaInfo")));
+        EXPECT_EQ(jobs, JobsNamed(job)) << job.toStdString() << " " << messages.join(u'|').toStdString();
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "IndependentReaders.h"
 #include "InclinoEntryWindows.h"
+#include "PreviewPrintJobs.h"
 #include "SaveFrameFixture.h"
 #include "WindowDriving.h"
 
@@ -65,6 +66,7 @@ TEST_F(StratumPrintRoadTest, PrintOfTheEntryWindowReachesThePreview)
         OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
             pages = preview.vsPrint->Document().PageCount();
             EXPECT_TRUE(preview.vsPrint->WritePdf(pdf).Ok());
+            EXPECT_EQ(PrintedJobNames(preview), JobsNamed(QStringLiteral("多層移動量計計算書 M-1")));
             preview.reject();
         });
         QTest::mouseClick(dialog.Command2, Qt::LeftButton);

@@ -4,6 +4,7 @@
 // "Excel出力" writes the workbook that independent readers open.
 
 #include "IndependentReaders.h"
+#include "PreviewPrintJobs.h"
 #include "SheetSiteFixture.h"
 
 #include "app/mainframe/MainMenus.h"
@@ -124,16 +125,20 @@ TEST_F(WaterReportRoadTest, PrintOfAWaterLevelWindowPreviewsTheMeasurementTableA
 {
     const QString pdf = QDir(temp.path()).filePath(QStringLiteral("測定表.pdf"));
     PreviewDlg::AskPdfFileName = [&](QWidget*, const QString&) { return pdf; };
+    QStringList jobs;
     ThroughTheChoice([&](WaterPrForm& dialog) {
         OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
             QTest::mouseClick(preview.CommandPdf, Qt::LeftButton);
+            jobs = PrintedJobNames(preview);
             QTest::mouseClick(preview.Command6, Qt::LeftButton);
         });
         QTest::mouseClick(dialog.Command2, Qt::LeftButton);
     });
+    EXPECT_EQ(jobs, JobsNamed(QStringLiteral("孔内水位測定表 W-1")));
     ASSERT_TRUE(QFileInfo::exists(pdf));
     const IndependentReaders::PdfSummary read = IndependentReaders::ReadPdf(pdf);
     ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
+    EXPECT_EQ(read.title, QStringLiteral("孔内水位測定表 W-1"));
     ASSERT_EQ(read.pageSizes.size(), 2);
     EXPECT_LT(read.pageSizes[0].width(), read.pageSizes[0].height()) << "A4 portrait";
     const QStringList pages = read.text.split(u'\f');
@@ -201,6 +206,7 @@ TEST_F(WaterReportRoadTest, TheMainMenusCommandPrintsTheListOfAllGauges)
                 rows += e.kind == PrintDocument::ElementKind::Text && e.text.startsWith(QStringLiteral("2024/ ")) ? 1 : 0;
             EXPECT_EQ(rows, 41 + 1 + 1) << "the days, the period and the highest water's date";
             SaveShot(preview, QStringLiteral("WaterListPreview"));
+            EXPECT_EQ(PrintedJobNames(preview), JobsNamed(QStringLiteral("孔内水位一覧表")));
             QTest::mouseClick(preview.Command6, Qt::LeftButton);
         });
         QTest::mouseClick(dialog.Command2, Qt::LeftButton);
@@ -236,6 +242,7 @@ TEST_F(WaterReportRoadTest, TheMonthlyReportOfAnHourlyGaugeIsSavedAsA3Pdf)
             form.spanInput->SetValue(2);
             OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
                 QTest::mouseClick(preview.CommandPdf, Qt::LeftButton);
+                EXPECT_EQ(PrintedJobNames(preview), JobsNamed(QStringLiteral("孔内月報 W-2")));
                 QTest::mouseClick(preview.Command6, Qt::LeftButton);
             });
             QTest::mouseClick(form.Command3, Qt::LeftButton);

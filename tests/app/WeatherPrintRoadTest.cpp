@@ -4,6 +4,7 @@
 // the preview saves the sheet as PDF, which poppler reads back.
 
 #include "IndependentReaders.h"
+#include "PreviewPrintJobs.h"
 #include "SheetSiteFixture.h"
 
 #include "instruments/weather/WeatherModule.h"
@@ -79,12 +80,14 @@ protected:
         return ButtonOf(KindRain, name, QStringLiteral("テキスト操作..."));
     }
 
-    // In the sheet dialog: "印刷...", the preview's PDF button, then close both.
+    // In the sheet dialog: "印刷...", the preview's PDF button and its print
+    // commands, then close both.
     void PrintToPdf(WeatherPrForm& dialog)
     {
         OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
             pages = preview.vsPrint->PageCount();
             QTest::mouseClick(preview.CommandPdf, Qt::LeftButton);
+            jobs = PrintedJobNames(preview);
             preview.reject();
         });
         QTest::mouseClick(dialog.Command2, Qt::LeftButton);
@@ -93,6 +96,7 @@ protected:
 
     QString pdfPath;
     int pages = 0;
+    QStringList jobs;
 };
 
 TEST_F(WeatherPrintRoadTest, RainGoesThroughTheChooserToTheSheetAndItsPdf)
@@ -126,6 +130,8 @@ TEST_F(WeatherPrintRoadTest, RainGoesThroughTheChooserToTheSheetAndItsPdf)
         GTEST_SKIP() << pdf.failure.toStdString();
     EXPECT_TRUE(pdf.text.contains(QStringLiteral("降水量計算書"))) << pdf.text.toStdString();
     EXPECT_TRUE(pdf.text.contains(QStringLiteral("雨量1")));
+    EXPECT_EQ(pdf.title, QStringLiteral("気象情報計算書 雨量1"));
+    EXPECT_EQ(jobs, JobsNamed(QStringLiteral("気象情報計算書 雨量1")));
     // The reader may close up the blanks before "合計".
     EXPECT_TRUE(pdf.text.contains(QRegularExpression(QStringLiteral("3月\\s*合計")))) << pdf.text.toStdString();
     EXPECT_TRUE(pdf.text.contains(QRegularExpression(QStringLiteral("4月\\s*合計"))));
@@ -154,6 +160,7 @@ TEST_F(WeatherPrintRoadTest, TemperatureOpensTheSheetDialogDirectly)
         GTEST_SKIP() << pdf.failure.toStdString();
     EXPECT_TRUE(pdf.text.contains(QStringLiteral("気温計算書"))) << pdf.text.toStdString();
     EXPECT_TRUE(pdf.text.contains(QStringLiteral("前回気温差")));
+    EXPECT_EQ(jobs, JobsNamed(QStringLiteral("気象情報計算書 気温1")));
 }
 
 // "Excel出力..." of the rain gauge's sheet dialog writes the workbook that
@@ -213,6 +220,7 @@ TEST_F(WeatherPrintRoadTest, TheChooserLeadsToTheEffectiveRainfallSheet)
             EXPECT_EQ(dialog.windowTitle(), QStringLiteral("実効雨量計算書の印刷"));
             OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
                 pages = preview.vsPrint->PageCount();
+                jobs = PrintedJobNames(preview);
                 preview.reject();
             });
             // The gauge's readings end before its first reading and 30 days: the user sets the start.
@@ -228,6 +236,7 @@ TEST_F(WeatherPrintRoadTest, TheChooserLeadsToTheEffectiveRainfallSheet)
     Settle();
     EXPECT_TRUE(reached);
     EXPECT_EQ(pages, 2) << "30 lead-in days and 11 days: " << messages.join(u'|').toStdString();
+    EXPECT_EQ(jobs, JobsNamed(QStringLiteral("実効雨量計算書 雨量1")));
 }
 
 // "テキスト操作..." of the rain window, "実効雨量ファイル書出...", the dialog's
@@ -321,6 +330,7 @@ TEST_F(WeatherPrintRoadTest, TheChooserLeadsToTheAnnualReport)
             OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
                 pages = preview.vsPrint->PageCount();
                 QTest::mouseClick(preview.CommandPdf, Qt::LeftButton);
+                jobs = PrintedJobNames(preview);
                 preview.reject();
             });
             QTest::mouseClick(dialog.CmdPreview, Qt::LeftButton);
@@ -333,6 +343,7 @@ TEST_F(WeatherPrintRoadTest, TheChooserLeadsToTheAnnualReport)
     Settle();
     ASSERT_TRUE(reached);
     EXPECT_EQ(pages, 1);
+    EXPECT_EQ(jobs, JobsNamed(QStringLiteral("気象年報 雨量1")));
     ASSERT_TRUE(QFileInfo::exists(pdfPath));
     const IndependentReaders::PdfSummary pdf = IndependentReaders::ReadPdf(pdfPath);
     if (!pdf.failure.isEmpty())

@@ -14,16 +14,19 @@ namespace {
 struct SentPages {
     int32_t first = 0, last = 0;
     std::optional<int16_t> orientation;
+    QString jobName;
 };
+
+const QString JobName = QStringLiteral("地盤傾斜計計算書 T-1");
 
 // Records what would go to the printer and answers the printer dialog.
 class PrintPreviewControlTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        PrintPreviewControl::SendToPrinter = [this](const PrintDocument&, QPrinter&, int32_t first, int32_t last,
-                                                    std::optional<int16_t> orientation) {
-            sent.push_back({first, last, orientation});
+        PrintPreviewControl::SendToPrinter = [this](const PrintDocument&, QPrinter& printer, int32_t first,
+                                                    int32_t last, std::optional<int16_t> orientation) {
+            sent.push_back({first, last, orientation, printer.docName()});
             return PrintDocumentOutput::Result{};
         };
         PrintPreviewControl::ShowPrinterDialog = [this](QPrinter& printer, QWidget*) {
@@ -35,6 +38,7 @@ protected:
             return dialogAnswer;
         };
         auto& doc = control.Document();
+        doc.SetDocName(JobName);
         doc.StartDoc();
         doc.SetCurrentX(1000);
         doc.SetCurrentY(1000);
@@ -76,7 +80,7 @@ TEST_F(PrintPreviewControlTest, ThePageShownStaysWithinTheDocumentAndTheZoomSize
     EXPECT_EQ(control.Zoom(), 100);
 }
 
-TEST_F(PrintPreviewControlTest, PrintCommandsSendThePageShownOrEveryPageWithOrWithoutTheDialog)
+TEST_F(PrintPreviewControlTest, PrintCommandsSendThePageShownOrEveryPageWithOrWithoutTheDialogAsANamedJob)
 {
     control.SetPreviewPage(2);
     control.SetOrientation(PrintDocument::Landscape);
@@ -101,6 +105,7 @@ TEST_F(PrintPreviewControlTest, PrintCommandsSendThePageShownOrEveryPageWithOrWi
         EXPECT_EQ(sent[0].first, c.first) << c.command;
         EXPECT_EQ(sent[0].last, c.last) << c.command;
         EXPECT_EQ(sent[0].orientation, c.orientation) << c.command;
+        EXPECT_EQ(sent[0].jobName, JobName) << c.command;
     }
     // A cancelled dialog prints nothing.
     sent.clear();
@@ -110,7 +115,7 @@ TEST_F(PrintPreviewControlTest, PrintCommandsSendThePageShownOrEveryPageWithOrWi
     EXPECT_FALSE(control.PrintDoc(3).Ok());
 }
 
-TEST_F(PrintPreviewControlTest, APdfFileChosenInThePrinterDialogIsWrittenWhole)
+TEST_F(PrintPreviewControlTest, APdfFileChosenInThePrinterDialogIsWrittenWholeUnderTheDocumentsName)
 {
     QTemporaryDir dir;
     pdfPath = dir.filePath(QStringLiteral("preview.pdf"));
@@ -120,6 +125,7 @@ TEST_F(PrintPreviewControlTest, APdfFileChosenInThePrinterDialogIsWrittenWhole)
     ASSERT_TRUE(pdf.failure.isEmpty()) << pdf.failure.toStdString();
     EXPECT_EQ(pdf.pageSizes.size(), 3);
     EXPECT_TRUE(pdf.text.contains(QStringLiteral("二頁目")));
+    EXPECT_EQ(pdf.title, JobName);
 }
 
 } // namespace

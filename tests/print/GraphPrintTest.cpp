@@ -3,6 +3,7 @@
 #include "PdfFileDialogAnswers.h"
 
 #include "../document/TestFigures.h"
+#include "../support/IndependentReaders.h"
 #include "../support/WindowDriving.h"
 
 #include "document/CDrawInfo.h"
@@ -126,6 +127,7 @@ TEST_F(GraphPrintTest, ASheetPrintsWhereItPutsItsFiguresAtFullAndAtItsReferenceS
         const PdfDocument read = ReadPdf(pdf);
         ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
         ASSERT_EQ(read.pages.size(), 1);
+        EXPECT_EQ(IndependentReaders::ReadPdf(pdf).title, QStringLiteral("G1")) << "the job is named after the sheet";
         const PdfPage& page = read.pages[0];
         EXPECT_NEAR(page.size.width(), 210 * PointsPerMm, 1.0);
         const QRectF label = page.Span(QStringLiteral("孔内水位"));
@@ -194,11 +196,14 @@ TEST_F(GraphPrintTest, TheBatchPrintsEachTickedSheetAsItsOwnJobAtItsOwnReference
     EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("一括印刷"));
     EXPECT_EQ(boxes.boxes[0].icon, MessageBoxes::Icon::Information);
     if (HasPdfReader()) {
+        QStringList titles;
         for (const QString& job : WrittenJobs()) {
             const PdfDocument read = ReadPdf(job);
             ASSERT_EQ(read.pages.size(), 1) << job.toStdString();
             EXPECT_FALSE(read.pages[0].Span(QStringLiteral("孔内水位")).isEmpty()) << read.pages[0].Words().toStdString();
+            titles << IndependentReaders::ReadPdf(job).title;
         }
+        EXPECT_EQ(titles, (QStringList{QStringLiteral("A3の図"), QStringLiteral("A4の図")})) << "each job names its sheet";
     }
 }
 

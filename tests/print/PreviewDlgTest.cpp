@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -48,15 +49,16 @@ void BuildSheet(PreviewDlg& dlg, int pages, std::vector<int> landscape = {})
 struct Sent {
     int32_t first, last;
     std::optional<int16_t> orientation;
+    QString jobName;
 };
 
 class PreviewDlgTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        PrintPreviewControl::SendToPrinter = [this](const PrintDocument&, QPrinter&, int32_t first, int32_t last,
-                                                    std::optional<int16_t> orientation) {
-            sent.push_back({first, last, orientation});
+        PrintPreviewControl::SendToPrinter = [this](const PrintDocument&, QPrinter& printer, int32_t first,
+                                                    int32_t last, std::optional<int16_t> orientation) {
+            sent.push_back({first, last, orientation, printer.docName()});
             return PrintDocumentOutput::Result{};
         };
         PrintPreviewControl::ShowPrinterDialog = [this](QPrinter&, QWidget*) {
@@ -129,6 +131,9 @@ TEST_F(PreviewDlgTest, PagingEnablesTheButtonsAndFollowsEachPagesOrientation)
     EXPECT_EQ(sent[1].first, 1);
     EXPECT_EQ(sent[1].last, 3);
     EXPECT_EQ(dialogs, 1);
+    // Both jobs are named after the sheet and its item.
+    for (const Sent& job : sent)
+        EXPECT_EQ(job.jobName, Title + QStringLiteral(" W-1"));
 }
 
 TEST_F(PreviewDlgTest, ZoomStepsStopAtTheirEnds)
@@ -192,6 +197,7 @@ TEST_F(PreviewDlgTest, PdfSavesEveryPageAndAFailureIsReported)
     EXPECT_EQ(pdf.pageSizes.size(), 2);
     EXPECT_TRUE(pdf.text.contains(QStringLiteral("孔内水位測定表")) && pdf.text.contains(QStringLiteral("2 ページ")))
         << pdf.text.toStdString();
+    EXPECT_EQ(pdf.title, Title + QStringLiteral(" W-1"));
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_TRUE(boxes.boxes[0].text.startsWith(QStringLiteral("PDFファイルを保存できませんでした。")));
 }

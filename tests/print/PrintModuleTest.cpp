@@ -85,6 +85,27 @@ TEST_F(PrintModuleTest, ATitleWithoutABuilderGivesAnEmptyEndedA4PortraitDocument
     EXPECT_EQ(control.PageOrientation(1), PrintDocument::Portrait);
 }
 
+// One control built over and over, as the preview window's: each sheet
+// replaces the name the last one left, also where it has no item.
+TEST_F(PrintModuleTest, EverySheetNamesItsDocumentAfterItsTitleAndThePrintedItemName)
+{
+    const struct {
+        const char16_t* title;
+        const char16_t* item;
+        const char16_t* name;
+    } cases[] = {
+        {u"地盤傾斜計計算書", u"T-1", u"地盤傾斜計計算書 T-1"},
+        {u"現場概要", u"", u"現場概要"},
+        {u"孔内傾斜計計算書", u"<B-1> 別現場", u"孔内傾斜計計算書 B-1"},
+        {u"知らない表", u"", u"知らない表"},
+    };
+    PrintDocument control;
+    for (const auto& c : cases) {
+        PrintModule::PrintSheetByTitle(control, QString::fromUtf16(c.title), QString::fromUtf16(c.item), nullptr);
+        EXPECT_EQ(control.DocName(), QString::fromUtf16(c.name));
+    }
+}
+
 TEST_F(PrintModuleTest, LabelsArePlacedByTheirTag)
 {
     // Full-width characters of 10 pt are 200 twips wide: "ＡＢ" is 400.

@@ -225,8 +225,8 @@ PdfSummary ReadPdf(const QString& path)
     }
     summary.text = QString::fromUtf8(text.readAllStandardOutput());
     QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                           QStringLiteral("100000"), path});
+    info.start(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-f"),
+                                           QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("100000"), path});
     if (!info.waitForFinished(120000) || info.exitCode() != 0) {
         summary.failure = QStringLiteral("pdfinfo: ") + QString::fromUtf8(info.readAllStandardError());
         return summary;
@@ -234,11 +234,16 @@ PdfSummary ReadPdf(const QString& path)
     // "Page    1 size: 595.276 x 841.89 pts (A4)"
     static const QRegularExpression sizeLine(QStringLiteral(R"(^Page\s+\d+\s+size:\s+([\d.]+)\s+x\s+([\d.]+))"),
                                              QRegularExpression::MultilineOption);
-    auto it = sizeLine.globalMatch(QString::fromUtf8(info.readAllStandardOutput()));
+    const QString facts = QString::fromUtf8(info.readAllStandardOutput());
+    auto it = sizeLine.globalMatch(facts);
     while (it.hasNext()) {
         const auto m = it.next();
         summary.pageSizes.append(QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()));
     }
+    // "Title:          地盤傾斜計計算書 T-1"; no line for a file without a title.
+    static const QRegularExpression titleLine(QStringLiteral(R"(^Title:[ \t]*(.*)$)"),
+                                              QRegularExpression::MultilineOption);
+    summary.title = titleLine.match(facts).captured(1);
     return summary;
 }
 

@@ -90,11 +90,12 @@ struct OgrSummary {
 OgrSummary ReadOgr(const QString& path);
 
 // What poppler-utils read from a PDF file: the text of every page (pages
-// separated by form feeds) and each page's size in points. `failure` tells why
-// the reader gave nothing.
+// separated by form feeds), each page's size in points and the document's
+// title. `failure` tells why the reader gave nothing.
 struct PdfSummary {
     QString text;
     QList<QSizeF> pageSizes;
+    QString title;
     QString failure;
 };
 PdfSummary ReadPdf(const QString& path);

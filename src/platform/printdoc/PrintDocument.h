@@ -68,6 +68,12 @@ public:
     // The name of a paper size code ("A3", "A4" ...), empty for others.
     static QString PaperName(int16_t code);
 
+    // The name of what the document holds ("地盤傾斜計計算書 T-1"): the name of
+    // its print job in the printer's queue and the title of its PDF file. A
+    // new document keeps the name until it is given another.
+    QString DocName() const { return docName_; }
+    void SetDocName(const QString& name) { docName_ = name; }
+
     // Discards every page and begins page 1.
     void StartDoc();
     void EndDoc();
@@ -196,6 +202,7 @@ private:
     const QFontMetricsF& CurrentMetrics() const;
     const Page* PageAt(int32_t page) const;
 
+    QString docName_;
     int16_t paperSize_ = PaperA4;
     int16_t orientation_ = Portrait;
     bool open_ = false;

@@ -86,6 +86,7 @@ Result WritePdf(const PrintDocument& document, const QString& path, int32_t firs
         QPdfWriter writer(&file);
         writer.setResolution(1200);
         writer.setCreator(QStringLiteral("Tervix"));
+        writer.setTitle(document.DocName());
         result = PaintPages(document, writer, first, last, orientation, progress);
     }
     if (!result.Ok() || file.error() != QFileDevice::NoError) {

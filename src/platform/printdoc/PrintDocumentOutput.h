@@ -31,8 +31,9 @@ using PageProgress = std::function<bool(int32_t page)>;
 Result Print(const PrintDocument& document, QPrinter& printer, int32_t first, int32_t last,
              std::optional<int16_t> orientation = std::nullopt, const PageProgress& progress = {});
 
-// Writes the pages as a PDF file. The file is replaced only once the new one is
-// complete; on a failure or a stop the old file stays as it was.
+// Writes the pages as a PDF file titled with the document's name. The file is
+// replaced only once the new one is complete; on a failure or a stop the old
+// file stays as it was.
 Result WritePdf(const PrintDocument& document, const QString& path, int32_t first = 1, int32_t last = INT32_MAX,
                 std::optional<int16_t> orientation = std::nullopt, const PageProgress& progress = {});
 

@@ -115,7 +115,7 @@ PrintDocumentOutput::Result PrintPreviewControl::PrintDoc(int command)
     // The page shown prints as it is shown; every page in its own orientation.
     const std::optional<int16_t> orientation = all ? std::nullopt : std::optional<int16_t>(document_.Orientation());
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(windowTitle());
+    printer.setDocName(document_.DocName());
     if (all)
         printer.setFromTo(1, std::max(1, document_.PageCount()));
     if (ask) {

@@ -51,7 +51,8 @@ public:
     // The printer the control prints to; "" when the system has none.
     static QString DeviceName();
 
-    // Runs a print command; Done also when the user cancelled the dialog.
+    // Runs a print command; Done also when the user cancelled the dialog. The
+    // job, or the PDF file chosen in the dialog, carries the document's name.
     PrintDocumentOutput::Result PrintDoc(int command);
     PrintDocumentOutput::Result WritePdf(const QString& path);
 

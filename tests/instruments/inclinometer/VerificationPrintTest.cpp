@@ -170,6 +170,7 @@ TEST_F(VerificationPrintTest, PagesAreNumberedFramedAndMarkTheDeviationsOver)
     PrintDocument doc;
     PrintInclinoDataApproval::BuildVerificationPages(doc, pages);
     ASSERT_EQ(doc.PageCount(), 3);
+    EXPECT_EQ(doc.DocName(), QStringLiteral("孔内傾斜計データ　検定表 V-1")) << "the print job's name";
     int lines = -1;
     for (int page = 1; page <= 3; ++page) {
         SCOPED_TRACE(page);
@@ -224,6 +225,7 @@ TEST_F(VerificationPrintTest, ThePreviewOfTheTickedSurveysReadsBackFromItsPdf)
     const auto read = IndependentReaders::ReadPdf(pdf);
     ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
     ASSERT_EQ(read.pageSizes.size(), 3);
+    EXPECT_EQ(read.title, QStringLiteral("孔内傾斜計データ　検定表 V-1"));
     EXPECT_LT(read.pageSizes[0].width(), read.pageSizes[0].height()) << "portrait";
     const QStringList pageTexts = read.text.split(u'\f');
     for (int page = 1; page <= 3; ++page) {

@@ -14,6 +14,7 @@ namespace PrintInclinoDataApproval {
 
 namespace {
 
+const QString ApprovalTitle = QStringLiteral("孔内傾斜計データ　検定表");
 const QString ApprovalMincho = QStringLiteral("ＭＳ 明朝");
 constexpr double ApprovalFontSize = 9.75;
 constexpr uint32_t ApprovalRed = 0x0000FF; // 0x00BBGGRR
@@ -78,8 +79,7 @@ void InitPageRows(VerificationPageRows& rows, int32_t n)
 LayoutForm HeaderLayout()
 {
     LayoutForm f(QStringLiteral("frmInclinoDataApprovalHeader"));
-    LayoutLabel title = ApprovalLabel(QStringLiteral("lblTitle"), QStringLiteral("孔内傾斜計データ　検定表"), 0, 0,
-                                      4140, 315);
+    LayoutLabel title = ApprovalLabel(QStringLiteral("lblTitle"), ApprovalTitle, 0, 0, 4140, 315);
     title.FontSize = 15.75;
     title.FontBold = true;
     f.AddLabel(title);
@@ -197,6 +197,9 @@ void BuildVerificationPages(PrintDocument& control, const VerificationPages& pag
     const int32_t headerHeight = header.Line(QStringLiteral("EndLine")).Y1;
     const int32_t rowHeight = data.Line(QStringLiteral("EndLine")).Y1;
 
+    // Every page is of the same inclinometer.
+    control.SetDocName(
+        PrintModule::JobName(ApprovalTitle, pages.Headers.empty() ? QString() : pages.Headers.front().InclinoNumber));
     control.StartDoc();
     const size_t count = pages.Headers.size();
     const QString suffix = QStringLiteral("/%1").arg(count);

@@ -60,7 +60,8 @@ LayoutForm HeaderLayout();
 LayoutForm DataLayout();
 
 // Lays every page out on the document from its start to its end, A4 portrait,
-// numbered "1/N" to "N/N".
+// numbered "1/N" to "N/N", and names the document after the table and its
+// inclinometer.
 void BuildVerificationPages(PrintDocument& control, const VerificationPages& pages);
 
 // Builds the pages into the print preview and shows it modally over `owner`.
