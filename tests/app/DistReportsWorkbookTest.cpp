@@ -1,10 +1,12 @@
 // The pipe strain gauge workbooks written by QvExcel7 and read back by
 // openpyxl: a two-page calculation sheet and a coloured depth-wise
-// fluctuation list, every mark filled or emptied; a missing template writes
+// fluctuation list, every mark filled or emptied, each page printed by a
+// spreadsheet program on a paper page of its own; a missing template writes
 // nothing.
 
 #include "EmptySiteTest.h"
 #include "IndependentReaders.h"
+#include "SpreadsheetPrint.h"
 
 #include "app/startup/TsWorkbookWriter.h"
 #include "common/OleDate.h"
@@ -131,6 +133,23 @@ TEST_F(DistReportsWorkbookTest, TheFluctuationListColoursItsDepthsAndValues)
     EXPECT_EQ(lines.value(1), QStringLiteral("0"));
     EXPECT_EQ(lines.value(2), QStringLiteral("%1 %1 000000").arg(rgb)) << "colour 4 on the depth and its value";
     EXPECT_EQ(lines.value(3), QStringLiteral("True True"));
+}
+
+// Printed as a user's spreadsheet program prints them, each page sheet of
+// both depth sheets on one paper page.
+TEST_F(DistReportsWorkbookTest, EachPageSheetPrintsOnOnePaperPage)
+{
+    if (!SpreadsheetPrint::HasCalc())
+        GTEST_SKIP() << "LibreOffice Calc is not installed (Debian package libreoffice-calc-nogui)";
+    Prepare();
+    path = dir.filePath(QStringLiteral("calcsheet.xlsx"));
+    DistRptModule::BuildCalcSheetExcel(0, nullptr);
+    const QString calcSheet = path;
+    Prepare();
+    path = dir.filePath(QStringLiteral("list.xlsx"));
+    DistRptModule::FluctuationListExcel(nullptr);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    SpreadsheetPrint::ExpectPagesPrinted({calcSheet, path}, {3, 1}, dir.path());
 }
 
 TEST_F(DistReportsWorkbookTest, AMissingTemplateIsReportedAndNothingIsWritten)

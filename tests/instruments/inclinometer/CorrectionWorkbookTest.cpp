@@ -1,8 +1,10 @@
 // The correction result workbooks: which template pages each table takes for
-// its rows, and what openpyxl reads back from the written workbooks.
+// its rows, what openpyxl reads back from the written workbooks, and how a
+// spreadsheet program prints them.
 
 #include "CorrectionTestSupport.h"
 #include "IndependentReaders.h"
+#include "SpreadsheetPrint.h"
 #include "WindowDriving.h"
 
 #include "common/ResourceFolder.h"
@@ -144,6 +146,19 @@ protected:
         return base;
     }
 
+    // The analysis table of a zero-point corrected survey of 31 depths
+    // against its DriftBase, written and saved as `name`.
+    QString SavedAnalysis(int16_t index, const QString& name)
+    {
+        QvXlsWriter writer;
+        Start(writer, "IncAnalysis.xlsx");
+        const auto survey = DriftSurvey(Day(2021, 3, 4), 31, true);
+        const CInclinoCorrectionTable base = DriftBase(31);
+        survey->Info.CalcHeni(base);
+        CInclinoExcelMaker().MakeAnalysisExcelTable(index, *survey, base, writer);
+        return Save(writer, name);
+    }
+
     QTemporaryDir temp;
     QStringList messages;
 };
@@ -259,14 +274,7 @@ TEST_F(CorrectionWorkbookTest, AnalysisOfThirtyOneDepthsTakesTwoPagesWithTheSame
 {
     if (!IndependentReaders::HasPythonModule(QStringLiteral("openpyxl")))
         GTEST_SKIP() << "python3-openpyxl is not installed";
-    const int16_t index = NamedGauge(QStringLiteral("K-1"));
-    QvXlsWriter writer;
-    Start(writer, "IncAnalysis.xlsx");
-    const auto survey = DriftSurvey(Day(2021, 3, 4), 31, true);
-    const CInclinoCorrectionTable base = DriftBase(31);
-    survey->Info.CalcHeni(base);
-    CInclinoExcelMaker().MakeAnalysisExcelTable(index, *survey, base, writer);
-    const QString path = Save(writer, QStringLiteral("analysis.xlsx"));
+    const QString path = SavedAnalysis(NamedGauge(QStringLiteral("K-1")), QStringLiteral("analysis.xlsx"));
     const QStringList lines = ReadBack(
         QStringLiteral("t = tp['Page']\n"
                        "for ws in wb.worksheets:\n"
@@ -334,6 +342,35 @@ TEST_F(CorrectionWorkbookTest, VerificationPagesMarkOnlyTheDeviationOverTheAllow
     ASSERT_EQ(lines.size(), 2) << lines.join(u'\n').toStdString();
     EXPECT_EQ(lines[0].toStdString(), "p1 '=K-1' '+標準' 0.50m 以深 固有誤差の標準偏差 0.123 異常値あり 正常値 40 float True False False");
     EXPECT_EQ(lines[1].toStdString(), "p2 '=K-1' '+標準' 0.50m 以深 固有誤差の標準偏差 0.123 異常値あり 正常値 1 float False False False");
+}
+
+// Printed as a user's spreadsheet program prints them, each page of the
+// twist tables of both layouts, the zero-point and the analysis tables on
+// one paper page.
+TEST_F(CorrectionWorkbookTest, EachPageSheetPrintsOnOnePaperPage)
+{
+    if (!SpreadsheetPrint::HasCalc())
+        GTEST_SKIP() << "LibreOffice Calc is not installed (Debian package libreoffice-calc-nogui)";
+    const int16_t index = NamedGauge(QStringLiteral("K-1"));
+    QStringList books;
+    for (const int measured : {110, 111}) {
+        CTaoreNejireHoseiInfo settings;
+        TwistRows(settings.NejireHoseiValues, measured);
+        TwistRows(settings.NejireHoseiCalcValues, 110);
+        QvXlsWriter writer;
+        Start(writer, "Nejire.xlsx");
+        ASSERT_TRUE(CInclinoExcelMaker().MakeNejireExcelTable(index, settings, writer));
+        books << Save(writer, QStringLiteral("nejire%1.xlsx").arg(measured));
+    }
+    QvXlsWriter zeroPoint;
+    Start(zeroPoint, "Drift.xlsx");
+    CInclinoExcelMaker maker;
+    int32_t blocks = 0;
+    for (int s = 0; s < 3; ++s)
+        maker.MakeDriftExcelTable(index, blocks, *DriftSurvey(Day(2021, 2, 1 + s), 50, true), zeroPoint);
+    books << Save(zeroPoint, QStringLiteral("drift.xlsx"));
+    books << SavedAnalysis(index, QStringLiteral("analysis.xlsx"));
+    SpreadsheetPrint::ExpectPagesPrinted(books, {1, 2, 2, 2}, temp.path());
 }
 
 TEST_F(CorrectionWorkbookTest, TwistTablesOverTheLimitAreRefusedBeforeAnyWorkbookIsMade)

@@ -1,11 +1,13 @@
 // The printed pages and the workbooks of the six sheets, built as the print
 // dialogs build them: through the print engine by title, and through the
-// workbook writer.
+// workbook writer; and the workbooks as a spreadsheet program prints them.
 
+#include "SavedWorkbook.h"
 #include "TsSheetFixture.h"
 
 #include "IndependentReaders.h"
 #include "PageTexts.h"
+#include "SpreadsheetPrint.h"
 
 #include "platform/printdoc/PrintDocumentOutput.h"
 #include "print/PaperPageLimitModule.h"
@@ -403,6 +405,45 @@ TEST_F(TsSheetPagesTest, APdfOfTheSheetReadsBack)
     Print(u"クリノポールデータ一覧表", QStringLiteral("C-1"));
     ASSERT_TRUE(PrintDocumentOutput::WritePdf(doc, pdf).Ok());
     IndependentReaders::RenderPdfPage(pdf, 1, QDir::currentPath() + QStringLiteral("/TsClinopoleSheetPage1.png"), 80);
+}
+
+} // namespace
+
+namespace {
+
+class TsWorkbookPrintTest : public TsSheetPagesTest, protected SavedWorkbooks {};
+
+// Written by QvExcel7 from the shipped templates and printed as a user's
+// spreadsheet program prints them: one paper page for each page sheet, and
+// the tiltmeter's wrapped captions whole inside their heading cells.
+TEST_F(TsWorkbookPrintTest, EachPageSheetPrintsOnOnePaperPageWithItsCaptionsWhole)
+{
+    if (!SpreadsheetPrint::HasCalc())
+        GTEST_SKIP() << "LibreOffice Calc is not installed (Debian package libreoffice-calc-nogui)";
+    // Tiltmeter, landscape: 18 rows on page 1, 33 on the others.
+    Tilt(60, 60);
+    const QString tilt = SaveWorkbook(QStringLiteral("tilt.xlsx"), [] { TiltRptModule::BuildCalcSheetExcel(nullptr); });
+    // Other time series, portrait: 40 rows, then 50.
+    Other(45);
+    const QString other = SaveWorkbook(QStringLiteral("other.xlsx"), [] { OtherRptModule::BuildCalcSheetExcel(nullptr); });
+    // GPS, landscape: 24 rows, then 34, under two-line headings.
+    std::vector<std::tuple<double, double, double, double>> fixes;
+    for (int i = 0; i < 30; ++i)
+        fixes.emplace_back(i, 10 + 0.001 * i, 20 - 0.002 * i, 5);
+    AddGps(QStringLiteral("G-1"), fixes);
+    Whole(PrintModule::GpsPrintHeader, QStringLiteral("G-1"), 30);
+    GpsRptModule::PrepareCalcSheet();
+    for (int i = 0; i < 30; ++i)
+        GpsRptModule::SetPrintFlag(true, i);
+    const QString gps = SaveWorkbook(QStringLiteral("gps.xlsx"), [] { GpsRptModule::BuildCalcSheetExcel(nullptr); });
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    QTemporaryDir pdfs;
+    SpreadsheetPrint::ExpectPagesPrinted({tilt, other, gps}, {3, 2, 2}, pdfs.path());
+    const QStringList cells = SpreadsheetPrint::FirstRowCellTexts(SpreadsheetPrint::PdfOf(tilt, pdfs.path()), 1);
+    for (const char16_t* caption : {u"N-S方向傾斜変動量x(秒)", u"E-W方向傾斜変動量y(秒)", u"最大傾斜角θ=√(x²＋y²)",
+                                    u"N-S方向傾斜累積変動量X(秒)", u"E-W方向傾斜累積変動量Y(秒)"})
+        EXPECT_TRUE(cells.contains(QString::fromUtf16(caption)))
+            << QString::fromUtf16(caption).toStdString() << " in " << cells.join(u'|').toStdString();
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 // The annual and monthly reports of one water-level gauge: the values chosen
-// by the basis, the row summaries, the texts, the pages and the dialog.
+// by the basis, the row summaries, the texts, the pages and the dialog; and
+// the gauge's workbooks as a spreadsheet program prints them.
 
+#include "SavedWorkbook.h"
 #include "TemplateMarks.h"
 #include "WaterReportFixture.h"
 
 #include "PageTexts.h"
+#include "SpreadsheetPrint.h"
 #include "WindowDriving.h"
 
 #include "common/OleDate.h"
@@ -18,6 +21,7 @@
 
 #include <QComboBox>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -51,6 +55,27 @@ protected:
         Y::YearReportData().StartMonth = int16_t(month);
         Y::YearReportData().StartDate = Y::MonthStart(year, month);
         Y::FillYearTable();
+    }
+    // The report years from (year, month), the last of them from `lastYear`, at two decimals.
+    static Y::WaterReportData& Years(int16_t year, int16_t month, int16_t lastYear)
+    {
+        Y::WaterReportData& data = Y::YearReportData();
+        data.StartYear = year;
+        data.StartMonth = month;
+        data.EndYear = lastYear;
+        data.Decimals = 2;
+        return data;
+    }
+    // The report months from (year, month) to (lastYear, lastMonth), at two decimals.
+    static Y::WaterReportData& Months(int16_t year, int16_t month, int16_t lastYear, int16_t lastMonth)
+    {
+        Y::WaterReportData& data = Y::MonthReportData();
+        data.StartYear = year;
+        data.StartMonth = month;
+        data.EndYear = lastYear;
+        data.EndMonth = lastMonth;
+        data.Decimals = 2;
+        return data;
     }
     static void Month(int year, int month, int16_t basis)
     {
@@ -150,11 +175,7 @@ TEST_F(WaterYearReportTest, OnePagePerReportYearAndPerMonth)
     Readings({{At(2020, 4, 1, 10), 1.5}, {At(2021, 3, 31, 10), 2.5}, {At(2022, 5, 1), -1.5}});
     Gauge(0).Header.Position.Elevation = 100.0;
     PrintModule::SetWaterPrintHeader(QStringLiteral("B-1"));
-    auto& year = Y::YearReportData();
-    year.StartYear = 2020;
-    year.StartMonth = 4;
-    year.EndYear = 2022;
-    year.Decimals = 2;
+    auto& year = Years(2020, 4, 2022);
     Y::SetReportBasis(1);
     Y::SetReportKind(1);
     PrintModule::PrintSheetByTitle(doc, QStringLiteral("孔内年報"), QStringLiteral("B-1"), nullptr);
@@ -174,12 +195,7 @@ TEST_F(WaterYearReportTest, OnePagePerReportYearAndPerMonth)
     EXPECT_TRUE(IndependentReaders::RenderPdfPage(pdf, 1, QDir::currentPath() + QStringLiteral("/WaterYearPage1.png"), 70));
 
     PrintDocument months;
-    auto& month = Y::MonthReportData();
-    month.StartYear = 2021;
-    month.StartMonth = 2;
-    month.EndYear = 2021;
-    month.EndMonth = 4;
-    month.Decimals = 2;
+    auto& month = Months(2021, 2, 2021, 4);
     Y::SetReportKind(2);
     PrintModule::PrintSheetByTitle(months, QStringLiteral("孔内月報"), QStringLiteral("B-1"), nullptr);
     ASSERT_EQ(months.PageCount(), 3);
@@ -236,11 +252,7 @@ class WaterYearWorkbookTest : public WaterYearReportTest {};
 TEST_F(WaterYearWorkbookTest, OnePageAReportYearAndAMonth)
 {
     Readings({{At(2020, 4, 1, 10), 1.5}, {At(2021, 2, 10), 2.0}, {At(2022, 5, 1), -1.5}});
-    auto& year = Y::YearReportData();
-    year.StartYear = 2020;
-    year.StartMonth = 4;
-    year.EndYear = 2022;
-    year.Decimals = 2;
+    Years(2020, 4, 2022);
     Y::SetReportKind(1);
     Y::SetReportBasis(1);
     Y::BuildYearReportExcel(nullptr);
@@ -263,12 +275,7 @@ TEST_F(WaterYearWorkbookTest, OnePageAReportYearAndAMonth)
     EXPECT_TRUE(Y::YearReportData().Rows.empty());
 
     xls = {};
-    auto& month = Y::MonthReportData();
-    month.StartYear = 2021;
-    month.StartMonth = 1;
-    month.EndYear = 2021;
-    month.EndMonth = 2;
-    month.Decimals = 2;
+    Months(2021, 1, 2021, 2);
     Y::SetReportKind(2);
     Y::BuildMonthReportExcel(nullptr);
     ASSERT_EQ(xls.sheets.size(), 2u);
@@ -529,6 +536,35 @@ TEST_F(WaterYearWorkbookTest, AGaugeThatIsGoneIsNamedAndNoWorkbookMade)
         EXPECT_TRUE(xls.files.isEmpty());
         EXPECT_FALSE(xls.shown);
     }
+}
+
+} // namespace
+
+namespace {
+
+class WaterWorkbookPrintTest : public WaterYearReportTest, protected SavedWorkbooks {};
+
+// Written by QvExcel7 from the shipped templates and printed as a user's
+// spreadsheet program prints them, the calculation sheet, the annual and the
+// monthly report print one paper page for each page sheet.
+TEST_F(WaterWorkbookPrintTest, EachPageSheetPrintsOnOnePaperPage)
+{
+    if (!SpreadsheetPrint::HasCalc())
+        GTEST_SKIP() << "LibreOffice Calc is not installed (Debian package libreoffice-calc-nogui)";
+    // Daily levels from 2024-04-01: 40 rows on page 1, then 50.
+    Sheet(Daily(45));
+    const QString sheet = SaveWorkbook(QStringLiteral("sheet.xlsx"), [] { WaterRptModule::BuildCalcSheetExcel(nullptr); });
+    // The report years from April 2024 and April 2025, then April and May 2024.
+    Years(2024, 4, 2025);
+    Y::SetReportKind(1);
+    Y::SetReportBasis(1);
+    const QString annual = SaveWorkbook(QStringLiteral("annual.xlsx"), [] { Y::BuildYearReportExcel(nullptr); });
+    Months(2024, 4, 2024, 5);
+    Y::SetReportKind(2);
+    const QString monthly = SaveWorkbook(QStringLiteral("monthly.xlsx"), [] { Y::BuildMonthReportExcel(nullptr); });
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    QTemporaryDir pdfs;
+    SpreadsheetPrint::ExpectPagesPrinted({sheet, annual, monthly}, {2, 2, 2}, pdfs.path());
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 // The annual weather report: the day-by-month table with its statistics,
-// its landscape pages and its dialog.
+// its landscape pages, its dialog, and its workbook as a spreadsheet program
+// prints it.
 
 #include "WeatherSheetFixture.h"
+#include "timeseries/SavedWorkbook.h"
 #include "timeseries/TemplateMarks.h"
 
 #include "PageTexts.h"
+#include "SpreadsheetPrint.h"
 #include "WindowDriving.h"
 
 #include "common/forms/DoubleInput.h"
@@ -18,6 +21,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -35,15 +39,21 @@ protected:
         WetYearRptModule::ClearYearReport();
         WeatherSheetFixture::TearDown();
     }
-    // The table of the report year from day 1 of `month` of `year`.
-    static void Compute(int16_t kind, int year, int16_t month)
+    // The report years of gauge R-1 from day 1 of `month` of `year`, the last
+    // of them from `lastYear`, as the dialog sets them.
+    static void Period(int16_t kind, int year, int16_t month, int lastYear)
     {
         PrintModule::PrintItemName = QStringLiteral("R-1");
         WetYearRptModule::PrepareYearReport(kind);
         WetYearRptModule::SetFromYear(int16_t(year));
         WetYearRptModule::SetFromMonth(month);
-        WetYearRptModule::SetToYear(int16_t(year));
+        WetYearRptModule::SetToYear(int16_t(lastYear));
         WetYearRptModule::SetStartDate(WetYearRptModule::StartOfYear(year, month));
+    }
+    // The table of the report year from day 1 of `month` of `year`.
+    static void Compute(int16_t kind, int year, int16_t month)
+    {
+        Period(kind, year, month, year);
         WetYearRptModule::ComputeYearReport();
     }
     static const WetYearMonth& Month(int i) { return WetYearRptModule::WetYearTable().at(size_t(i)); }
@@ -171,12 +181,7 @@ TEST_F(WetYearReportTest, AGaugeWithoutReadingsCannotPrint)
 TEST_F(WetYearReportTest, WorkbookWritesASheetPerYear)
 {
     Gauge(7, {{WeatherDay(2020, 4, 3), 25.0}, {WeatherDay(2020, 4, 17), 25.0}, {WeatherDay(2021, 5, 1), 2.0}});
-    PrintModule::PrintItemName = QStringLiteral("R-1");
-    WetYearRptModule::PrepareYearReport(7);
-    WetYearRptModule::SetFromYear(2020);
-    WetYearRptModule::SetFromMonth(4);
-    WetYearRptModule::SetToYear(2022);
-    WetYearRptModule::SetStartDate(WetYearRptModule::StartOfYear(2020, 4));
+    Period(7, 2020, 4, 2022);
     WetYearRptModule::BuildYearReportExcel(nullptr);
     ASSERT_EQ(xls.sheets.size(), 3u);
     EXPECT_EQ(xls.flashed, 3);
@@ -257,11 +262,7 @@ TEST_F(WetYearReportTest, TheBuildersReportOnlyAPeriodTheDialogCanSet)
 TEST_F(WetYearReportTest, AWorkbookOfAGaugeThatIsGoneSaysSo)
 {
     Gauge(7, {{WeatherDay(2020, 4, 3), 25.0}});
-    WetYearRptModule::PrepareYearReport(7);
-    WetYearRptModule::SetFromYear(2020);
-    WetYearRptModule::SetFromMonth(4);
-    WetYearRptModule::SetToYear(2020);
-    WetYearRptModule::SetStartDate(WetYearRptModule::StartOfYear(2020, 4));
+    Period(7, 2020, 4, 2020);
     PrintModule::PrintItemName = QStringLiteral("R-9");
     WetYearRptModule::BuildYearReportExcel(nullptr);
     ASSERT_EQ(messages.size(), 1);
@@ -280,17 +281,35 @@ TEST_F(WetYearReportTest, TemplateMarksTheKeysTheWorkbookFills)
     for (int d = 0; d < 365; d += 3)
         hourly.emplace_back(WeatherDay(2020, 1, 1) + d + 0.5, 1.0 + d % 7);
     Gauge(9, hourly, 1);
-    PrintModule::PrintItemName = QStringLiteral("R-1");
-    WetYearRptModule::PrepareYearReport(9);
-    WetYearRptModule::SetFromYear(2020);
-    WetYearRptModule::SetFromMonth(1);
-    WetYearRptModule::SetToYear(2020);
-    WetYearRptModule::SetStartDate(WetYearRptModule::StartOfYear(2020, 1));
+    Period(9, 2020, 1, 2020);
     WetYearRptModule::BuildYearReportExcel(nullptr);
     ASSERT_EQ(xls.sheets.size(), 1u);
     const auto marks = TemplateMarks::MarksOf(QStringLiteral(TERVIX_RESOURCE_DIR "/ExcelFiles/Wet002.xlsx"));
     ASSERT_EQ(marks.size(), 1u);
     EXPECT_EQ(marks.at(QStringLiteral("Page1")), TemplateMarks::KeysOf(xls.sheets[0]));
+}
+
+} // namespace
+
+namespace {
+
+class WetYearWorkbookPrintTest : public WetYearReportTest, protected SavedWorkbooks {};
+
+// Written by QvExcel7 from the shipped templates and printed as a user's
+// spreadsheet program prints them, the calculation sheet and the annual
+// report print one paper page for each page sheet.
+TEST_F(WetYearWorkbookPrintTest, EachPageSheetPrintsOnOnePaperPage)
+{
+    if (!SpreadsheetPrint::HasCalc())
+        GTEST_SKIP() << "LibreOffice Calc is not installed (Debian package libreoffice-calc-nogui)";
+    // Daily rain from 2024-03-01: 40 rows on page 1, then 50.
+    Gauge(7, Daily(45, 2.5));
+    const QString sheet = SaveWorkbook(QStringLiteral("sheet.xlsx"), [] { WeatherRptModule::BuildCalcSheetExcel(nullptr); });
+    Period(7, 2024, 3, 2025);
+    const QString annual = SaveWorkbook(QStringLiteral("annual.xlsx"), [] { WetYearRptModule::BuildYearReportExcel(nullptr); });
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    QTemporaryDir pdfs;
+    SpreadsheetPrint::ExpectPagesPrinted({sheet, annual}, {2, 2}, pdfs.path());
 }
 
 } // namespace

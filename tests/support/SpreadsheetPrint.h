@@ -1,0 +1,38 @@
+#pragma once
+
+// Workbooks printed as a user's spreadsheet program prints them: LibreOffice
+// Calc (Debian package libreoffice-calc-nogui), run headless, writes each
+// workbook's printed pages to a PDF, which poppler-utils read back.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace SpreadsheetPrint {
+
+// True when LibreOffice's soffice is on the PATH.
+bool HasCalc();
+
+// Prints every workbook into `folder` as a PDF of its base name, in one run
+// of LibreOffice with a profile of its own (so that runs side by side do not
+// share one). Empty when every PDF was written; else what went wrong.
+QString PrintToPdf(const QStringList& workbooks, const QString& folder);
+
+// The PDF PrintToPdf wrote of `workbook` into `folder`.
+QString PdfOf(const QString& workbook, const QString& folder);
+
+// The pages of a PDF as pdfinfo counts them; -1 when it reads none.
+int PageCount(const QString& pdf);
+
+// Prints the workbooks into `folder` with PrintToPdf and adds a test failure
+// for each whose PDF has not the page count `pages` gives it, in their order.
+void ExpectPagesPrinted(const QStringList& workbooks, const QList<int>& pages, const QString& folder);
+
+// The text drawn inside each cell of the first table row on a page (from 1)
+// that is ruled across the table's full width, left to right, without
+// spaces or line breaks. A cell's text drawn over its borders, above or
+// below the row, is not the cell's. Empty, with a test failure added, when
+// the page shows no such row.
+QStringList FirstRowCellTexts(const QString& pdf, int page);
+
+} // namespace SpreadsheetPrint
