@@ -39,7 +39,8 @@ int StepDown(const QMdiSubWindow& window)
            window.style()->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, &window);
 }
 
-// Moves `at` within [0, room) where it fits; a longer one starts at 0 and is cut.
+// Moves a span of `length` from `start` back within [0, room) where it fits; a
+// longer one starts at 0 and is cut to the room.
 void FitAlong(int& start, int& length, int room)
 {
     length = std::clamp(length, 0, std::max(room, 0));
