@@ -336,6 +336,8 @@ for book, pdf in zip(sys.argv[1::2], sys.argv[2::2]):
                  for c in row if isinstance(c.value, str) and squeezed(c.value)
                  and not ws.column_dimensions[c.column_letter].hidden]
         texts = page_texts(*drawn(page))
+        # A text shows whole when the page draws it whole as often as the
+        # sheet holds it, inside longer texts too (a caption in a title).
         for text in sorted(set(shown)):
             want = sum(s.count(text) for s in shown)
             have = sum(t.count(text) for t in texts)
