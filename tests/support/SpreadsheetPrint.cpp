@@ -318,6 +318,23 @@ def page_texts(glyphs, rulings):
 def squeezed(text):
     return re.sub(r'\s', '', text)
 
+def number_marks(glyphs):
+    """The lines that draw a row of "#", clipped or not: what a number too
+    wide for its cell prints as, since a number never runs on into the next."""
+    lines = {}
+    for g in glyphs:
+        lines.setdefault(round(g['y']), []).append(g)
+    marks = []
+    for y, gs in lines.items():
+        gs.sort(key=lambda g: g['x0'])
+        run = 0
+        for i, g in enumerate(gs):
+            touching = i and gs[i - 1]['text'] == '#' and g['x0'] - gs[i - 1]['x1'] < 0.5 * g['size']
+            run = (run + 1 if touching else 1) if g['text'] == '#' else 0
+            if run == 3:
+                marks.append(''.join(h['text'] for h in gs))
+    return marks
+
 for book, pdf in zip(sys.argv[1::2], sys.argv[2::2]):
     data = open(pdf, 'rb').read()
     offsets = {int(m.group(1)): m.end() for m in re.finditer(rb'(\d+) 0 obj', data)}
@@ -335,7 +352,8 @@ for book, pdf in zip(sys.argv[1::2], sys.argv[2::2]):
                                                           max_col=high_col)
                  for c in row if isinstance(c.value, str) and squeezed(c.value)
                  and not ws.column_dimensions[c.column_letter].hidden]
-        texts = page_texts(*drawn(page))
+        glyphs, rulings = drawn(page)
+        texts = page_texts(glyphs, rulings)
         # A text shows whole when the page draws it whole as often as the
         # sheet holds it, inside longer texts too (a caption in a title).
         for text in sorted(set(shown)):
@@ -343,6 +361,8 @@ for book, pdf in zip(sys.argv[1::2], sys.argv[2::2]):
             have = sum(t.count(text) for t in texts)
             if have < want:
                 print('%s\t%s\t%s drawn whole %d of %d times' % (book, ws.title, text, have, want))
+        for line in number_marks(glyphs):
+            print('%s\t%s\t%s: a number too wide for its cell' % (book, ws.title, line))
 )py";
 
 } // namespace

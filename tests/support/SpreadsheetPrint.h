@@ -39,6 +39,7 @@ QString LongName(int characters);
 // under and inside its cell's borders. Where a cell's text is cut by the
 // next cell, LibreOffice leaves out the glyphs past the cell or draws the
 // whole text under a clip, so the page's text alone cannot show the cut.
+// A number too wide for its cell, which prints as "###", is a failure too.
 void ExpectTextsDrawnWhole(const QStringList& workbooks, const QString& folder);
 
 // The text drawn inside each cell of the first table row on a page (from 1)
