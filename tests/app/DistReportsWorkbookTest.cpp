@@ -136,20 +136,48 @@ TEST_F(DistReportsWorkbookTest, TheFluctuationListColoursItsDepthsAndValues)
 }
 
 // Printed as a user's spreadsheet program prints them, each page sheet of
-// both depth sheets on one paper page.
-TEST_F(DistReportsWorkbookTest, EachPageSheetPrintsOnOnePaperPage)
+// the calculation sheets of every layout and kind, with and without the
+// readings, and of the fluctuation list on one paper page, every caption and
+// value whole: an elevation and a drilled depth beside their captions, the
+// header's names as long as they may be, the water level shown.
+TEST_F(DistReportsWorkbookTest, EachPageSheetPrintsOnOnePaperPageWithEveryTextWhole)
 {
     if (!SpreadsheetPrint::HasCalc())
         GTEST_SKIP() << "LibreOffice Calc is not installed (Debian package libreoffice-calc-nogui)";
-    Prepare();
-    path = dir.filePath(QStringLiteral("calcsheet.xlsx"));
-    DistRptModule::BuildCalcSheetExcel(0, nullptr);
-    const QString calcSheet = path;
+    DistGaugeRecord& gauge = DistModule::DistGauges[0];
+    gauge.Header.DrillDepth = 35.5;
+    gauge.Header.WaterObserve = 1;
+    for (DistSurvey& s : gauge.Surveys)
+        for (int r = 0; r < 45; ++r) {
+            s.YN[size_t(r)] = 990;
+            s.YR[size_t(r)] = 1000;
+        }
+    PrintHeader& h = PrintModule::SheetPrintHeader;
+    h.GenbaName = SpreadsheetPrint::LongName(30);
+    h.Sokusen = h.BlockName = h.Bikou = SpreadsheetPrint::LongName(25);
+    h.Hyoukou = 1234.567;
+    QStringList books;
+    for (const int16_t layout : {0, 1})
+        for (const int16_t kind : {0, 1})
+            for (const int16_t inputs : {0, 1}) {
+                gauge.GaugeLayout = layout;
+                h.InputValuesOption = inputs;
+                DistRptModule::PrepareCalcSheet(kind);
+                DistRptModule::SetBaseDateIndex(0);
+                DistRptModule::SetDatePrintFlag(true, 0);
+                DistRptModule::SetDatePrintFlag(true, 1);
+                path = dir.filePath(QStringLiteral("sheet%1%2%3.xlsx").arg(layout).arg(kind).arg(inputs));
+                DistRptModule::BuildCalcSheetExcel(layout, nullptr);
+                books << path;
+            }
+    gauge.GaugeLayout = 0;
     Prepare();
     path = dir.filePath(QStringLiteral("list.xlsx"));
     DistRptModule::FluctuationListExcel(nullptr);
+    books << path;
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
-    SpreadsheetPrint::ExpectPagesPrinted({calcSheet, path}, {3, 1}, dir.path());
+    SpreadsheetPrint::ExpectPagesPrinted(books, {3, 3, 3, 3, 4, 4, 4, 4, 1}, dir.path());
+    SpreadsheetPrint::ExpectTextsDrawnWhole(books, dir.path());
 }
 
 TEST_F(DistReportsWorkbookTest, AMissingTemplateIsReportedAndNothingIsWritten)

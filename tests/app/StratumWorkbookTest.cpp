@@ -1,9 +1,11 @@
 // The multi-layer calculation-sheet workbook written by QvExcel7 and read back
 // by openpyxl: a date of 100 rows on three sheets (38 + 48 + 14), every mark
-// filled or emptied, the base date's comparison columns blank.
+// filled or emptied, the base date's comparison columns blank; and printed by
+// a spreadsheet program, each sheet on a paper page with its texts whole.
 
 #include "EmptySiteTest.h"
 #include "IndependentReaders.h"
+#include "SpreadsheetPrint.h"
 
 #include "app/startup/TsWorkbookWriter.h"
 #include "common/OleDate.h"
@@ -95,6 +97,28 @@ TEST_F(StratumWorkbookTest, AHundredRowDateFillsThreeSheetsAndNoMarkIsLeft)
     EXPECT_EQ(lines.value(2), QStringLiteral("38 48 14 48 48 4"));
     EXPECT_EQ(lines.value(3), QStringLiteral("True False")) << "the base date's pages compare nothing";
     EXPECT_EQ(lines.value(4), QStringLiteral("True 144")) << "the reading, difference and elongation of 48 rows";
+}
+
+// Printed as a user's spreadsheet program prints it, each page sheet on one
+// paper page, every caption and value whole: an elevation and a drilled depth
+// beside their captions, the header's names as long as they may be, the
+// water level shown.
+TEST_F(StratumWorkbookTest, EachPageSheetPrintsOnOnePaperPageWithEveryTextWhole)
+{
+    if (!SpreadsheetPrint::HasCalc())
+        GTEST_SKIP() << "LibreOffice Calc is not installed (Debian package libreoffice-calc-nogui)";
+    StratumGaugeRecord& gauge = StratumModule::StratumRecords[0];
+    gauge.Header.DrillDepth = 35.5;
+    gauge.Header.WaterObserve = 1;
+    PrintHeader& h = PrintModule::SheetPrintHeader;
+    h.GenbaName = SpreadsheetPrint::LongName(30);
+    h.Sokusen = h.BlockName = h.Bikou = SpreadsheetPrint::LongName(25);
+    h.Hyoukou = 1234.567;
+    Prepare();
+    StratumRptModule::BuildCalcSheetExcel(nullptr);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    SpreadsheetPrint::ExpectPagesPrinted({path}, {6}, dir.path());
+    SpreadsheetPrint::ExpectTextsDrawnWhole({path}, dir.path());
 }
 
 TEST_F(StratumWorkbookTest, AMissingTemplateIsReportedAndNothingIsWritten)

@@ -103,6 +103,268 @@ std::vector<Word> WordsOf(const QString& pdf, int page, QString* failure)
     return words;
 }
 
+// The glyphs of a LibreOffice PDF's pages, each with its extent on its
+// baseline and the clip it is drawn under, grouped into the texts drawn
+// whole: a ruled cell's glyphs line by line, or a line's glyphs outside ruled
+// cells. LibreOffice writes no object streams and simple fonts of one byte
+// a code, with their widths and their Unicode text.
+const char WholeTextsScript[] = R"py(
+import re, sys, zlib
+import openpyxl
+from openpyxl.utils import range_boundaries
+
+# A LibreOffice PDF: its objects, each page's content stream, fonts of one
+# byte a code with their widths and their Unicode text.
+data = b''
+offsets = {}
+
+def body(n):
+    start = offsets[n]
+    text = data[start:data.index(b'endobj', start)]
+    return text[:text.index(b'stream')] if b'stream' in text else text
+
+def stream(n):
+    head = body(n)
+    start = offsets[n] + len(head) + len(b'stream')
+    start += 2 if data[start:start + 2] == b'\r\n' else 1
+    m = re.search(rb'/Length (\d+)( 0 R)?', head)
+    length = int(body(int(m.group(1))).strip()) if m.group(2) else int(m.group(1))
+    raw = data[start:start + length]
+    return zlib.decompress(raw) if b'FlateDecode' in head else raw
+
+def ref(d, key):
+    m = re.search(rb'/' + key + rb'\s*(\d+) 0 R', d)
+    return int(m.group(1)) if m else None
+
+def pages():
+    root = ref(body([n for n in offsets if b'/Type/Catalog' in body(n)][0]), b'Pages')
+    found = []
+    def walk(n):
+        d = body(n)
+        kids = re.search(rb'/Kids\s*\[([^\]]*)\]', d)
+        if kids:
+            for k in re.findall(rb'(\d+) 0 R', kids.group(1)):
+                walk(int(k))
+        else:
+            found.append(n)
+    walk(root)
+    return found
+
+class Font:
+    def __init__(self, n):
+        d = body(n)
+        first = int(re.search(rb'/FirstChar (\d+)', d).group(1))
+        widths = re.search(rb'/Widths\s*\[([^\]]*)\]', d).group(1).split()
+        self.widths = {first + i: float(w) for i, w in enumerate(widths)}
+        self.text = {}
+        cmap = stream(ref(d, b'ToUnicode')).decode('latin1')
+        for block in re.findall(r'beginbfchar(.*?)endbfchar', cmap, re.S):
+            for code, text in re.findall(r'<([0-9A-Fa-f]+)>\s*<([0-9A-Fa-f]+)>', block):
+                self.text[int(code, 16)] = bytes.fromhex(text).decode('utf-16-be')
+        for block in re.findall(r'beginbfrange(.*?)endbfrange', cmap, re.S):
+            for low, high, text in re.findall(r'<([0-9A-Fa-f]+)>\s*<([0-9A-Fa-f]+)>\s*<([0-9A-Fa-f]+)>', block):
+                for code in range(int(low, 16), int(high, 16) + 1):
+                    self.text[code] = chr(int(text, 16) + code - int(low, 16))
+
+# Arrays and dictionaries (of marked content) open and close as operands.
+TOKEN = re.compile(rb'\s*(?:(\[|<<)|(\]|>>)|<([0-9A-Fa-f\s]*)>|\(((?:\\.|[^\\)])*)\)|/([^\s/\[\]<>()]+)|([-+]?\d*\.?\d+)|([A-Za-z\'"*]+))', re.S)
+
+def times(a, b):
+    return (a[0] * b[0] + a[1] * b[2], a[0] * b[1] + a[1] * b[3], a[2] * b[0] + a[3] * b[2],
+            a[2] * b[1] + a[3] * b[3], a[4] * b[0] + a[5] * b[2] + b[4], a[4] * b[1] + a[5] * b[3] + b[5])
+
+def at(m, x, y):
+    return m[0] * x + m[2] * y + m[4], m[1] * x + m[3] * y + m[5]
+
+def drawn(n):
+    """The glyphs a page draws, each with its extent along its baseline and
+    the clip rectangle it is drawn in, and the page's straight rulings."""
+    d = body(n)
+    resources = body(ref(d, b'Resources'))
+    fonts = ref(resources, b'Font')
+    fonts = body(fonts) if fonts else re.search(rb'/Font\s*<<(.*?)>>', resources, re.S).group(1)
+    fonts = {name.decode(): Font(int(num)) for name, num in re.findall(rb'/(\w+) (\d+) 0 R', fonts)}
+    contents = re.search(rb'/Contents\s*(\[[^\]]*\]|\d+ 0 R)', d).group(1)
+    content = b''.join(stream(int(k)) for k in re.findall(rb'(\d+) 0 R', contents))
+    glyphs, rulings, saved, path, operands = [], [], [], [], []
+    clip, ctm, clipping, point = None, (1, 0, 0, 1, 0, 0), False, (0, 0)
+    tm = lm = (1, 0, 0, 1, 0, 0)
+    font, size, spacing, words, scale, leading = None, 0, 0, 0, 1, 0
+
+    def show(items):
+        nonlocal tm
+        for item in items:
+            if isinstance(item, float):
+                tm = times((1, 0, 0, 1, -item / 1000 * size * scale, 0), tm)
+                continue
+            for code in item:
+                text = font.text.get(code, '\ufffd')
+                m = times(tm, ctm)
+                advance = (font.widths.get(code, 0) / 1000 * size + spacing + (words if code == 32 else 0)) * scale
+                tm = times((1, 0, 0, 1, advance, 0), tm)
+                x0, y = at(m, 0, 0)
+                glyphs.append({'text': text, 'x0': x0, 'x1': at(times(tm, ctm), 0, 0)[0], 'y': y,
+                               'size': size * m[3], 'clip': clip})
+    pos = 0
+    content = content.rstrip()
+    while pos < len(content):
+        m = TOKEN.match(content, pos)
+        if not m:
+            raise ValueError('unread content at %d: %r' % (pos, content[pos:pos + 40]))
+        pos = m.end()
+        if m.group(1):
+            operands.append('[')
+        elif m.group(2):
+            start = len(operands) - 1 - operands[::-1].index('[')
+            operands[start:] = [operands[start + 1:]]
+        elif m.group(3) is not None:
+            operands.append(bytes.fromhex(re.sub(r'\s', '', m.group(3).decode())))
+        elif m.group(4) is not None:
+            s = re.sub(rb'\\([0-7]{1,3})', lambda k: bytes([int(k.group(1), 8)]), m.group(4))
+            operands.append(re.sub(rb'\\(.)', rb'\1', s))
+        elif m.group(5):
+            operands.append(m.group(5).decode())
+        elif m.group(6):
+            operands.append(float(m.group(6)))
+        else:
+            op, o, operands = m.group(7).decode(), operands, []
+            if op == 'q':
+                saved.append((clip, ctm))
+            elif op == 'Q':
+                clip, ctm = saved.pop()
+            elif op == 'cm':
+                ctm = times(tuple(o), ctm)
+            elif op == 're':
+                (ax, ay), (bx, by) = at(ctm, o[0], o[1]), at(ctm, o[0] + o[2], o[1] + o[3])
+                path.append(('re', (min(ax, bx), min(ay, by), max(ax, bx), max(ay, by))))
+            elif op == 'm':
+                point = at(ctm, *o)
+            elif op == 'l':
+                path.append(('l', (point, at(ctm, *o))))
+                point = path[-1][1][1]
+            elif op in ('W', 'W*'):
+                clipping = True
+            elif op in ('n', 'S', 's', 'f', 'F', 'f*', 'B', 'B*', 'b', 'b*'):
+                boxes = [p for kind, p in path if kind == 're']
+                if clipping and boxes:
+                    r = boxes[0]
+                    clip = r if clip is None else (max(r[0], clip[0]), max(r[1], clip[1]),
+                                                   min(r[2], clip[2]), min(r[3], clip[3]))
+                if op in ('S', 's'):
+                    rulings += [p for kind, p in path if kind == 'l']
+                clipping, path = False, []
+            elif op == 'BT':
+                tm = lm = (1, 0, 0, 1, 0, 0)
+            elif op == 'Tf':
+                font, size = fonts[o[0]], o[1]
+            elif op == 'Tc':
+                spacing = o[0]
+            elif op == 'Tw':
+                words = o[0]
+            elif op == 'Tz':
+                scale = o[0] / 100
+            elif op == 'TL':
+                leading = o[0]
+            elif op in ('Td', 'TD'):
+                leading = -o[1] if op == 'TD' else leading
+                tm = lm = times((1, 0, 0, 1, o[0], o[1]), lm)
+            elif op == 'Tm':
+                tm = lm = tuple(o)
+            elif op in ('T*', "'"):
+                tm = lm = times((1, 0, 0, 1, 0, -leading), lm)
+            if op in ('Tj', "'"):
+                show([o[-1]])
+            elif op == 'TJ':
+                show(o[0])
+    return glyphs, rulings
+
+SLACK = 0.5
+
+def page_texts(glyphs, rulings):
+    """The texts a page shows whole: a ruled cell's glyphs, line by line, or
+    a line's glyphs outside ruled cells. A glyph that its clip or its cell's
+    border cuts is no part of any."""
+    downs = [(a[0], min(a[1], b[1]), max(a[1], b[1])) for a, b in rulings if abs(a[0] - b[0]) < 0.1]
+    acrosses = [(a[1], min(a[0], b[0]), max(a[0], b[0])) for a, b in rulings if abs(a[1] - b[1]) < 0.1]
+    cells, loose = {}, {}
+    for g in glyphs:
+        c = g['clip']
+        if g['text'].isspace() or c and (g['x0'] < c[0] - SLACK or g['x1'] > c[2] + SLACK):
+            continue
+        x, y = (g['x0'] + g['x1']) / 2, g['y'] + 0.35 * g['size']
+        left = [d for d, y0, y1 in downs if d <= x and y0 <= y <= y1]
+        right = [d for d, y0, y1 in downs if d >= x and y0 <= y <= y1]
+        top = [a for a, x0, x1 in acrosses if a >= y and x0 <= x <= x1]
+        bottom = [a for a, x0, x1 in acrosses if a <= y and x0 <= x <= x1]
+        if left and right and top and bottom:
+            if g['x0'] >= max(left) - SLACK and g['x1'] <= min(right) + SLACK:
+                cells.setdefault((max(left), min(right), min(top), max(bottom)), []).append(g)
+        else:
+            loose.setdefault(round(g['y']), []).append(g)
+    texts = []
+    for gs in cells.values():
+        gs.sort(key=lambda g: (-round(g['y']), g['x0']))
+        texts.append(''.join(g['text'] for g in gs))
+    # A line's glyphs further apart than an em and a little are no one text.
+    for gs in loose.values():
+        gs.sort(key=lambda g: g['x0'])
+        texts.append('')
+        for i, g in enumerate(gs):
+            if i and g['x0'] - gs[i - 1]['x1'] > 1.2 * g['size']:
+                texts.append('')
+            texts[-1] += g['text']
+    return texts
+
+def squeezed(text):
+    return re.sub(r'\s', '', text)
+
+def number_marks(glyphs):
+    """The lines that draw a row of "#", clipped or not: what a number too
+    wide for its cell prints as, since a number never runs on into the next."""
+    lines = {}
+    for g in glyphs:
+        lines.setdefault(round(g['y']), []).append(g)
+    marks = []
+    for y, gs in lines.items():
+        gs.sort(key=lambda g: g['x0'])
+        run = 0
+        for i, g in enumerate(gs):
+            touching = i and gs[i - 1]['text'] == '#' and g['x0'] - gs[i - 1]['x1'] < 0.5 * g['size']
+            run = (run + 1 if touching else 1) if g['text'] == '#' else 0
+            if run == 3:
+                marks.append(''.join(h['text'] for h in gs))
+    return marks
+
+for book, pdf in zip(sys.argv[1::2], sys.argv[2::2]):
+    data = open(pdf, 'rb').read()
+    offsets = {int(m.group(1)): m.end() for m in re.finditer(rb'(\d+) 0 obj', data)}
+    wb = openpyxl.load_workbook(book)
+    found = pages()
+    if len(found) != len(wb.worksheets):
+        print('%s\t\t%d pages for %d sheets' % (book, len(found), len(wb.worksheets)))
+        continue
+    for ws, page in zip(wb.worksheets, found):
+        area = ws.print_area
+        area = area.split(',') if isinstance(area, str) else area
+        low_col, low_row, high_col, high_row = range_boundaries(area[0].split('!')[-1].replace('$', '')) if area \
+            else (1, 1, ws.max_column, ws.max_row)
+        shown = [squeezed(c.value) for row in ws.iter_rows(min_row=low_row, max_row=high_row, min_col=low_col,
+                                                          max_col=high_col)
+                 for c in row if isinstance(c.value, str) and squeezed(c.value)
+                 and not ws.column_dimensions[c.column_letter].hidden]
+        glyphs, rulings = drawn(page)
+        texts = page_texts(glyphs, rulings)
+        # A text shows whole when the page draws it whole as often as the
+        # sheet holds it, inside longer texts too (a caption in a title).
+        for text in sorted(set(shown)):
+            want = sum(s.count(text) for s in shown)
+            have = sum(t.count(text) for t in texts)
+            if have < want:
+                print('%s\t%s\t%s drawn whole %d of %d times' % (book, ws.title, text, have, want))
+        for line in number_marks(glyphs):
+            print('%s\t%s\t%s: a number too wide for its cell' % (book, ws.title, line))
+)py";
+
 } // namespace
 
 bool HasCalc()
@@ -155,6 +417,30 @@ void ExpectPagesPrinted(const QStringList& workbooks, const QList<int>& pages, c
     ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     for (qsizetype i = 0; i < workbooks.size(); ++i)
         EXPECT_EQ(PageCount(PdfOf(workbooks[i], folder)), pages[i]) << QFileInfo(workbooks[i]).fileName().toStdString();
+}
+
+QString LongName(int characters)
+{
+    static const QString word = QStringLiteral("北第二地区地すべり観測現場");
+    QString name;
+    while (name.size() < characters)
+        name += word;
+    return name.left(characters);
+}
+
+void ExpectTextsDrawnWhole(const QStringList& workbooks, const QString& folder)
+{
+    QStringList arguments;
+    for (const QString& workbook : workbooks)
+        arguments << workbook << PdfOf(workbook, folder);
+    const IndependentReaders::PythonRun run =
+        IndependentReaders::RunPython(QString::fromLatin1(WholeTextsScript), arguments, 300000);
+    ASSERT_TRUE(run.ok) << run.failure.toStdString();
+    for (const QString& line : QString::fromUtf8(run.output).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList parts = line.split(u'\t');
+        ADD_FAILURE() << QFileInfo(parts.value(0)).fileName().toStdString() << " " << parts.value(1).toStdString()
+                      << ": " << parts.value(2).toStdString();
+    }
 }
 
 QStringList FirstRowCellTexts(const QString& pdf, int page)

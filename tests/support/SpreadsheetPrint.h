@@ -28,6 +28,20 @@ int PageCount(const QString& pdf);
 // for each whose PDF has not the page count `pages` gives it, in their order.
 void ExpectPagesPrinted(const QStringList& workbooks, const QList<int>& pages, const QString& folder);
 
+// A name of `characters` full-width characters: the longest a header's box
+// is given is a site name's 60 bytes, 30 such characters.
+QString LongName(int characters);
+
+// Adds a test failure for each text, caption or value, that a page sheet of
+// the workbooks shows in its print area and that its page (sheet n on page n
+// of the workbook's PDF PrintToPdf wrote into `folder`) does not draw whole
+// as often as the sheet holds it: each glyph inside the clip it is drawn
+// under and inside its cell's borders. Where a cell's text is cut by the
+// next cell, LibreOffice leaves out the glyphs past the cell or draws the
+// whole text under a clip, so the page's text alone cannot show the cut.
+// A number too wide for its cell, which prints as "###", is a failure too.
+void ExpectTextsDrawnWhole(const QStringList& workbooks, const QString& folder);
+
 // The text drawn inside each cell of the first table row on a page (from 1)
 // that is ruled across the table's full width, left to right, without
 // spaces or line breaks. A cell's text drawn over its borders, above or

@@ -5,6 +5,7 @@
 
 #include "IndependentReaders.h"
 #include "RecordedMessageBoxes.h"
+#include "SpreadsheetPrint.h"
 #include "WaitWindowCancel.h"
 
 #include "analysis/collapse/CFigCollapse.h"
@@ -452,6 +453,32 @@ TEST_F(CollapseWorkbookFileTest, NoPagesGiveTheSummaryAloneAndAMissingTemplateNo
     EXPECT_TRUE(boxes.Texts()[0].startsWith(QStringLiteral("Excelファイルをオープンできませんでした。")));
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_FALSE(AnyWaitWindowVisible());
+}
+
+// Printed as a user's spreadsheet program prints them, the books of the
+// three methods put each sheet on one paper page with every caption and
+// value whole beside the header's longest names.
+TEST_F(CollapseWorkbookFileTest, EachSheetPrintsOnOnePaperPageWithEveryTextWhole)
+{
+    if (!SpreadsheetPrint::HasCalc())
+        GTEST_SKIP() << "LibreOffice Calc is not installed (Debian package libreoffice-calc-nogui)";
+    Adjust = [](CCollapseReport& r) {
+        r.genba = SpreadsheetPrint::LongName(30);
+        r.Sokusen = r.BlockName = SpreadsheetPrint::LongName(25);
+        r.Kouban = QStringLiteral("S-1");
+        r.Hyoukou = 1234.567;
+    };
+    QStringList books;
+    for (const auto& [method, trials] : {std::pair{CollapseSecondaryCreep, 0}, std::pair{CollapseInverseVelocity, 0},
+                                         std::pair{CollapseTertiaryCreep, 30}}) {
+        CFigCollapse fig;
+        Fill(fig, method, 30, trials);
+        path = dir.filePath(QStringLiteral("book%1.xlsx").arg(method));
+        ASSERT_EQ(Write(fig), CCollapseReport::WorkbookResult::Shown) << method;
+        books << path;
+    }
+    SpreadsheetPrint::ExpectPagesPrinted(books, {3, 3, 3}, dir.path());
+    SpreadsheetPrint::ExpectTextsDrawnWhole(books, dir.path());
 }
 
 // numpy's inverse-velocity lines of random extensometers give the failure

@@ -159,6 +159,46 @@ protected:
         return Save(writer, name);
     }
 
+    // The verification of 41 depths of the gauge `gauge` (the first over the
+    // allowance in X) saved as `fileName` through the save dialog, which
+    // proposes "<gauge>_検定表.xlsx".
+    QString SavedVerification(const QString& gauge, const QString& fileName)
+    {
+        const int16_t index = NamedGauge(gauge);
+        CTaoreNejireHoseiInfo settings;
+        settings.DeviationStdSetting.registName = QStringLiteral("+標準");
+        settings.DeviationStdSetting.ErrorVerifyType = 1;
+        settings.ExtraPipeLength = 0.5;
+        CInclinoVerificationTable verification;
+        verification.AllowanceValue = 1.5;
+        verification.IndividualErrorSdX = 0.1234;
+        verification.VerifyResultX = VerifyResult::Over;
+        verification.VerifyResultY = VerifyResult::Within;
+        for (int r = 1; r <= 41; ++r) {
+            auto row = std::make_unique<CInclinoVerificationRow>();
+            row->Depth = 0.5 * r;
+            row->XIndividualDeviation = 2.0;
+            row->YIndividualDeviation = 2.5;
+            row->XVerifyResult = r == 1 ? VerifyResult::Over : VerifyResult::Within;
+            row->YVerifyResult = VerifyResult::Within;
+            verification.Add(std::move(row));
+        }
+        const auto survey = DriftSurvey(Day(2021, 4, 1), 0, true);
+        const QString path = temp.filePath(fileName);
+        OnModalOnceShown<QFileDialog>([&](QFileDialog& save) {
+            EXPECT_EQ(save.objectName(), QStringLiteral("CorrectionWorkbookSaveDialog"));
+            auto* name = save.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(name->text(), gauge + QStringLiteral("_検定表.xlsx"));
+            name->setText(path);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QvXlsWriter writer;
+        Start(writer, "Verify.xlsx");
+        CInclinoExcelMaker().MakeVerificationExcelTable(nullptr, index, verification, settings, *survey, writer);
+        return path;
+    }
+
     QTemporaryDir temp;
     QStringList messages;
 };
@@ -293,38 +333,7 @@ TEST_F(CorrectionWorkbookTest, VerificationPagesMarkOnlyTheDeviationOverTheAllow
 {
     if (!IndependentReaders::HasPythonModule(QStringLiteral("openpyxl")))
         GTEST_SKIP() << "python3-openpyxl is not installed";
-    const int16_t index = NamedGauge(QStringLiteral("=K-1"));
-    CTaoreNejireHoseiInfo settings;
-    settings.DeviationStdSetting.registName = QStringLiteral("+標準");
-    settings.DeviationStdSetting.ErrorVerifyType = 1;
-    settings.ExtraPipeLength = 0.5;
-    CInclinoVerificationTable verification;
-    verification.AllowanceValue = 1.5;
-    verification.IndividualErrorSdX = 0.1234;
-    verification.VerifyResultX = VerifyResult::Over;
-    verification.VerifyResultY = VerifyResult::Within;
-    for (int r = 1; r <= 41; ++r) {
-        auto row = std::make_unique<CInclinoVerificationRow>();
-        row->Depth = 0.5 * r;
-        row->XIndividualDeviation = 2.0;
-        row->YIndividualDeviation = 2.5;
-        row->XVerifyResult = r == 1 ? VerifyResult::Over : VerifyResult::Within;
-        row->YVerifyResult = VerifyResult::Within;
-        verification.Add(std::move(row));
-    }
-    const auto survey = DriftSurvey(Day(2021, 4, 1), 0, true);
-    const QString path = temp.filePath(QStringLiteral("verify.xlsx"));
-    OnModalOnceShown<QFileDialog>([&](QFileDialog& save) {
-        EXPECT_EQ(save.objectName(), QStringLiteral("CorrectionWorkbookSaveDialog"));
-        auto* name = save.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(name, nullptr);
-        EXPECT_EQ(name->text(), QStringLiteral("=K-1_検定表.xlsx"));
-        name->setText(path);
-        QTest::keyClick(name, Qt::Key_Return);
-    });
-    QvXlsWriter writer;
-    Start(writer, "Verify.xlsx");
-    CInclinoExcelMaker().MakeVerificationExcelTable(nullptr, index, verification, settings, *survey, writer);
+    const QString path = SavedVerification(QStringLiteral("=K-1"), QStringLiteral("verify.xlsx"));
     ASSERT_TRUE(QFileInfo::exists(path)) << messages.join(u'|').toStdString();
     const QStringList lines = ReadBack(
         QStringLiteral("t = tp['Page']\n"
@@ -345,9 +354,9 @@ TEST_F(CorrectionWorkbookTest, VerificationPagesMarkOnlyTheDeviationOverTheAllow
 }
 
 // Printed as a user's spreadsheet program prints them, each page of the
-// twist tables of both layouts, the zero-point and the analysis tables on
-// one paper page.
-TEST_F(CorrectionWorkbookTest, EachPageSheetPrintsOnOnePaperPage)
+// twist tables of both layouts, the zero-point, the analysis and the
+// verification tables on one paper page, with every caption and value whole.
+TEST_F(CorrectionWorkbookTest, EachPageSheetPrintsOnOnePaperPageWithEveryTextWhole)
 {
     if (!SpreadsheetPrint::HasCalc())
         GTEST_SKIP() << "LibreOffice Calc is not installed (Debian package libreoffice-calc-nogui)";
@@ -370,7 +379,9 @@ TEST_F(CorrectionWorkbookTest, EachPageSheetPrintsOnOnePaperPage)
         maker.MakeDriftExcelTable(index, blocks, *DriftSurvey(Day(2021, 2, 1 + s), 50, true), zeroPoint);
     books << Save(zeroPoint, QStringLiteral("drift.xlsx"));
     books << SavedAnalysis(index, QStringLiteral("analysis.xlsx"));
-    SpreadsheetPrint::ExpectPagesPrinted(books, {1, 2, 2, 2}, temp.path());
+    books << SavedVerification(QStringLiteral("V-1"), QStringLiteral("verify.xlsx"));
+    SpreadsheetPrint::ExpectPagesPrinted(books, {1, 2, 2, 2, 2}, temp.path());
+    SpreadsheetPrint::ExpectTextsDrawnWhole(books, temp.path());
 }
 
 TEST_F(CorrectionWorkbookTest, TwistTablesOverTheLimitAreRefusedBeforeAnyWorkbookIsMade)

@@ -8,10 +8,14 @@
 #include "timeseries/TsSheetFixture.h"
 
 #include "IndependentReaders.h"
+#include "SpreadsheetPrint.h"
+#include "timeseries/SavedWorkbook.h"
 
 #include "instruments/water/WaterModule.h"
+#include "reports/inclinometer/InclinoHendouRptModule.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <set>
 
@@ -172,6 +176,65 @@ TEST_F(InclinoWorkbookTest, EachTemplateMarksExactlyTheKeysOfItsVariant)
             EXPECT_EQ(marks.at(sheet), keys) << sheet.toStdString();
         }
     }
+}
+
+class InclinoWorkbookPrintTest : public InclinoSheetTest, protected SavedWorkbooks {
+protected:
+    void TearDown() override
+    {
+        InclinoHendouRptModule::ClearCalcSheet();
+        InclinoHendouRptModule::TopDepthIndex = 0;
+        InclinoHendouRptModule::BottomDepthIndex = 0;
+        InclinoSheetTest::TearDown();
+    }
+};
+
+// Written by QvExcel7 from the shipped templates and printed as a user's
+// spreadsheet program prints them, the four calculation sheets and the
+// interval composite sheet print one paper page for each page sheet, every
+// caption and value whole: an elevation and a drilled depth beside their
+// captions, the header's names as long as they may be, the water level shown.
+TEST_F(InclinoWorkbookPrintTest, EachPageSheetPrintsOnOnePaperPageWithEveryTextWhole)
+{
+    if (!SpreadsheetPrint::HasCalc())
+        GTEST_SKIP() << "LibreOffice Calc is not installed (Debian package libreoffice-calc-nogui)";
+    OpenGenba.DateFormat = 1;
+    PrintHeader& h = PrintModule::SheetPrintHeader;
+    h.KeikiName = QStringLiteral("B-1");
+    h.GenbaName = SpreadsheetPrint::LongName(30);
+    h.Sokusen = h.BlockName = h.Bikou = h.SetPosition = SpreadsheetPrint::LongName(25);
+    h.Hyoukou = 1234.567;
+    Gauge().Header.DrillDepth = 35.5;
+    Gauge().Header.WaterObserve = 1;
+    Gauge().Header.DecimalDigits = 3;
+    AddSurvey(1, Rows(25, 0));
+    AddSurvey(2, Rows(25, 0.1)).CorrectionDepth = 5.0;
+    h.StartIndex = 0;
+    h.EndIndex = 1;
+    // Survey 2 against survey 1 on two pages, in each of the four layouts.
+    QStringList books;
+    for (const bool keisya : {false, true})
+        for (const int16_t type : {0, 1}) {
+            Gauge().CasingTiltCorrection = keisya ? -1 : 0;
+            InclinoRptModule::PrepareCalcSheet(type);
+            InclinoRptModule::SetBaseSurvey(0);
+            InclinoRptModule::SetPrintFlag(0, 0);
+            InclinoRptModule::SetPrintFlag(-1, 1);
+            books << SaveWorkbook(QStringLiteral("sheet%1%2.xlsx").arg(int(keisya)).arg(type),
+                                  [] { InclinoRptModule::BuildCalcSheetExcel(nullptr); });
+        }
+    // The interval composite displacements of both surveys, on one page.
+    InclinoHendouRptModule::TopDepthIndex = 2;
+    InclinoHendouRptModule::BottomDepthIndex = 6;
+    InclinoHendouRptModule::PrepareCalcSheet();
+    InclinoHendouRptModule::SetBaseSurvey(0);
+    InclinoHendouRptModule::SetPrintFlag(-1, 0);
+    InclinoHendouRptModule::SetPrintFlag(-1, 1);
+    books << SaveWorkbook(QStringLiteral("interval.xlsx"),
+                          [] { InclinoHendouRptModule::BuildCalcSheetExcel(nullptr); });
+    QTemporaryDir pdfs;
+    SpreadsheetPrint::ExpectPagesPrinted(books, {2, 2, 2, 2, 1}, pdfs.path());
+    SpreadsheetPrint::ExpectTextsDrawnWhole(books, pdfs.path());
 }
 
 } // namespace

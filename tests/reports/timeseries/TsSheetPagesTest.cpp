@@ -9,11 +9,13 @@
 #include "PageTexts.h"
 #include "SpreadsheetPrint.h"
 
+#include "instruments/flowmeter/FlowMeterModule.h"
 #include "platform/printdoc/PrintDocumentOutput.h"
 #include "print/PaperPageLimitModule.h"
 #include "reports/timeseries/AnchorLdmRptModule.h"
 #include "reports/timeseries/ClinopoleRptModule.h"
 #include "reports/timeseries/ExpandRptModule.h"
+#include "reports/timeseries/FlowMeterPrtModule.h"
 #include "reports/timeseries/GpsRptModule.h"
 #include "reports/timeseries/OtherRptModule.h"
 #include "reports/timeseries/TiltRptModule.h"
@@ -411,39 +413,91 @@ TEST_F(TsSheetPagesTest, APdfOfTheSheetReadsBack)
 
 namespace {
 
-class TsWorkbookPrintTest : public TsSheetPagesTest, protected SavedWorkbooks {};
+class TsWorkbookPrintTest : public TsSheetPagesTest, protected SavedWorkbooks {
+protected:
+    // The header's names as long as they may be, an elevation and a position.
+    static void LongHeader(PrintHeader& header)
+    {
+        header.GenbaName = SpreadsheetPrint::LongName(30);
+        header.Sokusen = header.BlockName = header.Bikou = SpreadsheetPrint::LongName(25);
+        header.Hyoukou = 1234.567;
+        header.SetPosition = SpreadsheetPrint::LongName(25);
+    }
+    // The workbook of the 30 readings of the gauge `name`, every one ticked,
+    // under the longest header.
+    QString Ticked30(PrintHeader& header, const QString& name, void (*prepare)(), void (*tick)(bool, int32_t),
+                     void (*build)(QWidget*))
+    {
+        Whole(header, name, 30);
+        LongHeader(header);
+        prepare();
+        for (int i = 0; i < 30; ++i)
+            tick(true, i);
+        return SaveWorkbook(name + QStringLiteral(".xlsx"), [build] { build(nullptr); });
+    }
+};
 
 // Written by QvExcel7 from the shipped templates and printed as a user's
-// spreadsheet program prints them: one paper page for each page sheet, and
-// the tiltmeter's wrapped captions whole inside their heading cells.
+// spreadsheet program prints them: one paper page for each page sheet of
+// every time-series workbook, the tiltmeter's wrapped captions whole inside
+// their heading cells, and every caption and value whole beside the longest
+// header values and hourly periods.
 TEST_F(TsWorkbookPrintTest, EachPageSheetPrintsOnOnePaperPageWithItsCaptionsWhole)
 {
     if (!SpreadsheetPrint::HasCalc())
         GTEST_SKIP() << "LibreOffice Calc is not installed (Debian package libreoffice-calc-nogui)";
-    // Tiltmeter, landscape: 18 rows on page 1, 33 on the others.
-    Tilt(60, 60);
+    // Tiltmeter, landscape, hourly: 18 rows on page 1, 33 on the others.
+    Tilt(60, 60, 1);
+    LongHeader(PrintModule::SheetPrintHeader);
     const QString tilt = SaveWorkbook(QStringLiteral("tilt.xlsx"), [] { TiltRptModule::BuildCalcSheetExcel(nullptr); });
     // Other time series, portrait: 40 rows, then 50.
     Other(45);
+    LongHeader(PrintModule::OtherPrintHeader);
     const QString other = SaveWorkbook(QStringLiteral("other.xlsx"), [] { OtherRptModule::BuildCalcSheetExcel(nullptr); });
     // GPS, landscape: 24 rows, then 34, under two-line headings.
     std::vector<std::tuple<double, double, double, double>> fixes;
-    for (int i = 0; i < 30; ++i)
+    std::vector<std::pair<double, double>> values;
+    for (int i = 0; i < 30; ++i) {
         fixes.emplace_back(i, 10 + 0.001 * i, 20 - 0.002 * i, 5);
+        values.emplace_back(i / 24.0, 1.5 * i);
+    }
     AddGps(QStringLiteral("G-1"), fixes);
-    Whole(PrintModule::GpsPrintHeader, QStringLiteral("G-1"), 30);
-    GpsRptModule::PrepareCalcSheet();
-    for (int i = 0; i < 30; ++i)
-        GpsRptModule::SetPrintFlag(true, i);
-    const QString gps = SaveWorkbook(QStringLiteral("gps.xlsx"), [] { GpsRptModule::BuildCalcSheetExcel(nullptr); });
+    const QString gps = Ticked30(PrintModule::GpsPrintHeader, QStringLiteral("G-1"), GpsRptModule::PrepareCalcSheet,
+                                 GpsRptModule::SetPrintFlag, GpsRptModule::BuildCalcSheetExcel);
+    // Extensometer, clinopole, anchor load meter and flow meter, hourly, on one page each.
+    AddExpand(QStringLiteral("E-1"), values).InpType = 1;
+    const QString expand = Ticked30(PrintModule::SheetPrintHeader, QStringLiteral("E-1"),
+                                    ExpandRptModule::PrepareCalcSheet, ExpandRptModule::SetPrintFlag,
+                                    ExpandRptModule::BuildCalcSheetExcel);
+    AddClino(QStringLiteral("C-1"), fixes, 1);
+    const QString clino = Ticked30(PrintModule::ClinoPolePrintHeader, QStringLiteral("C-1"),
+                                   ClinopoleRptModule::PrepareDataList, ClinopoleRptModule::SetPrintFlag,
+                                   ClinopoleRptModule::BuildDataListExcel);
+    AddAnchor(QStringLiteral("A-1"), values).InpType = 1;
+    const QString anchor = Ticked30(PrintModule::AnchorLdmPrintHeader, QStringLiteral("A-1"),
+                                    AnchorLdmRptModule::PrepareDataList, AnchorLdmRptModule::SetPrintFlag,
+                                    AnchorLdmRptModule::BuildDataListExcel);
+    FlowMeterGaugeRecord& flow =
+        FlowMeterModule::FlowMeterTable[size_t(FlowMeterModule::NewFlowMeterGauge(QStringLiteral("F-1")))];
+    flow.Loaded = true;
+    flow.InputInterval = 1;
+    FlowMeterModule::ResizeFlowMeterPoints(flow, 30);
+    for (size_t i = 0; i < values.size(); ++i)
+        flow.Points[i] = {ChartRecordingView::Day0 + values[i].first, values[i].second, {}};
+    const QString flowMeter = Ticked30(PrintModule::FlowMeterPrintHeader, QStringLiteral("F-1"),
+                                       FlowMeterPrtModule::PrepareDataList, FlowMeterPrtModule::SetPrintFlag,
+                                       FlowMeterPrtModule::BuildDataListExcel);
+    FlowMeterModule::ClearFlowMeterTable();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
     QTemporaryDir pdfs;
-    SpreadsheetPrint::ExpectPagesPrinted({tilt, other, gps}, {3, 2, 2}, pdfs.path());
+    const QStringList books{tilt, other, gps, expand, clino, anchor, flowMeter};
+    SpreadsheetPrint::ExpectPagesPrinted(books, {3, 2, 2, 1, 1, 1, 1}, pdfs.path());
     const QStringList cells = SpreadsheetPrint::FirstRowCellTexts(SpreadsheetPrint::PdfOf(tilt, pdfs.path()), 1);
     for (const char16_t* caption : {u"N-S方向傾斜変動量x(秒)", u"E-W方向傾斜変動量y(秒)", u"最大傾斜角θ=√(x²＋y²)",
                                     u"N-S方向傾斜累積変動量X(秒)", u"E-W方向傾斜累積変動量Y(秒)"})
         EXPECT_TRUE(cells.contains(QString::fromUtf16(caption)))
             << QString::fromUtf16(caption).toStdString() << " in " << cells.join(u'|').toStdString();
+    SpreadsheetPrint::ExpectTextsDrawnWhole(books, pdfs.path());
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "print/PreviewDlg.h"
 #include "reports/water/WaterPrSelectForm.h"
 #include "reports/water/WaterYearPrForm.h"
+#include "reports/water/WaterLRptModule.h"
 #include "reports/water/WaterYearRptModule.h"
 
 #include <QComboBox>
@@ -546,13 +547,18 @@ class WaterWorkbookPrintTest : public WaterYearReportTest, protected SavedWorkbo
 
 // Written by QvExcel7 from the shipped templates and printed as a user's
 // spreadsheet program prints them, the calculation sheet, the annual and the
-// monthly report print one paper page for each page sheet.
-TEST_F(WaterWorkbookPrintTest, EachPageSheetPrintsOnOnePaperPage)
+// monthly report and the lists of every layout print one paper page for each
+// page sheet, with every caption and value whole: the header's names as long
+// as they may be, an elevation and a drilled depth beside their captions.
+TEST_F(WaterWorkbookPrintTest, EachPageSheetPrintsOnOnePaperPageWithEveryTextWhole)
 {
     if (!SpreadsheetPrint::HasCalc())
         GTEST_SKIP() << "LibreOffice Calc is not installed (Debian package libreoffice-calc-nogui)";
     // Daily levels from 2024-04-01: 40 rows on page 1, then 50.
-    Sheet(Daily(45));
+    Sheet(Daily(45), 0, 123.456).Header.DrillDepth = 35.5;
+    WaterPrintHeaderRecord& head = PrintModule::WaterPrintHeader;
+    head.GenbaName = SpreadsheetPrint::LongName(30);
+    head.Sokusen = head.BlockName = head.Bikou = SpreadsheetPrint::LongName(25);
     const QString sheet = SaveWorkbook(QStringLiteral("sheet.xlsx"), [] { WaterRptModule::BuildCalcSheetExcel(nullptr); });
     // The report years from April 2024 and April 2025, then April and May 2024.
     Years(2024, 4, 2025);
@@ -562,9 +568,26 @@ TEST_F(WaterWorkbookPrintTest, EachPageSheetPrintsOnOnePaperPage)
     Months(2024, 4, 2024, 5);
     Y::SetReportKind(2);
     const QString monthly = SaveWorkbook(QStringLiteral("monthly.xlsx"), [] { Y::BuildMonthReportExcel(nullptr); });
+    // The day-by-day and the summary lists, with and without the lowest level.
+    QStringList books{sheet, annual, monthly};
+    for (const bool summary : {false, true})
+        for (const bool lowest : {false, true}) {
+            auto& t = WaterLRptModule::Table();
+            t.StartDate = ChartRecordingView::Day0;
+            t.EndDate = ChartRecordingView::Day0 + 44;
+            WaterLRptModule::PrepareDataList();
+            for (auto& row : t.WaterListRows)
+                row.Ticked = -1;
+            t.Decimals = 2;
+            t.SummaryOnly = summary;
+            t.ListStyle = lowest ? 1 : 0;
+            books << SaveWorkbook(QStringLiteral("list%1%2.xlsx").arg(int(summary)).arg(int(lowest)),
+                                  [] { WaterLRptModule::BuildDataListExcel(nullptr); });
+        }
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
     QTemporaryDir pdfs;
-    SpreadsheetPrint::ExpectPagesPrinted({sheet, annual, monthly}, {2, 2, 2}, pdfs.path());
+    SpreadsheetPrint::ExpectPagesPrinted(books, {2, 2, 2, 2, 2, 1, 1}, pdfs.path());
+    SpreadsheetPrint::ExpectTextsDrawnWhole(books, pdfs.path());
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "common/forms/DoubleInput.h"
 #include "platform/printdoc/PrintPreviewControl.h"
 #include "print/PreviewDlg.h"
+#include "reports/weather/RainCalcSheet.h"
 #include "reports/weather/WeatherHeaderFields.h"
 #include "reports/weather/WeatherReports.h"
 #include "reports/weather/WetYearPrForm.h"
@@ -293,23 +294,51 @@ TEST_F(WetYearReportTest, TemplateMarksTheKeysTheWorkbookFills)
 
 namespace {
 
-class WetYearWorkbookPrintTest : public WetYearReportTest, protected SavedWorkbooks {};
+class WetYearWorkbookPrintTest : public WetYearReportTest, protected SavedWorkbooks {
+protected:
+    // The header's names as long as they may be, an elevation and coordinates.
+    static void LongHeader(WeatherPrintSettings& s)
+    {
+        s.GenbaName = SpreadsheetPrint::LongName(30);
+        s.Bikou = s.KansokuName = SpreadsheetPrint::LongName(25);
+        s.KansokuH = 1234.567;
+        s.CoordType = 2;
+        s.CoordX = -123456.789;
+        s.CoordY = 98765.432;
+    }
+};
 
 // Written by QvExcel7 from the shipped templates and printed as a user's
-// spreadsheet program prints them, the calculation sheet and the annual
-// report print one paper page for each page sheet.
-TEST_F(WetYearWorkbookPrintTest, EachPageSheetPrintsOnOnePaperPage)
+// spreadsheet program prints them, the calculation sheet, the annual report
+// and the effective-rainfall sheet of each calculation type print one paper
+// page for each page sheet, every caption and value whole beside the
+// longest header values.
+TEST_F(WetYearWorkbookPrintTest, EachPageSheetPrintsOnOnePaperPageWithEveryTextWhole)
 {
     if (!SpreadsheetPrint::HasCalc())
         GTEST_SKIP() << "LibreOffice Calc is not installed (Debian package libreoffice-calc-nogui)";
     // Daily rain from 2024-03-01: 40 rows on page 1, then 50.
     Gauge(7, Daily(45, 2.5));
+    LongHeader(PrintModule::WeatherPrintSetting);
     const QString sheet = SaveWorkbook(QStringLiteral("sheet.xlsx"), [] { WeatherRptModule::BuildCalcSheetExcel(nullptr); });
     Period(7, 2024, 3, 2025);
     const QString annual = SaveWorkbook(QStringLiteral("annual.xlsx"), [] { WetYearRptModule::BuildYearReportExcel(nullptr); });
+    QStringList books{sheet, annual};
+    // Effective rainfall over April 2024: the lead-in and the period on two pages.
+    PrintModule::RainPrintSetting = PrintModule::WeatherPrintSetting;
+    for (const int16_t type : {0, 1, 2}) {
+        EffectiveRainSettings& e = RainRptModule::EffectiveRainSetting;
+        e.StartDate = WeatherDay(2024, 4, 1);
+        e.EndDate = WeatherDay(2024, 4, 14);
+        e.CalcType = type;
+        PrintModule::PrintItemName = QStringLiteral("R-1");
+        books << SaveWorkbook(QStringLiteral("rain%1.xlsx").arg(type),
+                              [] { RainRptModule::BuildCalcSheetExcel(nullptr); });
+    }
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
     QTemporaryDir pdfs;
-    SpreadsheetPrint::ExpectPagesPrinted({sheet, annual}, {2, 2}, pdfs.path());
+    SpreadsheetPrint::ExpectPagesPrinted(books, {2, 2, 2, 2, 7}, pdfs.path());
+    SpreadsheetPrint::ExpectTextsDrawnWhole(books, pdfs.path());
 }
 
 } // namespace
