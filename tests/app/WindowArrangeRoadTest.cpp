@@ -95,6 +95,14 @@ protected:
         return std::min(line, frame.contentsMargins().top());
     }
 
+    // Double-clicks the kind's leaf again, as the user does to come back to an
+    // open window.
+    static void OpenAgainFromTree(const WindowKind& k)
+    {
+        DoubleClick(Tree().Node(Tree().SearthTreeNodes(k.kind, QString::fromUtf8(k.name))));
+        Settle();
+    }
+
     static bool IsSheet(const QMdiSubWindow& frame)
     {
         return qobject_cast<PaperForm*>(DocumentHost::FormOf(&frame)) != nullptr;
@@ -304,6 +312,57 @@ TEST_F(WindowArrangeRoadTest, WhatIsTypedInABoxScrolledOutOfViewIsSaved)
     ASSERT_NE(Open(), nullptr);
     EXPECT_NE(Levels("I-1"), before);
     EXPECT_TRUE(Levels("I-1").split(u' ').contains(QStringLiteral("2.5"))) << Levels("I-1").toStdString();
+}
+
+// A window already open comes back from its leaf in the site tree to the front
+// in normal state, where it was, from minimised and from maximised, in every
+// family of entry windows; a form asked for its state answers for its window.
+TEST_F(WindowArrangeRoadTest, AnOpenWindowOpenedAgainFromTheTreeComesBackNormalAndActive)
+{
+    OpenSiteOfEveryKind();
+    ASSERT_FALSE(HasFatalFailure());
+    SetClientArea(ClientAreas[0]);
+    const WindowKind other{KindDist, "D-1"};
+    const WindowKind kinds[] = {
+        {KindInclino, "I-1"}, // a depth kind
+        {KindTilt, "T-1"},    // a time series
+        {KindWater, "W-1"},   {KindRain, "R-1"},
+        {KindStratum, "M-1"}, // the kinds whose windows are only taken out of minimised and maximised
+        {KindFlowMeter, "F-1"},
+    };
+    QMdiArea& area = Frame().MdiArea();
+    for (const WindowKind& k : kinds) {
+        const std::string name = k.name;
+        QMdiSubWindow* frame = OpenFromTree(k);
+        ASSERT_NE(frame, nullptr) << name;
+        const QRect opened = frame->geometry();
+        QWidget& form = *DocumentHost::FormOf(frame);
+        ASSERT_NE(OpenFromTree(other), nullptr);
+
+        frame->showMinimized();
+        Settle();
+        ASSERT_TRUE(frame->isMinimized()) << name;
+        EXPECT_TRUE(form.isMinimized()) << name << ": the form answers for its window";
+        OpenAgainFromTree(k);
+        EXPECT_EQ(Documents().size(), 2) << name << ": no second window";
+        EXPECT_FALSE(frame->isMinimized() || frame->isMaximized()) << name << " from minimised";
+        EXPECT_FALSE(form.isMinimized()) << name;
+        EXPECT_EQ(area.activeSubWindow(), frame) << name << " from minimised";
+        EXPECT_EQ(frame->geometry(), opened) << name << " from minimised";
+
+        frame->showMaximized();
+        Settle();
+        ASSERT_TRUE(frame->isMaximized()) << name;
+        EXPECT_TRUE(form.isMaximized()) << name;
+        OpenAgainFromTree(k);
+        EXPECT_FALSE(frame->isMinimized() || frame->isMaximized()) << name << " from maximised";
+        EXPECT_EQ(area.activeSubWindow(), frame) << name << " from maximised";
+        EXPECT_EQ(frame->geometry(), opened) << name << " from maximised";
+
+        area.closeAllSubWindows();
+        Settle();
+        ASSERT_TRUE(Documents().isEmpty()) << name;
+    }
 }
 
 // Tiled with windows minimised, through the window menu, the tiles share the
