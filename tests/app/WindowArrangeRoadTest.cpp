@@ -2,7 +2,9 @@
 // the real main window: tiled side by side and one above the other, and
 // cascaded, in the client areas of the main window as it opens and of a
 // 1366x768 screen maximised. No window may draw a control over another,
-// squeeze one below its size or cut one off with nothing to scroll it into view.
+// squeeze one below its size or cut one off with nothing to scroll it into view;
+// no tile may cover a minimised window's bar, nor a cascaded window a title bar.
+// An open window asked for again from the site tree comes back normal.
 
 #include "LayoutFaults.h"
 #include "PendingEntryRoadFixture.h"
