@@ -1,5 +1,7 @@
 #include "site/EntryWindowPool.h"
 
+#include "common/forms/DocumentHost.h"
+
 #include <QVariant>
 #include <QWidget>
 
@@ -62,13 +64,14 @@ void EntryWindowPool::Open(const QString& name, const Creator& create) const
 {
     const int32_t shown = Find(name);
     if (shown > 0) {
-        QWidget* window = Slots()[size_t(shown) - 1].Window;
+        // A window in the main window's area is its frame's to restore.
+        QWidget& form = *Slots()[size_t(shown) - 1].Window;
+        QWidget& window = DocumentHost::WindowOf(form);
         if (restore_ == EntryWindowRestore::ShowNormal)
-            window->showNormal();
+            window.showNormal();
         else
-            window->setWindowState(window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-        window->raise();
-        window->activateWindow();
+            window.setWindowState(window.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+        DocumentHost::BringToFront(form);
         return;
     }
     if (!create)

@@ -1,5 +1,8 @@
 // Where the cascade puts each window: stepped from the corner, never below
-// what its content needs, always inside the area.
+// what its content needs where there is room, always inside the area, and
+// never over an earlier window's title bar.
+
+#include "LayoutFaults.h"
 
 #include "app/mainframe/ChildWindowArrange.h"
 
@@ -33,10 +36,22 @@ TEST(ChildWindowArrangeTest, CascadeStepsEachWindowAndKeepsItInsideTheArea)
          {{{300, 50}, {320, 120}}},
          {877, 692},
          {{0, 0, 320, 120}}},
-        {"a window reaching past the right and bottom edges is moved back inside",
+        {"a window too wide goes back left, one too tall is cut where it is, below the title bars above",
          {{{200, 200}, {0, 0}}, {{200, 200}, {0, 0}}, {{870, 680}, {0, 0}}},
          {877, 692},
-         {{0, 0, 200, 200}, {10, 20, 200, 200}, {7, 12, 870, 680}}},
+         {{0, 0, 200, 200}, {10, 20, 200, 200}, {7, 40, 870, 652}}},
+        {"windows bigger than the area are as wide as it and cut to the room below their steps",
+         {{{975, 800}, {651, 500}}, {{975, 800}, {651, 500}}, {{975, 800}, {651, 500}}},
+         {877, 692},
+         {{0, 0, 877, 692}, {0, 20, 877, 672}, {0, 40, 877, 652}}},
+        {"a least size the room below cannot hold is cut, the title bars above kept",
+         {{{300, 200}, {300, 680}}, {{300, 200}, {300, 680}}},
+         {877, 692},
+         {{0, 0, 300, 680}, {10, 20, 300, 672}}},
+        {"a wide window in a column goes back no further than its column's edge",
+         {{{100, 60}, {0, 0}}, {{450, 60}, {0, 0}}, {{100, 60}, {0, 0}}, {{450, 60}, {0, 0}}},
+         {500, 90},
+         {{0, 0, 100, 60}, {200, 0, 300, 60}, {10, 20, 100, 60}, {200, 20, 300, 60}}},
         {"a window bigger than the area is cut to it and scrolls its form",
          {{{975, 800}, {651, 500}}},
          {877, 692},
@@ -53,8 +68,12 @@ TEST(ChildWindowArrangeTest, CascadeStepsEachWindowAndKeepsItInsideTheArea)
     for (const CascadeCase& c : cases) {
         const std::vector<QRect> rects = CascadeRects(c.windows, c.area, step);
         EXPECT_EQ(rects, c.expected) << c.what;
+        const QRect area(QPoint(0, 0), c.area);
         for (const QRect& r : rects)
-            EXPECT_TRUE(r.isEmpty() || QRect(QPoint(0, 0), c.area).contains(r)) << c.what;
+            EXPECT_TRUE(r.isEmpty() || area.contains(r)) << c.what;
+        // Each window is stacked over the ones before it.
+        if (!area.isEmpty())
+            EXPECT_EQ(HiddenTitleBars(rects, step.height(), area), std::vector<size_t>()) << c.what;
     }
     EXPECT_TRUE(CascadeRects({}, {877, 692}, step).empty());
 }

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 
@@ -46,24 +47,11 @@ void CollectControls(QWidget& widget, std::vector<QWidget*>& controls)
     }
 }
 
-// The least size a layout owes the widget: its minimum hint where it may
-// shrink, its size hint where it may not, an explicit minimum over either.
+// The least size a layout owes the widget, as Qt's layouts reckon it from the
+// widget's policy, size hints and explicit limits.
 QSize OwedSize(const QWidget& widget)
 {
-    const QSizePolicy policy = widget.sizePolicy();
-    auto along = [](QSizePolicy::Policy direction, int hint, int least) {
-        if (direction == QSizePolicy::Ignored)
-            return 0;
-        return (direction & QSizePolicy::ShrinkFlag) ? least : std::max(hint, least);
-    };
-    QSize owed(along(policy.horizontalPolicy(), widget.sizeHint().width(), widget.minimumSizeHint().width()),
-               along(policy.verticalPolicy(), widget.sizeHint().height(), widget.minimumSizeHint().height()));
-    owed = owed.boundedTo(widget.maximumSize());
-    if (widget.minimumWidth() > 0)
-        owed.setWidth(widget.minimumWidth());
-    if (widget.minimumHeight() > 0)
-        owed.setHeight(widget.minimumHeight());
-    return owed;
+    return QLayout::closestAcceptableSize(&widget, QSize(0, 0));
 }
 
 QString NameOf(const QWidget& widget)
@@ -158,4 +146,31 @@ QStringList LayoutFaults(const QMdiSubWindow& frame)
         }
     }
     return faults;
+}
+
+std::vector<size_t> HiddenTitleBars(const std::vector<QRect>& stacked, int bar, const QRect& area)
+{
+    std::vector<size_t> hidden;
+    for (size_t i = 0; i < stacked.size(); ++i) {
+        const QRect title(stacked[i].topLeft(), QSize(stacked[i].width(), std::min(bar, stacked[i].height())));
+        if (title.isEmpty())
+            continue;
+        // Each column of the bar: open where the area shows it whole and no
+        // window above covers any of it.
+        const QRect shown = title.intersected(area);
+        std::vector<bool> open(size_t(shown.width()), shown.height() == title.height());
+        for (size_t above = i + 1; above < stacked.size(); ++above)
+            if (const QRect over = stacked[above].intersected(shown); !over.isEmpty())
+                std::fill(open.begin() + (over.left() - shown.left()), open.begin() + (over.right() + 1 - shown.left()),
+                          false);
+        int run = 0;
+        int longest = 0;
+        for (const bool column : open) {
+            run = column ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        if (longest < std::min(title.height(), title.width()))
+            hidden.push_back(i);
+    }
+    return hidden;
 }

@@ -2,7 +2,9 @@
 // the real main window: tiled side by side and one above the other, and
 // cascaded, in the client areas of the main window as it opens and of a
 // 1366x768 screen maximised. No window may draw a control over another,
-// squeeze one below its size or cut one off with nothing to scroll it into view.
+// squeeze one below its size or cut one off with nothing to scroll it into view;
+// no tile may cover a minimised window's bar, nor a cascaded window a title bar.
+// An open window asked for again from the site tree comes back normal.
 
 #include "LayoutFaults.h"
 #include "PendingEntryRoadFixture.h"
@@ -10,6 +12,8 @@
 #include "common/forms/DocumentHost.h"
 #include "document/sheetwindow/PaperForm.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -84,6 +88,23 @@ protected:
         return nullptr;
     }
 
+    // The rows of a document window's title bar that must show for the user to
+    // read its caption and take hold of it: a line of the title's font, within
+    // the bar above the form.
+    static int TitleBarHeight(const QMdiSubWindow& frame)
+    {
+        const int line = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).height();
+        return std::min(line, frame.contentsMargins().top());
+    }
+
+    // Double-clicks the kind's leaf again, as the user does to come back to an
+    // open window.
+    static void OpenAgainFromTree(const WindowKind& k)
+    {
+        DoubleClick(Tree().Node(Tree().SearthTreeNodes(k.kind, QString::fromUtf8(k.name))));
+        Settle();
+    }
+
     static bool IsSheet(const QMdiSubWindow& frame)
     {
         return qobject_cast<PaperForm*>(DocumentHost::FormOf(&frame)) != nullptr;
@@ -99,13 +120,62 @@ protected:
         return faults;
     }
 
+    // The minimised windows' bars, which the area lines up along its bottom.
+    static QList<QRect> MinimisedBars()
+    {
+        QList<QRect> bars;
+        for (const QMdiSubWindow* frame : Documents())
+            if (frame->isVisible() && frame->isMinimized())
+                bars << frame->geometry();
+        return bars;
+    }
+
+    // What the tiles owe beyond a clean layout: none over another or over a
+    // minimised window's bar, and together all of the area above those bars,
+    // short of the pixels that a share of the area leaves over.
+    static QStringList TileFaults(const QList<QMdiSubWindow*>& tiles, const QString& done)
+    {
+        QStringList faults;
+        const QList<QRect> bars = MinimisedBars();
+        QRect room = Area().rect();
+        for (const QRect& bar : bars)
+            room.setBottom(std::min(room.bottom(), bar.top() - 1));
+        int covered = 0;
+        for (qsizetype i = 0; i < tiles.size(); ++i) {
+            const QRect at = tiles[i]->geometry();
+            const QString lead = done + QStringLiteral(" | ") + tiles[i]->windowTitle();
+            covered += at.intersected(room).width() * at.intersected(room).height();
+            for (const QRect& bar : bars)
+                if (at.intersects(bar))
+                    faults << lead + QStringLiteral(" over a minimised window's bar");
+            for (qsizetype j = i + 1; j < tiles.size(); ++j)
+                if (at.intersects(tiles[j]->geometry()))
+                    faults << lead + QStringLiteral(" over ") + tiles[j]->windowTitle();
+        }
+        const int leftOver = int(tiles.size()) * std::max(room.width(), room.height());
+        if (covered < room.width() * room.height() - leftOver)
+            faults << done + QStringLiteral(" | the tiles leave the area's room unused");
+        return faults;
+    }
+
     // What the cascade owes each window beyond a clean layout: the whole window
     // inside the area, no smaller than its content needs where the area has
-    // room, a sheet at least half the area each way.
+    // room, a sheet at least half the area each way, and every title bar in
+    // view under the windows stacked above it.
     static QStringList CascadeFaults(const QList<QMdiSubWindow*>& frames, const QString& done)
     {
         QStringList faults;
         const QRect area = Area().rect();
+        std::vector<QRect> stacked;
+        QList<QMdiSubWindow*> bottomUp;
+        for (QMdiSubWindow* frame : Frame().MdiArea().subWindowList(QMdiArea::StackingOrder))
+            if (frames.contains(frame)) {
+                stacked.push_back(frame->geometry());
+                bottomUp << frame;
+            }
+        for (const size_t hidden : HiddenTitleBars(stacked, TitleBarHeight(*bottomUp.front()), area))
+            faults << done + QStringLiteral(" | ") + bottomUp[qsizetype(hidden)]->windowTitle() +
+                          QStringLiteral(" its title bar hidden");
         for (const QMdiSubWindow* frame : frames) {
             const QRect at = frame->geometry();
             const QString lead = done + QStringLiteral(" | ") + frame->windowTitle();
@@ -151,14 +221,7 @@ TEST_F(WindowArrangeRoadTest, TiledAndCascadedWindowsOfEveryKindKeepTheirLayout)
                 for (const char* command : {"mnuTileLr", "mnuTileUd"}) {
                     ClickSubmenuItem(QStringLiteral("mnuWindow"), QString::fromLatin1(command));
                     const QString done = group + QLatin1Char(' ') + QString::fromLatin1(command) + where;
-                    faults << FaultsOf(frames, done);
-                    // The tiles share the area, each as high or as wide as it.
-                    for (const QMdiSubWindow* frame : frames) {
-                        const bool sideBySide = QLatin1String(command) == QLatin1String("mnuTileLr");
-                        const QSize tile = sideBySide ? QSize(area.width() / int(count), area.height())
-                                                      : QSize(area.width(), area.height() / int(count));
-                        EXPECT_EQ(frame->size(), tile) << done.toStdString();
-                    }
+                    faults << FaultsOf(frames, done) << TileFaults(frames, done);
                     ++arranged;
                 }
                 ClickSubmenuItem(QStringLiteral("mnuWindow"), QStringLiteral("mnuCascade"));
@@ -251,4 +314,93 @@ TEST_F(WindowArrangeRoadTest, WhatIsTypedInABoxScrolledOutOfViewIsSaved)
     ASSERT_NE(Open(), nullptr);
     EXPECT_NE(Levels("I-1"), before);
     EXPECT_TRUE(Levels("I-1").split(u' ').contains(QStringLiteral("2.5"))) << Levels("I-1").toStdString();
+}
+
+// A window already open comes back from its leaf in the site tree to the front
+// in normal state, where it was, from minimised and from maximised, in every
+// family of entry windows; a form asked for its state answers for its window.
+TEST_F(WindowArrangeRoadTest, AnOpenWindowOpenedAgainFromTheTreeComesBackNormalAndActive)
+{
+    OpenSiteOfEveryKind();
+    ASSERT_FALSE(HasFatalFailure());
+    SetClientArea(ClientAreas[0]);
+    const WindowKind other{KindDist, "D-1"};
+    const WindowKind kinds[] = {
+        {KindInclino, "I-1"}, // a depth kind
+        {KindTilt, "T-1"},    // a time series
+        {KindWater, "W-1"},   {KindRain, "R-1"},
+        {KindStratum, "M-1"}, // the kinds whose windows are only taken out of minimised and maximised
+        {KindFlowMeter, "F-1"},
+    };
+    QMdiArea& area = Frame().MdiArea();
+    for (const WindowKind& k : kinds) {
+        const std::string name = k.name;
+        QMdiSubWindow* frame = OpenFromTree(k);
+        ASSERT_NE(frame, nullptr) << name;
+        const QRect opened = frame->geometry();
+        QWidget& form = *DocumentHost::FormOf(frame);
+        ASSERT_NE(OpenFromTree(other), nullptr);
+
+        frame->showMinimized();
+        Settle();
+        ASSERT_TRUE(frame->isMinimized()) << name;
+        EXPECT_TRUE(form.isMinimized()) << name << ": the form answers for its window";
+        OpenAgainFromTree(k);
+        EXPECT_EQ(Documents().size(), 2) << name << ": no second window";
+        EXPECT_FALSE(frame->isMinimized() || frame->isMaximized()) << name << " from minimised";
+        EXPECT_FALSE(form.isMinimized()) << name;
+        EXPECT_EQ(area.activeSubWindow(), frame) << name << " from minimised";
+        EXPECT_EQ(frame->geometry(), opened) << name << " from minimised";
+
+        frame->showMaximized();
+        Settle();
+        ASSERT_TRUE(frame->isMaximized()) << name;
+        EXPECT_TRUE(form.isMaximized()) << name;
+        OpenAgainFromTree(k);
+        EXPECT_FALSE(frame->isMinimized() || frame->isMaximized()) << name << " from maximised";
+        EXPECT_EQ(area.activeSubWindow(), frame) << name << " from maximised";
+        EXPECT_EQ(frame->geometry(), opened) << name << " from maximised";
+
+        area.closeAllSubWindows();
+        Settle();
+        ASSERT_TRUE(Documents().isEmpty()) << name;
+    }
+}
+
+// Tiled with windows minimised, through the window menu, the tiles share the
+// area above the minimised windows' bars and leave the bars uncovered.
+TEST_F(WindowArrangeRoadTest, TilesLeaveTheBarsOfMinimisedWindowsUncovered)
+{
+    OpenSiteOfEveryKind();
+    ASSERT_FALSE(HasFatalFailure());
+    QList<QMdiSubWindow*> tiles;
+    QList<QMdiSubWindow*> minimised;
+    for (const QSize area : ClientAreas) {
+        SetClientArea(area);
+        tiles.clear();
+        minimised.clear();
+        for (const WindowKind& k : {WindowKind{KindInclino, "I-1"}, WindowKind{KindTilt, "T-1"},
+                                    WindowKind{KindWater, "W-1"}, WindowKind{KindStratum, "M-1"}})
+            tiles << OpenFromTree(k);
+        ASSERT_FALSE(tiles.contains(nullptr));
+        for (int i = 0; i < 2; ++i) {
+            minimised << tiles.takeFirst();
+            minimised.back()->showMinimized();
+            Settle();
+        }
+        ASSERT_EQ(MinimisedBars().size(), 2);
+        QStringList faults;
+        for (const char* command : {"mnuTileLr", "mnuTileUd"}) {
+            ClickSubmenuItem(QStringLiteral("mnuWindow"), QString::fromLatin1(command));
+            const QString done =
+                QStringLiteral("%1 in %2x%3").arg(QLatin1String(command)).arg(area.width()).arg(area.height());
+            faults << FaultsOf(tiles, done) << TileFaults(tiles, done);
+            for (const QMdiSubWindow* frame : minimised)
+                EXPECT_TRUE(frame->isMinimized()) << done.toStdString();
+        }
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+        Frame().MdiArea().closeAllSubWindows();
+        Settle();
+        ASSERT_TRUE(Documents().isEmpty());
+    }
 }

@@ -39,12 +39,25 @@ int StepDown(const QMdiSubWindow& window)
            window.style()->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, &window);
 }
 
-// Moves a span of `length` from `start` back within [0, room) where it fits; a
-// longer one starts at 0 and is cut to the room.
-void FitAlong(int& start, int& length, int room)
+// Moves a span of `length` from `start` back towards `floor` until it ends
+// within `room`; one longer than the room from `floor` starts there and is cut
+// to it.
+void FitAlong(int& start, int& length, int floor, int room)
 {
-    length = std::clamp(length, 0, std::max(room, 0));
-    start = std::clamp(start, 0, std::max(room - length, 0));
+    length = std::clamp(length, 0, std::max(room - floor, 0));
+    start = std::clamp(start, floor, std::max(room - length, floor));
+}
+
+// The area less the rows of minimised windows' bars along its bottom, where
+// the area keeps them.
+QRect AboveMinimised(QMdiArea& area)
+{
+    QRect room = area.viewport()->rect();
+    for (const QMdiSubWindow* child : area.subWindowList())
+        if (child->isVisible() && child->isMinimized())
+            room.setBottom(std::min(room.bottom(), child->geometry().top() - 1));
+    room.setBottom(std::max(room.bottom(), room.top() - 1));
+    return room;
 }
 
 } // namespace
@@ -54,7 +67,7 @@ void Tile(QMdiArea& area, Qt::Orientation orientation)
     const std::vector<QMdiSubWindow*> shown = ArrangedWindows(area);
     if (shown.empty())
         return;
-    const QRect client = area.viewport()->rect();
+    const QRect client = AboveMinimised(area);
     const int count = int(shown.size());
     for (int i = 0; i < count; ++i) {
         shown[size_t(i)]->showNormal();
@@ -83,13 +96,17 @@ std::vector<QRect> CascadeRects(const std::vector<CascadeRequest>& windows, QSiz
         // Row by row, each row across the columns, as the windows step down.
         const int row = i / columns;
         const int column = i % columns;
-        int x = row * step.width() + column * columnWidth;
+        const int columnLeft = column * columnWidth;
+        int x = columnLeft + row * step.width();
         int y = row * dy;
         const QSize size = windows[size_t(i)].wanted.expandedTo(windows[size_t(i)].least);
         int width = size.width();
         int height = size.height();
-        FitAlong(x, width, area.width());
-        FitAlong(y, height, area.height());
+        // Too wide, a window goes back left, but no further than its column's
+        // edge, right of the title bar beside it; too tall, it is cut where it
+        // is: higher up it would lie over the title bars of the rows above.
+        FitAlong(x, width, columnLeft, area.width());
+        FitAlong(y, height, y, area.height());
         rects.emplace_back(x, y, width, height);
     }
     return rects;

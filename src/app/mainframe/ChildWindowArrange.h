@@ -15,7 +15,9 @@ namespace ChildWindowArrange {
 
 // Vertical: one above the other, each as wide as the client area; horizontal:
 // side by side, each as high as it. A window given less than its form needs
-// scrolls the form (its host does), so the tiles keep the area's shares.
+// scrolls the form (its host does), so the tiles keep the area's shares. The
+// bars of minimised windows, which the area lines up along its bottom, stay
+// uncovered: the tiles share the area above them.
 void Tile(QMdiArea& area, Qt::Orientation orientation);
 
 // What a cascaded window asks for: the size it would open at and the least
@@ -27,8 +29,12 @@ struct CascadeRequest {
 
 // Each window's place in the cascade, in order: stepped down and right from
 // the area's corner by `step`, in columns when the area is too short for one,
-// at its wanted size but never below its least, and moved (or, bigger than
-// the area, cut to it) so that the whole window lies inside the area.
+// at its wanted size but never below its least, and wholly inside the area.
+// Every window's title bar, one step high, stays in view: a window too wide
+// for the room right of its place moves back left within its column, and one
+// too tall for the room below it, or too wide for the room right of its
+// column's edge, is cut to the room (its form scrolls) rather than moved over
+// an earlier title bar.
 std::vector<QRect> CascadeRects(const std::vector<CascadeRequest>& windows, QSize area, QSize step);
 
 // Cascades the windows in the area's order with the active one on top.

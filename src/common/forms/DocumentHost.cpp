@@ -84,6 +84,26 @@ QWidget* DocumentHost::FormOf(const QMdiSubWindow* frame)
     return frame->widget();
 }
 
+QWidget& DocumentHost::WindowOf(QWidget& form)
+{
+    if (QMdiSubWindow* frame = FrameOf(form))
+        return *frame;
+    return form;
+}
+
+void DocumentHost::BringToFront(QWidget& form)
+{
+    QMdiSubWindow* frame = FrameOf(form);
+    QMdiArea* area = frame ? frame->mdiArea() : nullptr;
+    if (!area) {
+        form.raise();
+        form.activateWindow();
+        return;
+    }
+    frame->raise();
+    area->setActiveSubWindow(frame);
+}
+
 QSize DocumentHost::sizeHint() const
 {
     if (!form_)
@@ -107,6 +127,12 @@ bool DocumentHost::event(QEvent* event)
     // The form's layout changed what it needs: the frame reckons its limits again.
     if (event->type() == QEvent::LayoutRequest)
         updateGeometry();
+    // The frame tells the host each state it takes; the form hears it as the
+    // frame's own widget did, so that a form asked whether it is minimised or
+    // maximised answers for its window, and shown normal it restores it.
+    if (event->type() == QEvent::WindowStateChange && form_ && form_->parentWidget() == viewport() &&
+        form_->windowState() != windowState())
+        form_->overrideWindowState(windowState());
     if (event->type() == QEvent::ParentChange) {
         if (frame_)
             frame_->removeEventFilter(this);

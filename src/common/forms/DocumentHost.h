@@ -12,8 +12,9 @@ class QMdiSubWindow;
 // dragged by the program) keeps the form at its minimum size and scrolls it,
 // so its layout never places one control over another nor squeezes one flat.
 //
-// The frame sees the form's title, icon, modified mark and state, and a close
-// of the frame asks the form, as it would with the form as its own widget.
+// The frame sees the form's title, icon, modified mark and state, the form
+// the frame's state, and a close of the frame asks the form, as they would
+// with the form as the frame's own widget.
 class DocumentHost : public QScrollArea {
     Q_OBJECT
 public:
@@ -26,6 +27,13 @@ public:
     // The form a document window shows: the hosted form, or the frame's own
     // widget where it has no host.
     static QWidget* FormOf(const QMdiSubWindow* frame);
+    // The window a user sees of the form: the frame of its document window in
+    // the area, the form itself otherwise. Its state, place and size are the
+    // window's; asking the form inside the frame would answer for the form.
+    static QWidget& WindowOf(QWidget& form);
+    // Raises the form's window and makes it the active one: the active document
+    // window of its area, or the active window of the desktop.
+    static void BringToFront(QWidget& form);
 
     QWidget* Form() const { return form_; }
 
