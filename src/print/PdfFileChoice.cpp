@@ -15,16 +15,19 @@ const QString DialogTitle = QStringLiteral("PDF ファイルへの出力");
 // Beyond this many files the replace question names only the first ones.
 constexpr int32_t NamedFiles = 10;
 
+QString DocumentsFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return folder.isEmpty() || !QFileInfo(folder).isDir() ? QDir::homePath() : folder;
+}
+
+// The last file, or the job's file in the last file's folder.
 QString FirstSuggestion(const QString& jobName)
 {
     const QString last = ApiPrinterSetupModule::PdfOutputFile();
     if (!last.isEmpty() && jobName.isEmpty())
         return last;
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!last.isEmpty())
-        folder = QFileInfo(last).absolutePath();
-    else if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QDir::homePath();
+    const QString folder = last.isEmpty() ? DocumentsFolder() : QFileInfo(last).absolutePath();
     const QString name =
         jobName.isEmpty() ? QStringLiteral("グラフ.pdf") : PrintJobName::FileName(jobName, QStringLiteral("pdf"));
     return QDir(folder).filePath(name);
