@@ -252,7 +252,7 @@ public:
     // Printing on the current printer. PrintOut asks for the scale (starting at
     // 100 %); PrintOutSerial prints with the view's zoom as the caller set it.
     // The centre of the paper lands on the centre of the printable area; the
-    // print job is named after the sheet's caption.
+    // print job is named after the sheet's caption (PrintJobName::Clean).
     SheetOutputResult PrintOut(double zoom);
     SheetOutputResult PrintOutSerial(CViewInfo& view, bool useReferenceScale);
     // The batch print's reference scale in percent for the current printer's page.
@@ -271,9 +271,12 @@ public:
 
     // The printer that printing uses; without one a default printer is made.
     static inline std::function<QPrinter*()> CurrentPrinter;
-    // The print dialog: paper width and height in mm and orientation (1 portrait,
-    // 2 landscape) in, the chosen scale in percent out, -32768 for cancel.
-    static inline std::function<int16_t(double paperWidth, double paperHeight, int16_t orientation)> AskPrintScale;
+    // The print dialog: paper width and height in mm, orientation (1 portrait,
+    // 2 landscape) and the name the job will carry in, the chosen scale in
+    // percent out, -32768 for cancel.
+    static inline std::function<int16_t(double paperWidth, double paperHeight, int16_t orientation,
+                                        const QString& jobName)>
+        AskPrintScale;
     // The copy dialog: the magnification as a factor (1.0 for 100 %), none for cancel.
     static inline std::function<std::optional<double>()> AskClipboardZoom;
     // The save dialog of a CAD file, starting at the caption; empty for cancel.

@@ -7,6 +7,7 @@
 #include "drawing/CadWriteSession.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PainterSurface.h"
+#include "platform/printdoc/PrintJobName.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -129,7 +130,7 @@ SheetOutputResult CDrawInfo::PrintOutSerial(CViewInfo& view, bool /*useReference
 {
     QPrinter& printer = SheetPrinter();
     // The job in the printer's queue, or the PDF file's title, names the sheet.
-    printer.setDocName(Caption);
+    printer.setDocName(PrintJobName::Clean(Caption));
     WholePdfOutput output(printer);
     QPainter painter;
     if (output.Failed() || !painter.begin(&printer)) {
@@ -170,7 +171,7 @@ SheetOutputResult CDrawInfo::PrintOut(double /*zoom*/)
     if (!AskPrintScale)
         return SheetOutputResult::Cancelled;
     const int16_t scale = AskPrintScale(paperInfo_->Length_X(), paperInfo_->Length_Y(),
-                                        paperInfo_->PaperView == 1 ? int16_t(1) : int16_t(2));
+                                        paperInfo_->PaperView == 1 ? int16_t(1) : int16_t(2), Caption);
     if (scale == PrintCancelled)
         return SheetOutputResult::Cancelled;
     if (scale <= 0) {

@@ -37,16 +37,23 @@ int32_t Run(ColDrawInfo* sheets, QWidget* owner, std::chrono::milliseconds pause
         return sheet != nullptr && chosen.contains(sheet->Caption);
     };
     int32_t toPrint = 0;
-    for (int32_t index = 1; index <= sheets->count(); ++index)
-        toPrint += isChosen(sheets->Item(index)) ? 1 : 0;
+    QString firstCaption;
+    for (int32_t index = 1; index <= sheets->count(); ++index) {
+        const CDrawInfo* sheet = sheets->Item(index);
+        if (!isChosen(sheet))
+            continue;
+        if (toPrint++ == 0)
+            firstCaption = sheet->Caption;
+    }
     if (toPrint == 0)
         return 0;
     // On the printer to a PDF file every sheet gets a file of its own, all
-    // named at once, so no sheet's file takes the place of another's.
+    // named at once, so no sheet's file takes the place of another's; the file
+    // of a single sheet is named after its job.
     QString chosenFile;
     QStringList files;
     if (ApiPrinterSetupModule::PrintsToPdfFile()) {
-        chosenFile = PdfFileChoice::Ask(owner, toPrint);
+        chosenFile = PdfFileChoice::Ask(owner, toPrint, toPrint == 1 ? firstCaption : QString());
         if (chosenFile.isEmpty())
             return 0;
         files = PdfFileChoice::FileNames(chosenFile, toPrint);

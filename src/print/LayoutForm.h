@@ -32,6 +32,8 @@ struct LayoutLabel {
     int32_t Left = 0, Top = 0, Width = 0, Height = 0;
     bool Enabled = true;
     bool AutoSize = false;
+    // The sheet's heading, which names its print job (PrintModule::NameAfterHeading).
+    bool Heading = false;
 };
 
 struct LayoutShape {
@@ -63,6 +65,8 @@ public:
     LayoutShape& Shape(const QString& name);
 
     const std::vector<Control>& Controls() const { return controls_; }
+    // The first label marked as the sheet's heading; null for a form without one.
+    const LayoutLabel* Heading() const;
 
 private:
     template <class T>

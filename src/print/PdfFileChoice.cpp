@@ -1,6 +1,7 @@
 #include "print/PdfFileChoice.h"
 
 #include "platform/MessageBoxes.h"
+#include "platform/printdoc/PrintJobName.h"
 #include "print/ApiPrinterSetupModule.h"
 
 #include <QDir>
@@ -14,15 +15,22 @@ const QString DialogTitle = QStringLiteral("PDF ファイルへの出力");
 // Beyond this many files the replace question names only the first ones.
 constexpr int32_t NamedFiles = 10;
 
-QString FirstSuggestion()
+QString DocumentsFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return folder.isEmpty() || !QFileInfo(folder).isDir() ? QDir::homePath() : folder;
+}
+
+// The last file, or the job's file in the last file's folder.
+QString FirstSuggestion(const QString& jobName)
 {
     const QString last = ApiPrinterSetupModule::PdfOutputFile();
-    if (!last.isEmpty())
+    if (!last.isEmpty() && jobName.isEmpty())
         return last;
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QDir::homePath();
-    return QDir(folder).filePath(QStringLiteral("グラフ.pdf"));
+    const QString folder = last.isEmpty() ? DocumentsFolder() : QFileInfo(last).absolutePath();
+    const QString name =
+        jobName.isEmpty() ? QStringLiteral("グラフ.pdf") : PrintJobName::FileName(jobName, QStringLiteral("pdf"));
+    return QDir(folder).filePath(name);
 }
 
 QString AskName(QWidget* owner, const QString& start)
@@ -100,9 +108,9 @@ QStringList FileNames(const QString& chosen, int32_t sheets)
     return names;
 }
 
-QString Ask(QWidget* owner, int32_t sheets)
+QString Ask(QWidget* owner, int32_t sheets, const QString& jobName)
 {
-    QString start = FirstSuggestion();
+    QString start = FirstSuggestion(jobName);
     for (;;) {
         const QString chosen = AskName(owner, start);
         if (chosen.isEmpty())

@@ -16,10 +16,12 @@ namespace PdfFileChoice {
 // extension ("graph_1.pdf", "graph_2.pdf", ...).
 QStringList FileNames(const QString& chosen, int32_t sheets);
 
-// Asks for the file, starting on the printer's last one; when any of the files
-// the print would write is there, asks whether to replace them, and on "いいえ"
-// asks for the name again. On a choice the printer's output goes to the chosen
-// name, which is answered; empty when the user cancelled.
-QString Ask(QWidget* owner, int32_t sheets = 1);
+// Asks for the file, starting on the printer's last one, or on a file named
+// after the job (PrintJobName::FileName) in that file's folder when the job's
+// name is given; when any of the files the print would write is there, asks
+// whether to replace them, and on "いいえ" asks for the name again. On a choice
+// the printer's output goes to the chosen name, which is answered; empty when
+// the user cancelled.
+QString Ask(QWidget* owner, int32_t sheets = 1, const QString& jobName = {});
 
 } // namespace PdfFileChoice

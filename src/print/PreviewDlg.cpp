@@ -2,6 +2,7 @@
 
 #include "common/FormModule.h"
 #include "platform/MessageBoxes.h"
+#include "platform/printdoc/PrintJobName.h"
 #include "platform/printdoc/PrintPreviewControl.h"
 #include "print/PrintModule.h"
 
@@ -222,8 +223,8 @@ void PreviewDlg::PrintCommand(int direct, int withDialog)
 
 void PreviewDlg::SavePdf()
 {
-    const QString suggested = PrintModule::PrintItemName.isEmpty() ? QStringLiteral("印刷.pdf")
-                                                                   : PrintModule::PrintItemName + QStringLiteral(".pdf");
+    // Named after the job, two sheets of one item propose two files.
+    const QString suggested = PrintJobName::FileName(vsPrint->Document().DocName(), QStringLiteral("pdf"));
     const QString path = AskPdfFileName ? AskPdfFileName(this, suggested)
                                         : QFileDialog::getSaveFileName(this, QStringLiteral("PDFに保存"), suggested,
                                                                        QStringLiteral("PDF ファイル (*.pdf)"));

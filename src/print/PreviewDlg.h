@@ -18,7 +18,8 @@ class QPushButton;
 class PreviewDlg final : public QDialog {
     Q_OBJECT
 public:
-    // The file chosen for a PDF; empty for cancel. Empty hook: the save dialog.
+    // The file chosen for a PDF, starting on the file name `suggested` (the
+    // document's name); empty for cancel. Empty hook: the save dialog.
     static inline std::function<QString(QWidget* owner, const QString& suggested)> AskPdfFileName;
 
     explicit PreviewDlg(QWidget* parent = nullptr);

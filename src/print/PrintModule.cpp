@@ -274,10 +274,19 @@ QString GetPrintItemName(const QString& name)
     return name;
 }
 
-QString JobName(const QString& title, const QString& itemName)
+QString JobName(const QString& heading, const QString& itemName)
 {
     const QString item = GetPrintItemName(itemName);
-    return item.isEmpty() ? title : title + u' ' + item;
+    return item.isEmpty() ? heading : heading + u' ' + item;
+}
+
+void NameAfterHeading(PrintDocument& control, const LayoutForm& band)
+{
+    if (control.CurrentPage() != 1)
+        return;
+    const LayoutLabel* heading = band.Heading();
+    if (heading && heading->Enabled && !heading->Caption.isEmpty())
+        control.SetDocName(JobName(heading->Caption, PrintItemName));
 }
 
 namespace {

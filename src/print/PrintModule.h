@@ -97,12 +97,21 @@ void ClearFlowMeterPrintDates();
 // Builds the sheet of `title` on the control: paper, orientation and origin by
 // title, then the document with the title's page builder. A title without a
 // builder gives a started and ended document with nothing drawn. The document
-// is named after the sheet (JobName), so its print job says what it holds.
+// is named after the heading its first page prints (NameAfterHeading), so its
+// print job says what it holds; a sheet that prints no heading keeps the
+// name of its title (JobName).
 void PrintSheetByTitle(PrintDocument& control, const QString& title, const QString& itemName, QWidget* owner);
 
-// The name of a sheet's print job: its title, a space and the item's printed
-// name ("地盤傾斜計計算書 T-1"); the title alone for a sheet of no item.
-QString JobName(const QString& title, const QString& itemName);
+// The name of a sheet's print job: its heading, a space and the item's printed
+// name ("地盤傾斜計計算書 T-1"); the heading alone for a sheet of no item.
+QString JobName(const QString& heading, const QString& itemName);
+
+// Names the document after `band`'s heading label (LayoutLabel::Heading) as the
+// band prints it and the item of the sheet being built (JobName with
+// PrintItemName). Page builders call it with the band that carries their
+// heading; only a band of the first page names the document, and a band
+// without a heading, or one that prints none, leaves the name as it is.
+void NameAfterHeading(PrintDocument& control, const LayoutForm& band);
 
 // Draws the form's visible lines, its labels and its rectangle onto the page
 // being built, with the form's (0, 0) at (x, y).

@@ -236,7 +236,8 @@ PrintViewForm::PrintViewForm(QWidget* parent)
 
 PrintViewForm::~PrintViewForm() = default;
 
-int16_t PrintViewForm::AskScale(QWidget* owner, double paperWidth, double paperHeight, int16_t orientation)
+int16_t PrintViewForm::AskScale(QWidget* owner, double paperWidth, double paperHeight, int16_t orientation,
+                                const QString& jobName)
 {
     PrintViewForm form(owner);
     form.Per = 100;
@@ -246,7 +247,7 @@ int16_t PrintViewForm::AskScale(QWidget* owner, double paperWidth, double paperH
     form.exec();
     // A print to a PDF file needs the file's name; without one nothing is printed.
     if (form.Per != PrintScaleBox::NoValue && ApiPrinterSetupModule::PrintsToPdfFile()
-        && PdfFileChoice::Ask(owner).isEmpty())
+        && PdfFileChoice::Ask(owner, 1, jobName).isEmpty())
         return PrintScaleBox::NoValue;
     return form.Per;
 }

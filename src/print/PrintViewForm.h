@@ -35,8 +35,10 @@ public:
     double PrintHeight = 0.0;
 
     // The dialog as the sheet's print asks it: the scale, or -32768 for none.
-    // On the printer to a PDF file the file's name is asked after "印刷".
-    static int16_t AskScale(QWidget* owner, double paperWidth, double paperHeight, int16_t orientation);
+    // On the printer to a PDF file the file's name is asked after "印刷",
+    // starting on the job's name.
+    static int16_t AskScale(QWidget* owner, double paperWidth, double paperHeight, int16_t orientation,
+                            const QString& jobName = {});
 
     // Loads (printer and saved settings, the boxes) before showing.
     int exec() override;

@@ -47,6 +47,7 @@ LayoutForm HeadForm()
     f.AddLine(Rule(QStringLiteral("Line11"), 300, 2220, 9240, 2220));
     LayoutLabel title = Text(QStringLiteral("Label1"), QStringLiteral("現場記事"), 4080, 120, 15.75);
     title.FontBold = true;
+    title.Heading = true;
     f.AddLabel(title);
     f.AddLabel(Text(QStringLiteral("strPage"), QString(), 0, 60));
     const struct {
@@ -169,6 +170,7 @@ void PrintRirekiList(PrintDocument& printer, int16_t x, int16_t y0)
     LayoutLabel& headPage = head.Label(QStringLiteral("strPage"));
     headPage.Caption = PageText(1, total);
     headPage.Left = PrintModule::GetRightAlignedLeft(headPage, int16_t(head.Line(QStringLiteral("Line7")).X1));
+    PrintModule::NameAfterHeading(printer, head);
     PrintModule::PrintLayoutForm(printer, head, x, int16_t(y));
     y += HeadHeight;
 

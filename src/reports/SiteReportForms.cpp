@@ -37,7 +37,7 @@ void TitleCells(LayoutForm& f)
 
 void Cover(LayoutForm& f)
 {
-    Text(f, QString(), QStringLiteral("現場情報"), 4320, 0, 14.25, true);
+    Text(f, QString(), QStringLiteral("現場情報"), 4320, 0, 14.25, true).Heading = true;
     Rule(f, QString(), 4320, 300, 5520, 300);
     Rule(f, QString(), 300, 780, 9560, 780, 3);
     Rule(f, QString(), 300, 3540, 9560, 3540, 3);

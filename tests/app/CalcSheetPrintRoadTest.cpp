@@ -112,28 +112,25 @@ TEST_F(CalcSheetPrintRoadTest, PrintOfAnEntryWindowOpensTheKindsPrintDialog)
 }
 
 // Every print command of the sheet's preview sends a job named after the
-// sheet and its instrument.
-TEST_F(CalcSheetPrintRoadTest, ThePreviewsPrintJobsAreNamedAfterTheSheetAndItsInstrument)
+// heading its first page prints and its instrument.
+TEST_F(CalcSheetPrintRoadTest, ThePreviewsPrintJobsAreNamedAfterTheSheetsHeadingAndItsInstrument)
 {
     const struct {
         int16_t kind;
         const char* name;
-        const char16_t* job;
     } cases[] = {
-        {KindTilt, "T-1", u"地盤傾斜計計算書 T-1"},
-        {KindExpand, "E-1", u"地盤伸縮計計算書 E-1"},
-        {KindOther, "O-1", u"時系列データ計算書 O-1"},
-        {KindGps, "G-1", u"ＧＰＳ計算書 G-1"},
-        {KindClinoPole, "C-1", u"クリノポールデータ一覧表 C-1"},
-        {KindAnchorLdm, "A-1", u"アンカー荷重計データ一覧表 A-1"},
-        {KindFlowMeter, "F-1", u"流量計データ一覧表 F-1"},
+        {KindTilt, "T-1"},      {KindExpand, "E-1"},    {KindOther, "O-1"},     {KindGps, "G-1"},
+        {KindClinoPole, "C-1"}, {KindAnchorLdm, "A-1"}, {KindFlowMeter, "F-1"},
     };
     for (const auto& c : cases) {
-        const auto [window, print] = OpenEntryWindow(c.kind, QString::fromLatin1(c.name));
+        const QString name = QString::fromLatin1(c.name);
+        const auto [window, print] = OpenEntryWindow(c.kind, name);
         ASSERT_NE(print, nullptr) << c.name;
         QStringList jobs;
+        QString job;
         OnModalOnceShown<TsPrForm>([&](TsPrForm& dialog) {
             OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
+                job = JobNameAfterHeading(preview, name);
                 jobs = PrintedJobNames(preview);
                 QTest::mouseClick(preview.Command6, Qt::LeftButton);
             });
@@ -142,7 +139,8 @@ TEST_F(CalcSheetPrintRoadTest, ThePreviewsPrintJobsAreNamedAfterTheSheetAndItsIn
         });
         QTest::mouseClick(print, Qt::LeftButton);
         Settle();
-        EXPECT_EQ(jobs, JobsNamed(QString::fromUtf16(c.job))) << c.name << " " << messages.join(u'|').toStdString();
+        EXPECT_FALSE(job.startsWith(u' ')) << c.name << ": the first page prints a heading";
+        EXPECT_EQ(jobs, JobsNamed(job)) << c.name << " " << messages.join(u'|').toStdString();
         window->close();
         Settle();
     }

@@ -177,6 +177,7 @@ TEST_F(CollapseEstimateRoadTest, TheSettingsDialogSetsThePredictionWhoseSheetPri
     PreviewDlg::AskPdfFileName = [&](QWidget*, const QString&) { return pdf; };
     QString answerShown;
     QStringList jobs;
+    QString job;
     bool reached = false;
     const auto setUp = [&](CollapseCtlForm& dialog) {
         reached = true;
@@ -198,7 +199,8 @@ TEST_F(CollapseEstimateRoadTest, TheSettingsDialogSetsThePredictionWhoseSheetPri
         SaveShot(dialog, QStringLiteral("CollapseEstimateRoadSettings"));
         // 印刷: the sheet dialog previews and saves its PDF, then writes its workbook.
         OnModalOnceShown<CollapseDtPrForm>([&](CollapseDtPrForm& sheet) {
-            OnModalOnceShown<PreviewDlg>([&jobs](PreviewDlg& preview) {
+            OnModalOnceShown<PreviewDlg>([&jobs, &job](PreviewDlg& preview) {
+                job = JobNameAfterHeading(preview, QStringLiteral("E-1"));
                 QTest::mouseClick(preview.CommandPdf, Qt::LeftButton);
                 jobs = PrintedJobNames(preview);
                 QTest::mouseClick(preview.Command6, Qt::LeftButton);
@@ -259,7 +261,9 @@ TEST_F(CollapseEstimateRoadTest, TheSettingsDialogSetsThePredictionWhoseSheetPri
     ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
     EXPECT_GE(read.pageSizes.size(), 2);
     EXPECT_TRUE(read.text.contains(QStringLiteral("崩壊予測時間一覧表")));
-    EXPECT_EQ(jobs, JobsNamed(QStringLiteral("崩壊予測計算書 E-1")));
+    EXPECT_FALSE(job.startsWith(u' ')) << "the first page prints a heading";
+    EXPECT_EQ(jobs, JobsNamed(job));
+    EXPECT_EQ(read.title, job);
     const QString shownDay = answerShown.left(10);
     EXPECT_TRUE(read.text.contains(shownDay)) << shownDay.toStdString();
 

@@ -43,6 +43,7 @@ TEST_F(ConditionScanRoadTest, TheScansBestSettingsReachTheFigure)
     bool scanned = false;
     int previews = 0;
     QStringList jobs;
+    QString heading;
     QString stoppedLabel, completeLabel, alphaShown, daysShown, delayShown;
     QStringList scanMessages;
     CDataARW best;
@@ -71,8 +72,9 @@ TEST_F(ConditionScanRoadTest, TheScansBestSettingsReachTheFigure)
         EXPECT_TRUE(form.CommandReport->isEnabled());
         SaveShot(form, QStringLiteral("ConditionScan-2-complete"));
 
-        OnModalOnceShown<PreviewDlg>([&previews, &jobs](PreviewDlg& preview) {
+        OnModalOnceShown<PreviewDlg>([&previews, &jobs, &heading](PreviewDlg& preview) {
             ++previews;
+            heading = FirstPageHeading(preview.vsPrint->Document());
             QTest::mouseClick(preview.CommandPdf, Qt::LeftButton);
             jobs = PrintedJobNames(preview);
             preview.reject();
@@ -111,6 +113,8 @@ TEST_F(ConditionScanRoadTest, TheScansBestSettingsReachTheFigure)
     EXPECT_EQ(stoppedLabel, QStringLiteral("条件走査を中断しました。"));
     EXPECT_EQ(completeLabel, QStringLiteral("全 20 件の走査完了"));
     EXPECT_EQ(previews, 1);
+    // The report's first page opens on its first chapter, under no heading.
+    EXPECT_EQ(heading, QString());
     EXPECT_EQ(jobs, JobsNamed(QStringLiteral("回帰解析報告書 W-1"))) << "the report of the target instrument";
     PreviewDlg::AskPdfFileName = {};
     // The report of the completed scan, as a client would read it.

@@ -121,7 +121,7 @@ TEST_F(CorrectionOutputsRoadTest, TheVerificationTableOfTheTickedSurveysIsPrevie
                 previewed = true;
                 EXPECT_EQ(preview.vsPrint->PageCount(), 3);
                 EXPECT_TRUE(preview.vsPrint->WritePdf(pdf).Ok());
-                EXPECT_EQ(PrintedJobNames(preview), JobsNamed(QStringLiteral("孔内傾斜計データ　検定表 K-1")));
+                EXPECT_EQ(PrintedJobNames(preview), JobsNamed(JobNameAfterHeading(preview, QStringLiteral("K-1"))));
                 preview.reject();
             });
             QTest::mouseClick(choice.PrintButton, Qt::LeftButton);

@@ -50,6 +50,23 @@ protected:
             record.Loaded = true;
         });
     }
+    // "印刷..." of D-1's window and the report choice's list of changes by
+    // depth, whose dialog `user` acts in before it is closed.
+    static void ThroughTheList(DistForm& form, const std::function<void(DistPrForm&)>& user)
+    {
+        OnModalOnceShown<DistPrSelectForm>([&](DistPrSelectForm& choice) {
+            OnModalOnceShown<DistPrForm>([&](DistPrForm& dialog) {
+                user(dialog);
+                QTest::mouseClick(dialog.Command3, Qt::LeftButton);
+            });
+            // On the button's mark: the short caption leaves the middle of the row empty.
+            QRadioButton* list = choice.RptTypeRadio[2];
+            QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(8, list->height() / 2));
+            QTest::mouseClick(choice.OKButtom, Qt::LeftButton);
+        });
+        Press(form, QStringLiteral("ComPrn"));
+        QApplication::processEvents();
+    }
     // The site opened and D-1's window opened from the site tree, active; null
     // when either fails.
     DistForm* OpenPrintWindow(MainFrame*& frame)
@@ -91,7 +108,7 @@ TEST_F(DistPrintRoadTest, PrintOfTheEntryWindowReachesTheReportChoiceAndTheOutpu
             OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
                 pages = preview.vsPrint->Document().PageCount();
                 EXPECT_TRUE(preview.vsPrint->WritePdf(pdf).Ok());
-                EXPECT_EQ(PrintedJobNames(preview), JobsNamed(QStringLiteral("パイプ式歪計計算書 (1方向2ゲージ) D-1")));
+                EXPECT_EQ(PrintedJobNames(preview), JobsNamed(JobNameAfterHeading(preview, QStringLiteral("D-1"))));
                 preview.reject();
             });
             QTest::mouseClick(dialog.Command2, Qt::LeftButton);
@@ -115,6 +132,27 @@ TEST_F(DistPrintRoadTest, PrintOfTheEntryWindowReachesTheReportChoiceAndTheOutpu
         EXPECT_TRUE(read.text.contains(QString::fromUtf16(text))) << QString::fromUtf16(text).toStdString();
 }
 
+// The list of changes by depth, chosen in the report choice, prints as a job
+// named after the heading of its first page and the gauge.
+TEST_F(DistPrintRoadTest, TheListByDepthPrintsAsAJobNamedAfterItsHeading)
+{
+    MainFrame* frame = nullptr;
+    DistForm* form = OpenPrintWindow(frame);
+    ASSERT_NE(form, nullptr);
+    QString job;
+    QStringList jobs;
+    ThroughTheList(*form, [&](DistPrForm& dialog) {
+        OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
+            job = JobNameAfterHeading(preview, QStringLiteral("D-1"));
+            jobs = PrintedJobNames(preview);
+            preview.reject();
+        });
+        QTest::mouseClick(dialog.Command2, Qt::LeftButton);
+    });
+    EXPECT_FALSE(job.startsWith(u' ')) << "the first page prints a heading";
+    EXPECT_EQ(jobs, JobsNamed(job)) << messages.join(u'|').toStdString();
+}
+
 // 深度別設定 of the list's dialog opens the gauge's depth options; Cancel
 // leaves them as they were.
 TEST_F(DistPrintRoadTest, TheListsDepthSettingsOpenTheGaugesDepthOptions)
@@ -123,22 +161,14 @@ TEST_F(DistPrintRoadTest, TheListsDepthSettingsOpenTheGaugesDepthOptions)
     DistForm* form = OpenPrintWindow(frame);
     ASSERT_NE(form, nullptr);
     bool opened = false;
-    OnModalOnceShown<DistPrSelectForm>([&](DistPrSelectForm& choice) {
-        OnModalOnceShown<DistPrForm>([&](DistPrForm& dialog) {
-            EXPECT_TRUE(dialog.DepthColorOptionsButton->isVisible());
-            OnModalOnceShown<DistDepthOptionsForm>([&](DistDepthOptionsForm& options) {
-                opened = true;
-                options.reject();
-            });
-            QTest::mouseClick(dialog.DepthColorOptionsButton, Qt::LeftButton);
-            QTest::mouseClick(dialog.Command3, Qt::LeftButton);
+    ThroughTheList(*form, [&](DistPrForm& dialog) {
+        EXPECT_TRUE(dialog.DepthColorOptionsButton->isVisible());
+        OnModalOnceShown<DistDepthOptionsForm>([&](DistDepthOptionsForm& options) {
+            opened = true;
+            options.reject();
         });
-        // On the button's mark: the short caption leaves the middle of the row empty.
-        QTest::mouseClick(choice.RptTypeRadio[2], Qt::LeftButton, {}, QPoint(8, choice.RptTypeRadio[2]->height() / 2));
-        QTest::mouseClick(choice.OKButtom, Qt::LeftButton);
+        QTest::mouseClick(dialog.DepthColorOptionsButton, Qt::LeftButton);
     });
-    Press(*form, QStringLiteral("ComPrn"));
-    QApplication::processEvents();
     EXPECT_TRUE(opened);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
 }

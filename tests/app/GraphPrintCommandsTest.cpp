@@ -395,15 +395,19 @@ TEST_F(NoPrinterCommandsTest, TheGraphMenusPrintAsksForThePdfFileInsteadOfFailin
     const QString chosen = pdfs.filePath(QStringLiteral("経時変化図.pdf"));
 
     // A cancelled name prints nothing and says nothing.
+    QStringList startedOn;
     for (const QString& name : {QString(), chosen}) {
-        OnNextModal<PrintViewForm>([&name](PrintViewForm& form) {
+        OnNextModal<PrintViewForm>([&name, &startedOn](PrintViewForm& form) {
             EXPECT_EQ(Child<QLineEdit>(form, QStringLiteral("Text1"))->text(), QStringLiteral("PDF ファイルへの出力"));
-            AnswerPdfFileDialogs({name});
+            AnswerPdfFileDialogs({name}, &startedOn);
             ClickInto(Child<QPushButton>(form, QStringLiteral("ComOK")));
         });
         ASSERT_TRUE(frame->Menus().Run(QStringLiteral("mnuGraphPrint")));
         EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     }
+    ASSERT_EQ(startedOn.size(), 2);
+    for (const QString& start : startedOn)
+        EXPECT_EQ(QFileInfo(start).fileName(), QStringLiteral("経時変化図.pdf")) << "the sheet's job proposes its file";
     EXPECT_EQ(Files(), QStringList{QStringLiteral("経時変化図.pdf")});
     EXPECT_TRUE(PageWords(chosen).contains(QStringLiteral("北山地区")));
 }

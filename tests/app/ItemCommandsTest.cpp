@@ -510,18 +510,29 @@ TEST_F(ItemCommandsTest, EditOpensTheItemAndTheRootShowsTheSiteInformation)
 }
 
 // The site information's reports each reach the printer as a job named after
-// the report: its summary (印刷...), its notes (記事..., then 印刷) and the
-// annual observation report (Ctrl+F5, then 印刷...).
+// the heading their first page prints: its summary (印刷...), its notes
+// (記事..., then 印刷) and the annual observation report (Ctrl+F5, then
+// 印刷...), which prints no heading and keeps its name. Of no single item,
+// each proposes a PDF file of the job's name alone.
 TEST_F(ItemCommandsTest, TheSiteInformationsReportsPrintAsJobsNamedAfterThem)
 {
     MakeAndOpen();
     RecInfoModule::RirekiItems.push_back({Day(2024, 6, 1), QStringLiteral("観測"), QStringLiteral("定期観測")});
+    QString suggested;
+    PreviewDlg::AskPdfFileName = [&suggested](QWidget*, const QString& name) {
+        suggested = name;
+        return QString();
+    };
+    const struct Unhook {
+        ~Unhook() { PreviewDlg::AskPdfFileName = {}; }
+    } unhook;
     const struct {
-        const char16_t* job;
+        // The name of a report that prints no heading; null: named after its heading.
+        const char16_t* untitled;
         std::function<void(GenbaPropertyForm&)> print;
     } roads[] = {
-        {u"現場概要", [](GenbaPropertyForm& form) { Press(form, QStringLiteral("ComPrint")); }},
-        {u"現場履歴",
+        {nullptr, [](GenbaPropertyForm& form) { Press(form, QStringLiteral("ComPrint")); }},
+        {nullptr,
          [](GenbaPropertyForm& form) {
              OnModalOnceShown<RirekiForm>([](RirekiForm& notes) {
                  Press(notes, QStringLiteral("ComPrn"));
@@ -539,11 +550,16 @@ TEST_F(ItemCommandsTest, TheSiteInformationsReportsPrintAsJobsNamedAfterThem)
          }},
     };
     for (const auto& road : roads) {
-        const QString job = QString::fromUtf16(road.job);
+        QString job;
         QStringList jobs;
+        suggested.clear();
         OnNextModal<GenbaPropertyForm>([&](GenbaPropertyForm& form) {
             OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
+                const QString heading = FirstPageHeading(preview.vsPrint->Document());
+                EXPECT_EQ(heading.isEmpty(), road.untitled != nullptr) << heading.toStdString();
+                job = road.untitled ? QString::fromUtf16(road.untitled) : heading;
                 jobs = PrintedJobNames(preview);
+                QTest::mouseClick(preview.CommandPdf, Qt::LeftButton);
                 preview.reject();
             });
             road.print(form);
@@ -551,6 +567,7 @@ TEST_F(ItemCommandsTest, TheSiteInformationsReportsPrintAsJobsNamedAfterThem)
         });
         ASSERT_TRUE(Menus().Run(QStringLiteral("mnuGenbaInfo")));
         EXPECT_EQ(jobs, JobsNamed(job)) << job.toStdString() << " " << messages.join(u'|').toStdString();
+        EXPECT_EQ(suggested, job + QStringLiteral(".pdf"));
     }
 }
 

@@ -164,7 +164,7 @@ TEST_F(KukanHendouRoadTest, TheChartIsAddedSetUpSavedFoundAgainPrintedAndWritten
     const QString pdf = dir.filePath(QStringLiteral("kukan.pdf"));
     printer.setOutputFileName(pdf);
     CDrawInfo::CurrentPrinter = [&] { return &printer; };
-    CDrawInfo::AskPrintScale = [](double, double, int16_t) { return int16_t(100); };
+    CDrawInfo::AskPrintScale = [](double, double, int16_t, const QString&) { return int16_t(100); };
     ASSERT_EQ(reopened->PrintOut(1.0), SheetOutputResult::Done);
     CDrawInfo::CurrentPrinter = nullptr;
     CDrawInfo::AskPrintScale = nullptr;

@@ -39,3 +39,29 @@ inline QStringList JobsNamed(const QString& name)
 {
     return QStringList(4, name);
 }
+
+// The heading the document's first page prints, read from the texts it drew:
+// the one text that stands in a font larger than every other; empty for a
+// page without one (its largest font holds more texts, or none).
+inline QString FirstPageHeading(const PrintDocument& document)
+{
+    QStringList largest;
+    double size = 0;
+    for (const PrintDocument::Element& e : document.Elements(1)) {
+        if (e.kind != PrintDocument::ElementKind::Text || e.text.trimmed().isEmpty() || e.fontSize < size)
+            continue;
+        if (e.fontSize > size)
+            largest.clear();
+        size = e.fontSize;
+        largest << e.text;
+    }
+    return largest.size() == 1 ? largest.first() : QString();
+}
+
+// The name of every job of the preview when it is named after the heading its
+// first page prints, followed by the item's name for a sheet of one item.
+inline QString JobNameAfterHeading(PreviewDlg& preview, const QString& item = {})
+{
+    const QString heading = FirstPageHeading(preview.vsPrint->Document());
+    return item.isEmpty() ? heading : heading + u' ' + item;
+}

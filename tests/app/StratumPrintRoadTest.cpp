@@ -66,7 +66,7 @@ TEST_F(StratumPrintRoadTest, PrintOfTheEntryWindowReachesThePreview)
         OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
             pages = preview.vsPrint->Document().PageCount();
             EXPECT_TRUE(preview.vsPrint->WritePdf(pdf).Ok());
-            EXPECT_EQ(PrintedJobNames(preview), JobsNamed(QStringLiteral("多層移動量計計算書 M-1")));
+            EXPECT_EQ(PrintedJobNames(preview), JobsNamed(JobNameAfterHeading(preview, QStringLiteral("M-1"))));
             preview.reject();
         });
         QTest::mouseClick(dialog.Command2, Qt::LeftButton);

@@ -86,6 +86,35 @@ protected:
         return print;
     }
 
+    // "印刷..." of W-2's entry window, the report choice's type (1 annual, 2
+    // monthly) and its dialog's "印刷" to the preview, which `user` closes
+    // after acting; `choose` and `setUp` act first in the choice and the dialog.
+    void ThroughTheReportChoice(int type, const std::function<void(WaterPrSelectForm&)>& choose,
+                                const std::function<void(WaterYearPrForm&)>& setUp,
+                                const std::function<void(PreviewDlg&)>& user)
+    {
+        QPushButton* print = PrintButtonOf(QStringLiteral("W-2"));
+        ASSERT_NE(print, nullptr);
+        OnModalOnceShown<WaterPrSelectForm>([&](WaterPrSelectForm& chooser) {
+            chooser.PrintTypeRadio[type]->click();
+            if (choose)
+                choose(chooser);
+            OnModalOnceShown<WaterYearPrForm>([&](WaterYearPrForm& form) {
+                if (setUp)
+                    setUp(form);
+                OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
+                    user(preview);
+                    QTest::mouseClick(preview.Command6, Qt::LeftButton);
+                });
+                QTest::mouseClick(form.Command3, Qt::LeftButton);
+                QTest::mouseClick(form.Command4, Qt::LeftButton);
+            });
+            QTest::mouseClick(chooser.OKButton, Qt::LeftButton);
+        });
+        QTest::mouseClick(print, Qt::LeftButton);
+        Settle();
+    }
+
     // "印刷..." of W-1's entry window; `user` acts in the measurement table's dialog.
     void ThroughTheChoice(const std::function<void(WaterPrForm&)>& user)
     {
@@ -124,21 +153,29 @@ protected:
 TEST_F(WaterReportRoadTest, PrintOfAWaterLevelWindowPreviewsTheMeasurementTableAsPdf)
 {
     const QString pdf = QDir(temp.path()).filePath(QStringLiteral("測定表.pdf"));
-    PreviewDlg::AskPdfFileName = [&](QWidget*, const QString&) { return pdf; };
+    QString suggested;
+    PreviewDlg::AskPdfFileName = [&](QWidget*, const QString& name) {
+        suggested = name;
+        return pdf;
+    };
     QStringList jobs;
+    QString job;
     ThroughTheChoice([&](WaterPrForm& dialog) {
         OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
+            job = JobNameAfterHeading(preview, QStringLiteral("W-1"));
             QTest::mouseClick(preview.CommandPdf, Qt::LeftButton);
             jobs = PrintedJobNames(preview);
             QTest::mouseClick(preview.Command6, Qt::LeftButton);
         });
         QTest::mouseClick(dialog.Command2, Qt::LeftButton);
     });
-    EXPECT_EQ(jobs, JobsNamed(QStringLiteral("孔内水位測定表 W-1")));
+    EXPECT_EQ(job, QStringLiteral("孔内水位計算書 W-1")) << "the heading of the sheet's first page";
+    EXPECT_EQ(jobs, JobsNamed(job));
+    EXPECT_EQ(suggested, job + QStringLiteral(".pdf"));
     ASSERT_TRUE(QFileInfo::exists(pdf));
     const IndependentReaders::PdfSummary read = IndependentReaders::ReadPdf(pdf);
     ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
-    EXPECT_EQ(read.title, QStringLiteral("孔内水位測定表 W-1"));
+    EXPECT_EQ(read.title, job);
     ASSERT_EQ(read.pageSizes.size(), 2);
     EXPECT_LT(read.pageSizes[0].width(), read.pageSizes[0].height()) << "A4 portrait";
     const QStringList pages = read.text.split(u'\f');
@@ -206,7 +243,7 @@ TEST_F(WaterReportRoadTest, TheMainMenusCommandPrintsTheListOfAllGauges)
                 rows += e.kind == PrintDocument::ElementKind::Text && e.text.startsWith(QStringLiteral("2024/ ")) ? 1 : 0;
             EXPECT_EQ(rows, 41 + 1 + 1) << "the days, the period and the highest water's date";
             SaveShot(preview, QStringLiteral("WaterListPreview"));
-            EXPECT_EQ(PrintedJobNames(preview), JobsNamed(QStringLiteral("孔内水位一覧表")));
+            EXPECT_EQ(PrintedJobNames(preview), JobsNamed(JobNameAfterHeading(preview))) << "a list of every gauge";
             QTest::mouseClick(preview.Command6, Qt::LeftButton);
         });
         QTest::mouseClick(dialog.Command2, Qt::LeftButton);
@@ -228,30 +265,20 @@ TEST_F(WaterReportRoadTest, TheMonthlyReportOfAnHourlyGaugeIsSavedAsA3Pdf)
 {
     const QString pdf = QDir(temp.path()).filePath(QStringLiteral("月報.pdf"));
     PreviewDlg::AskPdfFileName = [&](QWidget*, const QString&) { return pdf; };
-    QPushButton* print = PrintButtonOf(QStringLiteral("W-2"));
-    ASSERT_NE(print, nullptr);
     bool reached = false;
-    OnModalOnceShown<WaterPrSelectForm>([&](WaterPrSelectForm& chooser) {
-        EXPECT_TRUE(chooser.PrintTypeRadio[2]->isEnabled());
-        chooser.PrintTypeRadio[2]->click();
-        chooser.BaseRadio[1]->click();
-        SaveShot(chooser, QStringLiteral("WaterPrSelectFormMonthly"));
-        OnModalOnceShown<WaterYearPrForm>([&](WaterYearPrForm& form) {
+    ThroughTheReportChoice(
+        2,
+        [](WaterPrSelectForm& chooser) {
+            EXPECT_TRUE(chooser.PrintTypeRadio[2]->isEnabled());
+            chooser.BaseRadio[1]->click();
+            SaveShot(chooser, QStringLiteral("WaterPrSelectFormMonthly"));
+        },
+        [&](WaterYearPrForm& form) {
             reached = true;
             EXPECT_EQ(form.windowTitle(), QStringLiteral("孔内水位月報の印刷"));
             form.spanInput->SetValue(2);
-            OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
-                QTest::mouseClick(preview.CommandPdf, Qt::LeftButton);
-                EXPECT_EQ(PrintedJobNames(preview), JobsNamed(QStringLiteral("孔内月報 W-2")));
-                QTest::mouseClick(preview.Command6, Qt::LeftButton);
-            });
-            QTest::mouseClick(form.Command3, Qt::LeftButton);
-            QTest::mouseClick(form.Command4, Qt::LeftButton);
-        });
-        QTest::mouseClick(chooser.OKButton, Qt::LeftButton);
-    });
-    QTest::mouseClick(print, Qt::LeftButton);
-    Settle();
+        },
+        [](PreviewDlg& preview) { QTest::mouseClick(preview.CommandPdf, Qt::LeftButton); });
     ASSERT_TRUE(reached);
     const IndependentReaders::PdfSummary read = IndependentReaders::ReadPdf(pdf);
     ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
@@ -266,6 +293,32 @@ TEST_F(WaterReportRoadTest, TheMonthlyReportOfAnHourlyGaugeIsSavedAsA3Pdf)
     const QString png = QDir(temp.path()).filePath(QStringLiteral("month1.png"));
     EXPECT_TRUE(IndependentReaders::RenderPdfPage(pdf, 1, png, 50));
     QFile::copy(png, QDir::currentPath() + QStringLiteral("/WaterMonthPage1.png"));
+}
+
+// The annual and the monthly report of one gauge, each reached through the
+// report choice, print as jobs named after the heading of their first page
+// and the gauge, and propose PDF files of those names: saving both keeps both.
+TEST_F(WaterReportRoadTest, TheAnnualAndMonthlyReportsOfAGaugeAreNamedAfterTheirHeadings)
+{
+    QStringList suggested;
+    PreviewDlg::AskPdfFileName = [&](QWidget*, const QString& name) {
+        suggested << name;
+        return QString();
+    };
+    for (const int type : {1, 2}) {
+        QString job;
+        QStringList jobs;
+        ThroughTheReportChoice(type, {}, {}, [&](PreviewDlg& preview) {
+            job = JobNameAfterHeading(preview, QStringLiteral("W-2"));
+            jobs = PrintedJobNames(preview);
+            QTest::mouseClick(preview.CommandPdf, Qt::LeftButton);
+        });
+        EXPECT_FALSE(job.startsWith(u' ')) << type << ": the first page prints a heading";
+        EXPECT_EQ(jobs, JobsNamed(job)) << type << " " << messages.join(u'|').toStdString();
+        EXPECT_EQ(suggested.value(suggested.size() - 1), job + QStringLiteral(".pdf")) << type;
+    }
+    ASSERT_EQ(suggested.size(), 2);
+    EXPECT_NE(suggested[0], suggested[1]);
 }
 
 // A gauge whose readings all lack a date has no period to report: its annual

@@ -51,7 +51,10 @@ protected:
             add(KindTemperat, QStringLiteral("気温1"), double(OleDate::DayNumber(2024, 3, 25)), 10.0);
         });
         ASSERT_NE(Open(), nullptr);
-        PreviewDlg::AskPdfFileName = [this](QWidget*, const QString&) { return pdfPath; };
+        PreviewDlg::AskPdfFileName = [this](QWidget*, const QString& name) {
+            suggested << name;
+            return pdfPath;
+        };
     }
     void TearDown() override
     {
@@ -82,21 +85,49 @@ protected:
 
     // In the sheet dialog: "印刷...", the preview's PDF button and its print
     // commands, then close both.
-    void PrintToPdf(WeatherPrForm& dialog)
+    void PrintToPdf(WeatherPrForm& dialog, const QString& gauge)
     {
-        OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
-            pages = preview.vsPrint->PageCount();
-            QTest::mouseClick(preview.CommandPdf, Qt::LeftButton);
-            jobs = PrintedJobNames(preview);
-            preview.reject();
-        });
+        OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) { SaveAndPrint(preview, gauge); });
         QTest::mouseClick(dialog.Command2, Qt::LeftButton);
         QTest::mouseClick(dialog.Command3, Qt::LeftButton);
+    }
+    // Through the chooser of the rain gauge's "印刷..." to its "気象年報", whose
+    // preview is saved and printed; false when the report's dialog did not come.
+    bool SaveAnnualReport(QPushButton* print)
+    {
+        bool reached = false;
+        OnModalOnceShown<RainPrSelectForm>([&](RainPrSelectForm& chooser) {
+            OnModalOnceShown<WetYearPrForm>([&](WetYearPrForm& dialog) {
+                reached = true;
+                OnModalOnceShown<PreviewDlg>(
+                    [&](PreviewDlg& preview) { SaveAndPrint(preview, QStringLiteral("雨量1")); });
+                QTest::mouseClick(dialog.CmdPreview, Qt::LeftButton);
+                QTest::mouseClick(dialog.CmdCancel, Qt::LeftButton);
+            });
+            QTest::mouseClick(chooser.Option1[1], Qt::LeftButton);
+            QTest::mouseClick(chooser.Command1, Qt::LeftButton);
+        });
+        QTest::mouseClick(print, Qt::LeftButton);
+        Settle();
+        return reached;
+    }
+    // The preview's PDF button and its print commands, the name its jobs
+    // should carry read from its first page, then close it.
+    void SaveAndPrint(PreviewDlg& preview, const QString& gauge)
+    {
+        pages = preview.vsPrint->PageCount();
+        job = JobNameAfterHeading(preview, gauge);
+        QTest::mouseClick(preview.CommandPdf, Qt::LeftButton);
+        jobs = PrintedJobNames(preview);
+        preview.reject();
     }
 
     QString pdfPath;
     int pages = 0;
+    QString job;
     QStringList jobs;
+    // The file names the PDF button proposed.
+    QStringList suggested;
 };
 
 TEST_F(WeatherPrintRoadTest, RainGoesThroughTheChooserToTheSheetAndItsPdf)
@@ -114,7 +145,7 @@ TEST_F(WeatherPrintRoadTest, RainGoesThroughTheChooserToTheSheetAndItsPdf)
             EXPECT_EQ(dialog.fileName, QStringLiteral("雨量1"));
             EXPECT_EQ(dialog.Kind, KindRain);
             EXPECT_EQ(dialog.vaSpread1->MaxRows(), 12);
-            PrintToPdf(dialog);
+            PrintToPdf(dialog, QStringLiteral("雨量1"));
         });
         QTest::mouseClick(chooser.Command1, Qt::LeftButton);
     });
@@ -130,8 +161,9 @@ TEST_F(WeatherPrintRoadTest, RainGoesThroughTheChooserToTheSheetAndItsPdf)
         GTEST_SKIP() << pdf.failure.toStdString();
     EXPECT_TRUE(pdf.text.contains(QStringLiteral("降水量計算書"))) << pdf.text.toStdString();
     EXPECT_TRUE(pdf.text.contains(QStringLiteral("雨量1")));
-    EXPECT_EQ(pdf.title, QStringLiteral("気象情報計算書 雨量1"));
-    EXPECT_EQ(jobs, JobsNamed(QStringLiteral("気象情報計算書 雨量1")));
+    EXPECT_EQ(job, QStringLiteral("降水量計算書 雨量1")) << "the heading of the sheet's first page";
+    EXPECT_EQ(pdf.title, job);
+    EXPECT_EQ(jobs, JobsNamed(job));
     // The reader may close up the blanks before "合計".
     EXPECT_TRUE(pdf.text.contains(QRegularExpression(QStringLiteral("3月\\s*合計")))) << pdf.text.toStdString();
     EXPECT_TRUE(pdf.text.contains(QRegularExpression(QStringLiteral("4月\\s*合計"))));
@@ -149,7 +181,7 @@ TEST_F(WeatherPrintRoadTest, TemperatureOpensTheSheetDialogDirectly)
         reached = true;
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("気象情報計算書の印刷"));
         EXPECT_EQ(dialog.Kind, KindTemperat);
-        PrintToPdf(dialog);
+        PrintToPdf(dialog, QStringLiteral("気温1"));
     });
     QTest::mouseClick(print, Qt::LeftButton);
     Settle();
@@ -160,7 +192,9 @@ TEST_F(WeatherPrintRoadTest, TemperatureOpensTheSheetDialogDirectly)
         GTEST_SKIP() << pdf.failure.toStdString();
     EXPECT_TRUE(pdf.text.contains(QStringLiteral("気温計算書"))) << pdf.text.toStdString();
     EXPECT_TRUE(pdf.text.contains(QStringLiteral("前回気温差")));
-    EXPECT_EQ(jobs, JobsNamed(QStringLiteral("気象情報計算書 気温1")));
+    EXPECT_FALSE(job.startsWith(u' ')) << "the first page prints a heading";
+    EXPECT_EQ(jobs, JobsNamed(job));
+    EXPECT_EQ(pdf.title, job);
 }
 
 // "Excel出力..." of the rain gauge's sheet dialog writes the workbook that
@@ -220,6 +254,7 @@ TEST_F(WeatherPrintRoadTest, TheChooserLeadsToTheEffectiveRainfallSheet)
             EXPECT_EQ(dialog.windowTitle(), QStringLiteral("実効雨量計算書の印刷"));
             OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
                 pages = preview.vsPrint->PageCount();
+                job = JobNameAfterHeading(preview, QStringLiteral("雨量1"));
                 jobs = PrintedJobNames(preview);
                 preview.reject();
             });
@@ -236,7 +271,8 @@ TEST_F(WeatherPrintRoadTest, TheChooserLeadsToTheEffectiveRainfallSheet)
     Settle();
     EXPECT_TRUE(reached);
     EXPECT_EQ(pages, 2) << "30 lead-in days and 11 days: " << messages.join(u'|').toStdString();
-    EXPECT_EQ(jobs, JobsNamed(QStringLiteral("実効雨量計算書 雨量1")));
+    EXPECT_FALSE(job.startsWith(u' ')) << "the first page prints a heading";
+    EXPECT_EQ(jobs, JobsNamed(job));
 }
 
 // "テキスト操作..." of the rain window, "実効雨量ファイル書出...", the dialog's
@@ -323,35 +359,41 @@ TEST_F(WeatherPrintRoadTest, TheChooserLeadsToTheAnnualReport)
     QPushButton* print = PrintButtonOf(KindRain, QStringLiteral("雨量1"));
     ASSERT_NE(print, nullptr);
     pdfPath = QDir(temp.path()).filePath(QStringLiteral("年報.pdf"));
-    bool reached = false;
-    OnModalOnceShown<RainPrSelectForm>([&](RainPrSelectForm& chooser) {
-        OnModalOnceShown<WetYearPrForm>([&](WetYearPrForm& dialog) {
-            reached = true;
-            OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
-                pages = preview.vsPrint->PageCount();
-                QTest::mouseClick(preview.CommandPdf, Qt::LeftButton);
-                jobs = PrintedJobNames(preview);
-                preview.reject();
-            });
-            QTest::mouseClick(dialog.CmdPreview, Qt::LeftButton);
-            QTest::mouseClick(dialog.CmdCancel, Qt::LeftButton);
-        });
-        QTest::mouseClick(chooser.Option1[1], Qt::LeftButton);
-        QTest::mouseClick(chooser.Command1, Qt::LeftButton);
-    });
-    QTest::mouseClick(print, Qt::LeftButton);
-    Settle();
-    ASSERT_TRUE(reached);
+    ASSERT_TRUE(SaveAnnualReport(print));
     EXPECT_EQ(pages, 1);
-    EXPECT_EQ(jobs, JobsNamed(QStringLiteral("気象年報 雨量1")));
+    EXPECT_EQ(job, QStringLiteral("気象年報(降水量) 雨量1")) << "the heading of the report's first page";
+    EXPECT_EQ(jobs, JobsNamed(job));
     ASSERT_TRUE(QFileInfo::exists(pdfPath));
     const IndependentReaders::PdfSummary pdf = IndependentReaders::ReadPdf(pdfPath);
     if (!pdf.failure.isEmpty())
         GTEST_SKIP() << pdf.failure.toStdString();
     EXPECT_TRUE(pdf.text.contains(QStringLiteral("気象年報(降水量)"))) << pdf.text.toStdString();
+    EXPECT_EQ(pdf.title, job);
     ASSERT_EQ(pdf.pageSizes.size(), 1);
     EXPECT_GT(pdf.pageSizes[0].width(), pdf.pageSizes[0].height()) << "landscape";
     EXPECT_TRUE(IndependentReaders::RenderPdfPage(pdfPath, 1, QStringLiteral("WetYearReportPage1.png"), 90));
+}
+
+// The rain gauge's calculation sheet and its annual report, each reached
+// through the report chooser, propose PDF files named after their jobs:
+// saving both keeps both.
+TEST_F(WeatherPrintRoadTest, TheRainGaugesSheetAndAnnualReportProposeFilesOfTheirOwn)
+{
+    QPushButton* print = PrintButtonOf(KindRain, QStringLiteral("雨量1"));
+    ASSERT_NE(print, nullptr);
+    QStringList names;
+    OnModalOnceShown<RainPrSelectForm>([&](RainPrSelectForm& chooser) {
+        OnModalOnceShown<WeatherPrForm>([&](WeatherPrForm& dialog) { PrintToPdf(dialog, QStringLiteral("雨量1")); });
+        QTest::mouseClick(chooser.Command1, Qt::LeftButton);
+    });
+    QTest::mouseClick(print, Qt::LeftButton);
+    Settle();
+    names << job;
+    EXPECT_TRUE(SaveAnnualReport(print));
+    names << job;
+    EXPECT_EQ(suggested, (QStringList{names[0] + QStringLiteral(".pdf"), names[1] + QStringLiteral(".pdf")}))
+        << messages.join(u'|').toStdString();
+    EXPECT_NE(suggested.value(0), suggested.value(1));
 }
 
 // "Excel出力" of the annual report dialog writes one sheet a year that openpyxl reads.

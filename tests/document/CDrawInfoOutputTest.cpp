@@ -130,22 +130,26 @@ TEST_F(CDrawInfoOutputTest, PrintsEveryListInOrderToThePrinterAndReportsACancel)
     CDrawInfo::CurrentPrinter = [&] { return &printer; };
     auto sheet = FilledSheet();
     sheet->IsChanged = false;
+    // A caption read from an old file may hold a tab; the job never does.
+    sheet->Caption = QStringLiteral("経時\t変化図");
 
-    CDrawInfo::AskPrintScale = [](double w, double h, int16_t orientation) {
+    CDrawInfo::AskPrintScale = [&sheet](double w, double h, int16_t orientation, const QString& jobName) {
         EXPECT_EQ(orientation, 2);
         EXPECT_GT(w, h);
+        EXPECT_EQ(jobName, sheet->Caption) << "the file asked for is named after the job";
         return int16_t(-32768);
     };
     EXPECT_EQ(sheet->PrintOut(1.0), SheetOutputResult::Cancelled);
     EXPECT_TRUE(drawLog.isEmpty());
 
-    CDrawInfo::AskPrintScale = [](double, double, int16_t) { return int16_t(100); };
+    CDrawInfo::AskPrintScale = [](double, double, int16_t, const QString&) { return int16_t(100); };
     EXPECT_EQ(sheet->PrintOut(1.0), SheetOutputResult::Done);
     EXPECT_EQ(drawLog, (QStringList{"1", "2", "3", "4", "5"}));
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(4) == "%PDF");
     EXPECT_FALSE(sheet->IsChanged);
+    EXPECT_EQ(printer.docName(), QStringLiteral("経時 変化図"));
 }
 
 TEST_F(CDrawInfoOutputTest, APrintToAPdfFileReplacesTheFileOnlyOnceTheNewOneIsWhole)

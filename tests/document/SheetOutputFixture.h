@@ -38,7 +38,7 @@ protected:
         printer.setPageOrientation(QPageLayout::Landscape);
         printer.setOutputFileName(pdf);
         CDrawInfo::CurrentPrinter = [&] { return &printer; };
-        CDrawInfo::AskPrintScale = [](double, double, int16_t) { return int16_t(100); };
+        CDrawInfo::AskPrintScale = [](double, double, int16_t, const QString&) { return int16_t(100); };
         const SheetOutputResult result = sheet.PrintOut(1.0);
         CDrawInfo::CurrentPrinter = nullptr;
         return result;

@@ -1,10 +1,13 @@
 #include "platform/printdoc/PrintDocument.h"
 #include "platform/printdoc/PrintDocumentOutput.h"
+#include "platform/printdoc/PrintJobName.h"
 
 #include "IndependentReaders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -195,6 +198,93 @@ TEST(PrintDocumentTest, AFailedPdfWriteLeavesTheOldFileAsItWas)
     EXPECT_FALSE(PrintDocumentOutput::WritePdf(TwoPageSheet(doc), dir.filePath(QStringLiteral("no/such/dir.pdf"))).Ok());
     EXPECT_TRUE(PrintDocumentOutput::WritePdf(doc, path).Ok());
     EXPECT_TRUE(IndependentReaders::ReadPdf(path).text.contains(QStringLiteral("孔内水位測定表")));
+}
+
+// The program's name stands in for an empty job name while the test runs.
+class PrintJobNameTest : public ::testing::Test {
+protected:
+    void SetUp() override { QCoreApplication::setApplicationName(QStringLiteral("Tervix7")); }
+    void TearDown() override { QCoreApplication::setApplicationName(program); }
+    const QString program = QCoreApplication::applicationName();
+};
+
+// A name is sent as a print system takes it: a line of text of at most 255
+// bytes of UTF-8, never cut inside a character.
+TEST_F(PrintJobNameTest, ControlCharactersBecomeSpacesAndLongNamesAreCutBetweenCharacters)
+{
+    const QString kichi = QString::fromUcs4(U"\U00020BB7"); // 𠮷, a surrogate pair in UTF-16
+    const struct {
+        const char* what;
+        QString name, cleaned;
+    } cases[] = {
+        {"as it is", QStringLiteral("孔内水位計算書 W-1"), QStringLiteral("孔内水位計算書 W-1")},
+        {"a tab", QStringLiteral("孔内水位計算書\tW-1"), QStringLiteral("孔内水位計算書 W-1")},
+        {"line breaks and a run of spaces", QStringLiteral("\r\n孔内水位\n計算書  \v W-1 \n"),
+         QStringLiteral("孔内水位 計算書 W-1")},
+        {"a line separator, DEL and a C1 control", QStringLiteral("A\u2028B\x7f" "C\u0085D"),
+         QStringLiteral("A B C D")},
+        {"an ideographic space stays", QStringLiteral("孔内傾斜計データ　検定表 K-1"),
+         QStringLiteral("孔内傾斜計データ　検定表 K-1")},
+        {"empty", QString(), QStringLiteral("Tervix7")},
+        {"blanks and controls only", QStringLiteral(" \t\r\n "), QStringLiteral("Tervix7")},
+        {"300 bytes of Japanese", QStringLiteral("水").repeated(100), QStringLiteral("水").repeated(85)},
+        {"a surrogate pair over the limit", QStringLiteral("あ").repeated(84) + kichi,
+         QStringLiteral("あ").repeated(84)},
+        {"a surrogate pair at the limit", QStringLiteral("あ").repeated(83) + kichi + QStringLiteral("あ"),
+         QStringLiteral("あ").repeated(83) + kichi},
+        {"a space left at the cut", QStringLiteral("あ").repeated(84) + QStringLiteral(" あ"),
+         QStringLiteral("あ").repeated(84)},
+        {"a lone surrogate", QStringLiteral("A") + QChar(0xD842) + QStringLiteral("B"), QStringLiteral("A\uFFFDB")},
+    };
+    for (const auto& c : cases) {
+        const QString cleaned = PrintJobName::Clean(c.name);
+        EXPECT_EQ(cleaned, c.cleaned) << c.what;
+        EXPECT_LE(cleaned.toUtf8().size(), PrintJobName::MaxBytes) << c.what;
+        EXPECT_EQ(QString::fromUtf8(cleaned.toUtf8()), cleaned) << c.what << ": whole characters only";
+    }
+}
+
+// The file name proposed for a job holds no folder, stays within the 255 bytes
+// a file name may take, and carries its suffix whole.
+TEST_F(PrintJobNameTest, AFileNamedAfterAJobStaysInItsFolder)
+{
+    const struct {
+        const char* what;
+        QString name, suffix, file;
+    } cases[] = {
+        {"a job's name", QStringLiteral("孔内水位計算書 W-1"), QStringLiteral("pdf"), QStringLiteral("孔内水位計算書 W-1.pdf")},
+        {"characters no file name holds", QStringLiteral("A/B\\C:D*E?F\"G<H>I|J\tK"), QStringLiteral("pdf"),
+         QStringLiteral("A_B_C_D_E_F_G_H_I_J K.pdf")},
+        {"a climb out of the folder", QStringLiteral("../../etc/passwd"), QStringLiteral("pdf"),
+         QStringLiteral(".._.._etc_passwd.pdf")},
+        {"the parent folder itself", QStringLiteral(".."), QString(), QStringLiteral("__")},
+        {"empty", QString(), QStringLiteral("pdf"), QStringLiteral("Tervix7.pdf")},
+        {"300 bytes of Japanese", QStringLiteral("水").repeated(100), QStringLiteral("pdf"),
+         QStringLiteral("水").repeated(83) + QStringLiteral(".pdf")},
+    };
+    for (const auto& c : cases) {
+        const QString file = PrintJobName::FileName(c.name, c.suffix);
+        EXPECT_EQ(file, c.file) << c.what;
+        EXPECT_LE(file.toUtf8().size(), PrintJobName::MaxBytes) << c.what;
+        EXPECT_EQ(QFileInfo(QDir(QStringLiteral("/d")).filePath(file)).absolutePath(), QStringLiteral("/d")) << c.what;
+    }
+}
+
+// A document not yet named goes by the program's name; a name given is kept
+// as a job can carry it, and a PDF written from it is titled so.
+TEST_F(PrintJobNameTest, ADocumentsNameIsCleanedAndTitlesItsPdf)
+{
+    PrintDocument doc;
+    EXPECT_EQ(doc.DocName(), QStringLiteral("Tervix7"));
+    doc.SetDocName(QStringLiteral("孔内水位計算書\nW-1"));
+    EXPECT_EQ(doc.DocName(), QStringLiteral("孔内水位計算書 W-1"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+    ASSERT_TRUE(PrintDocumentOutput::WritePdf(TwoPageSheet(doc), path).Ok());
+    const IndependentReaders::PdfSummary pdf = IndependentReaders::ReadPdf(path);
+    if (!pdf.failure.isEmpty())
+        GTEST_SKIP() << pdf.failure.toStdString();
+    EXPECT_EQ(pdf.title, QStringLiteral("孔内水位計算書 W-1"));
 }
 
 } // namespace

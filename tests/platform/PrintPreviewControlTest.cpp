@@ -17,6 +17,8 @@ struct SentPages {
     QString jobName;
 };
 
+// The name as the sheet gives it, and as the printer and the PDF file get it.
+const QString GivenName = QStringLiteral("地盤傾斜計計算書\tT-1\n");
 const QString JobName = QStringLiteral("地盤傾斜計計算書 T-1");
 
 // Records what would go to the printer and answers the printer dialog.
@@ -38,7 +40,7 @@ protected:
             return dialogAnswer;
         };
         auto& doc = control.Document();
-        doc.SetDocName(JobName);
+        doc.SetDocName(GivenName);
         doc.StartDoc();
         doc.SetCurrentX(1000);
         doc.SetCurrentY(1000);

@@ -61,8 +61,9 @@ protected:
     {
         FakePrintersTest::SetUp();
         CDrawInfo::CurrentPrinter = [] { return &ApiPrinterSetupModule::CurrentPrinter(); };
-        CDrawInfo::AskPrintScale = [](double paperWidth, double paperHeight, int16_t orientation) {
-            return PrintViewForm::AskScale(nullptr, paperWidth, paperHeight, orientation);
+        CDrawInfo::AskPrintScale = [](double paperWidth, double paperHeight, int16_t orientation,
+                                      const QString& jobName) {
+            return PrintViewForm::AskScale(nullptr, paperWidth, paperHeight, orientation, jobName);
         };
     }
     void TearDown() override
@@ -297,7 +298,9 @@ TEST_F(GraphPrintTest, APdfChoiceOutlastsTheNextOpeningAndItsFileIsReplacedOnlyW
         ClickInto(Child<QPushButton>(form, QStringLiteral("ComOK")));
     });
     ASSERT_EQ(sheet->PrintOut(1.0), SheetOutputResult::Done);
-    EXPECT_EQ(startedOn, QStringList{chosen}) << "the file name asked starts on the one chosen in the setup";
+    // The setup's file proposes its folder; the name is the job's.
+    const QString proposed = dir.filePath(QStringLiteral("G1.pdf"));
+    EXPECT_EQ(startedOn, QStringList{proposed}) << "the file name asked starts on the sheet's job";
     const PdfDocument read = ReadPdf(chosen);
     ASSERT_EQ(read.pages.size(), 1) << read.failure.toStdString();
     EXPECT_FALSE(read.pages[0].Span(QStringLiteral("孔内水位")).isEmpty()) << read.pages[0].Words().toStdString();
@@ -317,7 +320,7 @@ TEST_F(GraphPrintTest, APdfChoiceOutlastsTheNextOpeningAndItsFileIsReplacedOnlyW
         ClickInto(Child<QPushButton>(form, QStringLiteral("ComOK")));
     });
     EXPECT_EQ(sheet->PrintOut(1.0), SheetOutputResult::Cancelled);
-    EXPECT_EQ(startedOn, (QStringList{chosen, chosen}));
+    EXPECT_EQ(startedOn, (QStringList{proposed, chosen})) << "asked again, the name refused stays";
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("北山の図.pdf は既にあります。\n上書きしますか?"));
     EXPECT_EQ(boxes.boxes[0].buttons, QMessageBox::Yes | QMessageBox::No);

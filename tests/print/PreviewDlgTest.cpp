@@ -183,7 +183,7 @@ TEST_F(PreviewDlgTest, PdfSavesEveryPageAndAFailureIsReported)
     BuildSheet(dlg, 2, {2});
     QString path = dir.filePath(QStringLiteral("水位.pdf"));
     PreviewDlg::AskPdfFileName = [&](QWidget*, const QString& suggested) {
-        EXPECT_EQ(suggested, QStringLiteral("W-1.pdf"));
+        EXPECT_EQ(suggested, Title + QStringLiteral(" W-1.pdf")) << "the job's name";
         return path;
     };
     ExecWith(dlg, [&] {

@@ -86,23 +86,60 @@ TEST_F(PrintModuleTest, ATitleWithoutABuilderGivesAnEmptyEndedA4PortraitDocument
 }
 
 // One control built over and over, as the preview window's: each sheet
-// replaces the name the last one left, also where it has no item.
-TEST_F(PrintModuleTest, EverySheetNamesItsDocumentAfterItsTitleAndThePrintedItemName)
+// replaces the name the last one left, also where it has no item. A sheet is
+// named after the heading label of the band it prints on its first page; one
+// that prints none there keeps its title.
+TEST_F(PrintModuleTest, EverySheetNamesItsDocumentAfterTheHeadingItsFirstPagePrintsAndThePrintedItemName)
 {
+    // A band of one label, the heading when `heading` is set.
+    const auto band = [](const char16_t* caption, bool heading, bool enabled = true) {
+        LayoutForm form(QStringLiteral("Head"));
+        form.AddLine({.Name = QStringLiteral("Line1"), .X2 = 100});
+        LayoutLabel& label = form.AddLabel(
+            {.Name = QStringLiteral("Label1"), .Caption = QString::fromUtf16(caption), .FontSize = 15.75});
+        label.Heading = heading;
+        label.Enabled = enabled;
+        return form;
+    };
     const struct {
+        const char* road;
         const char16_t* title;
         const char16_t* item;
+        // The bands of page 1 and of page 2 (none when empty).
+        std::vector<LayoutForm> first, second;
         const char16_t* name;
     } cases[] = {
-        {u"地盤傾斜計計算書", u"T-1", u"地盤傾斜計計算書 T-1"},
-        {u"現場概要", u"", u"現場概要"},
-        {u"孔内傾斜計計算書", u"<B-1> 別現場", u"孔内傾斜計計算書 B-1"},
-        {u"知らない表", u"", u"知らない表"},
+        {"heading of the first page", u"孔内水位測定表", u"W-1", {band(u"孔内水位計算書", true)}, {}, u"孔内水位計算書 W-1"},
+        {"no item", u"現場概要", u"", {band(u"現場情報", true)}, {}, u"現場情報"},
+        {"referenced item", u"孔内傾斜計計算書", u"<B-1> 別現場", {band(u"孔内傾斜計計算書", true)}, {},
+         u"孔内傾斜計計算書 B-1"},
+        {"a band before the heading's", u"気象年報", u"R-2", {band(u"1/1", false), band(u"気象年報(降水量)", true)}, {},
+         u"気象年報(降水量) R-2"},
+        {"no heading marked", u"観測情報年報", u"", {band(u"観測情報", false)}, {}, u"観測情報年報"},
+        {"a heading only on page 2", u"回帰解析報告書", u"W-1", {band(u"1. 概要", false)}, {band(u"表", true)},
+         u"回帰解析報告書 W-1"},
+        {"a heading not printed", u"実効雨量計算書", u"R-2", {band(u"実効雨量計算書", true, false)}, {},
+         u"実効雨量計算書 R-2"},
+        {"no builder", u"知らない表", u"", {}, {}, u"知らない表"},
     };
     PrintDocument control;
     for (const auto& c : cases) {
-        PrintModule::PrintSheetByTitle(control, QString::fromUtf16(c.title), QString::fromUtf16(c.item), nullptr);
-        EXPECT_EQ(control.DocName(), QString::fromUtf16(c.name));
+        const QString title = QString::fromUtf16(c.title);
+        if (!c.first.empty())
+            PrintModule::RegisterPageBuilder(title, [&c](PrintDocument& doc, const int16_t&, const int16_t&, QWidget*) {
+                for (const LayoutForm& form : c.first) {
+                    PrintModule::NameAfterHeading(doc, form);
+                    PrintModule::PrintLayoutForm(doc, form, 0, 0);
+                }
+                doc.NewPage();
+                for (const LayoutForm& form : c.second) {
+                    PrintModule::NameAfterHeading(doc, form);
+                    PrintModule::PrintLayoutForm(doc, form, 0, 0);
+                }
+            });
+        PrintModule::PrintSheetByTitle(control, title, QString::fromUtf16(c.item), nullptr);
+        PrintModule::RegisterPageBuilder(title, {});
+        EXPECT_EQ(control.DocName(), QString::fromUtf16(c.name)) << c.road;
     }
 }
 

@@ -88,7 +88,7 @@ inline bool PrintedToPdf(CDrawInfo& sheet, QPageSize::PageSizeId paper, QPageLay
     printer.setPageOrientation(orientation);
     printer.setOutputFileName(pdf);
     CDrawInfo::CurrentPrinter = [&] { return &printer; };
-    CDrawInfo::AskPrintScale = [](double, double, int16_t) { return int16_t(100); };
+    CDrawInfo::AskPrintScale = [](double, double, int16_t, const QString&) { return int16_t(100); };
     const SheetOutputResult printed = sheet.PrintOut(1.0);
     CDrawInfo::CurrentPrinter = {};
     EXPECT_EQ(printed, SheetOutputResult::Done);

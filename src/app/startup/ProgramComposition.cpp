@@ -621,8 +621,8 @@ void ComposeMainFrame()
 void ComposeGraphPrinting()
 {
     CDrawInfo::CurrentPrinter = [] { return &ApiPrinterSetupModule::CurrentPrinter(); };
-    CDrawInfo::AskPrintScale = [](double paperWidth, double paperHeight, int16_t orientation) {
-        return PrintViewForm::AskScale(MainFrame::Current(), paperWidth, paperHeight, orientation);
+    CDrawInfo::AskPrintScale = [](double paperWidth, double paperHeight, int16_t orientation, const QString& jobName) {
+        return PrintViewForm::AskScale(MainFrame::Current(), paperWidth, paperHeight, orientation, jobName);
     };
     CDrawInfo::AskClipboardZoom = [] { return CopyClipBoadForm::AskZoom(MainFrame::Current()); };
     CDrawInfo::AskCadFileName = [](const QString& caption) { return CadFileDialog::Ask(MainFrame::Current(), caption); };

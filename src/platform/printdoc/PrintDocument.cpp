@@ -1,6 +1,7 @@
 #include "platform/printdoc/PrintDocument.h"
 
 #include "platform/SurfaceState.h"
+#include "platform/printdoc/PrintJobName.h"
 
 #include <QBrush>
 #include <QFont>
@@ -58,6 +59,16 @@ QPen MakePen(int32_t style, int32_t width, uint32_t colour)
 PrintDocument::PrintDocument() : fontName_(QStringLiteral("ＭＳ 明朝")) {}
 
 PrintDocument::~PrintDocument() = default;
+
+QString PrintDocument::DocName() const
+{
+    return docName_.isEmpty() ? PrintJobName::Clean(QString()) : docName_;
+}
+
+void PrintDocument::SetDocName(const QString& name)
+{
+    docName_ = PrintJobName::Clean(name);
+}
 
 QSizeF PrintDocument::PaperTwips(int16_t code)
 {

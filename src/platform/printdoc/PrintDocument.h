@@ -69,10 +69,12 @@ public:
     static QString PaperName(int16_t code);
 
     // The name of what the document holds ("地盤傾斜計計算書 T-1"): the name of
-    // its print job in the printer's queue and the title of its PDF file. A
-    // new document keeps the name until it is given another.
-    QString DocName() const { return docName_; }
-    void SetDocName(const QString& name) { docName_ = name; }
+    // its print job in the printer's queue and the title of its PDF file, kept
+    // as a print job can carry it (PrintJobName::Clean); the program's name
+    // until the document is named. A new document keeps the name until it is
+    // given another.
+    QString DocName() const;
+    void SetDocName(const QString& name);
 
     // Discards every page and begins page 1.
     void StartDoc();

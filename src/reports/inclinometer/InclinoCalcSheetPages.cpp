@@ -62,6 +62,7 @@ LayoutForm HeadForm()
     LayoutForm f(QStringLiteral("PInclinoHeadForm"));
     LayoutLabel title = Text(QStringLiteral("Label1"), QStringLiteral("孔内傾斜計計算書"), 5872, 60, 15.75);
     title.FontBold = true;
+    title.Heading = true;
     f.AddLabel(title);
     f.AddLine(Rule(QStringLiteral("Line1"), 5880, 360, 8520, 360));
     f.AddLabel(Text(QStringLiteral("strPage"), QString(), 0, 0));

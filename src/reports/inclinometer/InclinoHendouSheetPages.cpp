@@ -51,6 +51,7 @@ LayoutForm HeadForm()
     LayoutLabel title = Text(QStringLiteral("Label1"), QStringLiteral("孔内傾斜計計算書(区間合成変位量)"), 1920, 0, 15.75, 5595);
     title.Tag = QStringLiteral("c");
     title.FontBold = true;
+    title.Heading = true;
     f.AddLabel(title);
     f.AddLine(Rule(QStringLiteral("Line1"), 1920, 300, 7200, 300));
     f.AddLabel(Text(QStringLiteral("strPage"), QString(), 8640, 0, 11.25));
@@ -236,6 +237,7 @@ void BuildCalcSheetPages(PrintDocument& control, int16_t left, int16_t top, QPro
     head.Label("strKikan").Caption = facts.period;
     SetPage(head, control.PageCount(), pages);
     int32_t y = top;
+    PrintModule::NameAfterHeading(control, head);
     PrintModule::PrintLayoutForm(control, head, left, int16_t(y));
     if (rows == 0)
         return;

@@ -27,6 +27,7 @@ LayoutForm HeadForm()
     LayoutForm f(QStringLiteral("PStratumHeadForm"));
     LayoutLabel title = Label(QStringLiteral("Label1"), QStringLiteral("多層移動量計計算書"), 3525, 0, 15.75);
     title.FontBold = true;
+    title.Heading = true;
     f.AddLabel(title);
     f.AddLine(Rule(QStringLiteral("Line1"), 3540, 300, 6480, 300));
     f.AddLabel(Label(QStringLiteral("strPage"), QString(), 8880, 0));

@@ -52,6 +52,7 @@ LayoutForm HeadForm(const Sheet& s)
     const int32_t titleLeft = (s.left + s.right - titleWidth) / 2;
     LayoutLabel title = Label(QStringLiteral("Label1"), titleText, titleLeft, s.titleTop, 15.75);
     title.FontBold = true;
+    title.Heading = true;
     f.AddLabel(title);
     f.AddLine(Rule(QStringLiteral("Line1"), titleLeft, s.titleTop + 330, titleLeft + titleWidth, s.titleTop + 330));
     f.AddLabel(Label(QStringLiteral("strPage"), QString(), 0, s.titleTop));

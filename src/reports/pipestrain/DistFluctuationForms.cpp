@@ -37,6 +37,7 @@ PDistFluctuationHeaderForm::PDistFluctuationHeaderForm() : form_(QStringLiteral(
 {
     LayoutLabel title = Label(QStringLiteral("Label1"), QStringLiteral("深度別変動量一覧表"), 3240, 0, 3105, 315, {}, 15.75);
     title.FontBold = true;
+    title.Heading = true;
     form_.AddLabel(title);
     form_.AddLine(Rule(QStringLiteral("Line1"), 3300, 300, 6180, 300));
     form_.AddLabel(Label(QStringLiteral("strPage"), QString(), 8550, 0, 915, 255, QStringLiteral("r")));

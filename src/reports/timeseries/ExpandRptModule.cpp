@@ -33,6 +33,7 @@ LayoutForm HeadForm()
     LayoutForm f(QStringLiteral("PExpandHeadForm"));
     LayoutLabel title = Text(QStringLiteral("Label1"), QStringLiteral("地盤伸縮計計算書"), 3690, 0, 15.75, 2700, 315);
     title.FontBold = true;
+    title.Heading = true;
     f.AddLabel(title);
     f.AddLine(Rule(QStringLiteral("Line1"), 3720, 300, 6300, 300));
     f.AddLabel(Text(QStringLiteral("strPage"), QString(), 8805, 0, 11.25, 915));

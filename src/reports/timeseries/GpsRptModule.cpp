@@ -46,6 +46,7 @@ LayoutForm HeadForm()
     f.AddLine(Rule(Indexed("Line3", 4), 8580, 1320, 8580, 1620));
     LayoutLabel title = Text(QStringLiteral("strTitle"), QString(), 5820, 0, 15.75, 3975, 315);
     title.FontBold = true;
+    title.Heading = true;
     f.AddLabel(title);
     f.AddLine(Rule(QStringLiteral("Line1"), 5820, 300, 9795, 300));
     f.AddLabel(Text(QStringLiteral("strPage"), QString(), 14400, 60, 9.75, 915));

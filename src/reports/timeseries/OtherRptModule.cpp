@@ -34,6 +34,7 @@ LayoutForm HeadForm()
     f.AddLine(Rule(Indexed("Line3", 4), 8580, 1320, 8580, 1920));
     LayoutLabel title = Text(QStringLiteral("strTitle"), QString(), 3030, 0, 15.75, 3975, 315);
     title.FontBold = true;
+    title.Heading = true;
     f.AddLabel(title);
     f.AddLine(Rule(QStringLiteral("Line1"), 3030, 300, 7005, 300));
     f.AddLabel(Text(QStringLiteral("strPage"), QString(), 8880, 0, 11.25, 915));

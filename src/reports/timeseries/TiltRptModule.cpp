@@ -240,6 +240,7 @@ LayoutForm HeadForm()
     LayoutForm f(QStringLiteral("PTiltHeadForm"));
     LayoutLabel title = Text(QStringLiteral("Label1"), QStringLiteral("地盤傾斜計計算書"), 5700, 0, 15.75, 3000, 315);
     title.FontBold = true;
+    title.Heading = true;
     f.AddLabel(title);
     f.AddLine(Rule(QStringLiteral("Line1"), 5700, 330, 8220, 330));
     f.AddLabel(Text(QStringLiteral("strPage"), QString(), 12765, 0, 11.25, 915));

@@ -45,6 +45,7 @@ LayoutForm HeadForm()
     LayoutForm f(QStringLiteral("PWaterLHeadForm"));
     LayoutLabel title = Label(QStringLiteral("Label1"), QStringLiteral("孔内水位一覧表"), 3855, 0, 16);
     title.FontBold = true;
+    title.Heading = true;
     f.AddLabel(title);
     f.AddLine(Rule(QStringLiteral("Line1"), 3900, 300, 6180, 300));
     f.AddLabel(Label(QStringLiteral("strPage"), QString(), 8880, 0, 11, 915));
@@ -201,6 +202,7 @@ void PrintHead(PrintDocument& control, LayoutForm& head, int16_t left, int32_t y
         DateText(t.StartDate, false, 70) + QStringLiteral("～") + DateText(t.EndDate, false, 70);
     head.Label(QStringLiteral("strSyubetsu")).Caption =
         t.LevelKind == 1 ? QStringLiteral("標高") : QStringLiteral("地表面下深度");
+    PrintModule::NameAfterHeading(control, head);
     PrintModule::PrintLayoutForm(control, head, left, int16_t(y));
 }
 

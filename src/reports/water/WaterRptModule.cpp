@@ -157,6 +157,7 @@ LayoutForm HeadForm()
     LayoutLabel title = Text(Indexed("Label3", 0), QStringLiteral("孔内水位計算書"), 3900, 0, 15.75, 2475, 315);
     title.Name = QStringLiteral("Label3");
     title.FontBold = true;
+    title.Heading = true;
     f.AddLabel(title);
     f.AddLine(Rule(QStringLiteral("Line1"), 3900, 300, 6120, 300));
     f.AddLabel(Text(QStringLiteral("strPage"), QString(), 8880, 0, 11.25, 915));

@@ -74,6 +74,7 @@ LayoutForm YearHead()
     LayoutForm f(QStringLiteral("PWaterYearHeadForm"));
     LayoutLabel title = Label(QStringLiteral("strTitle"), QStringLiteral("孔内水位(年報)"), 5955, 0, 15.75);
     title.FontBold = true;
+    title.Heading = true;
     f.AddLabel(title);
     f.AddLine(Rule(QStringLiteral("Line1"), 6000, 300, 8230, 300));
     f.AddLabel(Label(QStringLiteral("strYear"), QString(), 8880, 60, 11.25));
@@ -260,6 +261,7 @@ void BuildYearReportPages(PrintDocument& control, int16_t left, int16_t top)
     for (const auto& [key, text] : ReportHeadCells(*gauge, true))
         head.Label(key).Caption = text;
     int32_t x = left, y = top;
+    PrintModule::NameAfterHeading(control, head);
     PrintModule::PrintLayoutForm(control, head, int16_t(x), int16_t(y));
     y += 1320;
     PrintModule::PrintLayoutForm(control, leftBand, int16_t(x), int16_t(y));
@@ -301,6 +303,7 @@ LayoutForm MonthHead()
     LayoutForm f(QStringLiteral("PWaterMonthHead1Form"));
     LayoutLabel title = Label(QStringLiteral("strTitle"), QStringLiteral("孔内水位(月報)"), 8475, 0, 15.75);
     title.FontBold = true;
+    title.Heading = true;
     f.AddLabel(title);
     f.AddLine(Rule(QStringLiteral("Line1"), 8520, 300, 10750, 300));
     f.AddLabel(Label(QStringLiteral("strYear"), QString(), 11700, 60, 11.25));
@@ -405,6 +408,7 @@ void BuildMonthReportPages(PrintDocument& control, int16_t left, int16_t top)
     for (const auto& [key, text] : ReportHeadCells(*gauge, false))
         head.Label(key).Caption = text;
     int32_t x = left, y = top;
+    PrintModule::NameAfterHeading(control, head);
     PrintModule::PrintLayoutForm(control, head, int16_t(x), int16_t(y));
     y += 1320;
     PrintModule::PrintLayoutForm(control, leftBand, int16_t(x), int16_t(y));

@@ -34,6 +34,7 @@ LayoutForm RainHeadForm()
     LayoutForm f(QStringLiteral("PRainHeadForm"));
     LayoutLabel title = Text(QStringLiteral("strTitle"), QStringLiteral("実効雨量計算書"), 3885, 0, 15.75, 2325, 315);
     title.FontBold = true;
+    title.Heading = true;
     f.AddLabel(title);
     f.AddLine(Rule(QStringLiteral("Line1"), 3930, 300, 6210, 300));
     f.AddLabel(Text(QStringLiteral("strPage"), QString(), 8910, 0, 11.25, 915));

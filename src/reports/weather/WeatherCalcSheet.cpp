@@ -44,6 +44,7 @@ LayoutForm HeadForm()
     LayoutForm f(QStringLiteral("PWeatherHeadForm"));
     LayoutLabel title = Text(QStringLiteral("strTitle"), QString(), 4020, 0, 15.75, 1995, 315);
     title.FontBold = true;
+    title.Heading = true;
     f.AddLabel(title);
     f.AddLine(Rule(QStringLiteral("Line1"), 4020, 300, 6015, 300));
     f.AddLabel(Text(QStringLiteral("strPage"), QString(), 8880, 0, 11.25, 915));

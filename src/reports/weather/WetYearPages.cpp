@@ -33,6 +33,7 @@ LayoutForm YearHeadForm()
     LayoutForm f(QStringLiteral("PWetYearHeadForm"));
     LayoutLabel title = Text(QStringLiteral("strTitle"), QStringLiteral("気象年報(×××)"), 5955, 0, 15.75, 2625, 315);
     title.FontBold = true;
+    title.Heading = true;
     f.AddLabel(title);
     f.AddLine(Rule(QStringLiteral("Line1"), 6000, 300, 8580, 300));
     f.AddLabel(Small(QStringLiteral("strYear"), QString(), 9180, 60, 11.25));
@@ -221,6 +222,7 @@ void BuildYearReportPages(PrintDocument& control, int16_t x, int16_t y)
     LayoutLabel& unit = head.Label(QStringLiteral("strUnit"));
     unit.Caption = gauge.Unit;
     unit.Left = PrintModule::GetRightAlignedLeft(unit, int16_t(head.Line(Indexed("Line5", 1)).X1));
+    PrintModule::NameAfterHeading(control, head);
     PrintModule::PrintLayoutForm(control, head, x, y);
     y = int16_t(y + HeadHeight);
 

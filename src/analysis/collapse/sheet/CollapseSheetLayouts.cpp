@@ -111,6 +111,7 @@ void CslPageText(CslBuilder& b, bool title)
         LayoutLabel& t = b.form.AddLabel(CslText(QStringLiteral("strTitle"), QStringLiteral("崩壊予測時間一覧表"), 3480, 0,
                                                  3200, CslTitleSize));
         t.FontBold = true;
+        t.Heading = true;
     }
     b.Field("strPage", 8880, 0, 840, CslHeaderSize);
 }
@@ -487,6 +488,7 @@ LayoutForm MakeSummary(int32_t calcType)
     LayoutLabel& title = s.b.form.AddLabel(
         CslText(QStringLiteral("strGenba"), QString::fromUtf16(titles[kind]), 300, 0, 9420, 12));
     title.FontBold = true;
+    title.Heading = true;
     // Section tops: overview, conditions, results, note.
     static constexpr int32_t tops[3][4] = {{705, 8100, 11130, 12780}, {705, 7950, 11070, 12720},
                                            {705, 6600, 9510, 11160}};

@@ -19,6 +19,7 @@ LayoutForm Head(const QString& name, int32_t bottom, std::initializer_list<int32
     f.AddLine(Rule(Indexed("Line3", 7), 7830, 1320, 7830, 1620));
     LayoutLabel title = Text(QStringLiteral("strTitle"), QString(), 3120, 0, 15.75, 3975, 315);
     title.FontBold = true;
+    title.Heading = true;
     f.AddLabel(title);
     f.AddLine(Rule(QStringLiteral("Line1"), 3120, 300, 7095, 300));
     f.AddLabel(Text(QStringLiteral("strPage"), QString(), 8880, 0, 11.25, 915));

@@ -157,7 +157,7 @@ TEST_F(FlowMeterChartSheetTest, TheWindowAndThePrintedPdfShowTheCharts)
     const QString pdf = dir.filePath(QStringLiteral("flow.pdf"));
     printer.setOutputFileName(pdf);
     CDrawInfo::CurrentPrinter = [&] { return &printer; };
-    CDrawInfo::AskPrintScale = [](double, double, int16_t) { return int16_t(100); };
+    CDrawInfo::AskPrintScale = [](double, double, int16_t, const QString&) { return int16_t(100); };
     ASSERT_EQ(sheet->PrintOut(1.0), SheetOutputResult::Done);
     const IndependentReaders::PdfSummary found = IndependentReaders::ReadPdf(pdf);
     if (!found.failure.isEmpty())

@@ -170,7 +170,7 @@ TEST_F(CFigSnowSheetTest, TheWindowPrinterAndCadOutputShowTheCharts)
     const QString pdf = dir.filePath(QStringLiteral("snow.pdf"));
     printer.setOutputFileName(pdf);
     CDrawInfo::CurrentPrinter = [&] { return &printer; };
-    CDrawInfo::AskPrintScale = [](double, double, int16_t) { return int16_t(100); };
+    CDrawInfo::AskPrintScale = [](double, double, int16_t, const QString&) { return int16_t(100); };
     ASSERT_EQ(sheet->PrintOut(1.0), SheetOutputResult::Done);
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
