@@ -3,6 +3,8 @@
 // reached by Tab or given the caret back after a refusal shows whole, and the
 // view follows the caret as the user types, in a box and in a cell of the
 // grid, while a click on the window's scroll bar leaves the caret in place.
+// Ctrl+Tab and Ctrl+Shift+Tab, the area's switch to another window, stop at a
+// refused value as a click on the other window does.
 
 #include "PendingEntryRoadFixture.h"
 #include "RealMessageBoxes.h"
@@ -270,6 +272,61 @@ TEST_F(CaretInViewRoadTest, ClicksOnTheWindowsScrollBarLeaveTheCaretInPlace)
     EXPECT_TRUE(ShowsCaret(*host, *editor)) << Where(*host, *editor);
     QTest::keyClick(editor, Qt::Key_Escape);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+}
+
+// "abc" in the water-level box, then Ctrl+Tab or Ctrl+Shift+Tab, with the
+// windows side by side and maximised: one warning, the window stays the
+// active one, and the next key goes into the box. A value the check takes is
+// stored, and the switch goes ahead.
+TEST_F(CaretInViewRoadTest, ARefusedValueStopsTheSwitchToAnotherWindowByKeys)
+{
+    RealMessageBoxes::Show(messages, answer);
+    DocumentHost* host = OpenSideBySide();
+    ASSERT_NE(host, nullptr);
+    QMdiSubWindow* frame = DocumentHost::FrameOf(*host->Form());
+    ASSERT_NE(frame, nullptr);
+    QLineEdit& box = Box(*host, "Text1");
+    const QString shown = box.text();
+    const QString before = Levels("I-1");
+    for (const bool maximised : {false, true}) {
+        if (maximised)
+            frame->showMaximized();
+        const Qt::KeyboardModifiers chords[] = {Qt::ControlModifier, Qt::ControlModifier | Qt::ShiftModifier};
+        for (const Qt::KeyboardModifiers keys : chords) {
+            SCOPED_TRACE(testing::Message() << (maximised ? "maximised, " : "side by side, ")
+                                            << (keys & Qt::ShiftModifier ? "Ctrl+Shift+Tab" : "Ctrl+Tab"));
+            QApplication::setActiveWindow(&Frame());
+            Settle();
+            ASSERT_EQ(Frame().MdiArea().activeSubWindow(), frame);
+            TypeInto(&box, QStringLiteral("abc"));
+            messages.clear();
+            QTest::keyClick(&box, keys & Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab, keys);
+            Settle();
+            ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+            EXPECT_TRUE(messages.front().startsWith(QStringLiteral("値が有効"))) << messages.front().toStdString();
+            EXPECT_EQ(box.text(), shown) << "the stored level is shown again";
+            EXPECT_EQ(Levels("I-1"), before);
+            // The user back in the main window after the warning.
+            QApplication::setActiveWindow(&Frame());
+            Settle();
+            EXPECT_EQ(Frame().MdiArea().activeSubWindow(), frame) << "the window stays in front";
+            EXPECT_EQ(frame->isMaximized(), maximised);
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            QTest::keyClick(focus, Qt::Key_End);
+            QTest::keyClick(focus, Qt::Key_5);
+            EXPECT_EQ(box.text(), shown + QLatin1Char('5')) << "the next key goes into the box";
+            EXPECT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+        }
+    }
+    // A value its check takes is stored, and the switch goes ahead.
+    TypeInto(&box, QStringLiteral("2.25"));
+    messages.clear();
+    QTest::keyClick(&box, Qt::Key_Tab, Qt::ControlModifier);
+    Settle();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    EXPECT_NE(Frame().MdiArea().activeSubWindow(), frame) << "the next window is in front";
+    EXPECT_TRUE(Levels("I-1").split(u' ').contains(QStringLiteral("2.25"))) << Levels("I-1").toStdString();
 }
 
 } // namespace
