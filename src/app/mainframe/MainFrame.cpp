@@ -45,6 +45,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -102,6 +103,34 @@ QString NotListedMessage(const QString& name)
            QStringLiteral("「現場の選択」画面を表示します。");
 }
 
+// Ctrl+Tab and Ctrl+Shift+Tab, the area's switch to the next or the previous
+// document window, leave the active window as a click on another one does:
+// what is being typed there is taken first, and a refused value keeps the
+// window in front with the caret back in its box. Installed on the program
+// after the area's own watch of these keys, it sees them first.
+class WindowSwitchCheck final : public QObject {
+public:
+    explicit WindowSwitchCheck(QMdiArea& area) : QObject(&area), area_(area) { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) || !(key->modifiers() & Qt::ControlModifier))
+            return false;
+        // A single window is no switch: the area does nothing then.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || !area_.isAncestorOf(widget) || area_.subWindowList().size() < 2)
+            return false;
+        QWidget* form = DocumentHost::FormOf(area_.activeSubWindow());
+        return form && !PendingEntry::Take(*form);
+    }
+
+private:
+    QMdiArea& area_;
+};
+
 } // namespace
 
 MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent)
@@ -156,6 +185,7 @@ void MainFrame::BuildWindow()
     row->addWidget(mdiArea_, 1);
     setCentralWidget(client);
     AddChildCloseKey();
+    new WindowSwitchCheck(*mdiArea_);
     Timer1_ = new QTimer(this);
     Timer1_->setObjectName(QStringLiteral("Timer1"));
     Timer1_->setInterval(MinuteMilliseconds);

@@ -1,7 +1,9 @@
 #include "common/forms/DocumentHost.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QInputMethod>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -9,12 +11,54 @@
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 // How far past a control that takes the caret the view scrolls, so that a
 // box reached by the keys or given the caret back shows with a little room.
 constexpr int FocusMargin = 10;
+
+// Where the control's caret is, in its own coordinates and inside it; null for
+// a control without one. A text box tells where the caret moved before it has
+// scrolled its text after it, so past its edge at first; a grid tells its
+// current cell in its viewport's coordinates.
+QRect CaretOf(const QWidget& control)
+{
+    QRect caret = control.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    if (caret == control.QWidget::inputMethodQuery(Qt::ImCursorRectangle).toRect())
+        return {};
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(&control))
+        caret.translate(view->viewport()->mapTo(&control, QPoint(0, 0)));
+    const QRect inside = control.rect();
+    caret.setSize(caret.size().boundedTo(inside.size()));
+    caret.moveLeft(std::clamp(caret.left(), 0, inside.width() - caret.width()));
+    caret.moveTop(std::clamp(caret.top(), 0, inside.height() - caret.height()));
+    return caret;
+}
+
+// The part of a direction that the view brings in: the control with room
+// around it, or without, where the view has room for it, and its caret otherwise.
+std::pair<int, int> Wanted(int start, int length, int caretStart, int caretLength, int room)
+{
+    if (length + 2 * FocusMargin <= room)
+        return {start - FocusMargin, length + 2 * FocusMargin};
+    if (length <= room)
+        return {start, length};
+    if (caretLength + 2 * FocusMargin <= room)
+        return {caretStart - FocusMargin, caretLength + 2 * FocusMargin};
+    return {caretStart, caretLength};
+}
+
+// Moves the bar the least that brings [start, start + length) inside the shown part.
+void ScrollToShow(QScrollBar& bar, int shownStart, int shownLength, std::pair<int, int> wanted)
+{
+    const auto [start, length] = wanted;
+    if (start < shownStart)
+        bar.setValue(bar.value() - (shownStart - start));
+    else if (start + length > shownStart + shownLength)
+        bar.setValue(bar.value() + std::min(start + length - shownStart - shownLength, start - shownStart));
+}
 
 // The least size a layout gives the form, as the frame's layout and the
 // scroll area reckon it: its minimum hint unless its policy cannot shrink, an
@@ -56,7 +100,19 @@ DocumentHost::DocumentHost(QWidget& form) : form_(&form)
     setWindowIcon(form.windowIcon());
     setWindowModified(form.isWindowModified());
     form.installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FollowFocus(now); });
+    focusWatch_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FollowFocus(now); });
+}
+
+DocumentHost::~DocumentHost()
+{
+    // The form and its controls are destroyed after this host's own part: the
+    // focus leaving them then must not reach it.
+    disconnect(focusWatch_);
+    disconnect(caretWatch_);
+    DropPress();
+    if (form_)
+        form_->removeEventFilter(this);
 }
 
 QMdiSubWindow* DocumentHost::AddTo(QMdiArea& area, QWidget& form)
@@ -104,6 +160,15 @@ void DocumentHost::BringToFront(QWidget& form)
     area->setActiveSubWindow(frame);
 }
 
+void DocumentHost::ShowControl(QWidget& control)
+{
+    for (QWidget* w = control.parentWidget(); w; w = w->parentWidget())
+        if (auto* host = qobject_cast<DocumentHost*>(w)) {
+            host->Show(control, true);
+            return;
+        }
+}
+
 QSize DocumentHost::sizeHint() const
 {
     if (!form_)
@@ -148,6 +213,12 @@ bool DocumentHost::eventFilter(QObject* watched, QEvent* event)
     // The least size differs between a maximised frame and a normal one.
     if (watched == frame_ && event->type() == QEvent::WindowStateChange)
         updateGeometry();
+    if (watched == pressed_ && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::FocusOut)) {
+        QWidget& control = *pressed_;
+        DropPress();
+        if (event->type() == QEvent::MouseButtonRelease)
+            Show(control, true);
+    }
     if (watched != form_ || !form_)
         return QScrollArea::eventFilter(watched, event);
     QWidget& form = *form_;
@@ -201,10 +272,60 @@ void DocumentHost::closeEvent(QCloseEvent* event)
 
 void DocumentHost::FollowFocus(QWidget* now)
 {
-    if (!now || !form_ || !form_->isAncestorOf(now))
+    const bool inside = now && form_ && form_->isAncestorOf(now);
+    // The caret is followed while it is in the form: every box moving its
+    // caret anywhere tells the same signal.
+    if (inside && !caretWatch_)
+        caretWatch_ = connect(QGuiApplication::inputMethod(), &QInputMethod::cursorRectangleChanged, this,
+                              &DocumentHost::FollowCaret);
+    else if (!inside && caretWatch_)
+        disconnect(caretWatch_);
+    DropPress();
+    if (!inside)
         return;
-    if (horizontalScrollBar()->isVisible() || verticalScrollBar()->isVisible())
-        ensureWidgetVisible(now, FocusMargin, FocusMargin);
+    // A press on a scroll bar gives the focus to the nearest widget above it
+    // that takes clicks, the frame, which gives it back: the control would be
+    // left and entered again, its edit ended or its text selected. Through
+    // the control as the bars' proxy, the press finds the focus in place.
+    horizontalScrollBar()->setFocusProxy(now);
+    verticalScrollBar()->setFocusProxy(now);
+    // A press gives the caret before it reaches the control: the text moved
+    // under the pressed button would be selected as the mouse moves on.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        pressed_ = now;
+        now->installEventFilter(this);
+        return;
+    }
+    Show(*now, true);
+}
+
+void DocumentHost::FollowCaret()
+{
+    // A press that gave the caret and was released elsewhere (on the frame's
+    // title bar, which hands the caret back) holds the view no more.
+    if (QGuiApplication::mouseButtons() == Qt::NoButton)
+        DropPress();
+    if (QWidget* focus = QApplication::focusWidget(); focus && !pressed_)
+        Show(*focus, false);
+}
+
+void DocumentHost::Show(const QWidget& control, bool whole)
+{
+    if (!form_ || !form_->isAncestorOf(&control))
+        return;
+    QScrollBar& across = *horizontalScrollBar();
+    QScrollBar& down = *verticalScrollBar();
+    if (!across.isVisible() && !down.isVisible())
+        return;
+    const QRect box(control.mapTo(form_, QPoint(0, 0)), control.size());
+    const QRect caret = CaretOf(control);
+    const QRect at = caret.isNull() ? box : caret.translated(box.topLeft());
+    const QRect part = whole ? box : at;
+    const QRect shown(-form_->pos(), viewport()->size());
+    ScrollToShow(across, shown.left(), shown.width(),
+                 Wanted(part.left(), part.width(), at.left(), at.width(), shown.width()));
+    ScrollToShow(down, shown.top(), shown.height(),
+                 Wanted(part.top(), part.height(), at.top(), at.height(), shown.height()));
 }
 
 void DocumentHost::LetGo()
@@ -213,6 +334,17 @@ void DocumentHost::LetGo()
     // that lives on elsewhere.
     if (form_)
         form_->removeEventFilter(this);
+    DropPress();
+    disconnect(caretWatch_);
+    horizontalScrollBar()->setFocusProxy(nullptr);
+    verticalScrollBar()->setFocusProxy(nullptr);
     setWidgetResizable(false);
     form_ = nullptr;
+}
+
+void DocumentHost::DropPress()
+{
+    if (pressed_)
+        pressed_->removeEventFilter(this);
+    pressed_ = nullptr;
 }

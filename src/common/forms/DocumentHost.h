@@ -15,10 +15,15 @@ class QMdiSubWindow;
 // The frame sees the form's title, icon, modified mark and state, the form
 // the frame's state, and a close of the frame asks the form, as they would
 // with the form as the frame's own widget.
+//
+// A scrolled form keeps the caret in view: a control given the caret shows
+// whole where the window has room for it, and while the user types the view
+// follows the caret, sideways as well as up and down.
 class DocumentHost : public QScrollArea {
     Q_OBJECT
 public:
     explicit DocumentHost(QWidget& form);
+    ~DocumentHost() override;
 
     // Adds the form to the area as a document window; the frame is returned.
     static QMdiSubWindow* AddTo(QMdiArea& area, QWidget& form);
@@ -34,6 +39,10 @@ public:
     // Raises the form's window and makes it the active one: the active document
     // window of its area, or the active window of the desktop.
     static void BringToFront(QWidget& form);
+    // Scrolls the document window that holds `control` so that the control
+    // shows whole where it fits, and its caret where it does not: for a caret
+    // given back without the focus moving, or to a window that is not active.
+    static void ShowControl(QWidget& control);
 
     QWidget* Form() const { return form_; }
 
@@ -50,9 +59,19 @@ protected:
 
 private:
     void FollowFocus(QWidget* now);
+    void FollowCaret();
+    // Scrolls the least that brings the control into view: whole, or only its caret.
+    void Show(const QWidget& control, bool whole);
+    void DropPress();
     void LetGo();
 
     QPointer<QWidget> form_;
     // Held as a widget: the frame is no longer one while it destroys its children.
     QPointer<QWidget> frame_;
+    // A control that a mouse press gave the caret: it is shown once the button
+    // is released, so that the text never moves under a pressed button.
+    QPointer<QWidget> pressed_;
+    QMetaObject::Connection focusWatch_;
+    // Held only while the caret is in the form.
+    QMetaObject::Connection caretWatch_;
 };

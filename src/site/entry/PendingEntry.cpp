@@ -1,5 +1,6 @@
 #include "site/entry/PendingEntry.h"
 
+#include "common/forms/DocumentHost.h"
 #include "platform/grid/SpreadGrid.h"
 #include "site/EditFormSlots.h"
 
@@ -63,6 +64,7 @@ public:
         if (running_)
             return;
         const QPointer<LeaveFilter> alive(this);
+        const int before = refusals;
         running_ = true;
         left_();
         if (!alive)
@@ -70,6 +72,10 @@ public:
         running_ = false;
         typed_ = false;
         Unmark();
+        // The caret given back to a refused box shows it again where the user
+        // had scrolled it away, though its window may not be the active one.
+        if (refusals != before && box_.window() && box_.window()->focusWidget() == &box_)
+            DocumentHost::ShowControl(box_);
     }
 
 private:
