@@ -1,9 +1,9 @@
 #include "common/WaitWindowModule.h"
 #include "common/forms/InputDialogForm.h"
 #include "common/forms/NowProgressForm.h"
+#include "WindowDriving.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,39 +13,6 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
-
-#include <functional>
-
-namespace {
-
-template <typename T>
-T* Child(QWidget& parent, const char* name)
-{
-    T* child = parent.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
-
-void SaveShot(QWidget& widget, const QString& name)
-{
-    widget.grab().save(QDir::currentPath() + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
-
-// Runs the dialog modally as a caller does, with the user's actions played
-// inside its event loop.
-int ExecWith(QDialog& dialog, std::function<void()> user)
-{
-    QTimer::singleShot(0, &dialog, [&dialog, user] {
-        user();
-        if (dialog.isVisible()) {
-            ADD_FAILURE() << "the dialog stayed open";
-            dialog.done(-1);
-        }
-    });
-    return dialog.exec();
-}
-
-} // namespace
 
 TEST(InputDialogFormTest, OkReturnsTrimmedTextAndALaterCancelKeepsIt)
 {
