@@ -72,8 +72,9 @@ TEST(ChildWindowArrangeTest, CascadeStepsEachWindowAndKeepsItInsideTheArea)
         for (const QRect& r : rects)
             EXPECT_TRUE(r.isEmpty() || area.contains(r)) << c.what;
         // Each window is stacked over the ones before it.
-        if (!area.isEmpty())
+        if (!area.isEmpty()) {
             EXPECT_EQ(HiddenTitleBars(rects, step.height(), area), std::vector<size_t>()) << c.what;
+        }
     }
     EXPECT_TRUE(CascadeRects({}, {877, 692}, step).empty());
 }
