@@ -41,12 +41,3 @@ LayoutShape& LayoutForm::Shape(const QString& name)
 {
     return Find<LayoutShape>(name);
 }
-
-const LayoutLabel* LayoutForm::Heading() const
-{
-    for (const Control& control : controls_) {
-        if (const auto* label = std::get_if<LayoutLabel>(&control); label && label->Heading)
-            return label;
-    }
-    return nullptr;
-}

@@ -32,7 +32,8 @@ struct LayoutLabel {
     int32_t Left = 0, Top = 0, Width = 0, Height = 0;
     bool Enabled = true;
     bool AutoSize = false;
-    // The sheet's heading, which names its print job (PrintModule::NameAfterHeading).
+    // The sheet's heading: printed on the first page, it names the print job
+    // (PrintModule::PrintLayoutForm).
     bool Heading = false;
 };
 
@@ -65,8 +66,6 @@ public:
     LayoutShape& Shape(const QString& name);
 
     const std::vector<Control>& Controls() const { return controls_; }
-    // The first label marked as the sheet's heading; null for a form without one.
-    const LayoutLabel* Heading() const;
 
 private:
     template <class T>

@@ -229,6 +229,10 @@ void PrintLayoutForm(PrintDocument& control, const LayoutForm& form, int16_t x, 
             control.DrawLine(ToTwips16(line->X1 * sx + x), ToTwips16(line->Y1 * sy + y),
                              ToTwips16(line->X2 * sx + x), ToTwips16(line->Y2 * sy + y));
         } else if (const auto* label = std::get_if<LayoutLabel>(&item)) {
+            // The heading the first page prints names the document, so that
+            // its print job says what it holds.
+            if (label->Heading && label->Enabled && !label->Caption.isEmpty() && control.CurrentPage() == 1)
+                control.SetDocName(JobName(label->Caption, PrintItemName));
             ApplyLabelFont(control, cache, *label);
             DrawLabel(control, *label, x, y);
         } else if (const auto* shape = std::get_if<LayoutShape>(&item)) {
@@ -278,15 +282,6 @@ QString JobName(const QString& heading, const QString& itemName)
 {
     const QString item = GetPrintItemName(itemName);
     return item.isEmpty() ? heading : heading + u' ' + item;
-}
-
-void NameAfterHeading(PrintDocument& control, const LayoutForm& band)
-{
-    if (control.CurrentPage() != 1)
-        return;
-    const LayoutLabel* heading = band.Heading();
-    if (heading && heading->Enabled && !heading->Caption.isEmpty())
-        control.SetDocName(JobName(heading->Caption, PrintItemName));
 }
 
 namespace {

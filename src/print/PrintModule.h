@@ -97,7 +97,7 @@ void ClearFlowMeterPrintDates();
 // Builds the sheet of `title` on the control: paper, orientation and origin by
 // title, then the document with the title's page builder. A title without a
 // builder gives a started and ended document with nothing drawn. The document
-// is named after the heading its first page prints (NameAfterHeading), so its
+// is named after the heading its first page prints (PrintLayoutForm), so its
 // print job says what it holds; a sheet that prints no heading keeps the
 // name of its title (JobName).
 void PrintSheetByTitle(PrintDocument& control, const QString& title, const QString& itemName, QWidget* owner);
@@ -106,15 +106,11 @@ void PrintSheetByTitle(PrintDocument& control, const QString& title, const QStri
 // name ("地盤傾斜計計算書 T-1"); the heading alone for a sheet of no item.
 QString JobName(const QString& heading, const QString& itemName);
 
-// Names the document after `band`'s heading label (LayoutLabel::Heading) as the
-// band prints it and the item of the sheet being built (JobName with
-// PrintItemName). Page builders call it with the band that carries their
-// heading; only a band of the first page names the document, and a band
-// without a heading, or one that prints none, leaves the name as it is.
-void NameAfterHeading(PrintDocument& control, const LayoutForm& band);
-
 // Draws the form's visible lines, its labels and its rectangle onto the page
-// being built, with the form's (0, 0) at (x, y).
+// being built, with the form's (0, 0) at (x, y). A label marked as the
+// sheet's heading (LayoutLabel::Heading) that prints on the first page names
+// the document after itself and the item of the sheet being built (JobName
+// with PrintItemName).
 void PrintLayoutForm(PrintDocument& control, const LayoutForm& form, int16_t x, int16_t y);
 
 // The lefts the two aligners answer for a label `width` wide: centred between

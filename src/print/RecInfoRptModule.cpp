@@ -170,7 +170,6 @@ void PrintRirekiList(PrintDocument& printer, int16_t x, int16_t y0)
     LayoutLabel& headPage = head.Label(QStringLiteral("strPage"));
     headPage.Caption = PageText(1, total);
     headPage.Left = PrintModule::GetRightAlignedLeft(headPage, int16_t(head.Line(QStringLiteral("Line7")).X1));
-    PrintModule::NameAfterHeading(printer, head);
     PrintModule::PrintLayoutForm(printer, head, x, int16_t(y));
     y += HeadHeight;
 

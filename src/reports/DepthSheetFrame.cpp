@@ -99,7 +99,6 @@ void PrintPages(const Plan& plan, Bands& bands, PrintDocument& control, int16_t 
     int32_t y = top;
     LayoutForm& head = bands.Head();
     bands.SetPageText(head, control.PageCount(), total);
-    PrintModule::NameAfterHeading(control, head);
     PrintModule::PrintLayoutForm(control, head, left, int16_t(y));
     if (progress)
         progress->setValue(0);

@@ -261,7 +261,6 @@ void Builder::Cover()
         c.Label(QString::fromLatin1(n.label)).Caption =
             TypeModule::FormatLongOrBlank(OpenGenba.Count(n.kind), -32768, 0, 3);
     c.Label(QStringLiteral("strNameGps")).Caption = QStringLiteral("ＧＰＳ");
-    PrintModule::NameAfterHeading(vs_, c);
     PrintModule::PrintLayoutForm(vs_, c, x_, int16_t(y_));
 }
 

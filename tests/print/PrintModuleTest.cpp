@@ -128,12 +128,10 @@ TEST_F(PrintModuleTest, EverySheetNamesItsDocumentAfterTheHeadingItsFirstPagePri
         if (!c.first.empty())
             PrintModule::RegisterPageBuilder(title, [&c](PrintDocument& doc, const int16_t&, const int16_t&, QWidget*) {
                 for (const LayoutForm& form : c.first) {
-                    PrintModule::NameAfterHeading(doc, form);
                     PrintModule::PrintLayoutForm(doc, form, 0, 0);
                 }
                 doc.NewPage();
                 for (const LayoutForm& form : c.second) {
-                    PrintModule::NameAfterHeading(doc, form);
                     PrintModule::PrintLayoutForm(doc, form, 0, 0);
                 }
             });

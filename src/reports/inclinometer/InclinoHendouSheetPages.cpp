@@ -237,7 +237,6 @@ void BuildCalcSheetPages(PrintDocument& control, int16_t left, int16_t top, QPro
     head.Label("strKikan").Caption = facts.period;
     SetPage(head, control.PageCount(), pages);
     int32_t y = top;
-    PrintModule::NameAfterHeading(control, head);
     PrintModule::PrintLayoutForm(control, head, left, int16_t(y));
     if (rows == 0)
         return;

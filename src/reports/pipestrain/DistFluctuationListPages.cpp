@@ -85,7 +85,6 @@ void BuildFluctuationList(PrintDocument& control, int16_t left, int16_t top, int
         f.Label(QStringLiteral("strSokusen")).Caption = report.Sokusen;
         f.Label(QStringLiteral("strBlock")).Caption = report.BlockName;
         f.Label(QStringLiteral("strPage")).Caption = QStringLiteral("1/%1").arg(pages);
-        PrintModule::NameAfterHeading(control, f);
         PrintModule::PrintLayoutForm(control, f, left, int16_t(y));
         y += header.EndLineY() + 300;
     }

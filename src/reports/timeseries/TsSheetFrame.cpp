@@ -80,7 +80,6 @@ void BuildPages(TsSheet& sheet, PrintDocument& control, int16_t left, int16_t to
     LayoutLabel& headPage = head.Label(QStringLiteral("strPage"));
     headPage.Caption = pageText();
     headPage.Left = PrintModule::GetRightAlignedLeft(headPage, int16_t(head.Line(Indexed("Line3", 1)).X1));
-    PrintModule::NameAfterHeading(control, head);
     PrintModule::PrintLayoutForm(control, head, left, int16_t(y));
     if (k == 0 && sheet.HeadOnlyWhenEmpty())
         return;

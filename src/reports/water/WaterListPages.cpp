@@ -202,7 +202,6 @@ void PrintHead(PrintDocument& control, LayoutForm& head, int16_t left, int32_t y
         DateText(t.StartDate, false, 70) + QStringLiteral("～") + DateText(t.EndDate, false, 70);
     head.Label(QStringLiteral("strSyubetsu")).Caption =
         t.LevelKind == 1 ? QStringLiteral("標高") : QStringLiteral("地表面下深度");
-    PrintModule::NameAfterHeading(control, head);
     PrintModule::PrintLayoutForm(control, head, left, int16_t(y));
 }
 

@@ -261,7 +261,6 @@ void BuildYearReportPages(PrintDocument& control, int16_t left, int16_t top)
     for (const auto& [key, text] : ReportHeadCells(*gauge, true))
         head.Label(key).Caption = text;
     int32_t x = left, y = top;
-    PrintModule::NameAfterHeading(control, head);
     PrintModule::PrintLayoutForm(control, head, int16_t(x), int16_t(y));
     y += 1320;
     PrintModule::PrintLayoutForm(control, leftBand, int16_t(x), int16_t(y));
@@ -408,7 +407,6 @@ void BuildMonthReportPages(PrintDocument& control, int16_t left, int16_t top)
     for (const auto& [key, text] : ReportHeadCells(*gauge, false))
         head.Label(key).Caption = text;
     int32_t x = left, y = top;
-    PrintModule::NameAfterHeading(control, head);
     PrintModule::PrintLayoutForm(control, head, int16_t(x), int16_t(y));
     y += 1320;
     PrintModule::PrintLayoutForm(control, leftBand, int16_t(x), int16_t(y));

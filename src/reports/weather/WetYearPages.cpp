@@ -222,7 +222,6 @@ void BuildYearReportPages(PrintDocument& control, int16_t x, int16_t y)
     LayoutLabel& unit = head.Label(QStringLiteral("strUnit"));
     unit.Caption = gauge.Unit;
     unit.Left = PrintModule::GetRightAlignedLeft(unit, int16_t(head.Line(Indexed("Line5", 1)).X1));
-    PrintModule::NameAfterHeading(control, head);
     PrintModule::PrintLayoutForm(control, head, x, y);
     y = int16_t(y + HeadHeight);
 

@@ -159,7 +159,6 @@ void CCollapseReport::PrintSummary(PrintDocument& Preview, int16_t LeftPos, int1
         form.Label(QStringLiteral("strKuikan")).Caption = CrpNumber(Kuikan, 0) + QStringLiteral(" m");
     form.Label(QStringLiteral("strHoukaiTime")).Caption = CrpDateTime(HoukaiTime);
     form.Label(QStringLiteral("strYosokuHendo")).Caption = CrpNumber(YosokuHendo, 0) + QLatin1Char(' ') + GetUnitText();
-    PrintModule::NameAfterHeading(Preview, form);
     PrintModule::PrintLayoutForm(Preview, form, LeftPos, TopPos);
 }
 
@@ -255,7 +254,6 @@ void CCollapseReport::PrintPagesTwoLine(PrintDocument& Preview, int16_t LeftPos,
         band->SetIsSmallFont(small);
     FillHeadLabels(head.Form());
     head.SetRow(CollapseBandForm::PageText, CrpPageText(1, pages));
-    PrintModule::NameAfterHeading(Preview, head.Form());
     const auto fill = [&](CollapseBandForm& band, const CCollapseRptRow& row, bool isTop, bool isEnd) {
         if (fukuzono)
             SetRowTextsHukuzono(band, row, isTop, isEnd);
@@ -313,7 +311,6 @@ void CCollapseReport::PrintPagesSaito3(PrintDocument& Preview, int16_t LeftPos, 
     data.SetIsSmallFont(CurrentDateFormat == 2 || CurrentDateFormat == 4);
     FillHeadLabels(head.Form());
     head.SetRow(CollapseBandForm::PageText, CrpPageText(1, pages));
-    PrintModule::NameAfterHeading(Preview, head.Form());
     PrintModule::PrintLayoutForm(Preview, head.Form(), LeftPos, TopPos);
     int32_t y = TopPos + head.EndLineY();
     const auto rows = [&](const CCollapseRptPage& page, int32_t count) {
