@@ -109,8 +109,8 @@ QString JobName(const QString& heading, const QString& itemName);
 // Draws the form's visible lines, its labels and its rectangle onto the page
 // being built, with the form's (0, 0) at (x, y). A label marked as the
 // sheet's heading (LayoutLabel::Heading) that prints on the first page names
-// the document after itself and the item of the sheet being built (JobName
-// with PrintItemName).
+// the document after itself, by its JobHeading where it has one, and the item
+// of the sheet being built (JobName with PrintItemName).
 void PrintLayoutForm(PrintDocument& control, const LayoutForm& form, int16_t x, int16_t y);
 
 // The lefts the two aligners answer for a label `width` wide: centred between

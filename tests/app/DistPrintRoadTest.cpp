@@ -108,7 +108,7 @@ TEST_F(DistPrintRoadTest, PrintOfTheEntryWindowReachesTheReportChoiceAndTheOutpu
             OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
                 pages = preview.vsPrint->Document().PageCount();
                 EXPECT_TRUE(preview.vsPrint->WritePdf(pdf).Ok());
-                EXPECT_EQ(PrintedJobNames(preview), JobsNamed(JobNameAfterHeading(preview, QStringLiteral("D-1"))));
+                EXPECT_EQ(PrintedJobNames(preview), JobsNamed(QStringLiteral("パイプ式歪計計算書(変動量差) D-1")));
                 preview.reject();
             });
             QTest::mouseClick(dialog.Command2, Qt::LeftButton);

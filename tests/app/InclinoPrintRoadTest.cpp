@@ -87,7 +87,7 @@ TEST_F(InclinoPrintRoadTest, PrintOfTheEntryWindowReachesThePreviewOfTheCumulati
             OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
                 pages = preview.vsPrint->Document().PageCount();
                 EXPECT_TRUE(preview.vsPrint->WritePdf(pdf).Ok());
-                EXPECT_EQ(PrintedJobNames(preview), JobsNamed(JobNameAfterHeading(preview, QStringLiteral("B-1"))));
+                EXPECT_EQ(PrintedJobNames(preview), JobsNamed(QStringLiteral("孔内傾斜計計算書(累積変動量) B-1")));
                 preview.reject();
             });
             QTest::mouseClick(dialog.Command2, Qt::LeftButton);
