@@ -4,6 +4,7 @@
 #include "files/GenbaRecord.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/printdoc/PrintDocument.h"
+#include "platform/printdoc/PrintJobName.h"
 
 #include <QHash>
 
@@ -291,6 +292,20 @@ QString JobName(const QString& heading, const QString& itemName)
 {
     const QString item = GetPrintItemName(itemName);
     return item.isEmpty() ? heading : heading + u' ' + item;
+}
+
+QString JobHeadingOf(const LayoutForm& band)
+{
+    for (const LayoutForm::Control& item : band.Controls())
+        if (const auto* label = std::get_if<LayoutLabel>(&item))
+            if (QString heading = JobHeadingOfLabel(*label); !heading.isEmpty())
+                return heading;
+    return {};
+}
+
+QString WorkbookFileName(const QString& heading, const QString& itemName)
+{
+    return PrintJobName::FileName(JobName(heading, itemName), QStringLiteral("xlsx"));
 }
 
 namespace {

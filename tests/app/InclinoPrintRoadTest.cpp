@@ -128,7 +128,7 @@ TEST_F(InclinoPrintRoadTest, ExcelOutputWritesTheDifferenceSheetWorkbook)
             OnModalOnceShown<QFileDialog>([&](QFileDialog& save) {
                 auto* name = save.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                 ASSERT_NE(name, nullptr);
-                EXPECT_EQ(name->text(), QStringLiteral("B-1.xlsx"));
+                EXPECT_EQ(name->text(), QStringLiteral("孔内傾斜計計算書(変動量差) B-1.xlsx"));
                 name->setFocus();
                 name->selectAll();
                 TypeText(name, path);

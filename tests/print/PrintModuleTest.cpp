@@ -3,6 +3,7 @@
 #include "files/GenbaRecord.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/printdoc/PrintDocument.h"
+#include "platform/printdoc/PrintJobName.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,8 @@ TEST_F(PrintModuleTest, ATitleWithoutABuilderGivesAnEmptyEndedA4PortraitDocument
 // replaces the name the last one left, also where it has no item. A sheet is
 // named after the heading label of the band it prints on its first page, with
 // the sheet's kind where two sheets print that heading; one that prints none
-// there keeps its title.
+// there keeps its title. A workbook named after the heading its sheet's first
+// page prints proposes the file the sheet's PDF proposes, with ".xlsx".
 TEST_F(PrintModuleTest, EverySheetNamesItsDocumentAfterTheHeadingItsFirstPagePrintsAndThePrintedItemName)
 {
     // A band of one label, the heading when `heading` is set.
@@ -143,6 +145,17 @@ TEST_F(PrintModuleTest, EverySheetNamesItsDocumentAfterTheHeadingItsFirstPagePri
         PrintModule::PrintSheetByTitle(control, title, QString::fromUtf16(c.item), nullptr);
         PrintModule::RegisterPageBuilder(title, {});
         EXPECT_EQ(control.DocName(), QString::fromUtf16(c.name)) << c.road;
+        // What the first page's bands give a workbook's name, read without printing them.
+        QString heading;
+        for (const LayoutForm& form : c.first)
+            if (heading.isEmpty())
+                heading = PrintModule::JobHeadingOf(form);
+        if (heading.isEmpty())
+            EXPECT_EQ(control.DocName(), PrintModule::JobName(title, QString::fromUtf16(c.item))) << c.road;
+        else
+            EXPECT_EQ(PrintModule::WorkbookFileName(heading, QString::fromUtf16(c.item)),
+                      PrintJobName::FileName(control.DocName(), QStringLiteral("xlsx")))
+                << c.road;
     }
 }
 
