@@ -35,6 +35,10 @@ struct LayoutLabel {
     // The sheet's heading: printed on the first page, it names the print job
     // (PrintModule::PrintLayoutForm).
     bool Heading = false;
+    // What the heading names the job by where two sheets of one item print the
+    // same heading: the heading with the sheet's kind, as its print dialog
+    // names it ("孔内傾斜計計算書(変動量差)"); empty: the caption.
+    QString JobHeading{};
 };
 
 struct LayoutShape {

@@ -4,6 +4,7 @@
 #include "files/GenbaRecord.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/printdoc/PrintDocument.h"
+#include "platform/printdoc/PrintJobName.h"
 
 #include <QHash>
 
@@ -123,6 +124,15 @@ void ClearDates(WeatherPrintSettings& settings)
     settings.DateList.shrink_to_fit();
 }
 
+// The heading a label gives the job's name: none unless it is the sheet's
+// heading and prints a caption.
+QString JobHeadingOfLabel(const LayoutLabel& label)
+{
+    if (!label.Heading || !label.Enabled || label.Caption.isEmpty())
+        return {};
+    return label.JobHeading.isEmpty() ? label.Caption : label.JobHeading;
+}
+
 } // namespace
 
 int16_t ToTwips16(double value)
@@ -231,8 +241,8 @@ void PrintLayoutForm(PrintDocument& control, const LayoutForm& form, int16_t x, 
         } else if (const auto* label = std::get_if<LayoutLabel>(&item)) {
             // The heading the first page prints names the document, so that
             // its print job says what it holds.
-            if (label->Heading && label->Enabled && !label->Caption.isEmpty() && control.CurrentPage() == 1)
-                control.SetDocName(JobName(label->Caption, PrintItemName));
+            if (const QString heading = JobHeadingOfLabel(*label); !heading.isEmpty() && control.CurrentPage() == 1)
+                control.SetDocName(JobName(heading, PrintItemName));
             ApplyLabelFont(control, cache, *label);
             DrawLabel(control, *label, x, y);
         } else if (const auto* shape = std::get_if<LayoutShape>(&item)) {
@@ -282,6 +292,20 @@ QString JobName(const QString& heading, const QString& itemName)
 {
     const QString item = GetPrintItemName(itemName);
     return item.isEmpty() ? heading : heading + u' ' + item;
+}
+
+QString JobHeadingOf(const LayoutForm& band)
+{
+    for (const LayoutForm::Control& item : band.Controls())
+        if (const auto* label = std::get_if<LayoutLabel>(&item))
+            if (QString heading = JobHeadingOfLabel(*label); !heading.isEmpty())
+                return heading;
+    return {};
+}
+
+QString WorkbookFileName(const QString& heading, const QString& itemName)
+{
+    return PrintJobName::FileName(JobName(heading, itemName), QStringLiteral("xlsx"));
 }
 
 namespace {

@@ -106,11 +106,21 @@ void PrintSheetByTitle(PrintDocument& control, const QString& title, const QStri
 // name ("地盤傾斜計計算書 T-1"); the heading alone for a sheet of no item.
 QString JobName(const QString& heading, const QString& itemName);
 
+// The heading a band's heading label (LayoutLabel::Heading) gives the job's
+// name as the band prints it: its JobHeading where it has one, else its
+// caption; empty for a band that prints no heading.
+QString JobHeadingOf(const LayoutForm& band);
+
+// The file a sheet's workbook proposes: the name of the sheet's print job
+// (JobName) as a file name with ".xlsx", the way its PDF proposes it with
+// ".pdf" (PrintJobName::FileName).
+QString WorkbookFileName(const QString& heading, const QString& itemName);
+
 // Draws the form's visible lines, its labels and its rectangle onto the page
 // being built, with the form's (0, 0) at (x, y). A label marked as the
 // sheet's heading (LayoutLabel::Heading) that prints on the first page names
-// the document after itself and the item of the sheet being built (JobName
-// with PrintItemName).
+// the document after the heading it gives (JobHeadingOf) and the item of the
+// sheet being built (JobName with PrintItemName).
 void PrintLayoutForm(PrintDocument& control, const LayoutForm& form, int16_t x, int16_t y);
 
 // The lefts the two aligners answer for a label `width` wide: centred between

@@ -139,7 +139,8 @@ void PrintPages(const Plan& plan, Bands& bands, PrintDocument& control, int16_t 
         progress->setValue(0);
 }
 
-void WriteWorkbook(const Plan& plan, Cells& cells, QWidget* owner, const std::function<void()>& filled)
+void WriteWorkbook(const Plan& plan, Cells& cells, const QString& heading, QWidget* owner,
+                   const std::function<void()>& filled)
 {
     const int64_t pages = plan.Pages();
     if (pages == 0 || !TsXlsWriter::Create)
@@ -186,7 +187,7 @@ void WriteWorkbook(const Plan& plan, Cells& cells, QWidget* owner, const std::fu
     if (run.Failed())
         return;
     filled();
-    TsSheetFrame::FinishWorkbook(*writer, run, owner, pages);
+    TsSheetFrame::FinishWorkbook(*writer, run, owner, pages, heading);
     TsSheetFrame::SetProgress(owner, 0);
 }
 

@@ -104,9 +104,11 @@ public:
 // every page in memory (the first half of the dialog's progress bar, window
 // events after each survey), calls `filled` (the work table is not needed any
 // more), then writes the pages under the wait window and hands the workbook to
-// the user. A failing step is reported once and nothing is shown; `filled` is
-// not called then.
-void WriteWorkbook(const Plan& plan, Cells& cells, QWidget* owner, const std::function<void()>& filled);
+// the user under the name its printed sheet goes by, of `heading` (the job
+// heading of the sheet's first page). A failing step is reported once and
+// nothing is shown; `filled` is not called then.
+void WriteWorkbook(const Plan& plan, Cells& cells, const QString& heading, QWidget* owner,
+                   const std::function<void()>& filled);
 
 // ---- Texts ----
 

@@ -174,7 +174,7 @@ TEST_F(CalcSheetPrintRoadTest, ExcelOutputWritesTheWorkbookOfTheTicks)
         OnModalOnceShown<QFileDialog>([&](QFileDialog& save) {
             EXPECT_EQ(save.objectName(), QStringLiteral("TsWorkbookSaveDialog"));
             SaveShot(save, QStringLiteral("TsWorkbookSaveDialog"));
-            TypeFileName(save, QStringLiteral("T-9.xlsx"), path);
+            TypeFileName(save, QStringLiteral("地盤傾斜計計算書 T-9.xlsx"), path);
         });
         answer = QMessageBox::No; // do not open the saved book
         QTest::mouseClick(dialog.ExcelButton, Qt::LeftButton);

@@ -178,6 +178,7 @@ TEST_F(CollapseEstimateRoadTest, TheSettingsDialogSetsThePredictionWhoseSheetPri
     QString answerShown;
     QStringList jobs;
     QString job;
+    QString offeredBook;
     bool reached = false;
     const auto setUp = [&](CollapseCtlForm& dialog) {
         reached = true;
@@ -206,7 +207,7 @@ TEST_F(CollapseEstimateRoadTest, TheSettingsDialogSetsThePredictionWhoseSheetPri
                 QTest::mouseClick(preview.Command6, Qt::LeftButton);
             });
             QTest::mouseClick(sheet.PrintButton, Qt::LeftButton);
-            SaveNextFileAs(book);
+            SaveNextFileAs(book, &offeredBook);
             answer = QMessageBox::No; // do not open the saved book
             QTest::mouseClick(sheet.ExcelButton, Qt::LeftButton);
             answer = QMessageBox::Ok;
@@ -264,6 +265,7 @@ TEST_F(CollapseEstimateRoadTest, TheSettingsDialogSetsThePredictionWhoseSheetPri
     EXPECT_FALSE(job.startsWith(u' ')) << "the first page prints a heading";
     EXPECT_EQ(jobs, JobsNamed(job));
     EXPECT_EQ(read.title, job);
+    EXPECT_EQ(offeredBook, job + QStringLiteral(".xlsx")) << "the workbook proposes the PDF's name";
     const QString shownDay = answerShown.left(10);
     EXPECT_TRUE(read.text.contains(shownDay)) << shownDay.toStdString();
 

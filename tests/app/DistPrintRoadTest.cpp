@@ -26,28 +26,13 @@ namespace {
 
 class DistPrintRoadTest : public SaveFrameFixture {
 protected:
-    // Pipe strain gauge D-1, one direction, with three surveys of four rows.
+    // Pipe strain gauge D-1 with three surveys of four rows.
     void MakePrintSite()
     {
         WriteSite([] {
             const int32_t index = KindRegistry::Find(KindDist)->New(QStringLiteral("D-1"));
             ASSERT_GE(index, 0);
-            DistGaugeRecord& record = DistModule::DistGauges[size_t(index)];
-            record.Header.DrillDepth = 5;
-            record.GaugeLayout = 0;
-            for (int s = 0; s < 3; ++s) {
-                DistSurvey survey;
-                survey.SurveyDate = Day(2021, 3, 5 + s);
-                DistModule::ResizeSurveyRows(survey, 4);
-                for (int r = 0; r < 4; ++r) {
-                    survey.Depth[size_t(r)] = r + 1;
-                    survey.XN[size_t(r)] = 100 + s;
-                    survey.XR[size_t(r)] = 100;
-                }
-                record.Surveys.push_back(survey);
-            }
-            record.SurveyCount = 3;
-            record.Loaded = true;
+            AddThreeDistSurveys(DistModule::DistGauges[size_t(index)], 4);
         });
     }
     // "印刷..." of D-1's window and the report choice's list of changes by
@@ -108,7 +93,7 @@ TEST_F(DistPrintRoadTest, PrintOfTheEntryWindowReachesTheReportChoiceAndTheOutpu
             OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
                 pages = preview.vsPrint->Document().PageCount();
                 EXPECT_TRUE(preview.vsPrint->WritePdf(pdf).Ok());
-                EXPECT_EQ(PrintedJobNames(preview), JobsNamed(JobNameAfterHeading(preview, QStringLiteral("D-1"))));
+                EXPECT_EQ(PrintedJobNames(preview), JobsNamed(QStringLiteral("パイプ式歪計計算書(変動量差) D-1")));
                 preview.reject();
             });
             QTest::mouseClick(dialog.Command2, Qt::LeftButton);
@@ -130,6 +115,58 @@ TEST_F(DistPrintRoadTest, PrintOfTheEntryWindowReachesTheReportChoiceAndTheOutpu
     ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
     for (const char16_t* text : {u"パイプ式歪計計算書", u"D-1", u"(基準日)"})
         EXPECT_TRUE(read.text.contains(QString::fromUtf16(text))) << QString::fromUtf16(text).toStdString();
+}
+
+// The two calculation sheets of an inclinometer and those of a pipe strain
+// gauge print one heading each; their jobs, their PDFs' Titles and the files
+// their PDFs and workbooks propose add the sheet's kind as its print dialog
+// names it, so that saving both of an item keeps both.
+TEST_F(DistPrintRoadTest, TwoSheetsOfOneItemThatPrintOneHeadingGoByTheKindTheirDialogsName)
+{
+    WriteSite([] {
+        AddThreeEvenSurveys(InclinoModule::InclinoRecords[size_t(KindRegistry::Find(KindInclino)->New("B-1"))], 4);
+        AddThreeDistSurveys(DistModule::DistGauges[size_t(KindRegistry::Find(KindDist)->New("P-1"))], 4);
+    });
+    MainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    const QString pdf = QDir(temp.path()).filePath(QStringLiteral("計算書.pdf"));
+    const struct {
+        int16_t kind;
+        const char* item;
+        int type;
+        const char16_t* name;
+    } cases[] = {
+        {KindInclino, "B-1", 0, u"孔内傾斜計計算書(累積変動量)"},
+        {KindInclino, "B-1", 1, u"孔内傾斜計計算書(変動量差)"},
+        {KindDist, "P-1", 0, u"パイプ式歪計計算書(累積変動量)"},
+        {KindDist, "P-1", 1, u"パイプ式歪計計算書(変動量差)"},
+    };
+    QStringList proposed;
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf16(c.name);
+        const QString job = name + u' ' + QLatin1String(c.item);
+        QWidget* form = OpenEntryFromTree<QWidget>(*frame, c.kind, QLatin1String(c.item));
+        ASSERT_NE(form, nullptr) << c.item;
+        SheetNames names;
+        OnModalOnceShown<DepthReportChoiceForm>([&](DepthReportChoiceForm& choice) {
+            OnModalOnceShown<DepthPrintForm>([&](DepthPrintForm& dialog) {
+                EXPECT_EQ(dialog.windowTitle(), name + QStringLiteral("の印刷"));
+                names = NamesOfSheet(dialog.Command2, dialog.ExcelButton, pdf);
+                QTest::mouseClick(dialog.Command3, Qt::LeftButton);
+            });
+            QTest::mouseClick(choice.RptTypeRadio[c.type], Qt::LeftButton);
+            QTest::mouseClick(choice.OKButtom, Qt::LeftButton);
+        });
+        Press(*form, QStringLiteral("ComPrn"));
+        QApplication::processEvents();
+        ExpectGoesBy(names, job);
+        EXPECT_EQ(IndependentReaders::ReadPdf(pdf).title, job);
+        proposed << names.pdf << names.workbook;
+        frame->MdiArea().closeAllSubWindows();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(proposed.removeDuplicates(), 0) << proposed.join(u'|').toStdString();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
 }
 
 // The list of changes by depth, chosen in the report choice, prints as a job

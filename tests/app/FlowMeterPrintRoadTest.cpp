@@ -107,7 +107,7 @@ TEST_F(FlowMeterPrintRoadTest, ExcelOutputWritesFivePageSheets)
     const QString path = QDir(temp.path()).filePath(QStringLiteral("流量.xlsx"));
     PrintFromEntryWindow([&](TsPrForm& dialog) {
         OnModalOnceShown<QFileDialog>(
-            [&](QFileDialog& save) { TypeFileName(save, QStringLiteral("F-1.xlsx"), path); });
+            [&](QFileDialog& save) { TypeFileName(save, QStringLiteral("流量計データ一覧表 F-1.xlsx"), path); });
         answer = QMessageBox::No; // do not open the saved book
         QTest::mouseClick(dialog.ExcelButton, Qt::LeftButton);
         QTest::mouseClick(dialog.Command3, Qt::LeftButton);

@@ -9,6 +9,7 @@
 #include "files/InstrumentKind.h"
 #include "instruments/inclinometer/entry/InclinoForm.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
+#include "instruments/pipestrain/DistModule.h"
 #include "WindowDriving.h"
 
 #include <QMdiArea>
@@ -55,6 +56,28 @@ inline void AddThreeEvenSurveys(InclinoGaugeRecord& record, int rows)
             survey.X180[size_t(r)] = 10 - s;
             survey.Y0[size_t(r)] = 5;
             survey.Y180[size_t(r)] = 5;
+        }
+        record.Surveys.push_back(survey);
+    }
+    record.SurveyCount = 3;
+    record.Loaded = true;
+}
+
+// A pipe strain gauge of one direction, 5 m drilled, with three surveys from
+// 2021-03-05, a day apart, of `rows` rows 1 m apart: survey s reads XN 100 + s
+// against XR 100.
+inline void AddThreeDistSurveys(DistGaugeRecord& record, int rows)
+{
+    record.Header.DrillDepth = 5;
+    record.GaugeLayout = 0;
+    for (int s = 0; s < 3; ++s) {
+        DistSurvey survey;
+        survey.SurveyDate = Day(2021, 3, 5 + s);
+        DistModule::ResizeSurveyRows(survey, rows);
+        for (int r = 0; r < rows; ++r) {
+            survey.Depth[size_t(r)] = r + 1;
+            survey.XN[size_t(r)] = 100 + s;
+            survey.XR[size_t(r)] = 100;
         }
         record.Surveys.push_back(survey);
     }

@@ -87,7 +87,7 @@ TEST_F(InclinoPrintRoadTest, PrintOfTheEntryWindowReachesThePreviewOfTheCumulati
             OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
                 pages = preview.vsPrint->Document().PageCount();
                 EXPECT_TRUE(preview.vsPrint->WritePdf(pdf).Ok());
-                EXPECT_EQ(PrintedJobNames(preview), JobsNamed(JobNameAfterHeading(preview, QStringLiteral("B-1"))));
+                EXPECT_EQ(PrintedJobNames(preview), JobsNamed(QStringLiteral("孔内傾斜計計算書(累積変動量) B-1")));
                 preview.reject();
             });
             QTest::mouseClick(dialog.Command2, Qt::LeftButton);
@@ -128,7 +128,7 @@ TEST_F(InclinoPrintRoadTest, ExcelOutputWritesTheDifferenceSheetWorkbook)
             OnModalOnceShown<QFileDialog>([&](QFileDialog& save) {
                 auto* name = save.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                 ASSERT_NE(name, nullptr);
-                EXPECT_EQ(name->text(), QStringLiteral("B-1.xlsx"));
+                EXPECT_EQ(name->text(), QStringLiteral("孔内傾斜計計算書(変動量差) B-1.xlsx"));
                 name->setFocus();
                 name->selectAll();
                 TypeText(name, path);

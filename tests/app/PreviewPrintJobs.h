@@ -4,9 +4,12 @@
 // printer taken where the preview control hands it over: the names the jobs
 // reach the printer's queue with.
 
+#include "FileDialogDriving.h"
+
 #include "platform/printdoc/PrintPreviewControl.h"
 #include "print/PreviewDlg.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QPrinter>
 #include <QPushButton>
@@ -64,4 +67,43 @@ inline QString JobNameAfterHeading(PreviewDlg& preview, const QString& item = {}
 {
     const QString heading = FirstPageHeading(preview.vsPrint->Document());
     return item.isEmpty() ? heading : heading + u' ' + item;
+}
+
+// What a sheet goes by, from its print dialog: the names of its print jobs
+// and the PDF file its preview proposes, and the file its workbook proposes.
+struct SheetNames {
+    QStringList jobs;
+    QString pdf;
+    QString workbook;
+};
+
+// `print` opens the sheet's preview, whose print commands are given and whose
+// PDF is saved at `pdfPath`; then `excel` writes its workbook, whose save is
+// cancelled once it has offered its file.
+inline SheetNames NamesOfSheet(QAbstractButton* print, QAbstractButton* excel, const QString& pdfPath)
+{
+    SheetNames names;
+    const auto asked = PreviewDlg::AskPdfFileName;
+    PreviewDlg::AskPdfFileName = [&](QWidget*, const QString& name) {
+        names.pdf = name;
+        return pdfPath;
+    };
+    OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
+        names.jobs = PrintedJobNames(preview);
+        QTest::mouseClick(preview.CommandPdf, Qt::LeftButton);
+        preview.reject();
+    });
+    QTest::mouseClick(print, Qt::LeftButton);
+    PreviewDlg::AskPdfFileName = asked;
+    CancelNextFileDialog(names.workbook);
+    QTest::mouseClick(excel, Qt::LeftButton);
+    return names;
+}
+
+// The sheet goes by `job`: every print job, the PDF's file and the workbook's.
+inline void ExpectGoesBy(const SheetNames& sheet, const QString& job)
+{
+    EXPECT_EQ(sheet.jobs, JobsNamed(job)) << job.toStdString();
+    EXPECT_EQ(sheet.pdf, job + QStringLiteral(".pdf"));
+    EXPECT_EQ(sheet.workbook, job + QStringLiteral(".xlsx"));
 }

@@ -213,6 +213,32 @@ TEST_F(WaterReportRoadTest, ExcelOutputWritesTheMeasurementTableWorkbook)
     EXPECT_EQ(lines.value(3), QStringLiteral("0")) << "no mark is left";
 }
 
+// W-1's measurement table and its annual report, each reached through the
+// report choice, propose workbook files of their PDFs' names: saving both
+// keeps both.
+TEST_F(WaterReportRoadTest, TheMeasurementTableAndAnnualReportProposeWorkbooksOfTheirPdfsNames)
+{
+    const QString pdf = QDir(temp.path()).filePath(QStringLiteral("水位.pdf"));
+    std::vector<SheetNames> sheets;
+    ThroughTheChoice(
+        [&](WaterPrForm& dialog) { sheets.push_back(NamesOfSheet(dialog.Command2, dialog.ExcelButton, pdf)); });
+    QPushButton* print = PrintButtonOf(QStringLiteral("W-1"));
+    ASSERT_NE(print, nullptr);
+    OnModalOnceShown<WaterPrSelectForm>([&](WaterPrSelectForm& chooser) {
+        chooser.PrintTypeRadio[1]->click();
+        OnModalOnceShown<WaterYearPrForm>([&](WaterYearPrForm& form) {
+            sheets.push_back(NamesOfSheet(form.Command3, form.ExcelButton, pdf));
+            QTest::mouseClick(form.Command4, Qt::LeftButton);
+        });
+        QTest::mouseClick(chooser.OKButton, Qt::LeftButton);
+    });
+    QTest::mouseClick(print, Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(sheets.size(), 2u) << messages.join(u'|').toStdString();
+    ExpectGoesBy(sheets[0], QStringLiteral("孔内水位計算書 W-1"));
+    ExpectGoesBy(sheets[1], QStringLiteral("孔内水位 (年報) W-1"));
+}
+
 // "孔内水位一覧の印刷(&L)..." of the main window's menu opens the list of all
 // gauges, whose preview shows the day rows of the ticked gauges.
 TEST_F(WaterReportRoadTest, TheMainMenusCommandPrintsTheListOfAllGauges)

@@ -211,7 +211,7 @@ TEST_F(WeatherPrintRoadTest, ExcelOutputWritesTheSheetAsAWorkbook)
             OnModalOnceShown<QFileDialog>([&](QFileDialog& save) {
                 auto* name = save.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                 ASSERT_NE(name, nullptr);
-                EXPECT_EQ(name->text(), QStringLiteral("雨量1.xlsx"));
+                EXPECT_EQ(name->text(), QStringLiteral("降水量計算書 雨量1.xlsx"));
                 name->setFocus();
                 name->selectAll();
                 TypeText(name, path);
@@ -394,6 +394,38 @@ TEST_F(WeatherPrintRoadTest, TheRainGaugesSheetAndAnnualReportProposeFilesOfThei
     EXPECT_EQ(suggested, (QStringList{names[0] + QStringLiteral(".pdf"), names[1] + QStringLiteral(".pdf")}))
         << messages.join(u'|').toStdString();
     EXPECT_NE(suggested.value(0), suggested.value(1));
+}
+
+// The same two, each reached through the report chooser, propose workbook
+// files of their PDFs' names: saving both keeps both.
+TEST_F(WeatherPrintRoadTest, TheRainGaugesSheetAndAnnualReportProposeWorkbooksOfTheirPdfsNames)
+{
+    QPushButton* print = PrintButtonOf(KindRain, QStringLiteral("雨量1"));
+    ASSERT_NE(print, nullptr);
+    const QString pdf = QDir(temp.path()).filePath(QStringLiteral("雨量.pdf"));
+    std::vector<SheetNames> sheets;
+    OnModalOnceShown<RainPrSelectForm>([&](RainPrSelectForm& chooser) {
+        OnModalOnceShown<WeatherPrForm>([&](WeatherPrForm& dialog) {
+            sheets.push_back(NamesOfSheet(dialog.Command2, dialog.ExcelButton, pdf));
+            QTest::mouseClick(dialog.Command3, Qt::LeftButton);
+        });
+        QTest::mouseClick(chooser.Command1, Qt::LeftButton);
+    });
+    QTest::mouseClick(print, Qt::LeftButton);
+    Settle();
+    OnModalOnceShown<RainPrSelectForm>([&](RainPrSelectForm& chooser) {
+        OnModalOnceShown<WetYearPrForm>([&](WetYearPrForm& dialog) {
+            sheets.push_back(NamesOfSheet(dialog.CmdPreview, dialog.ExcelButton, pdf));
+            QTest::mouseClick(dialog.CmdCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(chooser.Option1[1], Qt::LeftButton);
+        QTest::mouseClick(chooser.Command1, Qt::LeftButton);
+    });
+    QTest::mouseClick(print, Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(sheets.size(), 2u) << messages.join(u'|').toStdString();
+    ExpectGoesBy(sheets[0], QStringLiteral("降水量計算書 雨量1"));
+    ExpectGoesBy(sheets[1], QStringLiteral("気象年報(降水量) 雨量1"));
 }
 
 // "Excel出力" of the annual report dialog writes one sheet a year that openpyxl reads.

@@ -3,6 +3,7 @@
 #include "files/GenbaRecord.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/printdoc/PrintDocument.h"
+#include "platform/printdoc/PrintJobName.h"
 
 #include <gtest/gtest.h>
 
@@ -87,18 +88,22 @@ TEST_F(PrintModuleTest, ATitleWithoutABuilderGivesAnEmptyEndedA4PortraitDocument
 
 // One control built over and over, as the preview window's: each sheet
 // replaces the name the last one left, also where it has no item. A sheet is
-// named after the heading label of the band it prints on its first page; one
-// that prints none there keeps its title.
+// named after the heading label of the band it prints on its first page, with
+// the sheet's kind where two sheets print that heading; one that prints none
+// there keeps its title. A workbook named after the heading its sheet's first
+// page prints proposes the file the sheet's PDF proposes, with ".xlsx".
 TEST_F(PrintModuleTest, EverySheetNamesItsDocumentAfterTheHeadingItsFirstPagePrintsAndThePrintedItemName)
 {
     // A band of one label, the heading when `heading` is set.
-    const auto band = [](const char16_t* caption, bool heading, bool enabled = true) {
+    const auto band = [](const char16_t* caption, bool heading, bool enabled = true,
+                         const char16_t* jobHeading = u"") {
         LayoutForm form(QStringLiteral("Head"));
         form.AddLine({.Name = QStringLiteral("Line1"), .X2 = 100});
         LayoutLabel& label = form.AddLabel(
             {.Name = QStringLiteral("Label1"), .Caption = QString::fromUtf16(caption), .FontSize = 15.75});
         label.Heading = heading;
         label.Enabled = enabled;
+        label.JobHeading = QString::fromUtf16(jobHeading);
         return form;
     };
     const struct {
@@ -113,6 +118,8 @@ TEST_F(PrintModuleTest, EverySheetNamesItsDocumentAfterTheHeadingItsFirstPagePri
         {"no item", u"現場概要", u"", {band(u"現場情報", true)}, {}, u"現場情報"},
         {"referenced item", u"孔内傾斜計計算書", u"<B-1> 別現場", {band(u"孔内傾斜計計算書", true)}, {},
          u"孔内傾斜計計算書 B-1"},
+        {"one of two sheets of one heading", u"孔内傾斜計計算書", u"B-1",
+         {band(u"孔内傾斜計計算書", true, true, u"孔内傾斜計計算書(変動量差)")}, {}, u"孔内傾斜計計算書(変動量差) B-1"},
         {"a band before the heading's", u"気象年報", u"R-2", {band(u"1/1", false), band(u"気象年報(降水量)", true)}, {},
          u"気象年報(降水量) R-2"},
         {"no heading marked", u"観測情報年報", u"", {band(u"観測情報", false)}, {}, u"観測情報年報"},
@@ -138,6 +145,17 @@ TEST_F(PrintModuleTest, EverySheetNamesItsDocumentAfterTheHeadingItsFirstPagePri
         PrintModule::PrintSheetByTitle(control, title, QString::fromUtf16(c.item), nullptr);
         PrintModule::RegisterPageBuilder(title, {});
         EXPECT_EQ(control.DocName(), QString::fromUtf16(c.name)) << c.road;
+        // What the first page's bands give a workbook's name, read without printing them.
+        QString heading;
+        for (const LayoutForm& form : c.first)
+            if (heading.isEmpty())
+                heading = PrintModule::JobHeadingOf(form);
+        if (heading.isEmpty())
+            EXPECT_EQ(control.DocName(), PrintModule::JobName(title, QString::fromUtf16(c.item))) << c.road;
+        else
+            EXPECT_EQ(PrintModule::WorkbookFileName(heading, QString::fromUtf16(c.item)),
+                      PrintJobName::FileName(control.DocName(), QStringLiteral("xlsx")))
+                << c.road;
     }
 }
 

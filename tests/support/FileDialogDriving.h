@@ -24,15 +24,29 @@ inline void TypeFileName(QDialog& dialog, const QString& suggested, const QStrin
     QTest::keyClick(name, Qt::Key_Return);
 }
 
-// The next file dialog, once shown, takes `path` typed over what it offers.
-inline void SaveNextFileAs(const QString& path)
+// The next file dialog, once shown, takes `path` typed over what it offers
+// (left in `offered` when given).
+inline void SaveNextFileAs(const QString& path, QString* offered = nullptr)
 {
-    OnModalOnceShown<QFileDialog>([path](QFileDialog& save) {
+    OnModalOnceShown<QFileDialog>([path, offered](QFileDialog& save) {
         auto* name = save.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(name, nullptr);
+        if (offered)
+            *offered = name->text();
         name->setFocus();
         name->selectAll();
         TypeText(name, path);
         QTest::keyClick(name, Qt::Key_Return);
+    });
+}
+
+// The next file dialog, once shown, leaves the name it offers in `offered`
+// and is cancelled.
+inline void CancelNextFileDialog(QString& offered)
+{
+    OnModalOnceShown<QFileDialog>([&offered](QFileDialog& dialog) {
+        if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            offered = name->text();
+        dialog.reject();
     });
 }

@@ -65,11 +65,9 @@ SpreadGrid* IncDstPrForm::DateGrid()
 
 QString IncDstPrForm::CaptionOf(int16_t rptType)
 {
-    switch (rptType) {
-    case 1: return QStringLiteral("孔内傾斜計計算書(変動量差)の印刷");
-    case 2: return QStringLiteral("区間合成変位量計算書の印刷");
-    default: return QStringLiteral("孔内傾斜計計算書(累積変動量)の印刷");
-    }
+    if (rptType == 2)
+        return QStringLiteral("区間合成変位量計算書の印刷");
+    return InclinoRptModule::SheetName(rptType) + QStringLiteral("の印刷");
 }
 
 int32_t IncDstPrForm::FindSurveyOnOrAfter(double date) const

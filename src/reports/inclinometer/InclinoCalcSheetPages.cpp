@@ -57,12 +57,13 @@ struct SheetForms {
     int32_t topHeight = 0;
 };
 
-LayoutForm HeadForm()
+LayoutForm HeadForm(int16_t sheetType)
 {
     LayoutForm f(QStringLiteral("PInclinoHeadForm"));
-    LayoutLabel title = Text(QStringLiteral("Label1"), QStringLiteral("孔内傾斜計計算書"), 5872, 60, 15.75);
+    LayoutLabel title = Text(QStringLiteral("Label1"), SheetTitle, 5872, 60, 15.75);
     title.FontBold = true;
     title.Heading = true;
+    title.JobHeading = SheetName(sheetType);
     f.AddLabel(title);
     f.AddLine(Rule(QStringLiteral("Line1"), 5880, 360, 8520, 360));
     f.AddLabel(Text(QStringLiteral("strPage"), QString(), 0, 0));
@@ -281,7 +282,7 @@ SheetForms& Forms(bool keisya, int16_t sheetType)
         auto forms = std::make_unique<SheetForms>();
         const bool difference = sheetType == 1;
         forms->topHeight = keisya ? 1380 : (difference ? 1320 : 1140);
-        forms->head = HeadForm();
+        forms->head = HeadForm(sheetType);
         forms->top = TopForm(keisya, difference, forms->topHeight);
         forms->row = RowForm(keisya);
         forms->end = EndForm(keisya, difference);
@@ -303,6 +304,11 @@ void SetPage(LayoutForm& form, int32_t page, int64_t total)
 }
 
 } // namespace
+
+QString SheetName(int16_t sheetType)
+{
+    return SheetTitle + (sheetType == 1 ? QStringLiteral("(変動量差)") : QStringLiteral("(累積変動量)"));
+}
 
 QString NumberText(double value, int16_t width, int16_t decimals)
 {

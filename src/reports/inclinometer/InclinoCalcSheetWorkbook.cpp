@@ -120,7 +120,7 @@ void BuildCalcSheetWorkbook(bool keisya, QWidget* owner)
             const InclinoCalcSheetRecord& r = t.Records[size_t(i)];
             return r.PrintFlag == -1 ? r.RowCount : 0;
         });
-    DepthSheetFrame::WriteWorkbook(plan, cells, owner, [] { ClearCalcSheet(); });
+    DepthSheetFrame::WriteWorkbook(plan, cells, SheetName(t.SheetType), owner, [] { ClearCalcSheet(); });
 }
 
 } // namespace InclinoRptModule

@@ -44,6 +44,8 @@ struct GouseiHendouRow {
 };
 
 inline const QString SheetTitle = QStringLiteral("区間合成変位量");
+// The heading the sheet's first page prints; it names the job and the workbook.
+inline const QString SheetHeading = QStringLiteral("孔内傾斜計計算書(区間合成変位量)");
 inline const QString NotReachable = QStringLiteral("挿入不能");
 
 const std::vector<GouseiHendouRow>& GouseiHendouTable();

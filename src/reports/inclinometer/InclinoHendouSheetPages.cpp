@@ -48,7 +48,7 @@ LayoutLabel Text(const QString& name, const QString& caption, int32_t left, int3
 LayoutForm HeadForm()
 {
     LayoutForm f(QStringLiteral("PGouseiHendouHeadForm"));
-    LayoutLabel title = Text(QStringLiteral("Label1"), QStringLiteral("孔内傾斜計計算書(区間合成変位量)"), 1920, 0, 15.75, 5595);
+    LayoutLabel title = Text(QStringLiteral("Label1"), SheetHeading, 1920, 0, 15.75, 5595);
     title.Tag = QStringLiteral("c");
     title.FontBold = true;
     title.Heading = true;

@@ -101,7 +101,7 @@ void BuildCalcSheetExcel(QWidget* owner)
         QCoreApplication::processEvents();
     }
     ClearCalcSheet();
-    TsSheetFrame::FinishWorkbook(*writer, run, owner, pages);
+    TsSheetFrame::FinishWorkbook(*writer, run, owner, pages, SheetHeading);
     TsSheetFrame::SetProgress(owner, 0);
 }
 

@@ -108,6 +108,10 @@ int64_t CountSheetPages(const std::vector<int32_t>& tickedRows);
 // Computes the table first and erases it last. `progress`, when set, moves
 // from 0 to 100 over the surveys.
 inline const QString SheetTitle = QStringLiteral("孔内傾斜計計算書");
+// Both sheet types print the heading SheetTitle; their print dialogs, jobs,
+// PDFs and workbooks go by it with the type's kind: "孔内傾斜計計算書(累積変動量)"
+// (0) and "孔内傾斜計計算書(変動量差)" (1).
+QString SheetName(int16_t sheetType);
 void BuildCalcSheet(PrintDocument& control, int16_t left, int16_t top, QWidget* owner);
 void BuildCalcSheetPages(PrintDocument& control, int16_t left, int16_t top, bool keisya, QProgressBar* progress);
 void RegisterPageBuilder();

@@ -15,6 +15,7 @@ class QWidget;
 // page, 48 on every other; portrait.
 namespace StratumRptModule {
 
+// The sheet's title, which its first page prints as its heading.
 inline const QString CalcSheetTitle = QStringLiteral("多層移動量計計算書");
 
 // The print entry. `owner` is the print dialog (its "ProgressBar1" shows the

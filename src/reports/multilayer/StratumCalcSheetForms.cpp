@@ -1,6 +1,7 @@
 #include "reports/multilayer/StratumCalcSheetForms.h"
 
 #include "reports/DepthSheetFrame.h"
+#include "reports/multilayer/StratumCalcSheet.h"
 #include "reports/timeseries/TsSheetFrame.h"
 
 #include <memory>
@@ -25,7 +26,7 @@ LayoutLabel Label(const QString& name, const QString& caption, int32_t left, int
 LayoutForm HeadForm()
 {
     LayoutForm f(QStringLiteral("PStratumHeadForm"));
-    LayoutLabel title = Label(QStringLiteral("Label1"), QStringLiteral("多層移動量計計算書"), 3525, 0, 15.75);
+    LayoutLabel title = Label(QStringLiteral("Label1"), StratumRptModule::CalcSheetTitle, 3525, 0, 15.75);
     title.FontBold = true;
     title.Heading = true;
     f.AddLabel(title);

@@ -73,7 +73,7 @@ void BuildCalcSheetExcel(QWidget* owner)
     if (!source.Compute())
         return;
     StratumSheetCells cells(source);
-    DepthSheetFrame::WriteWorkbook(source.Plan(), cells, owner, [] { ClearCalcSheet(); });
+    DepthSheetFrame::WriteWorkbook(source.Plan(), cells, CalcSheetTitle, owner, [] { ClearCalcSheet(); });
     // A workbook that was not written leaves no table behind either.
     ClearCalcSheet();
 }

@@ -20,6 +20,12 @@ namespace DistRptModule {
 inline const QString OneDirectionSheetTitle = QStringLiteral("パイプ式歪計計算書 (1方向2ゲージ)");
 inline const QString TwoDirectionSheetTitle = QStringLiteral("パイプ式歪計計算書 (2方向4ゲージ)");
 
+// The heading both kinds of sheet print. Their print dialogs, jobs, PDFs and
+// workbooks go by it with the kind: "パイプ式歪計計算書(累積変動量)" (kind 0)
+// and "パイプ式歪計計算書(変動量差)" (1).
+inline const QString CalcSheetHeading = QStringLiteral("パイプ式歪計計算書");
+QString SheetName(int16_t kind);
+
 // Whether the sheets print the input readings, from the print header.
 bool PrintsInputValues();
 

@@ -1,6 +1,7 @@
 #include "reports/pipestrain/DistCalcSheetForms.h"
 
 #include "reports/DepthSheetFrame.h"
+#include "reports/pipestrain/DistCalcSheet.h"
 #include "reports/timeseries/TsSheetFrame.h"
 
 #include <array>
@@ -44,15 +45,16 @@ struct Sheet {
 const Sheet OneDirection{false, 300, 9720, 0, 420, 360, 1680, 5880, 7470, 2700, 270, Size};
 const Sheet TwoDirections{true, 0, 14400, 60, 540, 240, 1260, 9600, 10860, 2160, 240, 9.75};
 
-LayoutForm HeadForm(const Sheet& s)
+LayoutForm HeadForm(const Sheet& s, int16_t kind)
 {
     LayoutForm f(s.twoDirections ? QStringLiteral("PDist2_4HeadForm") : QStringLiteral("PDist1_2HeadForm"));
-    const QString titleText = QStringLiteral("パイプ式歪計計算書");
+    const QString& titleText = DistRptModule::CalcSheetHeading;
     const int32_t titleWidth = int32_t(titleText.size() * 20 * 15.75);
     const int32_t titleLeft = (s.left + s.right - titleWidth) / 2;
     LayoutLabel title = Label(QStringLiteral("Label1"), titleText, titleLeft, s.titleTop, 15.75);
     title.FontBold = true;
     title.Heading = true;
+    title.JobHeading = DistRptModule::SheetName(kind);
     f.AddLabel(title);
     f.AddLine(Rule(QStringLiteral("Line1"), titleLeft, s.titleTop + 330, titleLeft + titleWidth, s.titleTop + 330));
     f.AddLabel(Label(QStringLiteral("strPage"), QString(), 0, s.titleTop));
@@ -335,7 +337,7 @@ DistSheetForms& Forms(bool twoDirections, int16_t kind, bool inputValues)
         forms->topHeight = TopHeight(s, kind, inputValues);
         forms->rowHeight = s.rowHeight;
         forms->right = s.right;
-        forms->head = HeadForm(s);
+        forms->head = HeadForm(s, kind);
         forms->top = TopForm(s, kind, inputValues, forms->topHeight, *forms);
         forms->row = RowForm(s, kind, inputValues);
         forms->end = EndForm(s, kind, inputValues);

@@ -108,6 +108,11 @@ void BuildPages(PrintDocument& control, int16_t left, int16_t top, bool twoDirec
 
 } // namespace
 
+QString SheetName(int16_t kind)
+{
+    return CalcSheetHeading + (kind == 1 ? QStringLiteral("(変動量差)") : QStringLiteral("(累積変動量)"));
+}
+
 bool PrintsInputValues()
 {
     return PrintModule::SheetPrintHeader.InputValuesOption == 0;

@@ -83,8 +83,8 @@ void BuildWorkbook(bool twoDirections, bool printInputValues, QWidget* owner)
     if (!source.Compute())
         return;
     DistSheetCells cells(source, twoDirections, printInputValues);
-    DepthSheetFrame::WriteWorkbook(source.Plan(twoDirections ? 21 : 40, twoDirections ? 30 : 50), cells, owner,
-                                   [] { ClearCalcSheet(); });
+    DepthSheetFrame::WriteWorkbook(source.Plan(twoDirections ? 21 : 40, twoDirections ? 30 : 50), cells,
+                                   SheetName(source.Table().Kind), owner, [] { ClearCalcSheet(); });
 }
 
 } // namespace

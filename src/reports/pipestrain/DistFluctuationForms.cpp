@@ -1,6 +1,7 @@
 #include "reports/pipestrain/DistFluctuationForms.h"
 
 #include "reports/DepthSheetFrame.h"
+#include "reports/pipestrain/DistFluctuationList.h"
 #include "reports/timeseries/TsSheetFrame.h"
 
 namespace {
@@ -35,7 +36,8 @@ void ColumnLines(LayoutForm& f, int32_t y0, int32_t y1)
 
 PDistFluctuationHeaderForm::PDistFluctuationHeaderForm() : form_(QStringLiteral("PDistFluctuationHeaderForm"))
 {
-    LayoutLabel title = Label(QStringLiteral("Label1"), QStringLiteral("深度別変動量一覧表"), 3240, 0, 3105, 315, {}, 15.75);
+    LayoutLabel title =
+        Label(QStringLiteral("Label1"), DistRptModule::FluctuationListTitle, 3240, 0, 3105, 315, {}, 15.75);
     title.FontBold = true;
     title.Heading = true;
     form_.AddLabel(title);

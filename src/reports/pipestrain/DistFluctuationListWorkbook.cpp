@@ -90,7 +90,7 @@ void BuildFluctuationListExcel(int32_t gauge, const CDistFluctuationReport& repo
         TsSheetFrame::SetProgress(owner, Share(p, pages, 50));
     }
     TsSheetFrame::SetProgress(owner, 50);
-    TsSheetFrame::FinishWorkbook(*writer, run, owner, std::max(pages, 1));
+    TsSheetFrame::FinishWorkbook(*writer, run, owner, std::max(pages, 1), FluctuationListTitle);
 }
 
 } // namespace DistRptModule

@@ -5,6 +5,7 @@
 #include "print/PaperPageLimitModule.h"
 #include "print/PrintModule.h"
 #include "reports/DateGridPrintCore.h"
+#include "reports/pipestrain/DistCalcSheet.h"
 #include "reports/pipestrain/DistPrSelectForm.h"
 #include "reports/pipestrain/DistReportHooks.h"
 #include "reports/pipestrain/DistRptModule.h"
@@ -21,11 +22,9 @@ namespace {
 // The report's name as its caption and the not-yet-available answers use it.
 QString ReportName(int16_t reportType)
 {
-    switch (reportType) {
-    case 2: return QStringLiteral("パイプ式歪計計算書(変動量差)");
-    case 3: return QStringLiteral("深度別変動量一覧表");
-    default: return QStringLiteral("パイプ式歪計計算書(累積変動量)");
-    }
+    if (reportType == 3)
+        return QStringLiteral("深度別変動量一覧表");
+    return DistRptModule::SheetName(reportType == 2 ? 1 : 0);
 }
 
 } // namespace

@@ -147,7 +147,7 @@ bool OpenTemplatePages(TsXlsWriter& writer, WorkbookRun& run, const QString& tem
     return true;
 }
 
-void FinishWorkbook(TsXlsWriter& writer, WorkbookRun& run, QWidget* owner, int64_t pages)
+void FinishWorkbook(TsXlsWriter& writer, WorkbookRun& run, QWidget* owner, int64_t pages, const QString& heading)
 {
     const std::unique_ptr<WaitWindow> wait = WaitWindowModule::NewWaitWindow();
     wait->Show(owner);
@@ -170,8 +170,7 @@ void FinishWorkbook(TsXlsWriter& writer, WorkbookRun& run, QWidget* owner, int64
         if (cancelled)
             writer.Quit();
         else if (run.Step(writer.CleanUp()))
-            run.Step(writer.Show(owner, PrintModule::GetPrintItemName(PrintModule::PrintItemName) +
-                                            QStringLiteral(".xlsx")));
+            run.Step(writer.Show(owner, PrintModule::WorkbookFileName(heading, PrintModule::PrintItemName)));
     }
     SetProgress(owner, 0);
 }
@@ -231,9 +230,13 @@ void BuildWorkbook(TsSheet& sheet, QWidget* owner)
         }
     }
     SetProgress(owner, 50);
+    // The head band as the first page prints it names the workbook as it names the print job.
+    LayoutForm& head = sheet.Head();
+    sheet.FillHead(head);
+    const QString heading = PrintModule::JobHeadingOf(head);
     sheet.Clear();
 
-    FinishWorkbook(*writer, run, owner, pages);
+    FinishWorkbook(*writer, run, owner, pages, heading);
 }
 
 double RoundByText(double value, int16_t decimals)

@@ -98,9 +98,10 @@ private:
 void BuildPages(TsSheet& sheet, PrintDocument& control, int16_t left, int16_t top, QWidget* owner);
 
 // The workbook entry: the sheet's pages filled from its template and handed to
-// the user. A failure at any step is reported once ("Excelファイルをオープンで
-// きませんでした。" and what failed) and nothing is written. Ends with the work
-// table cleared.
+// the user under the name of its printed sheet, whose heading is read from
+// its head band as the first page prints it. A failure at any step is
+// reported once ("Excelファイルをオープンできませんでした。" and what failed) and
+// nothing is written. Ends with the work table cleared.
 void BuildWorkbook(TsSheet& sheet, QWidget* owner);
 
 // Runs the steps of a workbook until one fails; the failure is reported once
@@ -128,8 +129,10 @@ bool OpenTemplatePages(TsXlsWriter& writer, WorkbookRun& run, const QString& tem
 
 // Writes the filled pages of the writer into the output workbook under the
 // wait window (a cancel discards it), then cleans it up and hands it to the
-// user; the second half of the progress bar.
-void FinishWorkbook(TsXlsWriter& writer, WorkbookRun& run, QWidget* owner, int64_t pages);
+// user, proposing the file its sheet's PDF proposes: the sheet's job heading
+// (the heading its first page prints) and PrintModule::PrintItemName
+// (PrintModule::WorkbookFileName). The second half of the progress bar.
+void FinishWorkbook(TsXlsWriter& writer, WorkbookRun& run, QWidget* owner, int64_t pages, const QString& heading);
 
 // The print dialog's progress bar (object name "ProgressBar1"), when it has one.
 void SetProgress(QWidget* owner, int value);

@@ -14,6 +14,9 @@ class QWidget;
 // that hold readings, so that its size follows the readings, not the period.
 namespace WaterLRptModule {
 
+// The heading the list prints, which names its job and its workbook.
+inline const QString ListHeading = QStringLiteral("孔内水位一覧表");
+
 struct WaterListDay {
     // The day index from StartDate.
     int32_t Index = 0;

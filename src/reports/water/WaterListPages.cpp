@@ -43,7 +43,7 @@ LayoutLabel Label(const QString& name, const QString& caption, int32_t left, int
 LayoutForm HeadForm()
 {
     LayoutForm f(QStringLiteral("PWaterLHeadForm"));
-    LayoutLabel title = Label(QStringLiteral("Label1"), QStringLiteral("孔内水位一覧表"), 3855, 0, 16);
+    LayoutLabel title = Label(QStringLiteral("Label1"), ListHeading, 3855, 0, 16);
     title.FontBold = true;
     title.Heading = true;
     f.AddLabel(title);

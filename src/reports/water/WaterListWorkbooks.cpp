@@ -173,7 +173,7 @@ void BuildListWorkbook(QWidget* owner, bool withLowest)
         }
     }
     ClearDataList();
-    book.Finish(QStringLiteral("孔内水位一覧表.xlsx"));
+    book.Finish(PrintModule::WorkbookFileName(ListHeading, QString()));
     TsSheetFrame::SetProgress(owner, 0);
 }
 
@@ -233,7 +233,7 @@ void BuildMaxListWorkbook(QWidget* owner, bool withLowest)
             return;
     }
     ClearDataList();
-    book.Finish(QStringLiteral("孔内水位一覧表.xlsx"));
+    book.Finish(PrintModule::WorkbookFileName(ListHeading, QString()));
     TsSheetFrame::SetProgress(owner, 0);
 }
 

@@ -72,7 +72,7 @@ const WaterGaugeRecord* ReportGauge()
 LayoutForm YearHead()
 {
     LayoutForm f(QStringLiteral("PWaterYearHeadForm"));
-    LayoutLabel title = Label(QStringLiteral("strTitle"), QStringLiteral("孔内水位(年報)"), 5955, 0, 15.75);
+    LayoutLabel title = Label(QStringLiteral("strTitle"), YearReportHeading, 5955, 0, 15.75);
     title.FontBold = true;
     title.Heading = true;
     f.AddLabel(title);
@@ -257,7 +257,6 @@ void BuildYearReportPages(PrintDocument& control, int16_t left, int16_t top)
     static LayoutForm column = YearData();
     static LayoutForm end = YearEnd();
     static LayoutForm bottom = Bottom("PWaterYearBottomForm", 11400, 13440);
-    head.Label(QStringLiteral("strTitle")).Caption = QStringLiteral("孔内水位 (年報)");
     for (const auto& [key, text] : ReportHeadCells(*gauge, true))
         head.Label(key).Caption = text;
     int32_t x = left, y = top;
@@ -300,7 +299,7 @@ namespace {
 LayoutForm MonthHead()
 {
     LayoutForm f(QStringLiteral("PWaterMonthHead1Form"));
-    LayoutLabel title = Label(QStringLiteral("strTitle"), QStringLiteral("孔内水位(月報)"), 8475, 0, 15.75);
+    LayoutLabel title = Label(QStringLiteral("strTitle"), MonthReportHeading, 8475, 0, 15.75);
     title.FontBold = true;
     title.Heading = true;
     f.AddLabel(title);
@@ -403,7 +402,6 @@ void BuildMonthReportPages(PrintDocument& control, int16_t left, int16_t top)
     static LayoutForm column = MonthData();
     static LayoutForm end = MonthEnd();
     static LayoutForm bottom = Bottom("PWaterMonthBottomForm", 2400, 4440);
-    head.Label(QStringLiteral("strTitle")).Caption = QStringLiteral("孔内水位 (月報)");
     for (const auto& [key, text] : ReportHeadCells(*gauge, false))
         head.Label(key).Caption = text;
     int32_t x = left, y = top;

@@ -17,6 +17,10 @@ class QWidget;
 // level and its average. The gauge is PrintModule::PrintItemName.
 namespace WaterYearRptModule {
 
+// The headings the reports print, which name their jobs and their workbooks.
+inline const QString YearReportHeading = QStringLiteral("孔内水位 (年報)");
+inline const QString MonthReportHeading = QStringLiteral("孔内水位 (月報)");
+
 struct WaterReportCell {
     double Value = -1e308;
     int16_t Count = -32768;

@@ -27,11 +27,6 @@ const WaterGaugeRecord* WorkbookGauge(QWidget* owner)
     return &WaterModule::WaterRecords[size_t(index)];
 }
 
-QString SuggestedName(const QString& what)
-{
-    return PrintModule::GetPrintItemName(PrintModule::PrintItemName) + what + QStringLiteral(".xlsx");
-}
-
 bool FillYearSheet(WaterWorkbook& book, int sheet, const WaterGaugeRecord& gauge)
 {
     FillYearTable();
@@ -124,7 +119,7 @@ void BuildYearReportExcel(QWidget* owner)
             break;
     }
     EraseYearTable();
-    book.Finish(SuggestedName(QStringLiteral("_年報")));
+    book.Finish(PrintModule::WorkbookFileName(YearReportHeading, PrintModule::PrintItemName));
 }
 
 void BuildMonthReportExcel(QWidget* owner)
@@ -151,7 +146,7 @@ void BuildMonthReportExcel(QWidget* owner)
     data.StartYear = int16_t(year);
     data.StartMonth = int16_t(month);
     EraseMonthTable();
-    book.Finish(SuggestedName(QStringLiteral("_月報")));
+    book.Finish(PrintModule::WorkbookFileName(MonthReportHeading, PrintModule::PrintItemName));
 }
 
 } // namespace WaterYearRptModule

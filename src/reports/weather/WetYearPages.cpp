@@ -31,7 +31,7 @@ LayoutLabel Small(const QString& name, const QString& caption, int32_t left, int
 LayoutForm YearHeadForm()
 {
     LayoutForm f(QStringLiteral("PWetYearHeadForm"));
-    LayoutLabel title = Text(QStringLiteral("strTitle"), QStringLiteral("気象年報(×××)"), 5955, 0, 15.75, 2625, 315);
+    LayoutLabel title = Text(QStringLiteral("strTitle"), QString(), 5955, 0, 15.75, 2625, 315);
     title.FontBold = true;
     title.Heading = true;
     f.AddLabel(title);
@@ -171,6 +171,13 @@ YearForms& Forms()
 
 } // namespace
 
+QString ReportHeading(int16_t kind)
+{
+    if (kind < 7 || kind > 9)
+        return QStringLiteral("気象年報(×××)");
+    return QStringLiteral("気象年報(%1)").arg(WeatherRptModule::KindName(kind));
+}
+
 void BuildYearReport(PrintDocument& control, const int16_t& x0, const int16_t& y0, QWidget* owner)
 {
     const int32_t first = WetYearFrom().Year;
@@ -217,8 +224,7 @@ void BuildYearReportPages(PrintDocument& control, int16_t x, int16_t y)
     head.Label(QStringLiteral("strZahyoY")).Caption = metres(coords.y);
     head.Label(QStringLiteral("strYear")).Caption = PeriodText();
     const int16_t kind = WetYearKind();
-    if (kind >= 7 && kind <= 9)
-        head.Label(QStringLiteral("strTitle")).Caption = QStringLiteral("気象年報(%1)").arg(WeatherRptModule::KindName(kind));
+    head.Label(QStringLiteral("strTitle")).Caption = ReportHeading(kind);
     LayoutLabel& unit = head.Label(QStringLiteral("strUnit"));
     unit.Caption = gauge.Unit;
     unit.Left = PrintModule::GetRightAlignedLeft(unit, int16_t(head.Line(Indexed("Line5", 1)).X1));

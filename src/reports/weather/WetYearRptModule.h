@@ -51,6 +51,10 @@ struct WetYearMonth {
 namespace WetYearRptModule {
 
 inline const QString ReportTitle = QStringLiteral("気象年報");
+// The heading the report of a weather kind prints, which names its job and
+// its workbook: "気象年報(降水量)" for the rain, snow-depth and snow-melt
+// kinds (7 to 9), the placeholder "気象年報(×××)" for any other.
+QString ReportHeading(int16_t kind);
 
 int16_t WetYearKind();
 YearMonth WetYearFrom();

@@ -55,7 +55,7 @@ QString BuildYearReportWorkbook(TsXlsWriter& writer, int sheet)
     if (kind >= 7 && kind <= 9) {
         const QString name = WeatherRptModule::KindName(kind);
         const QString u = kind == 8 ? QStringLiteral("cm") : QStringLiteral("mm");
-        cells.insert(cells.end(), {{QStringLiteral("strTitle"), QStringLiteral("気象年報(%1)").arg(name)},
+        cells.insert(cells.end(), {{QStringLiteral("strTitle"), ReportHeading(kind)},
                                    {QStringLiteral("strDayMaxTitle"), QStringLiteral("最大日") + name},
                                    {QStringLiteral("strMaxHourRyoTitle"), QStringLiteral("最大1時間") + name},
                                    {QStringLiteral("strDaysTitle1"), QStringLiteral("0.1%1～ 9.9%1").arg(u)},
@@ -131,7 +131,7 @@ void BuildYearReportExcel(QWidget* owner)
         QCoreApplication::processEvents();
     }
     ClearYearReport();
-    TsSheetFrame::FinishWorkbook(*writer, run, owner, years);
+    TsSheetFrame::FinishWorkbook(*writer, run, owner, years, ReportHeading(WetYearKind()));
 }
 
 } // namespace WetYearRptModule

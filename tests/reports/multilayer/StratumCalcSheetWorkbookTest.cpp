@@ -92,7 +92,7 @@ TEST_F(StratumCalcSheetWorkbookTest, APagesTablesStandOnItsOwnSheetAndTheBasePag
     EXPECT_EQ(later.texts.at("strKijunBi"), QStringLiteral("2021/ 4/ 1"));
     EXPECT_EQ(later.texts.at("strKouban"), QStringLiteral("M-1"));
     EXPECT_EQ(later.texts.at("strKansokuTitle0"), QStringLiteral("観測前回差"));
-    EXPECT_EQ(xls.suggestedName, QStringLiteral("M-1.xlsx"));
+    EXPECT_EQ(xls.suggestedName, QStringLiteral("多層移動量計計算書 M-1.xlsx"));
 }
 
 TEST_F(StratumCalcSheetWorkbookTest, TheWaterCellsFollowTheObservationFlagAndTheReading)

@@ -98,7 +98,7 @@ TEST_F(DistCalcSheetWorkbookTest, TwoTenRowDatesFillTwoPagesAndTheBasePageLeaves
     EXPECT_EQ(later.texts.at("strWater"), QStringLiteral("  3.200"));
     EXPECT_EQ(later.texts.at("strKijunBi"), QStringLiteral("2021/ 4/ 1"));
     EXPECT_EQ(later.texts.at("strKouban"), QStringLiteral("P-1"));
-    EXPECT_EQ(xls.suggestedName, QStringLiteral("P-1.xlsx"));
+    EXPECT_EQ(xls.suggestedName, QStringLiteral("パイプ式歪計計算書(累積変動量) P-1.xlsx"));
     DistRptModule::DistSheetTable t;
     DistRptModule::GetSheetValues(t, true);
     EXPECT_EQ(t.DateCount, 0) << "the table is erased before the pages are written";

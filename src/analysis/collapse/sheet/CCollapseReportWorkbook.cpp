@@ -4,12 +4,14 @@
 #include "analysis/collapse/sheet/CCollapseReport.h"
 
 #include "analysis/collapse/CFigCollapse.h"
+#include "analysis/collapse/sheet/CollapseSheetLayouts.h"
 #include "common/ErrorMessages.h"
 #include "common/NotYetAvailable.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
 #include "common/WaitWindowModule.h"
 #include "files/SystemModule.h"
+#include "print/PrintModule.h"
 #include "reports/timeseries/TsXlsWriter.h"
 
 namespace {
@@ -46,6 +48,18 @@ QString CollapseDateTimeText(double date)
 QString CollapseNumberText(double value, int16_t width)
 {
     return TypeModule::FormatNumberOrBlank(value, MissingValue, 0, width, CollapseDecimals);
+}
+
+// The heading the printed sheet's first page prints, which names its job: the
+// method's summary when it leads, else the table pages' head band.
+QString FirstPageHeading(int32_t calcType, bool summary)
+{
+    if (summary)
+        return PrintModule::JobHeadingOf(CollapseSheetLayouts::MakeSummary(calcType));
+    const CollapseBand head = calcType == CollapseTertiaryCreep    ? CollapseBand::Saito3Head
+                              : calcType == CollapseSecondaryCreep ? CollapseBand::Saito2Head
+                                                                   : CollapseBand::HukuzonoHead;
+    return PrintModule::JobHeadingOf(CollapseSheetLayouts::Band(head).Form());
 }
 
 // A failure time worth a table cell: neither no date nor day 0.
@@ -162,8 +176,9 @@ CCollapseReport::WorkbookResult CCollapseReport::CreateExcelFile(QWidget* owner)
     }
 
     // Window events run from here on: nothing of the report or the figure is read after it.
-    const QString suggested = SourceFigure->fileName + QStringLiteral(".xlsx");
     const bool summary = IsPrintSummary;
+    const QString suggested =
+        PrintModule::WorkbookFileName(FirstPageHeading(SourceFigure->CalcType, summary), SourceFigure->fileName);
     const std::unique_ptr<WaitWindow> wait = WaitWindowModule::NewWaitWindow();
     wait->Show(owner);
     run.SetWait(wait.get());
