@@ -464,22 +464,28 @@ QStringList FirstRowCellTexts(const QString& pdf, int page)
         if (widest > 0 && runs[size_t(y)].Length() >= widest * 9 / 10)
             across.push_back(y);
     const std::vector<Span> rulings = Grouped(across);
-    if (rulings.size() < 2) {
+    // The first row between two rulings whose cells' borders (pixel columns
+    // inked down nearly the whole row) divide it into more than a header
+    // row's caption and value.
+    Span band;
+    std::vector<Span> borders;
+    for (size_t r = 0; r + 1 < rulings.size() && borders.size() < 4; ++r) {
+        band = {rulings[r].last + 1, rulings[r + 1].first - 1};
+        const Span table = runs[size_t(rulings[r].first)];
+        std::vector<int> down;
+        for (int x = table.first; x <= table.last && band.Length() > 0; ++x) {
+            int ink = 0;
+            for (int y = band.first; y <= band.last; ++y)
+                ink += image.constScanLine(y)[x] < InkGray;
+            if (ink >= band.Length() * 9 / 10)
+                down.push_back(x);
+        }
+        borders = Grouped(down);
+    }
+    if (borders.size() < 4) {
         ADD_FAILURE() << "page " << page << " of " << pdf.toStdString() << " shows no ruled table row";
         return {};
     }
-    const Span band{rulings[0].last + 1, rulings[1].first - 1};
-    const Span table = runs[size_t(rulings[0].first)];
-    // The cells' borders: pixel columns inked down nearly the whole row.
-    std::vector<int> down;
-    for (int x = table.first; x <= table.last; ++x) {
-        int ink = 0;
-        for (int y = band.first; y <= band.last; ++y)
-            ink += image.constScanLine(y)[x] < InkGray;
-        if (ink >= band.Length() * 9 / 10)
-            down.push_back(x);
-    }
-    const std::vector<Span> borders = Grouped(down);
     QString failure;
     const std::vector<Word> words = WordsOf(pdf, page, &failure);
     if (!failure.isEmpty()) {

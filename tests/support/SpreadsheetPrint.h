@@ -43,7 +43,8 @@ QString LongName(int characters);
 void ExpectTextsDrawnWhole(const QStringList& workbooks, const QString& folder);
 
 // The text drawn inside each cell of the first table row on a page (from 1)
-// that is ruled across the table's full width, left to right, without
+// that is ruled across the table's full width in more than two cells (a
+// header's caption and value may span it too), left to right, without
 // spaces or line breaks. A cell's text drawn over its borders, above or
 // below the row, is not the cell's. Empty, with a test failure added, when
 // the page shows no such row.
