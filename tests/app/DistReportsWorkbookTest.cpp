@@ -139,7 +139,8 @@ TEST_F(DistReportsWorkbookTest, TheFluctuationListColoursItsDepthsAndValues)
 // the calculation sheets of every layout and kind, with and without the
 // readings, and of the fluctuation list on one paper page, every caption and
 // value whole: an elevation and a drilled depth beside their captions, the
-// header's names as long as they may be, the water level shown.
+// header's names as long as they may be, the water level shown, each value at
+// its caption's size, the period in the longest date format.
 TEST_F(DistReportsWorkbookTest, EachPageSheetPrintsOnOnePaperPageWithEveryTextWhole)
 {
     if (!SpreadsheetPrint::HasCalc())
@@ -152,6 +153,7 @@ TEST_F(DistReportsWorkbookTest, EachPageSheetPrintsOnOnePaperPageWithEveryTextWh
             s.YN[size_t(r)] = 990;
             s.YR[size_t(r)] = 1000;
         }
+    OpenGenba.DateFormat = 4;
     PrintHeader& h = PrintModule::SheetPrintHeader;
     h.GenbaName = SpreadsheetPrint::LongName(30);
     h.Sokusen = h.BlockName = h.Bikou = SpreadsheetPrint::LongName(25);
@@ -178,6 +180,7 @@ TEST_F(DistReportsWorkbookTest, EachPageSheetPrintsOnOnePaperPageWithEveryTextWh
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
     SpreadsheetPrint::ExpectPagesPrinted(books, {3, 3, 3, 3, 4, 4, 4, 4, 1}, dir.path());
     SpreadsheetPrint::ExpectTextsDrawnWhole(books, dir.path());
+    SpreadsheetPrint::ExpectValuesDrawnAtCaptionSize(books, dir.path());
 }
 
 TEST_F(DistReportsWorkbookTest, AMissingTemplateIsReportedAndNothingIsWritten)

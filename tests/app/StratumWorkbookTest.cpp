@@ -102,7 +102,8 @@ TEST_F(StratumWorkbookTest, AHundredRowDateFillsThreeSheetsAndNoMarkIsLeft)
 // Printed as a user's spreadsheet program prints it, each page sheet on one
 // paper page, every caption and value whole: an elevation and a drilled depth
 // beside their captions, the header's names as long as they may be, the
-// water level shown.
+// water level shown, each value at its caption's size, the period in the
+// longest date format.
 TEST_F(StratumWorkbookTest, EachPageSheetPrintsOnOnePaperPageWithEveryTextWhole)
 {
     if (!SpreadsheetPrint::HasCalc())
@@ -110,6 +111,7 @@ TEST_F(StratumWorkbookTest, EachPageSheetPrintsOnOnePaperPageWithEveryTextWhole)
     StratumGaugeRecord& gauge = StratumModule::StratumRecords[0];
     gauge.Header.DrillDepth = 35.5;
     gauge.Header.WaterObserve = 1;
+    OpenGenba.DateFormat = 4;
     PrintHeader& h = PrintModule::SheetPrintHeader;
     h.GenbaName = SpreadsheetPrint::LongName(30);
     h.Sokusen = h.BlockName = h.Bikou = SpreadsheetPrint::LongName(25);
@@ -119,6 +121,7 @@ TEST_F(StratumWorkbookTest, EachPageSheetPrintsOnOnePaperPageWithEveryTextWhole)
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
     SpreadsheetPrint::ExpectPagesPrinted({path}, {6}, dir.path());
     SpreadsheetPrint::ExpectTextsDrawnWhole({path}, dir.path());
+    SpreadsheetPrint::ExpectValuesDrawnAtCaptionSize({path}, dir.path());
 }
 
 TEST_F(StratumWorkbookTest, AMissingTemplateIsReportedAndNothingIsWritten)

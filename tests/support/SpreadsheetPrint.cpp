@@ -104,11 +104,12 @@ std::vector<Word> WordsOf(const QString& pdf, int page, QString* failure)
 }
 
 // The glyphs of a LibreOffice PDF's pages, each with its extent on its
-// baseline and the clip it is drawn under, grouped into the texts drawn
-// whole: a ruled cell's glyphs line by line, or a line's glyphs outside ruled
-// cells. LibreOffice writes no object streams and simple fonts of one byte
-// a code, with their widths and their Unicode text.
-const char WholeTextsScript[] = R"py(
+// baseline, its type size and the clip it is drawn under, grouped into the
+// texts drawn whole ("whole": a ruled cell's glyphs line by line, or a line's
+// glyphs outside ruled cells) or set beside their captions ("sizes").
+// LibreOffice writes no object streams and simple fonts of one byte a code,
+// with their widths and their Unicode text.
+const char DrawnTextsScript[] = R"py(
 import re, sys, zlib
 import openpyxl
 from openpyxl.utils import range_boundaries
@@ -335,7 +336,59 @@ def number_marks(glyphs):
                 marks.append(''.join(h['text'] for h in gs))
     return marks
 
-for book, pdf in zip(sys.argv[1::2], sys.argv[2::2]):
+def whole_failures(shown, glyphs, rulings):
+    texts = page_texts(glyphs, rulings)
+    # A text shows whole when the page draws it whole as often as the
+    # sheet holds it, inside longer texts too (a caption in a title).
+    for text in sorted(set(shown)):
+        want = sum(s.count(text) for s in shown)
+        have = sum(t.count(text) for t in texts)
+        if have < want:
+            yield '%s drawn whole %d of %d times' % (text, have, want)
+    for line in number_marks(glyphs):
+        yield '%s: a number too wide for its cell' % line
+
+def runs_of(spelling, text):
+    """The runs of glyphs that spell `text` in the order the page draws its
+    glyphs: a cell's text is drawn in one piece."""
+    inked, spelled, owner = spelling
+    runs, start = [], spelled.find(text)
+    while start >= 0:
+        runs.append(inked[owner[start]:owner[start + len(text) - 1] + 1])
+        start = spelled.find(text, start + 1)
+    return runs
+
+def size_failures(rows, glyphs):
+    """Each value beside its caption, the next filled cell of a row that a
+    caption begins, that the page draws in smaller type than the caption (a
+    value shrunk into its box), where the sheet gives both one size."""
+    inked = [g for g in glyphs if not g['text'].isspace()]
+    spelled, owner = '', []
+    for i, g in enumerate(inked):
+        spelled += g['text']
+        owner += [i] * len(g['text'])
+    for cells in rows:
+        if len(cells) < 2 or not all(isinstance(c.value, str) for c in cells[:2]):
+            continue
+        caption, value = squeezed(cells[0].value), squeezed(cells[1].value)
+        if cells[0].font.sz != cells[1].font.sz:
+            continue
+        worst = None
+        for before in runs_of((inked, spelled, owner), caption):
+            size = before[0]['size']
+            for after in runs_of((inked, spelled, owner), value):
+                if abs(after[0]['y'] - before[0]['y']) < 0.6 * size and after[0]['x0'] > before[-1]['x1'] - SLACK:
+                    share = min(g['size'] for g in after) / size
+                    worst = share if worst is None else min(worst, share)
+        if worst is not None and worst < SIZE_SHARE:
+            yield '%s drawn at %.2f of the type size of its caption %s' % (value, worst, caption)
+
+# A value drawn at less than this share of its caption's type size has been
+# shrunk to fit its box.
+SIZE_SHARE = 0.95
+
+whole = sys.argv[1] == 'whole'
+for book, pdf in zip(sys.argv[2::2], sys.argv[3::2]):
     data = open(pdf, 'rb').read()
     offsets = {int(m.group(1)): m.end() for m in re.finditer(rb'(\d+) 0 obj', data)}
     wb = openpyxl.load_workbook(book)
@@ -348,22 +401,33 @@ for book, pdf in zip(sys.argv[1::2], sys.argv[2::2]):
         area = area.split(',') if isinstance(area, str) else area
         low_col, low_row, high_col, high_row = range_boundaries(area[0].split('!')[-1].replace('$', '')) if area \
             else (1, 1, ws.max_column, ws.max_row)
-        shown = [squeezed(c.value) for row in ws.iter_rows(min_row=low_row, max_row=high_row, min_col=low_col,
-                                                          max_col=high_col)
-                 for c in row if isinstance(c.value, str) and squeezed(c.value)
-                 and not ws.column_dimensions[c.column_letter].hidden]
+        # The filled cells of each row of the print area, left to right.
+        rows = [[c for c in row if c.value is not None and not ws.column_dimensions[c.column_letter].hidden
+                 and (not isinstance(c.value, str) or squeezed(c.value))]
+                for row in ws.iter_rows(min_row=low_row, max_row=high_row, min_col=low_col, max_col=high_col)]
+        shown = [squeezed(c.value) for cells in rows for c in cells if isinstance(c.value, str)]
         glyphs, rulings = drawn(page)
-        texts = page_texts(glyphs, rulings)
-        # A text shows whole when the page draws it whole as often as the
-        # sheet holds it, inside longer texts too (a caption in a title).
-        for text in sorted(set(shown)):
-            want = sum(s.count(text) for s in shown)
-            have = sum(t.count(text) for t in texts)
-            if have < want:
-                print('%s\t%s\t%s drawn whole %d of %d times' % (book, ws.title, text, have, want))
-        for line in number_marks(glyphs):
-            print('%s\t%s\t%s: a number too wide for its cell' % (book, ws.title, line))
+        failures = whole_failures(shown, glyphs, rulings) if whole else size_failures(rows, glyphs)
+        for failure in failures:
+            print('%s\t%s\t%s' % (book, ws.title, failure))
 )py";
+
+// Runs the check `mode` of DrawnTextsScript over the workbooks' PDFs in
+// `folder` and adds a test failure for each line it prints.
+void ExpectDrawn(const char* mode, const QStringList& workbooks, const QString& folder)
+{
+    QStringList arguments{QString::fromLatin1(mode)};
+    for (const QString& workbook : workbooks)
+        arguments << workbook << PdfOf(workbook, folder);
+    const IndependentReaders::PythonRun run =
+        IndependentReaders::RunPython(QString::fromLatin1(DrawnTextsScript), arguments, 300000);
+    ASSERT_TRUE(run.ok) << run.failure.toStdString();
+    for (const QString& line : QString::fromUtf8(run.output).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList parts = line.split(u'\t');
+        ADD_FAILURE() << QFileInfo(parts.value(0)).fileName().toStdString() << " " << parts.value(1).toStdString()
+                      << ": " << parts.value(2).toStdString();
+    }
+}
 
 } // namespace
 
@@ -430,17 +494,12 @@ QString LongName(int characters)
 
 void ExpectTextsDrawnWhole(const QStringList& workbooks, const QString& folder)
 {
-    QStringList arguments;
-    for (const QString& workbook : workbooks)
-        arguments << workbook << PdfOf(workbook, folder);
-    const IndependentReaders::PythonRun run =
-        IndependentReaders::RunPython(QString::fromLatin1(WholeTextsScript), arguments, 300000);
-    ASSERT_TRUE(run.ok) << run.failure.toStdString();
-    for (const QString& line : QString::fromUtf8(run.output).split(u'\n', Qt::SkipEmptyParts)) {
-        const QStringList parts = line.split(u'\t');
-        ADD_FAILURE() << QFileInfo(parts.value(0)).fileName().toStdString() << " " << parts.value(1).toStdString()
-                      << ": " << parts.value(2).toStdString();
-    }
+    ExpectDrawn("whole", workbooks, folder);
+}
+
+void ExpectValuesDrawnAtCaptionSize(const QStringList& workbooks, const QString& folder)
+{
+    ExpectDrawn("sizes", workbooks, folder);
 }
 
 QStringList FirstRowCellTexts(const QString& pdf, int page)
@@ -464,22 +523,28 @@ QStringList FirstRowCellTexts(const QString& pdf, int page)
         if (widest > 0 && runs[size_t(y)].Length() >= widest * 9 / 10)
             across.push_back(y);
     const std::vector<Span> rulings = Grouped(across);
-    if (rulings.size() < 2) {
+    // The first row between two rulings whose cells' borders (pixel columns
+    // inked down nearly the whole row) divide it into more than a header
+    // row's caption and value.
+    Span band;
+    std::vector<Span> borders;
+    for (size_t r = 0; r + 1 < rulings.size() && borders.size() < 4; ++r) {
+        band = {rulings[r].last + 1, rulings[r + 1].first - 1};
+        const Span table = runs[size_t(rulings[r].first)];
+        std::vector<int> down;
+        for (int x = table.first; x <= table.last && band.Length() > 0; ++x) {
+            int ink = 0;
+            for (int y = band.first; y <= band.last; ++y)
+                ink += image.constScanLine(y)[x] < InkGray;
+            if (ink >= band.Length() * 9 / 10)
+                down.push_back(x);
+        }
+        borders = Grouped(down);
+    }
+    if (borders.size() < 4) {
         ADD_FAILURE() << "page " << page << " of " << pdf.toStdString() << " shows no ruled table row";
         return {};
     }
-    const Span band{rulings[0].last + 1, rulings[1].first - 1};
-    const Span table = runs[size_t(rulings[0].first)];
-    // The cells' borders: pixel columns inked down nearly the whole row.
-    std::vector<int> down;
-    for (int x = table.first; x <= table.last; ++x) {
-        int ink = 0;
-        for (int y = band.first; y <= band.last; ++y)
-            ink += image.constScanLine(y)[x] < InkGray;
-        if (ink >= band.Length() * 9 / 10)
-            down.push_back(x);
-    }
-    const std::vector<Span> borders = Grouped(down);
     QString failure;
     const std::vector<Word> words = WordsOf(pdf, page, &failure);
     if (!failure.isEmpty()) {

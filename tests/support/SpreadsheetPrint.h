@@ -42,8 +42,15 @@ QString LongName(int characters);
 // A number too wide for its cell, which prints as "###", is a failure too.
 void ExpectTextsDrawnWhole(const QStringList& workbooks, const QString& folder);
 
+// Adds a test failure for each value beside a caption (the next filled cell
+// of a print area's row that a text begins, of the caption's font size) that
+// the workbook's PDF PrintToPdf wrote into `folder` draws in type smaller than
+// 0.95 of its caption's, as a value shrunk to fit a box too narrow for it.
+void ExpectValuesDrawnAtCaptionSize(const QStringList& workbooks, const QString& folder);
+
 // The text drawn inside each cell of the first table row on a page (from 1)
-// that is ruled across the table's full width, left to right, without
+// that is ruled across the table's full width in more than two cells (a
+// header's caption and value may span it too), left to right, without
 // spaces or line breaks. A cell's text drawn over its borders, above or
 // below the row, is not the cell's. Empty, with a test failure added, when
 // the page shows no such row.

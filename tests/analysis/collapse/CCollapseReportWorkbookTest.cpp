@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -457,15 +458,18 @@ TEST_F(CollapseWorkbookFileTest, NoPagesGiveTheSummaryAloneAndAMissingTemplateNo
 
 // Printed as a user's spreadsheet program prints them, the books of the
 // three methods put each sheet on one paper page with every caption and
-// value whole beside the header's longest names.
+// value whole beside the header's longest names, each value at its caption's
+// size, the dates in the longest date format.
 TEST_F(CollapseWorkbookFileTest, EachSheetPrintsOnOnePaperPageWithEveryTextWhole)
 {
     if (!SpreadsheetPrint::HasCalc())
         GTEST_SKIP() << "LibreOffice Calc is not installed (Debian package libreoffice-calc-nogui)";
+    const auto restore = qScopeGuard([saved = CurrentDateFormat] { CurrentDateFormat = saved; });
+    CurrentDateFormat = 4;
     Adjust = [](CCollapseReport& r) {
         r.genba = SpreadsheetPrint::LongName(30);
         r.Sokusen = r.BlockName = SpreadsheetPrint::LongName(25);
-        r.Kouban = QStringLiteral("S-1");
+        r.Kouban = SpreadsheetPrint::LongName(30);
         r.Hyoukou = 1234.567;
     };
     QStringList books;
@@ -473,12 +477,14 @@ TEST_F(CollapseWorkbookFileTest, EachSheetPrintsOnOnePaperPageWithEveryTextWhole
                                          std::pair{CollapseTertiaryCreep, 30}}) {
         CFigCollapse fig;
         Fill(fig, method, 30, trials);
+        fig.fileName = SpreadsheetPrint::LongName(30);
         path = dir.filePath(QStringLiteral("book%1.xlsx").arg(method));
         ASSERT_EQ(Write(fig), CCollapseReport::WorkbookResult::Shown) << method;
         books << path;
     }
     SpreadsheetPrint::ExpectPagesPrinted(books, {3, 3, 3}, dir.path());
     SpreadsheetPrint::ExpectTextsDrawnWhole(books, dir.path());
+    SpreadsheetPrint::ExpectValuesDrawnAtCaptionSize(books, dir.path());
 }
 
 // numpy's inverse-velocity lines of random extensometers give the failure

@@ -360,7 +360,7 @@ TEST_F(CorrectionWorkbookTest, EachPageSheetPrintsOnOnePaperPageWithEveryTextWho
 {
     if (!SpreadsheetPrint::HasCalc())
         GTEST_SKIP() << "LibreOffice Calc is not installed (Debian package libreoffice-calc-nogui)";
-    const int16_t index = NamedGauge(QStringLiteral("K-1"));
+    const int16_t index = NamedGauge(SpreadsheetPrint::LongName(30));
     QStringList books;
     for (const int measured : {110, 111}) {
         CTaoreNejireHoseiInfo settings;
@@ -379,9 +379,10 @@ TEST_F(CorrectionWorkbookTest, EachPageSheetPrintsOnOnePaperPageWithEveryTextWho
         maker.MakeDriftExcelTable(index, blocks, *DriftSurvey(Day(2021, 2, 1 + s), 50, true), zeroPoint);
     books << Save(zeroPoint, QStringLiteral("drift.xlsx"));
     books << SavedAnalysis(index, QStringLiteral("analysis.xlsx"));
-    books << SavedVerification(QStringLiteral("V-1"), QStringLiteral("verify.xlsx"));
+    books << SavedVerification(SpreadsheetPrint::LongName(30), QStringLiteral("verify.xlsx"));
     SpreadsheetPrint::ExpectPagesPrinted(books, {1, 2, 2, 2, 2}, temp.path());
     SpreadsheetPrint::ExpectTextsDrawnWhole(books, temp.path());
+    SpreadsheetPrint::ExpectValuesDrawnAtCaptionSize(books, temp.path());
 }
 
 TEST_F(CorrectionWorkbookTest, TwistTablesOverTheLimitAreRefusedBeforeAnyWorkbookIsMade)

@@ -193,12 +193,13 @@ protected:
 // spreadsheet program prints them, the four calculation sheets and the
 // interval composite sheet print one paper page for each page sheet, every
 // caption and value whole: an elevation and a drilled depth beside their
-// captions, the header's names as long as they may be, the water level shown.
+// captions, the header's names as long as they may be, the water level shown,
+// each value at its caption's size, the period in the longest date format.
 TEST_F(InclinoWorkbookPrintTest, EachPageSheetPrintsOnOnePaperPageWithEveryTextWhole)
 {
     if (!SpreadsheetPrint::HasCalc())
         GTEST_SKIP() << "LibreOffice Calc is not installed (Debian package libreoffice-calc-nogui)";
-    OpenGenba.DateFormat = 1;
+    OpenGenba.DateFormat = 4;
     PrintHeader& h = PrintModule::SheetPrintHeader;
     h.KeikiName = QStringLiteral("B-1");
     h.GenbaName = SpreadsheetPrint::LongName(30);
@@ -235,6 +236,7 @@ TEST_F(InclinoWorkbookPrintTest, EachPageSheetPrintsOnOnePaperPageWithEveryTextW
     QTemporaryDir pdfs;
     SpreadsheetPrint::ExpectPagesPrinted(books, {2, 2, 2, 2, 1}, pdfs.path());
     SpreadsheetPrint::ExpectTextsDrawnWhole(books, pdfs.path());
+    SpreadsheetPrint::ExpectValuesDrawnAtCaptionSize(books, pdfs.path());
 }
 
 } // namespace

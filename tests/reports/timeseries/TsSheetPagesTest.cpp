@@ -22,6 +22,7 @@
 #include "reports/timeseries/TsReports.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace {
@@ -441,11 +442,14 @@ protected:
 // spreadsheet program prints them: one paper page for each page sheet of
 // every time-series workbook, the tiltmeter's wrapped captions whole inside
 // their heading cells, and every caption and value whole beside the longest
-// header values and hourly periods.
+// header values and hourly periods, each value at its caption's size: the
+// periods in the longest date format, the era's name.
 TEST_F(TsWorkbookPrintTest, EachPageSheetPrintsOnOnePaperPageWithItsCaptionsWhole)
 {
     if (!SpreadsheetPrint::HasCalc())
         GTEST_SKIP() << "LibreOffice Calc is not installed (Debian package libreoffice-calc-nogui)";
+    const auto restore = qScopeGuard([saved = CurrentDateFormat] { CurrentDateFormat = saved; });
+    CurrentDateFormat = 4;
     // Tiltmeter, landscape, hourly: 18 rows on page 1, 33 on the others.
     Tilt(60, 60, 1);
     LongHeader(PrintModule::SheetPrintHeader);
@@ -498,6 +502,7 @@ TEST_F(TsWorkbookPrintTest, EachPageSheetPrintsOnOnePaperPageWithItsCaptionsWhol
         EXPECT_TRUE(cells.contains(QString::fromUtf16(caption)))
             << QString::fromUtf16(caption).toStdString() << " in " << cells.join(u'|').toStdString();
     SpreadsheetPrint::ExpectTextsDrawnWhole(books, pdfs.path());
+    SpreadsheetPrint::ExpectValuesDrawnAtCaptionSize(books, pdfs.path());
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 
 #include <QComboBox>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace {
@@ -549,11 +550,14 @@ class WaterWorkbookPrintTest : public WaterYearReportTest, protected SavedWorkbo
 // spreadsheet program prints them, the calculation sheet, the annual and the
 // monthly report and the lists of every layout print one paper page for each
 // page sheet, with every caption and value whole: the header's names as long
-// as they may be, an elevation and a drilled depth beside their captions.
+// as they may be, an elevation and a drilled depth beside their captions, each
+// value at its caption's size, the periods in the longest date format.
 TEST_F(WaterWorkbookPrintTest, EachPageSheetPrintsOnOnePaperPageWithEveryTextWhole)
 {
     if (!SpreadsheetPrint::HasCalc())
         GTEST_SKIP() << "LibreOffice Calc is not installed (Debian package libreoffice-calc-nogui)";
+    const auto restore = qScopeGuard([saved = CurrentDateFormat] { CurrentDateFormat = saved; });
+    CurrentDateFormat = 4;
     // Daily levels from 2024-04-01: 40 rows on page 1, then 50.
     Sheet(Daily(45), 0, 123.456).Header.DrillDepth = 35.5;
     WaterPrintHeaderRecord& head = PrintModule::WaterPrintHeader;
@@ -568,8 +572,11 @@ TEST_F(WaterWorkbookPrintTest, EachPageSheetPrintsOnOnePaperPageWithEveryTextWho
     Months(2024, 4, 2024, 5);
     Y::SetReportKind(2);
     const QString monthly = SaveWorkbook(QStringLiteral("monthly.xlsx"), [] { Y::BuildMonthReportExcel(nullptr); });
-    // The day-by-day and the summary lists, with and without the lowest level.
+    // The day-by-day and the summary lists, with and without the lowest level;
+    // their summary's date cells, too narrow for a date in the era's name,
+    // take the era's letter.
     QStringList books{sheet, annual, monthly};
+    CurrentDateFormat = 3;
     for (const bool summary : {false, true})
         for (const bool lowest : {false, true}) {
             auto& t = WaterLRptModule::Table();
@@ -588,6 +595,7 @@ TEST_F(WaterWorkbookPrintTest, EachPageSheetPrintsOnOnePaperPageWithEveryTextWho
     QTemporaryDir pdfs;
     SpreadsheetPrint::ExpectPagesPrinted(books, {2, 2, 2, 2, 2, 1, 1}, pdfs.path());
     SpreadsheetPrint::ExpectTextsDrawnWhole(books, pdfs.path());
+    SpreadsheetPrint::ExpectValuesDrawnAtCaptionSize(books, pdfs.path());
 }
 
 } // namespace

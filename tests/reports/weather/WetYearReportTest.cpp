@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -312,11 +313,14 @@ protected:
 // spreadsheet program prints them, the calculation sheet, the annual report
 // and the effective-rainfall sheet of each calculation type print one paper
 // page for each page sheet, every caption and value whole beside the
-// longest header values.
+// longest header values, each value at its caption's size: the periods in
+// the longest date format, the era's name.
 TEST_F(WetYearWorkbookPrintTest, EachPageSheetPrintsOnOnePaperPageWithEveryTextWhole)
 {
     if (!SpreadsheetPrint::HasCalc())
         GTEST_SKIP() << "LibreOffice Calc is not installed (Debian package libreoffice-calc-nogui)";
+    const auto restore = qScopeGuard([saved = CurrentDateFormat] { CurrentDateFormat = saved; });
+    CurrentDateFormat = 4;
     // Daily rain from 2024-03-01: 40 rows on page 1, then 50.
     Gauge(7, Daily(45, 2.5));
     LongHeader(PrintModule::WeatherPrintSetting);
@@ -339,6 +343,7 @@ TEST_F(WetYearWorkbookPrintTest, EachPageSheetPrintsOnOnePaperPageWithEveryTextW
     QTemporaryDir pdfs;
     SpreadsheetPrint::ExpectPagesPrinted(books, {2, 2, 2, 2, 7}, pdfs.path());
     SpreadsheetPrint::ExpectTextsDrawnWhole(books, pdfs.path());
+    SpreadsheetPrint::ExpectValuesDrawnAtCaptionSize(books, pdfs.path());
 }
 
 } // namespace
