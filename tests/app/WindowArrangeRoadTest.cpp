@@ -41,6 +41,12 @@ const std::vector<WindowKind>& EveryKind()
 // The main window as it opens, and a 1366x768 screen maximised.
 const QSize ClientAreas[] = {{877, 692}, {1143, 700}};
 
+// How a window was left before the user asks for it again.
+struct WayBack {
+    const char* what;
+    std::function<void()> before;
+};
+
 } // namespace
 
 class WindowArrangeRoadTest : public PendingEntryRoadFixture {
@@ -317,8 +323,9 @@ TEST_F(WindowArrangeRoadTest, WhatIsTypedInABoxScrolledOutOfViewIsSaved)
 }
 
 // A window already open comes back from its leaf in the site tree to the front
-// in normal state, where it was, from minimised and from maximised, in every
-// family of entry windows; a form asked for its state answers for its window.
+// in normal state, where it was, from minimised and from maximised, also with
+// another window maximised, in every family of entry windows; a form asked for
+// its state answers for its window.
 TEST_F(WindowArrangeRoadTest, AnOpenWindowOpenedAgainFromTheTreeComesBackNormalAndActive)
 {
     OpenSiteOfEveryKind();
@@ -339,7 +346,8 @@ TEST_F(WindowArrangeRoadTest, AnOpenWindowOpenedAgainFromTheTreeComesBackNormalA
         ASSERT_NE(frame, nullptr) << name;
         const QRect opened = frame->geometry();
         QWidget& form = *DocumentHost::FormOf(frame);
-        ASSERT_NE(OpenFromTree(other), nullptr);
+        QMdiSubWindow* otherFrame = OpenFromTree(other);
+        ASSERT_NE(otherFrame, nullptr);
 
         frame->showMinimized();
         Settle();
@@ -360,6 +368,45 @@ TEST_F(WindowArrangeRoadTest, AnOpenWindowOpenedAgainFromTheTreeComesBackNormalA
         EXPECT_FALSE(frame->isMinimized() || frame->isMaximized()) << name << " from maximised";
         EXPECT_EQ(area.activeSubWindow(), frame) << name << " from maximised";
         EXPECT_EQ(frame->geometry(), opened) << name << " from maximised";
+
+        // Beside another window maximised, which the area's activation would
+        // pass on to it: the window comes back normal all the same.
+        const WayBack besideMaximised[] = {
+            {"normal beside a maximised window", [&] { otherFrame->showMaximized(); }},
+            {"minimised beside a maximised window",
+             [&] {
+                 frame->showMinimized();
+                 otherFrame->showMaximized();
+             }},
+            {"after Ctrl+Tab from it maximised",
+             [&] {
+                 frame->showMaximized();
+                 area.setActiveSubWindow(frame);
+                 QApplication::setActiveWindow(&Frame());
+                 Settle();
+                 QWidget* focus = QApplication::focusWidget();
+                 ASSERT_TRUE(focus && frame->isAncestorOf(focus)) << name;
+                 QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier);
+             }},
+        };
+        for (const WayBack& way : besideMaximised) {
+            way.before();
+            Settle();
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_TRUE(otherFrame->isMaximized()) << name << " " << way.what;
+            ASSERT_EQ(area.activeSubWindow(), otherFrame) << name << " " << way.what;
+            OpenAgainFromTree(k);
+            EXPECT_FALSE(frame->isMinimized() || frame->isMaximized()) << name << " " << way.what;
+            EXPECT_EQ(area.activeSubWindow(), frame) << name << " " << way.what;
+            EXPECT_EQ(frame->geometry(), opened) << name << " " << way.what;
+            EXPECT_FALSE(Frame().windowTitle().contains(otherFrame->windowTitle()))
+                << name << " " << way.what << ": the main window names the window behind, "
+                << Frame().windowTitle().toStdString();
+            EXPECT_TRUE(frame->isVisible() && LayoutFaults(*frame).isEmpty())
+                << name << " " << way.what << ": " << LayoutFaults(*frame).join(u'\n').toStdString();
+            otherFrame->showNormal();
+            Settle();
+        }
 
         area.closeAllSubWindows();
         Settle();

@@ -147,15 +147,28 @@ QWidget& DocumentHost::WindowOf(QWidget& form)
     return form;
 }
 
-void DocumentHost::BringToFront(QWidget& form)
+void DocumentHost::BringToFront(QWidget& form, const std::function<void(QWidget& window)>& restore)
 {
+    QWidget& window = WindowOf(form);
     QMdiSubWindow* frame = FrameOf(form);
     QMdiArea* area = frame ? frame->mdiArea() : nullptr;
     if (!area) {
+        if (restore)
+            restore(window);
         form.raise();
         form.activateWindow();
         return;
     }
+    // The area maximises a window it activates after a maximised one, also as
+    // a minimised window's form shows again. The maximised window goes back to
+    // its own size first, as the area does when it passes maximising on, so
+    // that the window brought back keeps the state it is given, and the main
+    // window's title and menu bar name no window behind it.
+    for (QMdiSubWindow* other : area->subWindowList())
+        if (other != frame && other->isMaximized())
+            other->showNormal();
+    if (restore)
+        restore(window);
     frame->raise();
     area->setActiveSubWindow(frame);
 }
