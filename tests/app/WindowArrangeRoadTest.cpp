@@ -4,7 +4,8 @@
 // 1366x768 screen maximised. No window may draw a control over another,
 // squeeze one below its size or cut one off with nothing to scroll it into view;
 // no tile may cover a minimised window's bar, nor a cascaded window a title bar.
-// An open window asked for again from the site tree comes back normal.
+// Every window opens inside an area lower than its opening size. An open
+// window asked for again from the site tree comes back normal.
 
 #include "LayoutFaults.h"
 #include "PendingEntryRoadFixture.h"
@@ -277,6 +278,57 @@ TEST_F(WindowArrangeRoadTest, AWindowSmallerThanItsFormScrollsItAndGrownShowsItW
     EXPECT_EQ(frame->geometry(), opened);
     EXPECT_FALSE(host->horizontalScrollBar()->isVisible() || host->verticalScrollBar()->isVisible());
     EXPECT_TRUE(LayoutFaults(*frame).isEmpty()) << LayoutFaults(*frame).join(u'\n').toStdString();
+}
+
+// On a 1024x600 screen whose main window is maximised the area is lower than
+// some windows' opening size: every kind opens inside it, where it opens in a
+// roomy area and at that size where it fits, cut to the area where not; a
+// window cut scrolls its form down to its lowest control as the caret goes there.
+TEST_F(WindowArrangeRoadTest, EveryWindowOpensInsideASmallArea)
+{
+    OpenSiteOfEveryKind();
+    ASSERT_FALSE(HasFatalFailure());
+    const QSize small(801, 513);
+    QStringList faults;
+    int cut = 0;
+    for (const WindowKind& k : EveryKind()) {
+        const std::string name = k.name;
+        SetClientArea(ClientAreas[1]);
+        QMdiSubWindow* frame = OpenFromTree(k);
+        ASSERT_NE(frame, nullptr) << name;
+        const QRect roomy = frame->geometry();
+        Frame().MdiArea().closeAllSubWindows();
+        Settle();
+
+        SetClientArea(small);
+        frame = OpenFromTree(k);
+        ASSERT_NE(frame, nullptr) << name;
+        EXPECT_EQ(frame->geometry(), QRect(roomy.topLeft(), roomy.size().boundedTo(small))) << name;
+        EXPECT_TRUE(Area().rect().contains(frame->geometry())) << name;
+        faults << FaultsOf({frame}, QString::fromUtf8(k.name) + QStringLiteral(" in 801x513"));
+        auto* host = qobject_cast<DocumentHost*>(frame->widget());
+        if (roomy.height() > small.height() && host && !IsSheet(*frame)) {
+            ++cut;
+            ASSERT_TRUE(host->verticalScrollBar()->isVisible()) << name;
+            QWidget* lowest = nullptr;
+            for (QWidget* control : host->Form()->findChildren<QWidget*>())
+                if (control->isVisibleTo(host->Form()) && (control->focusPolicy() & Qt::TabFocus) &&
+                    (!lowest || control->mapTo(host->Form(), control->rect().bottomLeft()).y() >
+                                    lowest->mapTo(host->Form(), lowest->rect().bottomLeft()).y()))
+                    lowest = control;
+            ASSERT_NE(lowest, nullptr) << name;
+            Frame().MdiArea().setActiveSubWindow(frame);
+            lowest->setFocus(Qt::TabFocusReason);
+            Settle();
+            EXPECT_TRUE(host->viewport()->rect().contains(
+                QRect(lowest->mapTo(host->viewport(), QPoint(0, 0)), lowest->size())))
+                << name << ": " << lowest->objectName().toStdString() << " shows whole";
+        }
+        Frame().MdiArea().closeAllSubWindows();
+        Settle();
+    }
+    EXPECT_GE(cut, 1) << "a window too tall for the area";
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 // A box of a tiled window that the keys reach is scrolled into view, and what

@@ -226,6 +226,8 @@ bool DocumentHost::eventFilter(QObject* watched, QEvent* event)
     // The least size differs between a maximised frame and a normal one.
     if (watched == frame_ && event->type() == QEvent::WindowStateChange)
         updateGeometry();
+    if (watched == frame_ && event->type() == QEvent::Show && !opened_)
+        OpenInsideArea();
     if (watched == pressed_ && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::FocusOut)) {
         QWidget& control = *pressed_;
         DropPress();
@@ -281,6 +283,28 @@ void DocumentHost::closeEvent(QCloseEvent* event)
         event->setAccepted(form_->close());
     else
         event->accept();
+}
+
+void DocumentHost::OpenInsideArea()
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(frame_.data());
+    QMdiArea* area = frame ? frame->mdiArea() : nullptr;
+    // Opened maximised or minimised, the window is placed when first shown normal.
+    if (!area || frame->isMinimized() || frame->isMaximized())
+        return;
+    opened_ = true;
+    // The area places a window where it would cover least of the others, at
+    // its wanted size, though part of it then lies beyond the area's edge with
+    // nothing to bring it into view: it is moved back towards the corner and,
+    // still too large, cut to the area, its form scrolling.
+    const QSize room = area->viewport()->size();
+    QRect at = frame->geometry();
+    at.setWidth(std::min(at.width(), room.width()));
+    at.setHeight(std::min(at.height(), room.height()));
+    at.moveLeft(std::clamp(at.left(), 0, room.width() - at.width()));
+    at.moveTop(std::clamp(at.top(), 0, room.height() - at.height()));
+    if (at != frame->geometry())
+        frame->setGeometry(at);
 }
 
 void DocumentHost::FollowFocus(QWidget* now)

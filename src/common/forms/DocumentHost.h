@@ -62,6 +62,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Brings a window opening past the area's edge inside it.
+    void OpenInsideArea();
     void FollowFocus(QWidget* now);
     void FollowCaret();
     // Scrolls the least that brings the control into view: whole, or only its caret.
@@ -78,4 +80,6 @@ private:
     QMetaObject::Connection focusWatch_;
     // Held only while the caret is in the form.
     QMetaObject::Connection caretWatch_;
+    // Whether the frame has shown normal once, where it opened.
+    bool opened_ = false;
 };
