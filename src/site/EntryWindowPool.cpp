@@ -65,13 +65,12 @@ void EntryWindowPool::Open(const QString& name, const Creator& create) const
     const int32_t shown = Find(name);
     if (shown > 0) {
         // A window in the main window's area is its frame's to restore.
-        QWidget& form = *Slots()[size_t(shown) - 1].Window;
-        QWidget& window = DocumentHost::WindowOf(form);
-        if (restore_ == EntryWindowRestore::ShowNormal)
-            window.showNormal();
-        else
-            window.setWindowState(window.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-        DocumentHost::BringToFront(form);
+        DocumentHost::BringToFront(*Slots()[size_t(shown) - 1].Window, [this](QWidget& window) {
+            if (restore_ == EntryWindowRestore::ShowNormal)
+                window.showNormal();
+            else
+                window.setWindowState(window.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+        });
         return;
     }
     if (!create)

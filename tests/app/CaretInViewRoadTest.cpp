@@ -4,7 +4,8 @@
 // view follows the caret as the user types, in a box and in a cell of the
 // grid, while a click on the window's scroll bar leaves the caret in place.
 // Ctrl+Tab and Ctrl+Shift+Tab, the area's switch to another window, stop at a
-// refused value as a click on the other window does.
+// refused value as a click on the other window does, and that click moves
+// nothing in the other window.
 
 #include "PendingEntryRoadFixture.h"
 #include "RealMessageBoxes.h"
@@ -16,12 +17,18 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
 
 // A remark of 40 characters.
 const QString LongRemark = QStringLiteral("法面に亀裂あり、排水路の詰まりを確認。降雨の後に再度観測する予定。記録写真は三枚");
+
+// What a scroll bar pressed down repeats until its button is let go.
+struct PressedAction : QAbstractSlider {
+    static SliderAction Of(const QAbstractSlider& bar) { return (bar.*&PressedAction::repeatAction)(); }
+};
 
 class CaretInViewRoadTest : public PendingEntryRoadFixture {
 protected:
@@ -272,6 +279,67 @@ TEST_F(CaretInViewRoadTest, ClicksOnTheWindowsScrollBarLeaveTheCaretInPlace)
     EXPECT_TRUE(ShowsCaret(*host, *editor)) << Where(*host, *editor);
     QTest::keyClick(editor, Qt::Key_Escape);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+}
+
+// "abc" in the water-level box, then one click on the other window's scroll
+// bar, on its down arrow or in its trough, with the windows one above the
+// other. The press takes the caret from the box before it reaches the bar, and
+// the user lets the button go while the warning is up: one warning, the window
+// stays in front with the caret back in its box, nothing is stored, and the
+// other window's view stays where it was, its bar not left pressed.
+TEST_F(CaretInViewRoadTest, ARefusedClickOnAnotherWindowsScrollBarMovesNothing)
+{
+    RealMessageBoxes::Show(messages, answer);
+    DocumentHost* host = OpenSideBySide();
+    ASSERT_NE(host, nullptr);
+    ClickSubmenuItem(QStringLiteral("mnuWindow"), QStringLiteral("mnuTileUd"));
+    QMdiSubWindow* frame = DocumentHost::FrameOf(*host->Form());
+    QMdiSubWindow* other = nullptr;
+    for (QMdiSubWindow* document : Frame().MdiArea().subWindowList())
+        if (document != frame)
+            other = document;
+    ASSERT_TRUE(frame && other);
+    auto* otherHost = qobject_cast<DocumentHost*>(other->widget());
+    ASSERT_NE(otherHost, nullptr);
+    QScrollBar& bar = *otherHost->verticalScrollBar();
+    ASSERT_TRUE(bar.isVisible()) << "half the area is lower than the other window's form";
+    QLineEdit& box = Box(*host, "Text1");
+    const QString shown = box.text();
+    const QString before = Levels("I-1");
+    const struct {
+        const char* what;
+        QPoint at;
+    } spots[] = {
+        {"its down arrow", {bar.width() / 2, bar.height() - bar.width() / 2}},
+        {"its trough", {bar.width() / 2, bar.height() * 3 / 4}},
+    };
+    for (const auto& spot : spots) {
+        SCOPED_TRACE(spot.what);
+        Frame().MdiArea().setActiveSubWindow(frame);
+        QApplication::setActiveWindow(&Frame());
+        Settle();
+        bar.setValue(0);
+        TypeInto(&box, QStringLiteral("abc"));
+        messages.clear();
+        const QPoint at = bar.mapTo(&Frame(), spot.at);
+        QTimer::singleShot(0, &Frame(), [at] {
+            EXPECT_NE(QApplication::activeModalWidget(), nullptr) << "the button is let go while the warning is up";
+            QTest::mouseRelease(Frame().windowHandle(), Qt::LeftButton, {}, at);
+        });
+        QTest::mousePress(Frame().windowHandle(), Qt::LeftButton, {}, at);
+        Settle();
+        ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+        EXPECT_TRUE(messages.front().startsWith(QStringLiteral("値が有効"))) << messages.front().toStdString();
+        EXPECT_EQ(bar.value(), 0) << "the other window's view does not move";
+        EXPECT_EQ(PressedAction::Of(bar), QAbstractSlider::SliderNoAction) << "nor is its bar left pressed";
+        EXPECT_EQ(box.text(), shown) << "the stored level is shown again";
+        EXPECT_EQ(Levels("I-1"), before);
+        QApplication::setActiveWindow(&Frame());
+        Settle();
+        EXPECT_EQ(Frame().MdiArea().activeSubWindow(), frame) << "the window stays in front";
+        EXPECT_EQ(host->Form()->focusWidget(), &box) << "the caret is back in the box";
+        EXPECT_EQ(bar.value(), 0);
+    }
 }
 
 // "abc" in the water-level box, then Ctrl+Tab or Ctrl+Shift+Tab, with the

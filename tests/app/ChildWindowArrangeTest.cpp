@@ -1,10 +1,15 @@
 // Where the cascade puts each window: stepped from the corner, never below
 // what its content needs where there is room, always inside the area, and
-// never over an earlier window's title bar.
+// never over an earlier window's title bar; and where the tiles leave the bars
+// of minimised windows, wherever the user had moved them.
 
 #include "LayoutFaults.h"
 
 #include "app/mainframe/ChildWindowArrange.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -77,4 +82,70 @@ TEST(ChildWindowArrangeTest, CascadeStepsEachWindowAndKeepsItInsideTheArea)
         }
     }
     EXPECT_TRUE(CascadeRects({}, {877, 692}, step).empty());
+}
+
+// A minimised window's bar moved to the area's top or its middle, or left at
+// the bottom where the area put it, then the windows tiled each way: the bar
+// is back at the bottom's left, as the area lines bars up, uncovered, and the
+// tiles share all the room above it, each at least its title bar high; in an
+// area too low for that, the tiles keep their title bars over the bars' row.
+TEST(ChildWindowArrangeTest, TilesLineMinimisedBarsUpAlongTheBottomAndShareTheRoomAbove)
+{
+    struct TileCase {
+        const char* what;
+        QSize area;
+        int tiles;
+        QPoint bar;
+    };
+    const TileCase cases[] = {
+        {"a bar moved to the area's top", {877, 692}, 3, {0, 0}},
+        {"a bar moved to the area's middle", {877, 692}, 3, {200, 300}},
+        {"a bar where the area put it", {877, 692}, 3, {-1, -1}},
+        {"an area too low for the title bars above the bar", {500, 90}, 3, {100, 0}},
+    };
+    for (const TileCase& c : cases)
+        for (const Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal}) {
+            SCOPED_TRACE(testing::Message() << c.what << (orientation == Qt::Vertical ? ", one above the other"
+                                                                                      : ", side by side"));
+            QMdiArea area;
+            area.resize(c.area);
+            area.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+            std::vector<QMdiSubWindow*> tiles;
+            for (int i = 0; i < c.tiles; ++i) {
+                tiles.push_back(area.addSubWindow(new QWidget));
+                tiles.back()->setWindowTitle(QStringLiteral("W-%1").arg(i + 1));
+                tiles.back()->show();
+            }
+            QMdiSubWindow* minimised = area.addSubWindow(new QWidget);
+            minimised->setWindowTitle(QStringLiteral("I-1"));
+            minimised->show();
+            minimised->showMinimized();
+            QApplication::processEvents();
+            const QRect lined = minimised->geometry();
+            ASSERT_EQ(lined.bottom(), area.viewport()->rect().bottom());
+            if (c.bar.x() >= 0)
+                minimised->move(c.bar);
+
+            ChildWindowArrange::Tile(area, orientation);
+            QApplication::processEvents();
+            EXPECT_TRUE(minimised->isMinimized());
+            EXPECT_EQ(minimised->geometry(), lined) << "back where the area lines its bars up";
+            const QRect client = area.viewport()->rect();
+            QRect room = client;
+            room.setBottom(lined.top() - 1);
+            int covered = 0;
+            for (const QMdiSubWindow* tile : tiles) {
+                const QRect at = tile->geometry();
+                EXPECT_GE(at.height(), tile->contentsMargins().top()) << "no tile below its title bar";
+                EXPECT_TRUE(client.contains(at));
+                covered += at.intersected(room).width() * at.intersected(room).height();
+                const int titleBars = (orientation == Qt::Vertical ? c.tiles : 1) * tile->contentsMargins().top();
+                if (room.height() >= titleBars) {
+                    EXPECT_FALSE(at.intersects(lined)) << tile->windowTitle().toStdString() << " over the bar";
+                }
+            }
+            // The shares leave over at most a pixel a tile.
+            EXPECT_GE(covered, room.width() * room.height() - c.tiles * std::max(room.width(), room.height()));
+        }
 }

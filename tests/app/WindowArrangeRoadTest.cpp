@@ -4,7 +4,8 @@
 // 1366x768 screen maximised. No window may draw a control over another,
 // squeeze one below its size or cut one off with nothing to scroll it into view;
 // no tile may cover a minimised window's bar, nor a cascaded window a title bar.
-// An open window asked for again from the site tree comes back normal.
+// Every window opens inside an area lower than its opening size. An open
+// window asked for again from the site tree comes back normal.
 
 #include "LayoutFaults.h"
 #include "PendingEntryRoadFixture.h"
@@ -40,6 +41,12 @@ const std::vector<WindowKind>& EveryKind()
 
 // The main window as it opens, and a 1366x768 screen maximised.
 const QSize ClientAreas[] = {{877, 692}, {1143, 700}};
+
+// How a window was left before the user asks for it again.
+struct WayBack {
+    const char* what;
+    std::function<void()> before;
+};
 
 } // namespace
 
@@ -273,6 +280,57 @@ TEST_F(WindowArrangeRoadTest, AWindowSmallerThanItsFormScrollsItAndGrownShowsItW
     EXPECT_TRUE(LayoutFaults(*frame).isEmpty()) << LayoutFaults(*frame).join(u'\n').toStdString();
 }
 
+// On a 1024x600 screen whose main window is maximised the area is lower than
+// some windows' opening size: every kind opens inside it, where it opens in a
+// roomy area and at that size where it fits, cut to the area where not; a
+// window cut scrolls its form down to its lowest control as the caret goes there.
+TEST_F(WindowArrangeRoadTest, EveryWindowOpensInsideASmallArea)
+{
+    OpenSiteOfEveryKind();
+    ASSERT_FALSE(HasFatalFailure());
+    const QSize small(801, 513);
+    QStringList faults;
+    int cut = 0;
+    for (const WindowKind& k : EveryKind()) {
+        const std::string name = k.name;
+        SetClientArea(ClientAreas[1]);
+        QMdiSubWindow* frame = OpenFromTree(k);
+        ASSERT_NE(frame, nullptr) << name;
+        const QRect roomy = frame->geometry();
+        Frame().MdiArea().closeAllSubWindows();
+        Settle();
+
+        SetClientArea(small);
+        frame = OpenFromTree(k);
+        ASSERT_NE(frame, nullptr) << name;
+        EXPECT_EQ(frame->geometry(), QRect(roomy.topLeft(), roomy.size().boundedTo(small))) << name;
+        EXPECT_TRUE(Area().rect().contains(frame->geometry())) << name;
+        faults << FaultsOf({frame}, QString::fromUtf8(k.name) + QStringLiteral(" in 801x513"));
+        auto* host = qobject_cast<DocumentHost*>(frame->widget());
+        if (roomy.height() > small.height() && host && !IsSheet(*frame)) {
+            ++cut;
+            ASSERT_TRUE(host->verticalScrollBar()->isVisible()) << name;
+            QWidget* lowest = nullptr;
+            for (QWidget* control : host->Form()->findChildren<QWidget*>())
+                if (control->isVisibleTo(host->Form()) && (control->focusPolicy() & Qt::TabFocus) &&
+                    (!lowest || control->mapTo(host->Form(), control->rect().bottomLeft()).y() >
+                                    lowest->mapTo(host->Form(), lowest->rect().bottomLeft()).y()))
+                    lowest = control;
+            ASSERT_NE(lowest, nullptr) << name;
+            Frame().MdiArea().setActiveSubWindow(frame);
+            lowest->setFocus(Qt::TabFocusReason);
+            Settle();
+            EXPECT_TRUE(host->viewport()->rect().contains(
+                QRect(lowest->mapTo(host->viewport(), QPoint(0, 0)), lowest->size())))
+                << name << ": " << lowest->objectName().toStdString() << " shows whole";
+        }
+        Frame().MdiArea().closeAllSubWindows();
+        Settle();
+    }
+    EXPECT_GE(cut, 1) << "a window too tall for the area";
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
 // A box of a tiled window that the keys reach is scrolled into view, and what
 // is typed there is kept though the box is scrolled out of view again before
 // the save.
@@ -317,8 +375,9 @@ TEST_F(WindowArrangeRoadTest, WhatIsTypedInABoxScrolledOutOfViewIsSaved)
 }
 
 // A window already open comes back from its leaf in the site tree to the front
-// in normal state, where it was, from minimised and from maximised, in every
-// family of entry windows; a form asked for its state answers for its window.
+// in normal state, where it was, from minimised and from maximised, also with
+// another window maximised, in every family of entry windows; a form asked for
+// its state answers for its window.
 TEST_F(WindowArrangeRoadTest, AnOpenWindowOpenedAgainFromTheTreeComesBackNormalAndActive)
 {
     OpenSiteOfEveryKind();
@@ -339,7 +398,8 @@ TEST_F(WindowArrangeRoadTest, AnOpenWindowOpenedAgainFromTheTreeComesBackNormalA
         ASSERT_NE(frame, nullptr) << name;
         const QRect opened = frame->geometry();
         QWidget& form = *DocumentHost::FormOf(frame);
-        ASSERT_NE(OpenFromTree(other), nullptr);
+        QMdiSubWindow* otherFrame = OpenFromTree(other);
+        ASSERT_NE(otherFrame, nullptr);
 
         frame->showMinimized();
         Settle();
@@ -360,6 +420,45 @@ TEST_F(WindowArrangeRoadTest, AnOpenWindowOpenedAgainFromTheTreeComesBackNormalA
         EXPECT_FALSE(frame->isMinimized() || frame->isMaximized()) << name << " from maximised";
         EXPECT_EQ(area.activeSubWindow(), frame) << name << " from maximised";
         EXPECT_EQ(frame->geometry(), opened) << name << " from maximised";
+
+        // Beside another window maximised, which the area's activation would
+        // pass on to it: the window comes back normal all the same.
+        const WayBack besideMaximised[] = {
+            {"normal beside a maximised window", [&] { otherFrame->showMaximized(); }},
+            {"minimised beside a maximised window",
+             [&] {
+                 frame->showMinimized();
+                 otherFrame->showMaximized();
+             }},
+            {"after Ctrl+Tab from it maximised",
+             [&] {
+                 frame->showMaximized();
+                 area.setActiveSubWindow(frame);
+                 QApplication::setActiveWindow(&Frame());
+                 Settle();
+                 QWidget* focus = QApplication::focusWidget();
+                 ASSERT_TRUE(focus && frame->isAncestorOf(focus)) << name;
+                 QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier);
+             }},
+        };
+        for (const WayBack& way : besideMaximised) {
+            way.before();
+            Settle();
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_TRUE(otherFrame->isMaximized()) << name << " " << way.what;
+            ASSERT_EQ(area.activeSubWindow(), otherFrame) << name << " " << way.what;
+            OpenAgainFromTree(k);
+            EXPECT_FALSE(frame->isMinimized() || frame->isMaximized()) << name << " " << way.what;
+            EXPECT_EQ(area.activeSubWindow(), frame) << name << " " << way.what;
+            EXPECT_EQ(frame->geometry(), opened) << name << " " << way.what;
+            EXPECT_FALSE(Frame().windowTitle().contains(otherFrame->windowTitle()))
+                << name << " " << way.what << ": the main window names the window behind, "
+                << Frame().windowTitle().toStdString();
+            EXPECT_TRUE(frame->isVisible() && LayoutFaults(*frame).isEmpty())
+                << name << " " << way.what << ": " << LayoutFaults(*frame).join(u'\n').toStdString();
+            otherFrame->showNormal();
+            Settle();
+        }
 
         area.closeAllSubWindows();
         Settle();

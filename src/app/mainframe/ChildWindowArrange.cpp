@@ -48,15 +48,31 @@ void FitAlong(int& start, int& length, int floor, int room)
     start = std::clamp(start, floor, std::max(room - length, floor));
 }
 
-// The area less the rows of minimised windows' bars along its bottom, where
-// the area keeps them.
-QRect AboveMinimised(QMdiArea& area)
+// Lines the minimised windows' bars up along the area's bottom, row above row
+// from its left, as the area does when a window is minimised (a bar the user
+// moved elsewhere comes back among them); the room above their rows.
+QRect LineUpMinimised(QMdiArea& area)
 {
-    QRect room = area.viewport()->rect();
-    for (const QMdiSubWindow* child : area.subWindowList())
-        if (child->isVisible() && child->isMinimized())
-            room.setBottom(std::min(room.bottom(), child->geometry().top() - 1));
-    room.setBottom(std::max(room.bottom(), room.top() - 1));
+    const QRect client = area.viewport()->rect();
+    std::vector<QMdiSubWindow*> bars;
+    for (QMdiSubWindow* child : area.subWindowList(area.activationOrder()))
+        if (child->isVisible() && child->isMinimized() && !child->isShaded() &&
+            !(child->windowFlags() & Qt::FramelessWindowHint))
+            bars.push_back(child);
+    if (bars.empty())
+        return client;
+    const QSize bar = bars.front()->size();
+    const int columns = std::max(client.width() / std::max(bar.width(), 1), 1);
+    for (size_t i = 0; i < bars.size(); ++i) {
+        const int row = int(i) / columns;
+        const int column = int(i) % columns;
+        const QRect at(column * bar.width(), client.height() - bar.height() - row * bar.height(), bar.width(),
+                       bar.height());
+        bars[i]->setGeometry(QStyle::visualRect(bars[i]->layoutDirection(), client, at));
+    }
+    const int rows = (int(bars.size()) + columns - 1) / columns;
+    QRect room = client;
+    room.setBottom(std::max(client.bottom() - rows * bar.height(), client.top() - 1));
     return room;
 }
 
@@ -67,10 +83,19 @@ void Tile(QMdiArea& area, Qt::Orientation orientation)
     const std::vector<QMdiSubWindow*> shown = ArrangedWindows(area);
     if (shown.empty())
         return;
-    const QRect client = AboveMinimised(area);
+    int titleBar = 0;
+    for (QMdiSubWindow* window : shown) {
+        window->showNormal();
+        titleBar = std::max(titleBar, window->contentsMargins().top());
+    }
     const int count = int(shown.size());
+    QRect client = LineUpMinimised(area);
+    // Every tile keeps at least its title bar, over the upper rows of the bars
+    // where the room above them is too low for that.
+    const int least = (orientation == Qt::Vertical ? count : 1) * titleBar;
+    if (client.height() < least)
+        client.setHeight(std::min(least, area.viewport()->height()));
     for (int i = 0; i < count; ++i) {
-        shown[size_t(i)]->showNormal();
         if (orientation == Qt::Vertical) {
             const int height = client.height() / count;
             shown[size_t(i)]->setGeometry(0, i * height, client.width(), height);

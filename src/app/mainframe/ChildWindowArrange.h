@@ -16,8 +16,9 @@ namespace ChildWindowArrange {
 // Vertical: one above the other, each as wide as the client area; horizontal:
 // side by side, each as high as it. A window given less than its form needs
 // scrolls the form (its host does), so the tiles keep the area's shares. The
-// bars of minimised windows, which the area lines up along its bottom, stay
-// uncovered: the tiles share the area above them.
+// bars of minimised windows are lined up along the area's bottom first, as the
+// area does, and stay uncovered: the tiles share the area above their rows,
+// each keeping at least its title bar.
 void Tile(QMdiArea& area, Qt::Orientation orientation);
 
 // What a cascaded window asks for: the size it would open at and the least

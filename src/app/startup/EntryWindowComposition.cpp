@@ -53,10 +53,11 @@
 #include "site/entry/PendingEntry.h"
 #include "site/entry/SetDepthForm.h"
 
-#include <algorithm>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -115,11 +116,8 @@ QWidget* ShowAsDocument(QWidget* window)
     ActivateWithChild<InclinoForm>(area, window, child);
     ActivateWithChild<StratumForm>(area, window, child);
     ActivateWithChild<DistForm>(area, window, child);
+    // Shown, it opens inside the area (its host sees to that).
     child->show();
-    // The area places a window wider or taller than itself partly above or left
-    // of its origin, hiding the dates and the first column: keep that edge in view.
-    if (child->x() < 0 || child->y() < 0)
-        child->move(std::max(child->x(), 0), std::max(child->y(), 0));
     return window;
 }
 

@@ -147,15 +147,28 @@ QWidget& DocumentHost::WindowOf(QWidget& form)
     return form;
 }
 
-void DocumentHost::BringToFront(QWidget& form)
+void DocumentHost::BringToFront(QWidget& form, const std::function<void(QWidget& window)>& restore)
 {
+    QWidget& window = WindowOf(form);
     QMdiSubWindow* frame = FrameOf(form);
     QMdiArea* area = frame ? frame->mdiArea() : nullptr;
     if (!area) {
+        if (restore)
+            restore(window);
         form.raise();
         form.activateWindow();
         return;
     }
+    // The area maximises a window it activates after a maximised one, also as
+    // a minimised window's form shows again. The maximised window goes back to
+    // its own size first, as the area does when it passes maximising on, so
+    // that the window brought back keeps the state it is given, and the main
+    // window's title and menu bar name no window behind it.
+    for (QMdiSubWindow* other : area->subWindowList())
+        if (other != frame && other->isMaximized())
+            other->showNormal();
+    if (restore)
+        restore(window);
     frame->raise();
     area->setActiveSubWindow(frame);
 }
@@ -213,6 +226,8 @@ bool DocumentHost::eventFilter(QObject* watched, QEvent* event)
     // The least size differs between a maximised frame and a normal one.
     if (watched == frame_ && event->type() == QEvent::WindowStateChange)
         updateGeometry();
+    if (watched == frame_ && event->type() == QEvent::Show && !opened_)
+        OpenInsideArea();
     if (watched == pressed_ && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::FocusOut)) {
         QWidget& control = *pressed_;
         DropPress();
@@ -268,6 +283,28 @@ void DocumentHost::closeEvent(QCloseEvent* event)
         event->setAccepted(form_->close());
     else
         event->accept();
+}
+
+void DocumentHost::OpenInsideArea()
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(frame_.data());
+    QMdiArea* area = frame ? frame->mdiArea() : nullptr;
+    // Opened maximised or minimised, the window is placed when first shown normal.
+    if (!area || frame->isMinimized() || frame->isMaximized())
+        return;
+    opened_ = true;
+    // The area places a window where it would cover least of the others, at
+    // its wanted size, though part of it then lies beyond the area's edge with
+    // nothing to bring it into view: it is moved back towards the corner and,
+    // still too large, cut to the area, its form scrolling.
+    const QSize room = area->viewport()->size();
+    QRect at = frame->geometry();
+    at.setWidth(std::min(at.width(), room.width()));
+    at.setHeight(std::min(at.height(), room.height()));
+    at.moveLeft(std::clamp(at.left(), 0, room.width() - at.width()));
+    at.moveTop(std::clamp(at.top(), 0, room.height() - at.height()));
+    if (at != frame->geometry())
+        frame->setGeometry(at);
 }
 
 void DocumentHost::FollowFocus(QWidget* now)

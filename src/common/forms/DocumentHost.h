@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QScrollArea>
 
+#include <functional>
+
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -36,9 +38,11 @@ public:
     // the area, the form itself otherwise. Its state, place and size are the
     // window's; asking the form inside the frame would answer for the form.
     static QWidget& WindowOf(QWidget& form);
-    // Raises the form's window and makes it the active one: the active document
-    // window of its area, or the active window of the desktop.
-    static void BringToFront(QWidget& form);
+    // Gives the form's window (WindowOf) to `restore`, then raises it and makes
+    // it the active one: the active document window of its area, or the active
+    // window of the desktop. A document window keeps the state it was given,
+    // also where another one was maximised, which is shown normal.
+    static void BringToFront(QWidget& form, const std::function<void(QWidget& window)>& restore = {});
     // Scrolls the document window that holds `control` so that the control
     // shows whole where it fits, and its caret where it does not: for a caret
     // given back without the focus moving, or to a window that is not active.
@@ -58,6 +62,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Brings a window opening past the area's edge inside it.
+    void OpenInsideArea();
     void FollowFocus(QWidget* now);
     void FollowCaret();
     // Scrolls the least that brings the control into view: whole, or only its caret.
@@ -74,4 +80,6 @@ private:
     QMetaObject::Connection focusWatch_;
     // Held only while the caret is in the form.
     QMetaObject::Connection caretWatch_;
+    // Whether the frame has shown normal once, where it opened.
+    bool opened_ = false;
 };
