@@ -191,6 +191,11 @@ void WriteWorkbook(const Plan& plan, Cells& cells, const QString& heading, QWidg
     TsSheetFrame::SetProgress(owner, 0);
 }
 
+QString SheetKindName(const QString& heading, bool difference)
+{
+    return heading + (difference ? QStringLiteral("(変動量差)") : QStringLiteral("(累積変動量)"));
+}
+
 QString NumberText(double value, int16_t width, int16_t decimals)
 {
     if (!std::isfinite(value))

@@ -112,6 +112,11 @@ void WriteWorkbook(const Plan& plan, Cells& cells, const QString& heading, QWidg
 
 // ---- Texts ----
 
+// What a calculation sheet of the cumulative changes (or of the differences
+// of change) goes by where both kinds print the one `heading`: the heading
+// with its kind, "孔内傾斜計計算書(累積変動量)" or "...(変動量差)".
+QString SheetKindName(const QString& heading, bool difference);
+
 // A number blank-padded to `width` integer places; empty when missing.
 QString NumberText(double value, int16_t width, int16_t decimals);
 // A survey date in the site's date format, with " hh:nn" for timed input.

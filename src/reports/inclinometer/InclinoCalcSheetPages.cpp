@@ -307,7 +307,7 @@ void SetPage(LayoutForm& form, int32_t page, int64_t total)
 
 QString SheetName(int16_t sheetType)
 {
-    return SheetTitle + (sheetType == 1 ? QStringLiteral("(変動量差)") : QStringLiteral("(累積変動量)"));
+    return DepthSheetFrame::SheetKindName(SheetTitle, sheetType == 1);
 }
 
 QString NumberText(double value, int16_t width, int16_t decimals)

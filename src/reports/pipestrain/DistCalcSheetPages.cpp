@@ -110,7 +110,7 @@ void BuildPages(PrintDocument& control, int16_t left, int16_t top, bool twoDirec
 
 QString SheetName(int16_t kind)
 {
-    return CalcSheetHeading + (kind == 1 ? QStringLiteral("(変動量差)") : QStringLiteral("(累積変動量)"));
+    return DepthSheetFrame::SheetKindName(CalcSheetHeading, kind == 1);
 }
 
 bool PrintsInputValues()

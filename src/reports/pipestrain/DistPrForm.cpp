@@ -6,6 +6,7 @@
 #include "print/PrintModule.h"
 #include "reports/DateGridPrintCore.h"
 #include "reports/pipestrain/DistCalcSheet.h"
+#include "reports/pipestrain/DistFluctuationList.h"
 #include "reports/pipestrain/DistPrSelectForm.h"
 #include "reports/pipestrain/DistReportHooks.h"
 #include "reports/pipestrain/DistRptModule.h"
@@ -23,7 +24,7 @@ namespace {
 QString ReportName(int16_t reportType)
 {
     if (reportType == 3)
-        return QStringLiteral("深度別変動量一覧表");
+        return DistRptModule::FluctuationListTitle;
     return DistRptModule::SheetName(reportType == 2 ? 1 : 0);
 }
 
