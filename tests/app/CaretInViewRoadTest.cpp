@@ -4,14 +4,15 @@
 // view follows the caret as the user types, in a box and in a cell of the
 // grid, while a click on the window's scroll bar leaves the caret in place.
 // Ctrl+Tab and Ctrl+Shift+Tab, the area's switch to another window, stop at a
-// refused value as a click on the other window does, and that click moves
-// nothing in the other window.
+// refused value as a click on the other window does, and that click, a right
+// press or a wheel step there moves nothing in the other window.
 
 #include "PendingEntryRoadFixture.h"
 #include "RealMessageBoxes.h"
 
 #include "common/forms/DocumentHost.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -30,12 +31,43 @@ struct PressedAction : QAbstractSlider {
     static SliderAction Of(const QAbstractSlider& bar) { return (bar.*&PressedAction::repeatAction)(); }
 };
 
+// Closes each menu or list that pops up while it lives, and names the first:
+// a window menu runs a loop of its own until it is closed.
+class PopupCloser {
+public:
+    PopupCloser()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Close(); });
+        timer_.start(1);
+    }
+    QString Opened()
+    {
+        Close();
+        return opened_;
+    }
+
+private:
+    void Close()
+    {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            if (opened_.isEmpty())
+                opened_ = QString::fromLatin1(popup->metaObject()->className());
+            popup->close();
+        }
+    }
+
+    QTimer timer_;
+    QString opened_;
+};
+
 class CaretInViewRoadTest : public PendingEntryRoadFixture {
 protected:
     // The site of every family with the borehole levels, opened in the shown
-    // main window as it opens, with I-1's and M-1's windows side by side and
-    // I-1's the active one. Null, with a failure, when they did not open.
-    DocumentHost* OpenSideBySide()
+    // main window as it opens, with the two windows (I-1's and M-1's unless
+    // named) side by side and the first the active one. Null, with a failure,
+    // when they did not open.
+    DocumentHost* OpenSideBySide(int16_t firstKind = KindInclino, const char* first = "I-1",
+                                 int16_t secondKind = KindStratum, const char* second = "M-1")
     {
         MakeEveryFamily(PairLevels);
         if (HasFatalFailure() || !Open())
@@ -47,18 +79,27 @@ protected:
         Frame().resize(Frame().size() + area - Frame().MdiArea().viewport()->size());
         Settle();
         EXPECT_EQ(Frame().MdiArea().viewport()->size(), area);
-        QWidget* inclino = OpenEntryWindow<QWidget>(KindInclino, QStringLiteral("I-1"));
-        QWidget* stratum = OpenEntryWindow<QWidget>(KindStratum, QStringLiteral("M-1"));
-        if (!inclino || !stratum)
+        QWidget* front = OpenEntryWindow<QWidget>(firstKind, QString::fromLatin1(first));
+        QWidget* beside = OpenEntryWindow<QWidget>(secondKind, QString::fromLatin1(second));
+        if (!front || !beside)
             return nullptr;
         ClickSubmenuItem(QStringLiteral("mnuWindow"), QStringLiteral("mnuTileLr"));
-        QMdiSubWindow* frame = DocumentHost::FrameOf(*inclino);
+        QMdiSubWindow* frame = DocumentHost::FrameOf(*front);
         Frame().MdiArea().setActiveSubWindow(frame);
         QApplication::setActiveWindow(&Frame());
         Settle();
         auto* host = qobject_cast<DocumentHost*>(frame->widget());
         EXPECT_NE(host, nullptr);
         return host;
+    }
+
+    // The host of the other of the two windows.
+    static DocumentHost* OtherHost(const DocumentHost& host)
+    {
+        for (QMdiSubWindow* document : Frame().MdiArea().subWindowList())
+            if (document->widget() != &host)
+                return qobject_cast<DocumentHost*>(document->widget());
+        return nullptr;
     }
 
     static QLineEdit& Box(const DocumentHost& host, const char* name)
@@ -294,13 +335,8 @@ TEST_F(CaretInViewRoadTest, ARefusedClickOnAnotherWindowsScrollBarMovesNothing)
     ASSERT_NE(host, nullptr);
     ClickSubmenuItem(QStringLiteral("mnuWindow"), QStringLiteral("mnuTileUd"));
     QMdiSubWindow* frame = DocumentHost::FrameOf(*host->Form());
-    QMdiSubWindow* other = nullptr;
-    for (QMdiSubWindow* document : Frame().MdiArea().subWindowList())
-        if (document != frame)
-            other = document;
-    ASSERT_TRUE(frame && other);
-    auto* otherHost = qobject_cast<DocumentHost*>(other->widget());
-    ASSERT_NE(otherHost, nullptr);
+    DocumentHost* otherHost = OtherHost(*host);
+    ASSERT_TRUE(frame && otherHost);
     QScrollBar& bar = *otherHost->verticalScrollBar();
     ASSERT_TRUE(bar.isVisible()) << "half the area is lower than the other window's form";
     QLineEdit& box = Box(*host, "Text1");
@@ -322,11 +358,7 @@ TEST_F(CaretInViewRoadTest, ARefusedClickOnAnotherWindowsScrollBarMovesNothing)
         TypeInto(&box, QStringLiteral("abc"));
         messages.clear();
         const QPoint at = bar.mapTo(&Frame(), spot.at);
-        QTimer::singleShot(0, &Frame(), [at] {
-            EXPECT_NE(QApplication::activeModalWidget(), nullptr) << "the button is let go while the warning is up";
-            QTest::mouseRelease(Frame().windowHandle(), Qt::LeftButton, {}, at);
-        });
-        QTest::mousePress(Frame().windowHandle(), Qt::LeftButton, {}, at);
+        PressLetGoDuringWarning(Frame(), Qt::LeftButton, at);
         Settle();
         ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
         EXPECT_TRUE(messages.front().startsWith(QStringLiteral("値が有効"))) << messages.front().toStdString();
@@ -339,6 +371,88 @@ TEST_F(CaretInViewRoadTest, ARefusedClickOnAnotherWindowsScrollBarMovesNothing)
         EXPECT_EQ(Frame().MdiArea().activeSubWindow(), frame) << "the window stays in front";
         EXPECT_EQ(host->Form()->focusWidget(), &box) << "the caret is back in the box";
         EXPECT_EQ(bar.value(), 0);
+    }
+}
+
+// "abc" in M-1's water-level box and D-1's window beside it: a right press on
+// D-1's title bar or on its remark box, or a wheel step over its list of
+// survey days, which takes the caret on the wheel, takes the caret from the
+// box. One warning, and the input reaches nothing: no window menu or edit menu
+// opens, D-1 stays at its survey, and M-1 stays in front with the caret back
+// in its box. With a value the check takes, the same input acts at once.
+TEST_F(CaretInViewRoadTest, ARefusedValueStopsARightPressOrAWheelStepOnAnotherWindow)
+{
+    RealMessageBoxes::Show(messages, answer);
+    DocumentHost* host = OpenSideBySide(KindStratum, "M-1", KindDist, "D-1");
+    ASSERT_NE(host, nullptr);
+    QMdiSubWindow* frame = DocumentHost::FrameOf(*host->Form());
+    DocumentHost* otherHost = OtherHost(*host);
+    ASSERT_TRUE(frame && otherHost);
+    auto* days = Child<QComboBox>(*otherHost->Form(), QStringLiteral("Combo2"));
+    ASSERT_TRUE(days && days->count() == 2);
+    QLineEdit& box = Box(*host, "Text1");
+    const QString shown = box.text();
+    const QString before = Levels("M-1");
+    // Where on the main window the user points at a control of D-1 that the view shows.
+    const auto pointAt = [&](QWidget& control) {
+        const QRect part = OnView(*otherHost, control, control.rect()).intersected(otherHost->viewport()->rect());
+        EXPECT_FALSE(part.isEmpty()) << Where(*otherHost, control);
+        return otherHost->viewport()->mapTo(&Frame(), part.center());
+    };
+    QMdiSubWindow& other = *DocumentHost::FrameOf(*otherHost->Form());
+    const QPoint titleBar = other.mapTo(&Frame(), QPoint(other.width() / 2, other.contentsMargins().top() / 2));
+    const struct {
+        const char* what;
+        QPoint at;
+        bool wheel;
+        const char* opens;
+    } inputs[] = {
+        {"a right press on its title bar", titleBar, false, "its window menu"},
+        {"a right press on its remark box", pointAt(Box(*otherHost, "Text2")), false, "the box's edit menu"},
+        {"a wheel step over its survey days", pointAt(*days), true, nullptr},
+    };
+    ASSERT_FALSE(HasFailure());
+    for (const auto& input : inputs) {
+        SCOPED_TRACE(input.what);
+        const int day = days->currentIndex();
+        const int step = day > 0 ? 120 : -120;
+        for (const bool refused : {true, false}) {
+            SCOPED_TRACE(refused ? "refused" : "taken");
+            Frame().MdiArea().setActiveSubWindow(frame);
+            QApplication::setActiveWindow(&Frame());
+            Settle();
+            TypeInto(&box, refused ? QStringLiteral("abc") : shown);
+            messages.clear();
+            PopupCloser popups;
+            if (input.wheel)
+                WheelOn(Frame(), input.at, step);
+            else if (refused)
+                PressLetGoDuringWarning(Frame(), Qt::RightButton, input.at);
+            else
+                QTest::mouseClick(Frame().windowHandle(), Qt::RightButton, {}, input.at);
+            Settle();
+            const QString opened = popups.Opened();
+            if (!refused) {
+                EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+                if (input.opens) {
+                    EXPECT_FALSE(opened.isEmpty()) << input.opens << " opens at once";
+                } else {
+                    EXPECT_NE(days->currentIndex(), day) << "the wheel steps to the other survey at once";
+                }
+                days->setCurrentIndex(day);
+                continue;
+            }
+            ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+            EXPECT_TRUE(messages.front().startsWith(QStringLiteral("値が有効"))) << messages.front().toStdString();
+            EXPECT_TRUE(opened.isEmpty()) << opened.toStdString() << " opened";
+            EXPECT_EQ(days->currentIndex(), day) << "D-1 stays at its survey";
+            EXPECT_EQ(box.text(), shown) << "the stored level is shown again";
+            EXPECT_EQ(Levels("M-1"), before);
+            QApplication::setActiveWindow(&Frame());
+            Settle();
+            EXPECT_EQ(Frame().MdiArea().activeSubWindow(), frame) << "the window stays in front";
+            EXPECT_EQ(host->Form()->focusWidget(), &box) << "the caret is back in the box";
+        }
     }
 }
 

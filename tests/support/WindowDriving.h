@@ -13,9 +13,11 @@
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <functional>
@@ -206,6 +208,34 @@ inline bool ClickReaches(QWidget& target)
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, target.mapTo(top, target.rect().center()));
     target.removeEventFilter(&press);
     return press.seen;
+}
+
+// A press of `button` at `at` in the top-level window, through the window
+// system, whose button is let go while the warning the press brings up is
+// shown: the release goes to a window the warning blocks, as the user's does.
+inline void PressLetGoDuringWarning(QWidget& top, Qt::MouseButton button, QPoint at)
+{
+    QWindow* window = top.windowHandle();
+    ASSERT_NE(window, nullptr);
+    QTimer::singleShot(0, window, [window, button, at] {
+        EXPECT_NE(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()), nullptr)
+            << "the button is let go while the warning is up";
+        QTest::mouseRelease(window, button, {}, at);
+    });
+    QTest::mousePress(window, button, {}, at);
+}
+
+// One step of the mouse wheel over `at` in the top-level window, as the
+// window system delivers it: a control that takes the caret on the wheel
+// takes it first.
+inline void WheelOn(QWidget& top, QPoint at, int delta)
+{
+    QWindow* window = top.windowHandle();
+    ASSERT_NE(window, nullptr);
+    QWheelEvent wheel(at, window->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(window, &wheel);
 }
 
 // Chooses the entry of a drop-down list as a user does with the keyboard:

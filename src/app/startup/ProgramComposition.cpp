@@ -34,6 +34,7 @@
 #include "common/HtmlHelpModule.h"
 #include "common/ResourceFolder.h"
 #include "common/forms/DocumentHost.h"
+#include "common/forms/RefusedInput.h"
 #include "document/CDataHelper.h"
 #include "document/CDrawInfo.h"
 #include "document/CacheModule.h"
@@ -635,6 +636,9 @@ namespace ProgramComposition {
 void Compose()
 {
     MessageBoxes::SetProgramTitle(QStringLiteral("Tervix Version7"));
+    // Every check on leaving a box, in any window, refuses through
+    // RefusedInput, which must have seen the input that moved the caret.
+    RefusedInput::Watch();
     // A window without an icon of its own shows the application's, the
     // documents of the main window included.
     QApplication::setWindowIcon(QIcon(ResourceFolder::Path() + QStringLiteral("/desktop/tervix7.svg")));

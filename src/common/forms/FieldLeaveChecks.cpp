@@ -1,5 +1,7 @@
 #include "common/forms/FieldLeaveChecks.h"
 
+#include "common/forms/RefusedInput.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -9,6 +11,7 @@ void FieldLeaveChecks::Add(QLineEdit* box, std::function<bool()> check)
 {
     checks_[box] = std::move(check);
     box->installEventFilter(this);
+    RefusedInput::Watch();
 }
 
 bool FieldLeaveChecks::CheckFocusedBox()
@@ -41,7 +44,7 @@ bool FieldLeaveChecks::Run(QLineEdit* box)
     if (running_)
         return true;
     running_ = true;
-    const bool accepted = checks_.at(box)();
+    const bool accepted = RefusedInput::Checked(checks_.at(box));
     running_ = false;
     if (!accepted) {
         // Once the move that took the focus away has finished.

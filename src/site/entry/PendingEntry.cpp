@@ -1,6 +1,7 @@
 #include "site/entry/PendingEntry.h"
 
 #include "common/forms/DocumentHost.h"
+#include "common/forms/RefusedInput.h"
 #include "platform/grid/SpreadGrid.h"
 #include "site/EditFormSlots.h"
 
@@ -10,7 +11,6 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
-#include <QTimer>
 
 #include <vector>
 
@@ -108,35 +108,6 @@ private:
     bool running_ = false;
 };
 
-// What is left of a mouse press whose caret move a refusal stopped. The press
-// gives the caret before it reaches what was clicked, and its release went
-// while the warning was up: delivered now, it would work what was clicked
-// without ever being let go (a scroll bar repeating to its end, a button held
-// down). It is dropped, with whatever else of it comes before the event loop
-// turns again; a later click is the user's own.
-class RefusedPress final : public QObject {
-public:
-    static void Drop()
-    {
-        auto* press = new RefusedPress;
-        qApp->installEventFilter(press);
-        QTimer::singleShot(0, qApp, [press] { delete press; });
-    }
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-            return true;
-        default:
-            return false;
-        }
-    }
-};
-
 LeaveFilter* FilterOf(const QLineEdit& box)
 {
     for (QObject* child : box.children())
@@ -169,16 +140,13 @@ bool InItemEditor(const QWidget* focus)
 void WhenLeft(QLineEdit& box, std::function<void()> left)
 {
     box.installEventFilter(new LeaveFilter(box, std::move(left)));
+    RefusedInput::Watch();
 }
 
 void Refuse(QWidget* owner, const QString& text, MessageBoxes::Icon icon)
 {
     ++refusals;
-    // A button held down as the check ran: a press moved the caret.
-    const bool pressed = QGuiApplication::mouseButtons() != Qt::NoButton;
-    MessageBoxes::Show(owner, text, icon);
-    if (pressed)
-        RefusedPress::Drop();
+    RefusedInput::Tell(owner, text, icon);
 }
 
 namespace {

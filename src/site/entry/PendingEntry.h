@@ -37,8 +37,8 @@ void WhenLeft(Form& form, QLineEdit& box, void (Form::*left)())
 }
 
 // Tells the user why a typed value was refused. Every check run on leaving a
-// cell or a box refuses through here, so that Take knows of it. A click that
-// took the caret away does nothing more where it was clicked.
+// cell or a box refuses through here, so that Take knows of it. The input
+// that took the caret away reaches nothing more (RefusedInput).
 void Refuse(QWidget* owner, const QString& text, MessageBoxes::Icon icon = MessageBoxes::Icon::Warning);
 
 // Ends the open cell edits of the window's grids and takes the text of its box
