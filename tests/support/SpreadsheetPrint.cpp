@@ -387,8 +387,39 @@ def size_failures(rows, glyphs):
 # shrunk to fit its box.
 SIZE_SHARE = 0.95
 
-whole = sys.argv[1] == 'whole'
-for book, pdf in zip(sys.argv[2::2], sys.argv[3::2]):
+def share_failures(rows, glyphs, texts, share):
+    """Each of `texts` in the print area that the page draws in type smaller
+    than `share` of its caption's: the first column's text in its row, or in
+    the nearest row above that has one."""
+    inked = [g for g in glyphs if not g['text'].isspace()]
+    spelled, owner = '', []
+    for i, g in enumerate(inked):
+        spelled += g['text']
+        owner += [i] * len(g['text'])
+    first = min((c.column for cells in rows for c in cells), default=0)
+    caption = None
+    for cells in rows:
+        if cells and cells[0].column == first and isinstance(cells[0].value, str):
+            caption = squeezed(cells[0].value)
+        for c in cells:
+            text = squeezed(c.value) if isinstance(c.value, str) else None
+            if text not in texts or not caption:
+                continue
+            heads = runs_of((inked, spelled, owner), caption)
+            if not heads:
+                yield 'the caption %s of %s is not drawn' % (caption, text)
+                continue
+            for run in runs_of((inked, spelled, owner), text):
+                smallest = min(g['size'] for g in run)
+                if smallest < share * heads[0][0]['size']:
+                    yield '%s drawn at %.2f of the type size of its caption %s' % (
+                        text, smallest / heads[0][0]['size'], caption)
+
+mode = sys.argv[1]
+start = 2
+if mode == 'share':
+    share, texts, start = float(sys.argv[2]), {squeezed(t) for t in sys.argv[3].split('\n') if t}, 4
+for book, pdf in zip(sys.argv[start::2], sys.argv[start + 1::2]):
     data = open(pdf, 'rb').read()
     offsets = {int(m.group(1)): m.end() for m in re.finditer(rb'(\d+) 0 obj', data)}
     wb = openpyxl.load_workbook(book)
@@ -407,16 +438,22 @@ for book, pdf in zip(sys.argv[2::2], sys.argv[3::2]):
                 for row in ws.iter_rows(min_row=low_row, max_row=high_row, min_col=low_col, max_col=high_col)]
         shown = [squeezed(c.value) for cells in rows for c in cells if isinstance(c.value, str)]
         glyphs, rulings = drawn(page)
-        failures = whole_failures(shown, glyphs, rulings) if whole else size_failures(rows, glyphs)
+        if mode == 'whole':
+            failures = whole_failures(shown, glyphs, rulings)
+        elif mode == 'sizes':
+            failures = size_failures(rows, glyphs)
+        else:
+            failures = share_failures(rows, glyphs, texts, share)
         for failure in failures:
             print('%s\t%s\t%s' % (book, ws.title, failure))
 )py";
 
-// Runs the check `mode` of DrawnTextsScript over the workbooks' PDFs in
-// `folder` and adds a test failure for each line it prints.
-void ExpectDrawn(const char* mode, const QStringList& workbooks, const QString& folder)
+// Runs the check `mode` of DrawnTextsScript, with the arguments it takes,
+// over the workbooks' PDFs in `folder` and adds a test failure for each line
+// it prints.
+void ExpectDrawn(const char* mode, const QStringList& workbooks, const QString& folder, const QStringList& options = {})
 {
-    QStringList arguments{QString::fromLatin1(mode)};
+    QStringList arguments = QStringList{QString::fromLatin1(mode)} + options;
     for (const QString& workbook : workbooks)
         arguments << workbook << PdfOf(workbook, folder);
     const IndependentReaders::PythonRun run =
@@ -500,6 +537,12 @@ void ExpectTextsDrawnWhole(const QStringList& workbooks, const QString& folder)
 void ExpectValuesDrawnAtCaptionSize(const QStringList& workbooks, const QString& folder)
 {
     ExpectDrawn("sizes", workbooks, folder);
+}
+
+void ExpectTextsDrawnAtCaptionShare(const QStringList& workbooks, const QString& folder, const QStringList& texts,
+                                    double share)
+{
+    ExpectDrawn("share", workbooks, folder, {QString::number(share), texts.join(u'\n')});
 }
 
 QStringList FirstRowCellTexts(const QString& pdf, int page)

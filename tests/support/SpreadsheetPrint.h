@@ -48,6 +48,13 @@ void ExpectTextsDrawnWhole(const QStringList& workbooks, const QString& folder);
 // 0.95 of its caption's, as a value shrunk to fit a box too narrow for it.
 void ExpectValuesDrawnAtCaptionSize(const QStringList& workbooks, const QString& folder);
 
+// Adds a test failure for each of `texts` that a page sheet of the workbooks
+// holds in its print area and that its page in `folder` draws in type smaller
+// than `share` of its caption's: the text of the print area's first column in
+// the text's row, or in the nearest row above that has one.
+void ExpectTextsDrawnAtCaptionShare(const QStringList& workbooks, const QString& folder, const QStringList& texts,
+                                    double share);
+
 // The text drawn inside each cell of the first table row on a page (from 1)
 // that is ruled across the table's full width in more than two cells (a
 // header's caption and value may span it too), left to right, without

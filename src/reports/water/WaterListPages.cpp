@@ -7,6 +7,7 @@
 #include "files/GenbaRecord.h"
 #include "files/InstrumentKind.h"
 #include "platform/printdoc/PrintDocument.h"
+#include "print/LabelFit.h"
 #include "print/PrintModule.h"
 #include "reports/timeseries/TsSheetFrame.h"
 
@@ -102,6 +103,7 @@ LayoutForm MaxForm(bool withLowest)
     for (int n = 0; n < 4; ++n) {
         const int32_t dx = 1920 * n;
         f.AddLabel(Label(Indexed("strKeiki", 2 * n), QString(), 2100 + dx, 300));
+        f.AddLabel(Label(Indexed("strKeikiLine2", n), QString(), 2100 + dx, 300));
         f.AddLabel(Label(Indexed("strMaxWater", n), QString(), 2340 + dx, 600, 10, 915));
         f.AddLabel(Label(Indexed("Label6", 3 * n), QStringLiteral("(m)"), 3360 + dx, 600));
         f.AddLabel(Label(Indexed("strMaxDate", n), QString(), 2280 + dx, 840));
@@ -132,8 +134,10 @@ LayoutForm TopForm()
         f.AddLine(Rule(Indexed("Line6", i + 1), xs[i], 540, xs[i], 840));
     f.AddLabel(Label(Indexed("Label10", 0), QStringLiteral("観測年月日"), 600, 405, 11));
     f.AddLabel(Label(QStringLiteral("strSuii"), QString(), 4837, 300, 11));
-    for (int n = 0; n < 4; ++n)
+    for (int n = 0; n < 4; ++n) {
         f.AddLabel(Label(Indexed("strKeiki", 2 * n), QString(), 2100 + 1920 * n, 600));
+        f.AddLabel(Label(Indexed("strKeikiLine2", n), QString(), 2100 + 1920 * n, 600));
+    }
     AddEndLine(f, 840);
     return f;
 }
@@ -211,6 +215,18 @@ void Centre(LayoutForm& f, const QString& label, const QString& lineA, const QSt
     l.Left = PrintModule::GetCenteredLeft(l, f.Line(lineA), f.Line(lineB));
 }
 
+// A gauge's name in column n of a day-by-day band, whole between the column's
+// lines and the rules above and below the names: on one line, or on two with
+// strKeikiLine2(n). `designed` is the name label as the band lays it out.
+void PlaceName(LayoutForm& band, int n, const QString& name, const LayoutLabel& designed, const QString& above,
+               const QString& below)
+{
+    const LabelFit::Rules rules{band.Line(Indexed("Line6", n)), band.Line(Indexed("Line6", n + 1)), band.Line(above),
+                                band.Line(below)};
+    LabelFit::Apply(LabelFit::Fit(designed, name, rules, LabelFit::Across::Centred), designed,
+                    band.Label(Indexed("strKeiki", 2 * n)), band.Label(Indexed("strKeikiLine2", n)));
+}
+
 struct ClearListAtEnd {
     ~ClearListAtEnd() { ClearDataList(); }
 };
@@ -234,6 +250,8 @@ void BuildListPages(PrintDocument& control, int16_t left, int16_t top, QWidget* 
     LayoutForm topBand = TopForm();
     LayoutForm data = DataForm();
     LayoutForm end = EndForm(withLowest);
+    const LayoutLabel summaryName = summary.Label(Indexed("strKeiki", 0));
+    const LayoutLabel topName = topBand.Label(Indexed("strKeiki", 0));
     int32_t y = top;
     PrintHead(control, head, left, y, total);
     y += EndLineY(head);
@@ -267,9 +285,9 @@ void BuildListPages(PrintDocument& control, int16_t left, int16_t top, QWidget* 
             for (int n = 0; n < 4; ++n) {
                 const int64_t i = columns[size_t(n)];
                 const WaterListRow* row = i < 0 ? nullptr : &t.WaterListRows[size_t(i)];
-                const QString keiki = Indexed("strKeiki", 2 * n);
-                band.Label(keiki).Caption = row ? GaugeName(size_t(i)) : QString();
-                Centre(band, keiki, Indexed("Line6", n), Indexed("Line6", n + 1));
+                const QString name = row ? GaugeName(size_t(i)) : QString();
+                PlaceName(band, n, name, p == 1 ? summaryName : topName, QStringLiteral("Line1"),
+                          Indexed("Line4", p == 1 ? 2 : 4));
                 if (p != 1)
                     continue;
                 const bool units = row && row->MaxDayCount >= 1;
@@ -377,6 +395,7 @@ LayoutForm MDataForm(bool withLowest)
     }
     f.AddLine(Rule(Indexed("Line6", 8), 9720, 0, 9720, 270, 3));
     f.AddLabel(Label(QStringLiteral("strKeiki"), QString(), 330, 60, 10, 1575));
+    f.AddLabel(Label(QStringLiteral("strKeikiLine2"), QString(), 330, 60, 10, 1575));
     f.AddLabel(Label(QStringLiteral("strMax"), QString(), withLowest ? 2400 : 3240, 60, 10, 1335));
     if (withLowest)
         f.AddLabel(Label(QStringLiteral("strMin"), QString(), 5340, 60, 10, 1335));
@@ -417,6 +436,9 @@ void BuildMaxListPages(PrintDocument& control, int16_t left, int16_t top, bool w
     LayoutForm topBand = MTopForm(withLowest);
     LayoutForm data = MDataForm(withLowest);
     LayoutForm end = MEndForm();
+    const LayoutLabel designedName = data.Label(QStringLiteral("strKeiki"));
+    const LabelFit::Rules nameRules{data.Line(Indexed("Line5", 3)), data.Line(Indexed("Line6", 0)),
+                                    data.Line(Indexed("Line4", 2)), data.Line(Indexed("Line4", 4))};
     int32_t y = top;
     PrintHead(control, head, left, y, total);
     if (t.WaterListRows.empty())
@@ -449,7 +471,9 @@ void BuildMaxListPages(PrintDocument& control, int16_t left, int16_t top, bool w
             for (const char* name : {"strMax", "strMin", "strAve"})
                 if (withLowest || QLatin1String(name) != QLatin1String("strMin"))
                     data.Label(QLatin1String(name)).FontSize = size;
-            data.Label(QStringLiteral("strKeiki")).Caption = row ? GaugeName(index) : QString();
+            const QString name = row ? GaugeName(index) : QString();
+            LabelFit::Apply(LabelFit::Fit(designedName, name, nameRules, LabelFit::Across::AtLeft), designedName,
+                            data.Label(QStringLiteral("strKeiki")), data.Label(QStringLiteral("strKeikiLine2")));
             data.Label(QStringLiteral("strMax")).Caption = row ? ExtremeText(*row, row->MaxLevel, row->MaxDays) : QString();
             Centre(data, QStringLiteral("strMax"), Indexed("Line6", 0), Indexed("Line6", 1));
             if (withLowest) {

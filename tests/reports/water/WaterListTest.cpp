@@ -10,7 +10,9 @@
 
 #include "reports/water/WaterLRptModule.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -361,6 +363,151 @@ TEST_F(WaterListTest, SummaryPagesOneGaugeARow)
         EXPECT_EQ(Count(1, QStringLiteral("    9.00 (2024/ 4/ 1)")), std::min(gauges, 44));
     }
     EXPECT_EQ(Count(3, QStringLiteral("G95")), 1);
+}
+
+// A text as a page draws it: a box its advance wide and its em tall (the
+// Mincho's glyphs stand inside the em below a text's top).
+struct DrawnText {
+    QString text;
+    double size, left, top, right, bottom;
+};
+
+// What a page draws: its texts, its vertical and its horizontal lines.
+struct PageDrawing {
+    std::vector<DrawnText> texts;
+    std::vector<PrintDocument::Element> downs, acrosses;
+
+    PageDrawing(const PrintDocument& doc, int page)
+    {
+        for (const auto& e : doc.Elements(page)) {
+            if (e.kind == PrintDocument::ElementKind::Text) {
+                const double width = PrintDocument::MeasureWidth(e.fontName, e.fontSize, e.fontBold, e.fontItalic, e.text);
+                texts.push_back({e.text, e.fontSize, e.x1, e.y1, e.x1 + width, e.y1 + e.fontSize * 20});
+            } else if (e.kind == PrintDocument::ElementKind::Line) {
+                (e.x1 == e.x2 ? downs : acrosses).push_back(e);
+            }
+        }
+    }
+
+    // The texts that draw `name`: one, or two one after the other.
+    std::vector<size_t> LinesOf(const QString& name) const
+    {
+        const QString squeezed = QString(name).remove(u' ');
+        for (size_t i = 0; i < texts.size(); ++i) {
+            if (texts[i].text == name)
+                return {i};
+            if (i + 1 < texts.size() && QString(texts[i].text + texts[i + 1].text).remove(u' ') == squeezed)
+                return {i, i + 1};
+        }
+        return {};
+    }
+
+    // The x and half the ink of the vertical lines at `box`'s height, left to right.
+    std::vector<std::pair<double, double>> ColumnLines(const DrawnText& box) const
+    {
+        std::vector<std::pair<double, double>> lines;
+        const double middle = (box.top + box.bottom) / 2;
+        for (const auto& d : downs)
+            if (std::min(d.y1, d.y2) < middle && std::max(d.y1, d.y2) > middle)
+                lines.push_back({d.x1, d.penWidth / 2.0});
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    }
+};
+
+// `name` drawn whole in the page's `column` (counted from the left frame):
+// on one line or two, at 5 to 10 points, inside the column's lines, crossing
+// no rule and over no other text. `asAlways`: on one line at 10 points, at
+// the top that its band gives it 60 twips below the rule above, and centred
+// between the lines with the (size - 1)^2 / 2 twips the sheets lean right by,
+// or `atLeft`, 30 twips right of the left line.
+void ExpectNameWhole(const PageDrawing& page, const QString& name, size_t column, bool asAlways, bool atLeft)
+{
+    SCOPED_TRACE(name.toStdString());
+    const std::vector<size_t> lines = page.LinesOf(name);
+    ASSERT_FALSE(lines.empty()) << "not drawn whole";
+    if (lines.size() == 2) {
+        EXPECT_EQ(page.texts[lines[0]].size, page.texts[lines[1]].size);
+        EXPECT_GE(page.texts[lines[1]].top, page.texts[lines[0]].bottom);
+    }
+    for (const size_t i : lines) {
+        const DrawnText& box = page.texts[i];
+        EXPECT_GE(box.size, 5);
+        EXPECT_LE(box.size, 10);
+        const auto columnLines = page.ColumnLines(box);
+        ASSERT_GT(columnLines.size(), column + 1);
+        const auto [leftX, leftInk] = columnLines[column];
+        const auto [rightX, rightInk] = columnLines[column + 1];
+        EXPECT_GE(box.left, leftX + leftInk);
+        EXPECT_LE(box.right, rightX - rightInk);
+        double ruleAbove = -1;
+        for (const auto& a : page.acrosses) {
+            if (std::max(a.x1, a.x2) <= box.left || std::min(a.x1, a.x2) >= box.right)
+                continue;
+            EXPECT_FALSE(a.y1 + a.penWidth / 2.0 > box.top && a.y1 - a.penWidth / 2.0 < box.bottom)
+                << box.text.toStdString() << " crosses the rule at " << a.y1;
+            if (a.y1 < box.top)
+                ruleAbove = std::max(ruleAbove, a.y1);
+        }
+        for (size_t j = 0; j < page.texts.size(); ++j) {
+            const DrawnText& other = page.texts[j];
+            EXPECT_FALSE(j != i && other.left < box.right && box.left < other.right && other.top < box.bottom &&
+                         box.top < other.bottom)
+                << box.text.toStdString() << " runs into " << other.text.toStdString();
+        }
+        if (asAlways) {
+            EXPECT_EQ(lines.size(), 1u);
+            EXPECT_EQ(box.size, 10);
+            EXPECT_EQ(box.top, ruleAbove + 60);
+            const double width = std::nearbyint(box.right - box.left);
+            EXPECT_EQ(box.left, atLeft ? leftX + 30 : std::nearbyint((leftX + rightX - (width - 81)) / 2));
+        }
+    }
+}
+
+// Every gauge's name, short or as long as a name may be, prints whole in its
+// column on every page of the four layouts, and a name that one line holds at
+// its size prints as it always has.
+TEST_F(WaterListTest, EveryNamePrintsWholeBetweenItsColumnsLines)
+{
+    const QStringList names = {
+        QStringLiteral("B-1"),
+        QStringLiteral("北側斜面第二工区中"), // nine full-width characters: the most one line holds
+        QStringLiteral("北側斜面第二工区中段観"),
+        QStringLiteral("北側斜面第二工区中段観測孔ガイド管挿入式孔内傾斜計Ｂ－１号機"),
+        QStringLiteral("北側斜面第二工区中段観測孔ガイド管挿入式孔内傾斜計Ｂ－２号機"),
+        QStringLiteral("KITA-SHAMEN-DAI2-KOUKU-CHUUDAN-KANSOKUKOU-GUIDE-B1-NO.123456"),
+        QStringLiteral("北側斜面 No.1234567 観測孔"),
+    };
+    ASSERT_EQ(names[5].size(), 60);
+    const int fitting = 2;
+    for (int g = 0; g < names.size(); ++g)
+        AddWater(names[g], Daily(45, 1.0 + g));
+    // 45 days: two row pages for each of the two groups of columns.
+    struct Layout {
+        bool summary, lowest;
+        int pages;
+    };
+    for (const Layout layout : {Layout{false, false, 4}, Layout{false, true, 4}, Layout{true, false, 1},
+                                Layout{true, true, 1}}) {
+        Prepare(45);
+        Table().SummaryOnly = layout.summary;
+        Table().ListStyle = layout.lowest ? 1 : 0;
+        Print();
+        ASSERT_EQ(doc.PageCount(), layout.pages);
+        for (int p = 1; p <= layout.pages; ++p) {
+            SCOPED_TRACE(QStringLiteral("summary %1, lowest %2, page %3").arg(layout.summary).arg(layout.lowest).arg(p)
+                             .toStdString());
+            const PageDrawing page(doc, p);
+            // A gauge a row of the summary, in its first column; four gauges a
+            // page across, after the captions' column.
+            const int first = layout.summary || p <= 2 ? 0 : 4;
+            const int last = layout.summary || p > 2 ? int(names.size()) : 4;
+            for (int g = first; g < last; ++g)
+                ExpectNameWhole(page, names[g], layout.summary ? 0 : size_t(g - first + 1), g < fitting,
+                                layout.summary);
+        }
+    }
 }
 
 } // namespace

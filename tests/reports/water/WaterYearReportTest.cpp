@@ -544,7 +544,24 @@ TEST_F(WaterYearWorkbookTest, AGaugeThatIsGoneIsNamedAndNoWorkbookMade)
 
 namespace {
 
-class WaterWorkbookPrintTest : public WaterYearReportTest, protected SavedWorkbooks {};
+class WaterWorkbookPrintTest : public WaterYearReportTest, protected SavedWorkbooks {
+protected:
+    // The list of every gauge over `days` days from the readings' first, in
+    // one of its four layouts, written as `name`.
+    QString SaveList(const QString& name, int days, bool summary, bool lowest)
+    {
+        auto& t = WaterLRptModule::Table();
+        t.StartDate = ChartRecordingView::Day0;
+        t.EndDate = ChartRecordingView::Day0 + days - 1;
+        WaterLRptModule::PrepareDataList();
+        for (auto& row : t.WaterListRows)
+            row.Ticked = -1;
+        t.Decimals = 2;
+        t.SummaryOnly = summary;
+        t.ListStyle = lowest ? 1 : 0;
+        return SaveWorkbook(name, [] { WaterLRptModule::BuildDataListExcel(nullptr); });
+    }
+};
 
 // Written by QvExcel7 from the shipped templates and printed as a user's
 // spreadsheet program prints them, the calculation sheet, the annual and the
@@ -578,24 +595,38 @@ TEST_F(WaterWorkbookPrintTest, EachPageSheetPrintsOnOnePaperPageWithEveryTextWho
     QStringList books{sheet, annual, monthly};
     CurrentDateFormat = 3;
     for (const bool summary : {false, true})
-        for (const bool lowest : {false, true}) {
-            auto& t = WaterLRptModule::Table();
-            t.StartDate = ChartRecordingView::Day0;
-            t.EndDate = ChartRecordingView::Day0 + 44;
-            WaterLRptModule::PrepareDataList();
-            for (auto& row : t.WaterListRows)
-                row.Ticked = -1;
-            t.Decimals = 2;
-            t.SummaryOnly = summary;
-            t.ListStyle = lowest ? 1 : 0;
-            books << SaveWorkbook(QStringLiteral("list%1%2.xlsx").arg(int(summary)).arg(int(lowest)),
-                                  [] { WaterLRptModule::BuildDataListExcel(nullptr); });
-        }
+        for (const bool lowest : {false, true})
+            books << SaveList(QStringLiteral("list%1%2.xlsx").arg(int(summary)).arg(int(lowest)), 45, summary, lowest);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
     QTemporaryDir pdfs;
     SpreadsheetPrint::ExpectPagesPrinted(books, {2, 2, 2, 2, 2, 1, 1}, pdfs.path());
     SpreadsheetPrint::ExpectTextsDrawnWhole(books, pdfs.path());
     SpreadsheetPrint::ExpectValuesDrawnAtCaptionSize(books, pdfs.path());
+}
+
+// The day-by-day lists, with and without the lowest level, of gauges named as
+// long as a name may be (three of the first four and the fifth, which opens
+// the second group of columns): on every page, the first and later pages of
+// both groups, each name prints whole inside its gauge's box, not cut by the
+// next gauge's nor run past the page's edge, at no less than half the type of
+// its caption.
+TEST_F(WaterWorkbookPrintTest, TheListsPrintLongNamesWholeInTheirGaugesBoxes)
+{
+    if (!SpreadsheetPrint::HasCalc())
+        GTEST_SKIP() << "LibreOffice Calc is not installed (Debian package libreoffice-calc-nogui)";
+    const QString stem = QStringLiteral("北側斜面第二工区中段観測孔ガイド管挿入式孔内傾斜計Ｂ－");
+    const QStringList names = {stem + QStringLiteral("１号機"), stem + QStringLiteral("２号機"),
+                               stem + QStringLiteral("３号機"), QStringLiteral("B-4"), stem + QStringLiteral("５号機")};
+    for (const QString& name : names)
+        AddWater(name, Daily(45));
+    ASSERT_EQ(names[0].size(), 30);
+    const QStringList books = {SaveList(QStringLiteral("list.xlsx"), 45, false, false),
+                               SaveList(QStringLiteral("list2.xlsx"), 45, false, true)};
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    QTemporaryDir pdfs;
+    SpreadsheetPrint::ExpectPagesPrinted(books, {4, 4}, pdfs.path());
+    SpreadsheetPrint::ExpectTextsDrawnWhole(books, pdfs.path());
+    SpreadsheetPrint::ExpectTextsDrawnAtCaptionShare(books, pdfs.path(), names, 0.5);
 }
 
 } // namespace
