@@ -2,7 +2,7 @@
 
 #include "common/LocaleNumber.h"
 #include "common/TypeModule.h"
-#include "platform/MessageBoxes.h"
+#include "common/forms/RefusedInput.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -41,8 +41,7 @@ double CValueInfo::TakeNumber(QLineEdit& box, double oldValue, const CDblValueIn
         if (warn) {
             const QString range = LocaleNumber::FormatGeneral(info.min) + QStringLiteral("～") +
                                   LocaleNumber::FormatGeneral(info.Max);
-            MessageBoxes::Show(&box, TypeModule::GetInputRangeMessage(code, range), MessageBoxes::Icon::Warning,
-                               QMessageBox::Ok);
+            RefusedInput::Tell(&box, TypeModule::GetInputRangeMessage(code, range));
         }
         SetFormatedDblToEdit(box, oldValue, info);
         // The check usually runs while the focus is leaving the box: the focus is

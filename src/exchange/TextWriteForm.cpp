@@ -3,6 +3,7 @@
 #include "common/FormModule.h"
 #include "common/ProgramSettings.h"
 #include "common/TypeModule.h"
+#include "common/forms/RefusedInput.h"
 #include "common/forms/WaitCursor.h"
 #include "exchange/InstTextFolderPanel.h"
 #include "exchange/InstTextKinds.h"
@@ -160,7 +161,7 @@ bool TextWriteForm::CheckName()
         return true;
     }
     busy_ = true; // the box's own focus change is no second leave
-    MessageBoxes::Show(this, refusal, MessageBoxes::Icon::Warning);
+    RefusedInput::Tell(this, refusal);
     name_->setText(opText1_);
     if (name_->isEnabled())
         name_->setFocus();

@@ -2,6 +2,7 @@
 
 #include "common/FormModule.h"
 #include "common/TypeModule.h"
+#include "common/forms/RefusedInput.h"
 #include "platform/MessageBoxes.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ PrintScaleBox::PrintScaleBox(QWidget* parent) : QLineEdit(parent)
     setAlignment(Qt::AlignRight);
     setMaxLength(8);
     SetValue(value_);
+    RefusedInput::Watch();
 }
 
 void PrintScaleBox::SetValue(int16_t value)
@@ -31,8 +33,7 @@ bool PrintScaleBox::Check()
     if (code != CheckValid) {
         checking_ = true;
         refused_ = true;
-        MessageBoxes::Show(window(), TypeModule::GetInputRangeMessage(code, QStringLiteral("1～400")),
-                           MessageBoxes::Icon::Warning);
+        RefusedInput::Tell(window(), TypeModule::GetInputRangeMessage(code, QStringLiteral("1～400")));
         setText(TypeModule::FormatIntOrBlank(value_, NoValue, 3, 5));
         checking_ = false;
         // Once the move that took the focus away has finished.

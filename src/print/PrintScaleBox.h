@@ -10,7 +10,8 @@
 // Up to the previous control, by Down or Enter to the next, or by the focus
 // moving on. A refused text is answered with the range "1～400", the last
 // accepted scale comes back right-aligned in five characters, and the focus
-// stays; an empty text stands for 100.
+// stays, the click that would have taken it reaching nothing (RefusedInput);
+// an empty text stands for 100.
 class PrintScaleBox : public QLineEdit {
     Q_OBJECT
 public:

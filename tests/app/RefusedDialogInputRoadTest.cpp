@@ -9,6 +9,7 @@
 
 #include "PendingEntryRoadFixture.h"
 #include "RealMessageBoxes.h"
+#include "RefusedClicks.h"
 
 #include "site/GenbaPropertyForm.h"
 #include "site/InstPropertyForm.h"
@@ -19,14 +20,6 @@
 #include <QRadioButton>
 
 namespace {
-
-// A control of the dialog clicked after a refused value, and what the click
-// does when nothing stops it.
-struct Target {
-    const char* what;
-    QWidget* control;
-    std::function<bool()> acted;
-};
 
 class RefusedDialogInputRoadTest : public PendingEntryRoadFixture {
 protected:
@@ -39,50 +32,6 @@ protected:
         ASSERT_NE(Open(), nullptr);
         Frame().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
-    }
-
-    // Where the user clicks the control, on its dialog's window.
-    static QPoint On(QWidget& control) { return control.mapTo(control.window(), control.rect().center()); }
-
-    // For each target, "bad" typed into the box and the target clicked: one
-    // warning, the click does nothing, the dialog stays with the caret back in
-    // the box showing `shown`. Then `good` typed and the target clicked: it acts.
-    void ExpectRefusalStopsEachClick(QDialog& dialog, QLineEdit& box, const QString& bad, const QString& good,
-                                     const std::vector<Target>& targets)
-    {
-        for (const Target& target : targets) {
-            SCOPED_TRACE(target.what);
-            QApplication::setActiveWindow(&dialog);
-            Settle();
-            const QString shown = box.text();
-            TypeInto(&box, bad);
-            messages.clear();
-            PressLetGoDuringWarning(dialog, Qt::LeftButton, On(*target.control));
-            Settle();
-            ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
-            EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
-            if (auto* button = qobject_cast<QAbstractButton*>(target.control)) {
-                EXPECT_FALSE(button->isDown()) << "nothing is left drawn pressed";
-            }
-            EXPECT_FALSE(target.acted()) << "the click does nothing";
-            EXPECT_EQ(box.text(), shown) << "the last value taken is shown again";
-            // The user back in the dialog after the warning.
-            QApplication::setActiveWindow(&dialog);
-            Settle();
-            EXPECT_EQ(QApplication::focusWidget(), &box) << "the caret is back in the box";
-
-            TypeInto(&box, good);
-            messages.clear();
-            QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {}, On(*target.control));
-            Settle();
-            EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
-            EXPECT_TRUE(target.acted()) << "with a value taken, the click acts at once";
-            if (!dialog.isVisible())
-                return;
-            if (auto* button = qobject_cast<QAbstractButton*>(target.control)) {
-                EXPECT_FALSE(button->isDown());
-            }
-        }
     }
 };
 
@@ -109,11 +58,12 @@ TEST_F(RefusedDialogInputRoadTest, ARefusedBoxOfTheInstrumentSettingsStopsTheCli
         // What OK asks for besides.
         QApplication::setActiveWindow(&dialog);
         TypeInto(Child<QLineEdit>(dialog, QStringLiteral("Text2")), QStringLiteral("20"));
-        const std::vector<Target> targets = {
+        const std::vector<ClickTarget> targets = {
             {"緯度・経度", latLon, [latLon] { return latLon->isChecked(); }},
             {"OK", ok, [&dialog] { return !dialog.isVisible(); }},
         };
-        ExpectRefusalStopsEachClick(dialog, *elevation, QStringLiteral("abc"), QStringLiteral("12.5"), targets);
+        ExpectRefusalStopsEachClick(dialog, *elevation, QStringLiteral("abc"), QStringLiteral("12.5"), targets,
+                                    messages);
         if (dialog.isVisible())
             dialog.reject();
         result = dialog.result();
@@ -136,7 +86,7 @@ TEST_F(RefusedDialogInputRoadTest, ARefusedBoxOfTheSiteInformationStopsTheClickO
         auto* formats = dialog.findChild<QComboBox*>(QStringLiteral("Combo1"));
         auto* ok = Child<QPushButton>(dialog, QStringLiteral("ComOK"));
         ASSERT_TRUE(start && formats && ok);
-        const std::vector<Target> targets = {
+        const std::vector<ClickTarget> targets = {
             {"年月日の形式", formats,
              [formats] {
                  const bool open = formats->view()->isVisible();
@@ -145,7 +95,8 @@ TEST_F(RefusedDialogInputRoadTest, ARefusedBoxOfTheSiteInformationStopsTheClickO
              }},
             {"OK", ok, [&dialog] { return !dialog.isVisible(); }},
         };
-        ExpectRefusalStopsEachClick(dialog, *start, QStringLiteral("abc"), QStringLiteral("2021/03/01"), targets);
+        ExpectRefusalStopsEachClick(dialog, *start, QStringLiteral("abc"), QStringLiteral("2021/03/01"), targets,
+                                    messages);
         if (dialog.isVisible())
             dialog.reject();
         result = dialog.result();

@@ -1,5 +1,9 @@
+#include "RealMessageBoxes.h"
+#include "RefusedClicks.h"
+
 #include "common/Values.h"
 #include "common/forms/DoubleInput.h"
+#include "common/forms/RefusedInput.h"
 #include "platform/MessageBoxes.h"
 
 #include <QApplication>
@@ -189,6 +193,22 @@ TEST(DoubleInput, RefusedEntryShowsTheRangeAndKeepsTheFocus)
     EXPECT_EQ(d.Shown(d.size), "12.0");
     EXPECT_EQ(d.size->getValue(), 12);
     EXPECT_TRUE(d.Text(d.span)->hasFocus());
+}
+
+// "250" in the percentage box, then a press on OK through the window system,
+// let go while the warning is up: the press took the focus and the refusal
+// stops it, so OK is neither left drawn pressed nor clicked, and the focus is
+// back in the box. With a value the box takes, the same click accepts.
+TEST(DoubleInput, ARefusedEntryStopsThePressThatTookTheFocus)
+{
+    // As the program does at start.
+    RefusedInput::Watch();
+    RealMessageBoxes::Shown messages;
+    NumbersDialog d;
+    ExpectRefusalStopsEachClick(d.dialog, *d.Text(d.percent), QStringLiteral("250"), QStringLiteral("25"),
+                                {{"OK", d.ok, [&d] { return !d.dialog.isVisible(); }}}, messages.texts);
+    EXPECT_EQ(d.dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(d.percent->getValue(), 25);
 }
 
 TEST(DoubleInput, RefusalBringsItsTabPageForward)

@@ -3,6 +3,7 @@
 
 #include "common/ProgramSettings.h"
 #include "exchange/InstTextFolderPanel.h"
+#include "exchange/InstTextSeries.h"
 #include "exchange/InstTextWriter.h"
 #include "exchange/InstTextWorkCopy.h"
 #include "exchange/TextFileForm.h"

@@ -3,7 +3,9 @@
 #include "mapviewer/controls/CSpread7U.h"
 #include "mapviewer/controls/KitUtilities.h"
 
+#include "RealMessageBoxes.h"
 #include "RecordedMessageBoxes.h"
+#include "RefusedClicks.h"
 #include "WindowDriving.h"
 
 #include <QClipboard>
@@ -178,6 +180,25 @@ TEST(ControlKitTest, LeavingABadEntryWarnsAndKeepsTheUserInTheBox)
     ClickInto(kit.other);
     EXPECT_EQ(kit.boxes.boxes.size(), 2u);
     EXPECT_EQ(kit.box->text(), QStringLiteral("443"));
+    EXPECT_EQ(kit.box->GetValue(), 443);
+}
+
+// The press on OK that takes the caret from a refused port is stopped with
+// it, with the real warning and the press let go while it is up: OK is
+// neither left drawn pressed nor clicked. A port the box takes lets the click
+// through. No program start runs here: the box watches the input itself.
+TEST(ControlKitTest, ARefusedEntryStopsThePressThatTookTheFocus)
+{
+    KitDialog kit;
+    RealMessageBoxes::Shown messages;
+    kit.box->Rules() = PortRules();
+    kit.box->setText(QStringLiteral("8080"));
+    ClickInto(kit.other);
+    QPushButton* ok = kit.buttons->button(QDialogButtonBox::Ok);
+    bool clicked = false;
+    QObject::connect(ok, &QPushButton::clicked, [&clicked] { clicked = true; });
+    ExpectRefusalStopsEachClick(kit.dialog, *kit.box, QStringLiteral("0"), QStringLiteral("443"),
+                                {{"OK", ok, [&clicked] { return clicked; }}}, messages.texts);
     EXPECT_EQ(kit.box->GetValue(), 443);
 }
 

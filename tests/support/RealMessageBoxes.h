@@ -45,4 +45,19 @@ inline void Show(QStringList& texts, const QMessageBox::StandardButton& answer)
     });
 }
 
+// The real boxes for as long as it lives, each answered with its first
+// button (the OK of a warning), their texts in `texts`.
+class Shown {
+public:
+    Shown() { Show(texts, answer_); }
+    ~Shown() { MessageBoxes::SetHandler({}); }
+    Shown(const Shown&) = delete;
+    Shown& operator=(const Shown&) = delete;
+
+    QStringList texts;
+
+private:
+    QMessageBox::StandardButton answer_ = QMessageBox::NoButton;
+};
+
 } // namespace RealMessageBoxes

@@ -12,6 +12,7 @@
 #include "common/forms/NamedButton.h"
 #include "common/forms/NamedControls.h"
 #include "common/forms/QvEventHandlers.h"
+#include "common/forms/RefusedInput.h"
 #include "document/DrawDCAxes.h"
 #include "document/dates/MonthLineOption.h"
 #include "drawing/DrawDefine.h"
@@ -418,7 +419,7 @@ void WaterExclusionForm::ScaleBox_LostFocus(QWidget* sender)
         const QString range = box == txtMinValue ? PlainBound(gauge.ScaleMin) + QStringLiteral("～")
                                                        + PlainBound(gauge.ScaleMax)
                                                  : QStringLiteral("0.0～") + PlainBound(gauge.ScaleMax);
-        MessageBoxes::Show(this, TypeModule::GetInputRangeMessage(check, range), MessageBoxes::Icon::Warning);
+        RefusedInput::Tell(this, TypeModule::GetInputRangeMessage(check, range));
         box->setText(ScaleBoxText(*field->value));
         if (box->isEnabled())
             box->setFocus();

@@ -4,6 +4,7 @@
 #include "common/HelpTopics.h"
 #include "common/ProgramSettings.h"
 #include "common/TypeModule.h"
+#include "common/forms/RefusedInput.h"
 #include "platform/MessageBoxes.h"
 
 #include <QCheckBox>
@@ -106,7 +107,7 @@ void AutoSaveForm::Text1_LostFocus()
     checking_ = true;
     const int16_t result = TypeModule::CheckNumericText(Text1->text(), MinInterval, MaxInterval, 2, 0);
     if (result != 0) {
-        MessageBoxes::Show(this, TypeModule::GetInputRangeMessage(result, RangeText), MessageBoxes::Icon::Warning);
+        RefusedInput::Tell(this, TypeModule::GetInputRangeMessage(result, RangeText));
         Text1->setText(TypeModule::FormatIntOrBlank(interval_, NoInterval, 2, 2));
         if (Text1->isEnabled())
             Text1->setFocus();

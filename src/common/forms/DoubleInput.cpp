@@ -4,7 +4,7 @@
 #include "common/LocaleNumber.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
-#include "platform/MessageBoxes.h"
+#include "common/forms/RefusedInput.h"
 
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -75,6 +75,7 @@ DoubleInput::DoubleInput(QWidget* parent)
     connect(valueText_, &QLineEdit::textEdited, this, &DoubleInput::TakeTypedText);
     connect(upButton_, &QToolButton::clicked, this, [this] { Step(+1); });
     connect(downButton_, &QToolButton::clicked, this, [this] { Step(-1); });
+    RefusedInput::Watch();
 }
 
 void DoubleInput::DefaultSetting(double lower, double upper, int16_t intPart, int16_t decPart, bool visibleUpDown,
@@ -185,7 +186,7 @@ void DoubleInput::CheckOnLeaving()
         value_ = MissingValue;
         ShowValue(value_);
     } else if (empty || code != CheckValid) {
-        MessageBoxes::Show(this, TypeModule::GetInputRangeMessage(code, RangeText()), MessageBoxes::Icon::Warning);
+        RefusedInput::Tell(this, TypeModule::GetInputRangeMessage(code, RangeText()));
         ShowValue(value_);
         // The focus comes back once the move that took it away has finished: the
         // move may be a tab page being changed, which must not be re-entered.

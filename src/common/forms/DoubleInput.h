@@ -12,7 +12,8 @@ class QToolButton;
 // The program's control for entering one real number within limits: a text box
 // with an optional pair of up/down buttons that step the value by 1. What is
 // typed is checked when the box loses the focus; a refused entry is answered with
-// the allowed range and the stored value comes back. Optionally the control
+// the allowed range, the stored value comes back, and the click or wheel step
+// that took the focus reaches nothing (RefusedInput). Optionally the control
 // follows the keyboard convention (Up, Down, Enter move the focus on the form).
 class DoubleInput : public QWidget {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "common/forms/QvTextboxDecorator.h"
 
+#include "common/forms/RefusedInput.h"
+
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -53,6 +55,9 @@ void QvTextboxDecorator::SetGotFocusEventHandler(std::shared_ptr<IqvEventHandler
 void QvTextboxDecorator::SetLostFocusEventHandler(std::shared_ptr<IqvEventHandler> handler)
 {
     lostFocusHandler_ = std::move(handler);
+    // The refusal has to know the input that moved the caret.
+    if (lostFocusHandler_)
+        RefusedInput::Watch();
 }
 
 void QvTextboxDecorator::SetKeyPressEventHandler(std::shared_ptr<IqvKeyPressEventHandler> handler)

@@ -24,6 +24,7 @@ public:
 
     void SetChangeEventHandler(std::shared_ptr<IqvEventHandler> handler);
     void SetGotFocusEventHandler(std::shared_ptr<IqvEventHandler> handler);
+    // A handler that refuses the box's text on leaving tells the user through RefusedInput.
     void SetLostFocusEventHandler(std::shared_ptr<IqvEventHandler> handler);
     void SetKeyPressEventHandler(std::shared_ptr<IqvKeyPressEventHandler> handler);
     void SetKeyDownEventHandler(std::shared_ptr<IqvKeyDownEventHandler> handler);

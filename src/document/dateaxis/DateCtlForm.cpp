@@ -6,6 +6,7 @@
 #include "common/OleDate.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
+#include "common/forms/RefusedInput.h"
 #include "drawing/FontStyleForm.h"
 #include "platform/MessageBoxes.h"
 
@@ -238,9 +239,7 @@ void DateCtlForm::Text1_LostFocus()
     const QString text = Text1->text();
     const int16_t result = TypeModule::CheckNumericText(text, 1, maximum, 2, 0);
     if (result != CheckValid || text.trimmed().isEmpty()) {
-        MessageBoxes::Show(this,
-                           TypeModule::GetInputRangeMessage(result, QStringLiteral("1～%1").arg(maximum)),
-                           MessageBoxes::Icon::Warning);
+        RefusedInput::Tell(this, TypeModule::GetInputRangeMessage(result, QStringLiteral("1～%1").arg(maximum)));
         ShowPitch();
         if (Text1->isEnabled())
             Text1->setFocus();

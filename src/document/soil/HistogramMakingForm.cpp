@@ -3,6 +3,7 @@
 #include "common/HelpTopics.h"
 #include "common/SpreadConst.h"
 #include "common/SpreadLib.h"
+#include "common/forms/RefusedInput.h"
 #include "document/soil/CHistogramFigure.h"
 #include "document/soil/SoilSymbolPicker.h"
 #include "drawing/FontStyleForm.h"
@@ -364,7 +365,8 @@ void HistogramMakingForm::GridLeaveCell(int32_t col, int32_t row, int32_t newCol
         return;
     }
     // The row below is not compared here: OK checks every row.
-    if (row > 1 && LBoMiniCheck2(DepthAt(row - 1).value_or(0.0), *depth, row) == -1)
+    const auto inOrder = [&] { return LBoMiniCheck2(DepthAt(row - 1).value_or(0.0), *depth, row) != -1; };
+    if (row > 1 && !RefusedInput::Checked(inOrder))
         cancel = true;
 }
 

@@ -5,6 +5,7 @@
 #include "common/MathModule.h"
 #include "common/TypeModule.h"
 #include "common/forms/NamedButton.h"
+#include "common/forms/RefusedInput.h"
 #include "common/forms/TwoColumnList.h"
 #include "common/forms/WaitCursor.h"
 #include "exchange/planview/CrossModule.h"
@@ -392,6 +393,8 @@ void PlanItemPropertyForm::NameLostFocus()
     FileModule::RemoveCrLf(text);
     txtName->setText(text);
 
+    // Taken before the checks: the check of a used name warns from inside.
+    const RefusedInput input;
     bool refused = true;
     if (MathModule::AnsiByteLength(text) > MaxNameBytes)
         MessageBoxes::Show(this, TypeModule::GetInputRangeMessage(2, QStringLiteral("半角60文字")),
@@ -407,6 +410,7 @@ void PlanItemPropertyForm::NameLostFocus()
         lastName_ = text;
         return;
     }
+    input.Stop();
     txtName->setText(lastName_);
     txtName->setFocus();
 }

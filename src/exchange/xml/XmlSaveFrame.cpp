@@ -4,6 +4,7 @@
 #include "common/HelpTopics.h"
 #include "common/ProgramSettings.h"
 #include "common/TypeModule.h"
+#include "common/forms/RefusedInput.h"
 #include "exchange/xml/XmlSheetChecks.h"
 #include "exchange/xml/XmlSheetDocument.h"
 #include "exchange/xml/XmlSheetText.h"
@@ -351,8 +352,7 @@ bool XmlSaveFrame::CheckBox(QLineEdit* box)
         const int16_t result = TypeModule::CheckNumericText(text, rule.minimum, rule.maximum, rule.intDigits, rule.decimals);
         if (result != CheckValid) {
             tabs_->setCurrentIndex(rule.tab);
-            MessageBoxes::Show(this, TypeModule::GetInputRangeMessage(result, RangeText(rule.minimum, rule.maximum)),
-                               MessageBoxes::Icon::Warning);
+            RefusedInput::Tell(this, TypeModule::GetInputRangeMessage(result, RangeText(rule.minimum, rule.maximum)));
             box->setText(box->property(LastAccepted).toString());
             if (box->isEnabled())
                 box->setFocus();

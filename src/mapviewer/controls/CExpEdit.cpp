@@ -1,5 +1,6 @@
 #include "mapviewer/controls/CExpEdit.h"
 
+#include "common/forms/RefusedInput.h"
 #include "platform/Cp932.h"
 #include "platform/MessageBoxes.h"
 
@@ -142,6 +143,7 @@ CExpEdit::CExpEdit(QWidget* parent) : QLineEdit(parent)
     // A drop would pass the byte limit by.
     setAcceptDrops(false);
     connect(this, &QLineEdit::textChanged, this, [this] { modified_ = true; });
+    RefusedInput::Watch();
 }
 
 void CExpEdit::SetReadOnly(bool readOnly)
@@ -275,8 +277,10 @@ void CExpEdit::focusOutEvent(QFocusEvent* event)
         modified_ = false;
         const ExpEditRules::Check check = rules_.CheckText(text());
         if (check != ExpEditRules::Valid) {
+            const RefusedInput input;
             MessageBoxes::Show(this, {rules_.CheckMessage(check), QStringLiteral("入力確認"),
                                       MessageBoxes::Icon::Warning});
+            input.Stop();
             setText(savedText_);
             modified_ = false;
             QTimer::singleShot(0, this, [box = QPointer<CExpEdit>(this)] {

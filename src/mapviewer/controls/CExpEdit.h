@@ -46,7 +46,8 @@ struct ExpEditRules {
 
 // An edit box of text, integers or decimals with a byte-length limit, checked
 // when it is left: an entry that fails keeps the user in the box with the text
-// it had when it got the focus, after a message. Leaving it for Cancel, or
+// it had when it got the focus, after a message, and the click that took the
+// focus reaches nothing (RefusedInput). Leaving it for Cancel, or
 // after Escape, checks nothing, so a dialog can always be cancelled.
 class CExpEdit : public QLineEdit {
     Q_OBJECT

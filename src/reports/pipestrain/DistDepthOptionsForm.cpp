@@ -5,6 +5,7 @@
 #include "common/MathModule.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
+#include "common/forms/RefusedInput.h"
 #include "drawing/DrawDefine.h"
 #include "drawing/ImageComboModule.h"
 #include "instruments/pipestrain/CDistDepthOptionCommentList.h"
@@ -262,7 +263,7 @@ bool DistDepthOptionsForm::CheckDepth(int r)
     QLineEdit* box = DepthTextBox[size_t(r)];
     const QString text = box->text();
     if (TypeModule::CheckNumericText(text, -9.99, 99.99, 2, 2) != CheckValid) {
-        MessageBoxes::Show(this, TypeModule::GetInputRangeMessage(1, QStringLiteral("-9.99～99.99")),
+        RefusedInput::Tell(this, TypeModule::GetInputRangeMessage(1, QStringLiteral("-9.99～99.99")),
                            MessageBoxes::Icon::None);
         Refuse(box);
         return false;
@@ -277,8 +278,7 @@ bool DistDepthOptionsForm::CheckComment(int r)
     QLineEdit* box = CommentTextBox[size_t(r)];
     if (IsCommentLengthValid(box->text()))
         return true;
-    MessageBoxes::Show(this, TypeModule::GetInputRangeMessage(2, QStringLiteral("半角%1文字").arg(CommentBytes)),
-                       MessageBoxes::Icon::Warning);
+    RefusedInput::Tell(this, TypeModule::GetInputRangeMessage(2, QStringLiteral("半角%1文字").arg(CommentBytes)));
     Refuse(box);
     return false;
 }

@@ -3,6 +3,7 @@
 #include "common/FormModule.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
+#include "common/forms/RefusedInput.h"
 #include "platform/MessageBoxes.h"
 #include "site/EditFormSlots.h"
 #include "site/entry/DepthGridLayout.h"
@@ -155,9 +156,8 @@ void SetDepthForm::StartLeft()
     const double drilled = TypeModule::TextToDoubleOr(Text2->text(), MissingValue);
     const int16_t result = TypeModule::CheckNumericText(Text1->text(), -9.99, drilled, 3, 2);
     if (result != CheckValid) {
-        MessageBoxes::Show(this,
-                           TypeModule::GetInputRangeMessage(result, QStringLiteral("-9.99～") + Text2->text().trimmed()),
-                           MessageBoxes::Icon::Warning);
+        RefusedInput::Tell(this,
+                           TypeModule::GetInputRangeMessage(result, QStringLiteral("-9.99～") + Text2->text().trimmed()));
         Text1->setText(DepthText(lastStart_));
         Text1->setFocus();
         return;

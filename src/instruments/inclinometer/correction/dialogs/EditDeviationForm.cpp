@@ -4,6 +4,7 @@
 #include "common/SpreadConst.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
+#include "common/forms/RefusedInput.h"
 #include "instruments/inclinometer/correction/CDeviationStdSettingCollection.h"
 #include "instruments/inclinometer/correction/dialogs/detail/DeviationGrids.h"
 #include "platform/MessageBoxes.h"
@@ -417,8 +418,7 @@ void EditDeviationForm::NameLeft()
     if (MathModule::AnsiByteLength(trimmed) <= DeviationNameBytes)
         return;
     warningName_ = true;
-    MessageBoxes::Show(this, TypeModule::GetInputRangeMessage(2, QStringLiteral("半角40文字")),
-                       MessageBoxes::Icon::Warning);
+    RefusedInput::Tell(this, TypeModule::GetInputRangeMessage(2, QStringLiteral("半角40文字")));
     QTimer::singleShot(0, this, [this] {
         RegistNameTextBox->setFocus();
         RegistNameTextBox->selectAll();
