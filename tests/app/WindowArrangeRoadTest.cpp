@@ -3,7 +3,8 @@
 // cascaded, in the client areas of the main window as it opens and of a
 // 1366x768 screen maximised. No window may draw a control over another,
 // squeeze one below its size or cut one off with nothing to scroll it into view;
-// no tile may cover a minimised window's bar, nor a cascaded window a title bar.
+// no tile nor cascaded window may cover a minimised window's bar, nor a
+// cascaded window a title bar.
 // Every window opens inside an area lower than its opening size. An open
 // window asked for again from the site tree comes back normal.
 
@@ -137,24 +138,50 @@ protected:
         return bars;
     }
 
+    // The windows that lie over a minimised window's bar.
+    static QStringList BarFaults(const QList<QMdiSubWindow*>& frames, const QString& done)
+    {
+        QStringList faults;
+        const QList<QRect> bars = MinimisedBars();
+        for (const QMdiSubWindow* frame : frames)
+            for (const QRect& bar : bars)
+                if (frame->geometry().intersects(bar))
+                    faults << done + QStringLiteral(" | ") + frame->windowTitle() +
+                                  QStringLiteral(" over a minimised window's bar");
+        return faults;
+    }
+
+    // The windows whose title bar does not show under the windows stacked above.
+    static QStringList TitleBarFaults(const QList<QMdiSubWindow*>& frames, const QString& done)
+    {
+        QStringList faults;
+        std::vector<QRect> stacked;
+        QList<QMdiSubWindow*> bottomUp;
+        for (QMdiSubWindow* frame : Frame().MdiArea().subWindowList(QMdiArea::StackingOrder))
+            if (frames.contains(frame)) {
+                stacked.push_back(frame->geometry());
+                bottomUp << frame;
+            }
+        for (const size_t hidden : HiddenTitleBars(stacked, TitleBarHeight(*bottomUp.front()), Area().rect()))
+            faults << done + QStringLiteral(" | ") + bottomUp[qsizetype(hidden)]->windowTitle() +
+                          QStringLiteral(" its title bar hidden");
+        return faults;
+    }
+
     // What the tiles owe beyond a clean layout: none over another or over a
     // minimised window's bar, and together all of the area above those bars,
     // short of the pixels that a share of the area leaves over.
     static QStringList TileFaults(const QList<QMdiSubWindow*>& tiles, const QString& done)
     {
-        QStringList faults;
-        const QList<QRect> bars = MinimisedBars();
+        QStringList faults = BarFaults(tiles, done);
         QRect room = Area().rect();
-        for (const QRect& bar : bars)
+        for (const QRect& bar : MinimisedBars())
             room.setBottom(std::min(room.bottom(), bar.top() - 1));
         int covered = 0;
         for (qsizetype i = 0; i < tiles.size(); ++i) {
             const QRect at = tiles[i]->geometry();
             const QString lead = done + QStringLiteral(" | ") + tiles[i]->windowTitle();
             covered += at.intersected(room).width() * at.intersected(room).height();
-            for (const QRect& bar : bars)
-                if (at.intersects(bar))
-                    faults << lead + QStringLiteral(" over a minimised window's bar");
             for (qsizetype j = i + 1; j < tiles.size(); ++j)
                 if (at.intersects(tiles[j]->geometry()))
                     faults << lead + QStringLiteral(" over ") + tiles[j]->windowTitle();
@@ -171,18 +198,8 @@ protected:
     // view under the windows stacked above it.
     static QStringList CascadeFaults(const QList<QMdiSubWindow*>& frames, const QString& done)
     {
-        QStringList faults;
+        QStringList faults = TitleBarFaults(frames, done);
         const QRect area = Area().rect();
-        std::vector<QRect> stacked;
-        QList<QMdiSubWindow*> bottomUp;
-        for (QMdiSubWindow* frame : Frame().MdiArea().subWindowList(QMdiArea::StackingOrder))
-            if (frames.contains(frame)) {
-                stacked.push_back(frame->geometry());
-                bottomUp << frame;
-            }
-        for (const size_t hidden : HiddenTitleBars(stacked, TitleBarHeight(*bottomUp.front()), area))
-            faults << done + QStringLiteral(" | ") + bottomUp[qsizetype(hidden)]->windowTitle() +
-                          QStringLiteral(" its title bar hidden");
         for (const QMdiSubWindow* frame : frames) {
             const QRect at = frame->geometry();
             const QString lead = done + QStringLiteral(" | ") + frame->windowTitle();
@@ -502,4 +519,50 @@ TEST_F(WindowArrangeRoadTest, TilesLeaveTheBarsOfMinimisedWindowsUncovered)
         Settle();
         ASSERT_TRUE(Documents().isEmpty());
     }
+}
+
+// Cascaded through the window menu with one window or two minimised, on a
+// 1024x600 screen whose main window is maximised, the windows keep off the
+// minimised windows' bars as the tiles do: each cut to the room above them,
+// never below its title bar, every title bar in view, the bars left minimised.
+TEST_F(WindowArrangeRoadTest, CascadeLeavesTheBarsOfMinimisedWindowsUncovered)
+{
+    OpenSiteOfEveryKind();
+    ASSERT_FALSE(HasFatalFailure());
+    const WindowKind opened[] = {{KindInclino, "I-1"}, {KindDist, "D-1"}, {KindTilt, "T-1"},
+                                 {KindWater, "W-1"},   {KindStratum, "M-1"}};
+    QStringList faults;
+    for (const QSize area : {QSize(801, 513), QSize(801, 532)}) {
+        for (const int minimisedCount : {1, 2}) {
+            SetClientArea(area);
+            QList<QMdiSubWindow*> cascaded;
+            for (const WindowKind& k : opened)
+                cascaded << OpenFromTree(k);
+            ASSERT_FALSE(cascaded.contains(nullptr));
+            QList<QMdiSubWindow*> minimised;
+            for (int i = 0; i < minimisedCount; ++i) {
+                minimised << cascaded.takeFirst();
+                minimised.back()->showMinimized();
+                Settle();
+            }
+            ASSERT_EQ(MinimisedBars().size(), minimisedCount);
+            ClickSubmenuItem(QStringLiteral("mnuWindow"), QStringLiteral("mnuCascade"));
+            const QString done = QStringLiteral("%1 minimised in %2x%3").arg(minimisedCount).arg(area.width()).arg(
+                area.height());
+            faults << FaultsOf(cascaded, done) << BarFaults(cascaded, done) << TitleBarFaults(cascaded, done);
+            for (const QMdiSubWindow* frame : cascaded) {
+                if (!Area().rect().contains(frame->geometry()))
+                    faults << done + QStringLiteral(" | ") + frame->windowTitle() + QStringLiteral(" out of the area");
+                if (frame->height() < frame->contentsMargins().top())
+                    faults << done + QStringLiteral(" | ") + frame->windowTitle() +
+                                  QStringLiteral(" lower than its title bar");
+            }
+            for (const QMdiSubWindow* frame : minimised)
+                EXPECT_TRUE(frame->isMinimized()) << done.toStdString();
+            Frame().MdiArea().closeAllSubWindows();
+            Settle();
+            ASSERT_TRUE(Documents().isEmpty());
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
