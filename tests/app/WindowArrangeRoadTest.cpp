@@ -6,7 +6,8 @@
 // no tile nor cascaded window may cover a minimised window's bar, nor a
 // cascaded window a title bar.
 // Every window opens inside an area lower than its opening size. An open
-// window asked for again from the site tree comes back normal.
+// window asked for again from the site tree comes back normal, and a window
+// opened from the tree takes the keys.
 
 #include "LayoutFaults.h"
 #include "PendingEntryRoadFixture.h"
@@ -20,6 +21,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QTreeWidget>
 
 namespace {
 
@@ -54,10 +56,10 @@ struct WayBack {
 class WindowArrangeRoadTest : public PendingEntryRoadFixture {
 protected:
     // The site of every family with one item of each remaining kind and a sheet,
-    // opened in the shown main window.
-    void OpenSiteOfEveryKind()
+    // opened in the shown main window; `more` adds to it.
+    void OpenSiteOfEveryKind(const std::function<void()>& more = {})
     {
-        MakeEveryFamily([] {
+        MakeEveryFamily([&more] {
             for (const WindowKind& k : EveryKind()) {
                 if (k.kind != KindGraph && KindRegistry::Find(k.kind)->Find(QString::fromUtf8(k.name), false) < 0) {
                     ASSERT_GE(KindRegistry::Find(k.kind)->New(QString::fromUtf8(k.name)), 0) << k.name;
@@ -66,6 +68,8 @@ protected:
             PairLevels();
             ProgramSheets::Current().Add(std::make_shared<CDrawInfo>())->Caption = QStringLiteral("経時変化図");
             GenbaModule::SetGraphNameList();
+            if (more)
+                more();
         });
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_NE(Open(), nullptr);
@@ -103,6 +107,20 @@ protected:
     {
         const int line = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).height();
         return std::min(line, frame.contentsMargins().top());
+    }
+
+    // Double-clicks the kind's leaf as a mouse does, through the window
+    // system: the press gives the tree the focus first.
+    static void DoubleClickThroughWindow(const WindowKind& k)
+    {
+        QTreeWidget& view = *Tree().GenbaTreeView;
+        QTreeWidgetItem* leaf = Tree().Node(Tree().SearthTreeNodes(k.kind, QString::fromUtf8(k.name)));
+        ASSERT_NE(leaf, nullptr) << k.name;
+        view.scrollToItem(leaf);
+        const QPoint at = view.viewport()->mapTo(&Frame(), view.visualItemRect(leaf).center());
+        QTest::mouseClick(Frame().windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(Frame().windowHandle(), Qt::LeftButton, {}, at);
+        Settle();
     }
 
     // Double-clicks the kind's leaf again, as the user does to come back to an
@@ -565,4 +583,102 @@ TEST_F(WindowArrangeRoadTest, CascadeLeavesTheBarsOfMinimisedWindowsUncovered)
         }
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// Every kind of entry window opened from its leaf with a double-click through
+// the window system, at its first opening and again once another window was
+// brought in front, takes the keys: the caret is in the form of the window
+// shown active, so that typing goes there, and Ctrl+Tab switches from it to
+// the other window and back, the keys going along. The site tree, given the
+// keys again, keeps them across leaving the program and coming back.
+TEST_F(WindowArrangeRoadTest, AWindowOpenedFromTheTreeTakesTheKeys)
+{
+    // Besides one window of every kind, a pipe strain gauge at its only survey
+    // and an inclinometer not yet surveyed, whose first controls in the tab
+    // order (the steps back and forth, the survey dates) are off.
+    OpenSiteOfEveryKind([] {
+        const int32_t p = KindRegistry::Find(KindDist)->New(QStringLiteral("P-1"));
+        ASSERT_GE(p, 0);
+        DistGaugeRecord& dist = DistModule::DistGauges[size_t(p)];
+        dist.Header.DrillDepth = 10;
+        dist.GaugeLayout = 1;
+        DistSurvey survey;
+        survey.SurveyDate = D(2021, 3, 5);
+        DistModule::ResizeSurveyRows(survey, 3);
+        for (int r = 0; r < 3; ++r)
+            survey.Depth[size_t(r)] = r + 1;
+        dist.Surveys.push_back(survey);
+        dist.SurveyCount = 1;
+        dist.Loaded = true;
+        ASSERT_GE(KindRegistry::Find(KindInclino)->New(QStringLiteral("B-2")), 0);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    std::vector<WindowKind> kinds = {{KindDist, "P-1"}, {KindInclino, "B-2"}};
+    for (const WindowKind& k : EveryKind())
+        if (k.kind != KindGraph)
+            kinds.push_back(k);
+    SetClientArea(ClientAreas[0]);
+    QApplication::setActiveWindow(&Frame());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    QMdiArea& area = Frame().MdiArea();
+    // Where the keys go wrong: the window shown active is not `frame`, or the
+    // caret is not in its form.
+    auto keysFault = [&area](const QMdiSubWindow* frame, const QString& done) -> QStringList {
+        if (area.activeSubWindow() != frame)
+            return {done + QStringLiteral(" | ") + frame->windowTitle() + QStringLiteral(" not the active window")};
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus && DocumentHost::FormOf(frame)->isAncestorOf(focus))
+            return {};
+        return {done + QStringLiteral(" | the caret in ") +
+                (focus ? QString::fromLatin1(focus->metaObject()->className()) + QLatin1Char(' ') + focus->objectName()
+                       : QStringLiteral("nothing"))};
+    };
+    auto ctrlTab = [] {
+        QTest::keyClick(Frame().windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
+        Settle();
+    };
+    QStringList faults;
+    for (const WindowKind& k : kinds) {
+        const WindowKind other = k.kind == KindWater ? WindowKind{KindTilt, "T-1"} : WindowKind{KindWater, "W-1"};
+        QMdiSubWindow* behind = OpenFromTree(other);
+        ASSERT_NE(behind, nullptr) << other.name;
+        QMdiSubWindow* frame = nullptr;
+        for (const char* when : {"at its first opening", "brought back in front of another"}) {
+            const QString done = QString::fromUtf8(k.name) + QLatin1Char(' ') + QString::fromLatin1(when);
+            if (frame && area.activeSubWindow() != behind) {
+                area.setActiveSubWindow(behind);
+                Settle();
+            }
+            const QList<QMdiSubWindow*> before = Documents();
+            DoubleClickThroughWindow(k);
+            ASSERT_FALSE(HasFatalFailure());
+            if (!frame)
+                for (QMdiSubWindow* opened : Documents())
+                    if (!before.contains(opened))
+                        frame = opened;
+            ASSERT_NE(frame, nullptr) << done.toStdString();
+            const QStringList opened = keysFault(frame, done);
+            faults << opened;
+            if (!opened.isEmpty())
+                continue;
+            ctrlTab();
+            faults << keysFault(behind, done + QStringLiteral(", Ctrl+Tab"));
+            ctrlTab();
+            faults << keysFault(frame, done + QStringLiteral(", Ctrl+Tab twice"));
+        }
+        area.closeAllSubWindows();
+        Settle();
+        ASSERT_TRUE(Documents().isEmpty()) << k.name;
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+
+    QMdiSubWindow* frame = OpenFromTree(kinds.front());
+    ASSERT_NE(frame, nullptr);
+    Tree().GenbaTreeView->setFocus();
+    QApplication::setActiveWindow(nullptr);
+    Settle();
+    QApplication::setActiveWindow(&Frame());
+    Settle();
+    EXPECT_EQ(area.activeSubWindow(), frame);
+    EXPECT_EQ(QApplication::focusWidget(), Tree().GenbaTreeView);
 }
