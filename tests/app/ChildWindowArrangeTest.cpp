@@ -7,12 +7,15 @@
 
 #include "app/mainframe/ChildWindowArrange.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using ChildWindowArrange::CascadeRects;
@@ -82,6 +85,118 @@ TEST(ChildWindowArrangeTest, CascadeStepsEachWindowAndKeepsItInsideTheArea)
         }
     }
     EXPECT_TRUE(CascadeRects({}, {877, 692}, step).empty());
+}
+
+namespace {
+
+// A document window's content that asks for a size and the least it needs,
+// as an entry window's form does, without holding the frame to it.
+class AskingForm : public QWidget {
+public:
+    AskingForm(QSize wanted, QSize least) : wanted_(wanted), least_(least) {}
+    QSize sizeHint() const override { return wanted_; }
+    QSize minimumSizeHint() const override { return least_; }
+
+private:
+    QSize wanted_;
+    QSize least_;
+};
+
+} // namespace
+
+// On a 1024x600 screen the area is 801x513: windows of an entry window's size,
+// cascaded with one or two windows minimised, keep off the bars, which stay
+// lined up along the bottom, and each keeps its title bar in view and at
+// least its height; in an area too low for a title bar above the bars, each
+// keeps its title bar over them. Small windows that never reach the bars
+// cascade as they do with no window minimised.
+TEST(ChildWindowArrangeTest, CascadeLeavesTheBarsOfMinimisedWindowsClear)
+{
+    struct BarsCase {
+        const char* what;
+        QSize area;
+        int bars;
+        int windows;
+        QSize wanted;
+        QSize least;
+    };
+    const BarsCase cases[] = {
+        {"one bar, one window taller than the area", {801, 513}, 1, 1, {860, 620}, {651, 500}},
+        {"one bar, four windows taller than the area", {801, 513}, 1, 4, {860, 620}, {651, 500}},
+        {"two bars, three windows taller than the area", {801, 513}, 2, 3, {860, 620}, {651, 500}},
+        {"two bars, six windows of the room's height", {801, 532}, 2, 6, {700, 480}, {300, 200}},
+        {"two bars, small windows that never reach them", {801, 513}, 2, 3, {300, 200}, {100, 100}},
+        {"an area too low for a title bar above the bar", {500, 40}, 1, 3, {300, 200}, {100, 100}},
+    };
+    for (const BarsCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QMdiArea area;
+        area.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+        area.resize(area.size() + c.area - area.viewport()->size());
+        QApplication::processEvents();
+        ASSERT_EQ(area.viewport()->size(), c.area);
+        std::vector<QMdiSubWindow*> windows;
+        for (int i = 0; i < c.windows; ++i) {
+            windows.push_back(area.addSubWindow(new AskingForm(c.wanted, c.least)));
+            windows.back()->setWindowTitle(QStringLiteral("W-%1").arg(i + 1));
+            windows.back()->show();
+        }
+        std::vector<QMdiSubWindow*> minimised;
+        for (int i = 0; i < c.bars; ++i) {
+            minimised.push_back(area.addSubWindow(new QWidget));
+            minimised.back()->setWindowTitle(QStringLiteral("I-%1").arg(i + 1));
+            minimised.back()->show();
+            minimised.back()->showMinimized();
+        }
+        QApplication::processEvents();
+        std::vector<QRect> bars;
+        for (const QMdiSubWindow* bar : minimised)
+            bars.push_back(bar->geometry());
+        const QRect client = area.viewport()->rect();
+        QRect room = client;
+        for (const QRect& bar : bars) {
+            ASSERT_EQ(bar.bottom(), client.bottom()) << "the area lines its bars up along the bottom";
+            room.setBottom(std::min(room.bottom(), bar.top() - 1));
+        }
+
+        ChildWindowArrange::Cascade(area, {});
+        QApplication::processEvents();
+        for (size_t i = 0; i < minimised.size(); ++i) {
+            EXPECT_TRUE(minimised[i]->isMinimized());
+            EXPECT_EQ(minimised[i]->geometry(), bars[i]) << "the bars stay where the area lined them up";
+        }
+        const int titleBar = windows.front()->contentsMargins().top();
+        std::vector<QRect> stacked;
+        for (const QMdiSubWindow* window : area.subWindowList(QMdiArea::StackingOrder))
+            if (!window->isMinimized())
+                stacked.push_back(window->geometry());
+        for (const QMdiSubWindow* window : windows) {
+            const QRect at = window->geometry();
+            const std::string name = window->windowTitle().toStdString();
+            EXPECT_TRUE(client.contains(at)) << name;
+            EXPECT_GE(at.height(), titleBar) << name << " lower than its title bar";
+            if (room.height() >= titleBar) {
+                for (const QRect& bar : bars)
+                    EXPECT_FALSE(at.intersects(bar)) << name << " over a minimised window's bar";
+            }
+        }
+        // The caption's line of each title bar, which the cascade's step keeps in view.
+        const int caption = std::min(QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).height(), titleBar);
+        EXPECT_EQ(HiddenTitleBars(stacked, caption, client), std::vector<size_t>());
+        if (c.wanted.height() + c.windows * titleBar < room.height()) {
+            // The windows ask alike: their places, top down, are the steps of a
+            // cascade over the whole area.
+            std::vector<QRect> cascaded;
+            for (const QMdiSubWindow* window : windows)
+                cascaded.push_back(window->geometry());
+            std::sort(cascaded.begin(), cascaded.end(), [](const QRect& a, const QRect& b) { return a.y() < b.y(); });
+            const QSize step(cascaded[1].x() - cascaded[0].x(), cascaded[1].y() - cascaded[0].y());
+            const std::vector<CascadeRequest> requests(
+                windows.size(), {windows.front()->sizeHint(), windows.front()->minimumSizeHint()});
+            EXPECT_EQ(cascaded, CascadeRects(requests, c.area, step)) << "as with no window minimised";
+        }
+    }
 }
 
 // A minimised window's bar moved to the area's top or its middle, or left at

@@ -3,9 +3,11 @@
 // cascaded, in the client areas of the main window as it opens and of a
 // 1366x768 screen maximised. No window may draw a control over another,
 // squeeze one below its size or cut one off with nothing to scroll it into view;
-// no tile may cover a minimised window's bar, nor a cascaded window a title bar.
+// no tile nor cascaded window may cover a minimised window's bar, nor a
+// cascaded window a title bar.
 // Every window opens inside an area lower than its opening size. An open
-// window asked for again from the site tree comes back normal.
+// window asked for again from the site tree comes back normal, and a window
+// opened from the tree takes the keys.
 
 #include "LayoutFaults.h"
 #include "PendingEntryRoadFixture.h"
@@ -19,6 +21,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QTreeWidget>
 
 namespace {
 
@@ -53,10 +56,10 @@ struct WayBack {
 class WindowArrangeRoadTest : public PendingEntryRoadFixture {
 protected:
     // The site of every family with one item of each remaining kind and a sheet,
-    // opened in the shown main window.
-    void OpenSiteOfEveryKind()
+    // opened in the shown main window; `more` adds to it.
+    void OpenSiteOfEveryKind(const std::function<void()>& more = {})
     {
-        MakeEveryFamily([] {
+        MakeEveryFamily([&more] {
             for (const WindowKind& k : EveryKind()) {
                 if (k.kind != KindGraph && KindRegistry::Find(k.kind)->Find(QString::fromUtf8(k.name), false) < 0) {
                     ASSERT_GE(KindRegistry::Find(k.kind)->New(QString::fromUtf8(k.name)), 0) << k.name;
@@ -65,6 +68,8 @@ protected:
             PairLevels();
             ProgramSheets::Current().Add(std::make_shared<CDrawInfo>())->Caption = QStringLiteral("経時変化図");
             GenbaModule::SetGraphNameList();
+            if (more)
+                more();
         });
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_NE(Open(), nullptr);
@@ -104,6 +109,20 @@ protected:
         return std::min(line, frame.contentsMargins().top());
     }
 
+    // Double-clicks the kind's leaf as a mouse does, through the window
+    // system: the press gives the tree the focus first.
+    static void DoubleClickThroughWindow(const WindowKind& k)
+    {
+        QTreeWidget& view = *Tree().GenbaTreeView;
+        QTreeWidgetItem* leaf = Tree().Node(Tree().SearthTreeNodes(k.kind, QString::fromUtf8(k.name)));
+        ASSERT_NE(leaf, nullptr) << k.name;
+        view.scrollToItem(leaf);
+        const QPoint at = view.viewport()->mapTo(&Frame(), view.visualItemRect(leaf).center());
+        QTest::mouseClick(Frame().windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(Frame().windowHandle(), Qt::LeftButton, {}, at);
+        Settle();
+    }
+
     // Double-clicks the kind's leaf again, as the user does to come back to an
     // open window.
     static void OpenAgainFromTree(const WindowKind& k)
@@ -137,24 +156,50 @@ protected:
         return bars;
     }
 
+    // The windows that lie over a minimised window's bar.
+    static QStringList BarFaults(const QList<QMdiSubWindow*>& frames, const QString& done)
+    {
+        QStringList faults;
+        const QList<QRect> bars = MinimisedBars();
+        for (const QMdiSubWindow* frame : frames)
+            for (const QRect& bar : bars)
+                if (frame->geometry().intersects(bar))
+                    faults << done + QStringLiteral(" | ") + frame->windowTitle() +
+                                  QStringLiteral(" over a minimised window's bar");
+        return faults;
+    }
+
+    // The windows whose title bar does not show under the windows stacked above.
+    static QStringList TitleBarFaults(const QList<QMdiSubWindow*>& frames, const QString& done)
+    {
+        QStringList faults;
+        std::vector<QRect> stacked;
+        QList<QMdiSubWindow*> bottomUp;
+        for (QMdiSubWindow* frame : Frame().MdiArea().subWindowList(QMdiArea::StackingOrder))
+            if (frames.contains(frame)) {
+                stacked.push_back(frame->geometry());
+                bottomUp << frame;
+            }
+        for (const size_t hidden : HiddenTitleBars(stacked, TitleBarHeight(*bottomUp.front()), Area().rect()))
+            faults << done + QStringLiteral(" | ") + bottomUp[qsizetype(hidden)]->windowTitle() +
+                          QStringLiteral(" its title bar hidden");
+        return faults;
+    }
+
     // What the tiles owe beyond a clean layout: none over another or over a
     // minimised window's bar, and together all of the area above those bars,
     // short of the pixels that a share of the area leaves over.
     static QStringList TileFaults(const QList<QMdiSubWindow*>& tiles, const QString& done)
     {
-        QStringList faults;
-        const QList<QRect> bars = MinimisedBars();
+        QStringList faults = BarFaults(tiles, done);
         QRect room = Area().rect();
-        for (const QRect& bar : bars)
+        for (const QRect& bar : MinimisedBars())
             room.setBottom(std::min(room.bottom(), bar.top() - 1));
         int covered = 0;
         for (qsizetype i = 0; i < tiles.size(); ++i) {
             const QRect at = tiles[i]->geometry();
             const QString lead = done + QStringLiteral(" | ") + tiles[i]->windowTitle();
             covered += at.intersected(room).width() * at.intersected(room).height();
-            for (const QRect& bar : bars)
-                if (at.intersects(bar))
-                    faults << lead + QStringLiteral(" over a minimised window's bar");
             for (qsizetype j = i + 1; j < tiles.size(); ++j)
                 if (at.intersects(tiles[j]->geometry()))
                     faults << lead + QStringLiteral(" over ") + tiles[j]->windowTitle();
@@ -171,18 +216,8 @@ protected:
     // view under the windows stacked above it.
     static QStringList CascadeFaults(const QList<QMdiSubWindow*>& frames, const QString& done)
     {
-        QStringList faults;
+        QStringList faults = TitleBarFaults(frames, done);
         const QRect area = Area().rect();
-        std::vector<QRect> stacked;
-        QList<QMdiSubWindow*> bottomUp;
-        for (QMdiSubWindow* frame : Frame().MdiArea().subWindowList(QMdiArea::StackingOrder))
-            if (frames.contains(frame)) {
-                stacked.push_back(frame->geometry());
-                bottomUp << frame;
-            }
-        for (const size_t hidden : HiddenTitleBars(stacked, TitleBarHeight(*bottomUp.front()), area))
-            faults << done + QStringLiteral(" | ") + bottomUp[qsizetype(hidden)]->windowTitle() +
-                          QStringLiteral(" its title bar hidden");
         for (const QMdiSubWindow* frame : frames) {
             const QRect at = frame->geometry();
             const QString lead = done + QStringLiteral(" | ") + frame->windowTitle();
@@ -502,4 +537,148 @@ TEST_F(WindowArrangeRoadTest, TilesLeaveTheBarsOfMinimisedWindowsUncovered)
         Settle();
         ASSERT_TRUE(Documents().isEmpty());
     }
+}
+
+// Cascaded through the window menu with one window or two minimised, on a
+// 1024x600 screen whose main window is maximised, the windows keep off the
+// minimised windows' bars as the tiles do: each cut to the room above them,
+// never below its title bar, every title bar in view, the bars left minimised.
+TEST_F(WindowArrangeRoadTest, CascadeLeavesTheBarsOfMinimisedWindowsUncovered)
+{
+    OpenSiteOfEveryKind();
+    ASSERT_FALSE(HasFatalFailure());
+    const WindowKind opened[] = {{KindInclino, "I-1"}, {KindDist, "D-1"}, {KindTilt, "T-1"},
+                                 {KindWater, "W-1"},   {KindStratum, "M-1"}};
+    QStringList faults;
+    for (const QSize area : {QSize(801, 513), QSize(801, 532)}) {
+        for (const int minimisedCount : {1, 2}) {
+            SetClientArea(area);
+            QList<QMdiSubWindow*> cascaded;
+            for (const WindowKind& k : opened)
+                cascaded << OpenFromTree(k);
+            ASSERT_FALSE(cascaded.contains(nullptr));
+            QList<QMdiSubWindow*> minimised;
+            for (int i = 0; i < minimisedCount; ++i) {
+                minimised << cascaded.takeFirst();
+                minimised.back()->showMinimized();
+                Settle();
+            }
+            ASSERT_EQ(MinimisedBars().size(), minimisedCount);
+            ClickSubmenuItem(QStringLiteral("mnuWindow"), QStringLiteral("mnuCascade"));
+            const QString done = QStringLiteral("%1 minimised in %2x%3").arg(minimisedCount).arg(area.width()).arg(
+                area.height());
+            faults << FaultsOf(cascaded, done) << BarFaults(cascaded, done) << TitleBarFaults(cascaded, done);
+            for (const QMdiSubWindow* frame : cascaded) {
+                if (!Area().rect().contains(frame->geometry()))
+                    faults << done + QStringLiteral(" | ") + frame->windowTitle() + QStringLiteral(" out of the area");
+                if (frame->height() < frame->contentsMargins().top())
+                    faults << done + QStringLiteral(" | ") + frame->windowTitle() +
+                                  QStringLiteral(" lower than its title bar");
+            }
+            for (const QMdiSubWindow* frame : minimised)
+                EXPECT_TRUE(frame->isMinimized()) << done.toStdString();
+            Frame().MdiArea().closeAllSubWindows();
+            Settle();
+            ASSERT_TRUE(Documents().isEmpty());
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// Every kind of entry window opened from its leaf with a double-click through
+// the window system, at its first opening and again once another window was
+// brought in front, takes the keys: the caret is in the form of the window
+// shown active, so that typing goes there, and Ctrl+Tab switches from it to
+// the other window and back, the keys going along. The site tree, given the
+// keys again, keeps them across leaving the program and coming back.
+TEST_F(WindowArrangeRoadTest, AWindowOpenedFromTheTreeTakesTheKeys)
+{
+    // Besides one window of every kind, a pipe strain gauge at its only survey
+    // and an inclinometer not yet surveyed, whose first controls in the tab
+    // order (the steps back and forth, the survey dates) are off.
+    OpenSiteOfEveryKind([] {
+        const int32_t p = KindRegistry::Find(KindDist)->New(QStringLiteral("P-1"));
+        ASSERT_GE(p, 0);
+        DistGaugeRecord& dist = DistModule::DistGauges[size_t(p)];
+        dist.Header.DrillDepth = 10;
+        dist.GaugeLayout = 1;
+        DistSurvey survey;
+        survey.SurveyDate = D(2021, 3, 5);
+        DistModule::ResizeSurveyRows(survey, 3);
+        for (int r = 0; r < 3; ++r)
+            survey.Depth[size_t(r)] = r + 1;
+        dist.Surveys.push_back(survey);
+        dist.SurveyCount = 1;
+        dist.Loaded = true;
+        ASSERT_GE(KindRegistry::Find(KindInclino)->New(QStringLiteral("B-2")), 0);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    std::vector<WindowKind> kinds = {{KindDist, "P-1"}, {KindInclino, "B-2"}};
+    for (const WindowKind& k : EveryKind())
+        if (k.kind != KindGraph)
+            kinds.push_back(k);
+    SetClientArea(ClientAreas[0]);
+    QApplication::setActiveWindow(&Frame());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    QMdiArea& area = Frame().MdiArea();
+    // Where the keys go wrong: the window shown active is not `frame`, or the
+    // caret is not in its form.
+    auto keysFault = [&area](const QMdiSubWindow* frame, const QString& done) -> QStringList {
+        if (area.activeSubWindow() != frame)
+            return {done + QStringLiteral(" | ") + frame->windowTitle() + QStringLiteral(" not the active window")};
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus && DocumentHost::FormOf(frame)->isAncestorOf(focus))
+            return {};
+        return {done + QStringLiteral(" | the caret in ") +
+                (focus ? QString::fromLatin1(focus->metaObject()->className()) + QLatin1Char(' ') + focus->objectName()
+                       : QStringLiteral("nothing"))};
+    };
+    auto ctrlTab = [] {
+        QTest::keyClick(Frame().windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
+        Settle();
+    };
+    QStringList faults;
+    for (const WindowKind& k : kinds) {
+        const WindowKind other = k.kind == KindWater ? WindowKind{KindTilt, "T-1"} : WindowKind{KindWater, "W-1"};
+        QMdiSubWindow* behind = OpenFromTree(other);
+        ASSERT_NE(behind, nullptr) << other.name;
+        QMdiSubWindow* frame = nullptr;
+        for (const char* when : {"at its first opening", "brought back in front of another"}) {
+            const QString done = QString::fromUtf8(k.name) + QLatin1Char(' ') + QString::fromLatin1(when);
+            if (frame && area.activeSubWindow() != behind) {
+                area.setActiveSubWindow(behind);
+                Settle();
+            }
+            const QList<QMdiSubWindow*> before = Documents();
+            DoubleClickThroughWindow(k);
+            ASSERT_FALSE(HasFatalFailure());
+            if (!frame)
+                for (QMdiSubWindow* opened : Documents())
+                    if (!before.contains(opened))
+                        frame = opened;
+            ASSERT_NE(frame, nullptr) << done.toStdString();
+            const QStringList opened = keysFault(frame, done);
+            faults << opened;
+            if (!opened.isEmpty())
+                continue;
+            ctrlTab();
+            faults << keysFault(behind, done + QStringLiteral(", Ctrl+Tab"));
+            ctrlTab();
+            faults << keysFault(frame, done + QStringLiteral(", Ctrl+Tab twice"));
+        }
+        area.closeAllSubWindows();
+        Settle();
+        ASSERT_TRUE(Documents().isEmpty()) << k.name;
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+
+    QMdiSubWindow* frame = OpenFromTree(kinds.front());
+    ASSERT_NE(frame, nullptr);
+    Tree().GenbaTreeView->setFocus();
+    QApplication::setActiveWindow(nullptr);
+    Settle();
+    QApplication::setActiveWindow(&Frame());
+    Settle();
+    EXPECT_EQ(area.activeSubWindow(), frame);
+    EXPECT_EQ(QApplication::focusWidget(), Tree().GenbaTreeView);
 }

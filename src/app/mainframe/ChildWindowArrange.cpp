@@ -76,6 +76,26 @@ QRect LineUpMinimised(QMdiArea& area)
     return room;
 }
 
+// The room that the arranged windows share once the bars are lined up: above
+// the bars' rows, but at least `least` high, over their upper rows where the
+// room above them is lower than that, so that every title bar stays in reach.
+QRect RoomAboveMinimised(QMdiArea& area, int least)
+{
+    QRect room = LineUpMinimised(area);
+    if (room.height() < least)
+        room.setHeight(std::min(least, area.viewport()->height()));
+    return room;
+}
+
+// The highest title bar of the windows, as they are shown now.
+int TitleBarOf(const std::vector<QMdiSubWindow*>& windows)
+{
+    int titleBar = 0;
+    for (const QMdiSubWindow* window : windows)
+        titleBar = std::max(titleBar, window->contentsMargins().top());
+    return titleBar;
+}
+
 } // namespace
 
 void Tile(QMdiArea& area, Qt::Orientation orientation)
@@ -83,18 +103,12 @@ void Tile(QMdiArea& area, Qt::Orientation orientation)
     const std::vector<QMdiSubWindow*> shown = ArrangedWindows(area);
     if (shown.empty())
         return;
-    int titleBar = 0;
-    for (QMdiSubWindow* window : shown) {
+    for (QMdiSubWindow* window : shown)
         window->showNormal();
-        titleBar = std::max(titleBar, window->contentsMargins().top());
-    }
     const int count = int(shown.size());
-    QRect client = LineUpMinimised(area);
-    // Every tile keeps at least its title bar, over the upper rows of the bars
-    // where the room above them is too low for that.
-    const int least = (orientation == Qt::Vertical ? count : 1) * titleBar;
-    if (client.height() < least)
-        client.setHeight(std::min(least, area.viewport()->height()));
+    // Every tile keeps at least its title bar.
+    const QRect client =
+        RoomAboveMinimised(area, (orientation == Qt::Vertical ? count : 1) * TitleBarOf(shown));
     for (int i = 0; i < count; ++i) {
         if (orientation == Qt::Vertical) {
             const int height = client.height() / count;
@@ -159,9 +173,13 @@ void Cascade(QMdiArea& area, const std::function<bool(const QMdiSubWindow&)>& ro
             wanted = wanted.expandedTo(client / 2);
         requests.push_back({wanted, window->minimumSizeHint()});
     }
-    const std::vector<QRect> rects = CascadeRects(requests, client, QSize(StepRight, StepDown(*windows.front())));
+    // The cascade keeps off the minimised windows' bars as the tiles do; each
+    // window keeps at least its title bar.
+    const QRect room = RoomAboveMinimised(area, TitleBarOf(windows));
+    const std::vector<QRect> rects =
+        CascadeRects(requests, room.size(), QSize(StepRight, StepDown(*windows.front())));
     for (size_t i = 0; i < windows.size(); ++i) {
-        windows[i]->setGeometry(QStyle::visualRect(area.layoutDirection(), QRect(QPoint(0, 0), client), rects[i]));
+        windows[i]->setGeometry(QStyle::visualRect(area.layoutDirection(), room, rects[i]));
         windows[i]->raise();
     }
 }

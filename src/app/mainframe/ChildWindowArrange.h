@@ -38,7 +38,10 @@ struct CascadeRequest {
 // an earlier title bar.
 std::vector<QRect> CascadeRects(const std::vector<CascadeRequest>& windows, QSize area, QSize step);
 
-// Cascades the windows in the area's order with the active one on top.
+// Cascades the windows in the area's order with the active one on top. The
+// bars of minimised windows are lined up along the area's bottom first and
+// stay uncovered, as with the tiles: the cascade steps within the room above
+// their rows, each window keeping at least its title bar.
 // `roomy` tells a window that shows a picture: it asks for at least half the
 // area each way, so that the picture stays of use.
 void Cascade(QMdiArea& area, const std::function<bool(const QMdiSubWindow&)>& roomy);

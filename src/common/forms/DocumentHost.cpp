@@ -83,6 +83,24 @@ QSize LeastSize(const QWidget& form)
     return size.expandedTo(QSize(0, 0));
 }
 
+// A control that the keys can go to as it stands: shown and on.
+bool TakesKeys(const QWidget& control)
+{
+    return control.focusPolicy() != Qt::NoFocus && control.isEnabled() && control.isVisible();
+}
+
+// The form's first control in its tab order that the keys can go to, as Tab
+// would reach it. The frame's own choice is the first in the order even where
+// that one is off (the step back at a gauge's only survey), and it then
+// leaves the keys where they were.
+QWidget* FirstControl(QWidget& form)
+{
+    for (QWidget* w = form.nextInFocusChain(); w && w != &form; w = w->nextInFocusChain())
+        if (form.isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && TakesKeys(*w))
+            return w;
+    return nullptr;
+}
+
 } // namespace
 
 DocumentHost::DocumentHost(QWidget& form) : form_(&form)
@@ -171,6 +189,10 @@ void DocumentHost::BringToFront(QWidget& form, const std::function<void(QWidget&
         restore(window);
     frame->raise();
     area->setActiveSubWindow(frame);
+    // Already the active one, the window takes the keys all the same: the
+    // user asked for it from elsewhere (the site tree).
+    if (auto* host = qobject_cast<DocumentHost*>(frame->widget()))
+        host->TakeKeys();
 }
 
 void DocumentHost::ShowControl(QWidget& control)
@@ -258,8 +280,10 @@ bool DocumentHost::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::Show:
         if (QMdiSubWindow* frame = FrameOf(form); frame && frame->isVisible())
-            if (QMdiArea* area = frame->mdiArea())
+            if (QMdiArea* area = frame->mdiArea()) {
                 area->setActiveSubWindow(frame);
+                TakeKeys();
+            }
         break;
     case QEvent::LayoutRequest:
         updateGeometry();
@@ -307,9 +331,23 @@ void DocumentHost::OpenInsideArea()
         frame->setGeometry(at);
 }
 
+void DocumentHost::TakeKeys()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!form_ || !frame_ || frame_->isMinimized() || !form_->isVisible() || (focus && form_->isAncestorOf(focus)))
+        return;
+    QWidget* control = lastFocus_ && form_->isAncestorOf(lastFocus_) && TakesKeys(*lastFocus_)
+                           ? lastFocus_.data()
+                           : FirstControl(*form_);
+    if (control)
+        control->setFocus();
+}
+
 void DocumentHost::FollowFocus(QWidget* now)
 {
     const bool inside = now && form_ && form_->isAncestorOf(now);
+    if (inside)
+        lastFocus_ = now;
     // The caret is followed while it is in the form: every box moving its
     // caret anywhere tells the same signal.
     if (inside && !caretWatch_)

@@ -21,6 +21,11 @@ class QMdiSubWindow;
 // A scrolled form keeps the caret in view: a control given the caret shows
 // whole where the window has room for it, and while the user types the view
 // follows the caret, sideways as well as up and down.
+//
+// A window shown or brought to the front takes the keys: the control of its
+// form that had them last, or else the first in the form's tab order that can
+// take them, so that typing goes to the window shown active and Ctrl+Tab
+// switches from it.
 class DocumentHost : public QScrollArea {
     Q_OBJECT
 public:
@@ -39,9 +44,10 @@ public:
     // window's; asking the form inside the frame would answer for the form.
     static QWidget& WindowOf(QWidget& form);
     // Gives the form's window (WindowOf) to `restore`, then raises it and makes
-    // it the active one: the active document window of its area, or the active
-    // window of the desktop. A document window keeps the state it was given,
-    // also where another one was maximised, which is shown normal.
+    // it the active one: the active document window of its area, with the keys
+    // in its form, or the active window of the desktop. A document window
+    // keeps the state it was given, also where another one was maximised,
+    // which is shown normal.
     static void BringToFront(QWidget& form, const std::function<void(QWidget& window)>& restore = {});
     // Scrolls the document window that holds `control` so that the control
     // shows whole where it fits, and its caret where it does not: for a caret
@@ -64,6 +70,8 @@ protected:
 private:
     // Brings a window opening past the area's edge inside it.
     void OpenInsideArea();
+    // Gives the keys to the form where they are elsewhere.
+    void TakeKeys();
     void FollowFocus(QWidget* now);
     void FollowCaret();
     // Scrolls the least that brings the control into view: whole, or only its caret.
@@ -77,6 +85,8 @@ private:
     // A control that a mouse press gave the caret: it is shown once the button
     // is released, so that the text never moves under a pressed button.
     QPointer<QWidget> pressed_;
+    // The control of the form that had the keys last, to have them back.
+    QPointer<QWidget> lastFocus_;
     QMetaObject::Connection focusWatch_;
     // Held only while the caret is in the form.
     QMetaObject::Connection caretWatch_;
