@@ -415,10 +415,40 @@ def share_failures(rows, glyphs, texts, share):
                     yield '%s drawn at %.2f of the type size of its caption %s' % (
                         text, smallest / heads[0][0]['size'], caption)
 
+def row_failures(rows, glyphs, rulings, texts):
+    """Each of `texts` in the print area that the page draws in a ruled row
+    of another height than the page's most common one."""
+    inked = [g for g in glyphs if not g['text'].isspace()]
+    spelled, owner = '', []
+    for i, g in enumerate(inked):
+        spelled += g['text']
+        owner += [i] * len(g['text'])
+    acrosses = [(a[1], min(a[0], b[0]), max(a[0], b[0])) for a, b in rulings if abs(a[1] - b[1]) < 0.1]
+    levels = sorted({round(y, 1) for y, _, _ in acrosses})
+    heights = [round(high - low, 1) for low, high in zip(levels, levels[1:])]
+    if not heights:
+        yield 'no ruled rows'
+        return
+    common = max(set(heights), key=heights.count)
+    held = {squeezed(c.value) for cells in rows for c in cells if isinstance(c.value, str)}
+    for text in sorted(held & texts):
+        for run in runs_of((inked, spelled, owner), text):
+            g = run[0]
+            x, y = (g['x0'] + g['x1']) / 2, g['y'] + 0.35 * g['size']
+            above = [a for a, x0, x1 in acrosses if a >= y and x0 <= x <= x1]
+            below = [a for a, x0, x1 in acrosses if a <= y and x0 <= x <= x1]
+            if not above or not below:
+                yield '%s drawn outside a ruled row' % text
+            elif abs(min(above) - max(below) - common) > 0.2:
+                yield '%s drawn in a row %.1f points tall, the page\'s rows %.1f' % (
+                    text, min(above) - max(below), common)
+
 mode = sys.argv[1]
 start = 2
 if mode == 'share':
     share, texts, start = float(sys.argv[2]), {squeezed(t) for t in sys.argv[3].split('\n') if t}, 4
+elif mode == 'rows':
+    texts, start = {squeezed(t) for t in sys.argv[2].split('\n') if t}, 3
 for book, pdf in zip(sys.argv[start::2], sys.argv[start + 1::2]):
     data = open(pdf, 'rb').read()
     offsets = {int(m.group(1)): m.end() for m in re.finditer(rb'(\d+) 0 obj', data)}
@@ -442,6 +472,8 @@ for book, pdf in zip(sys.argv[start::2], sys.argv[start + 1::2]):
             failures = whole_failures(shown, glyphs, rulings)
         elif mode == 'sizes':
             failures = size_failures(rows, glyphs)
+        elif mode == 'rows':
+            failures = row_failures(rows, glyphs, rulings, texts)
         else:
             failures = share_failures(rows, glyphs, texts, share)
         for failure in failures:
@@ -543,6 +575,11 @@ void ExpectTextsDrawnAtCaptionShare(const QStringList& workbooks, const QString&
                                     double share)
 {
     ExpectDrawn("share", workbooks, folder, {QString::number(share), texts.join(u'\n')});
+}
+
+void ExpectTextsDrawnInCommonRows(const QStringList& workbooks, const QString& folder, const QStringList& texts)
+{
+    ExpectDrawn("rows", workbooks, folder, {texts.join(u'\n')});
 }
 
 QStringList FirstRowCellTexts(const QString& pdf, int page)

@@ -55,6 +55,11 @@ void ExpectValuesDrawnAtCaptionSize(const QStringList& workbooks, const QString&
 void ExpectTextsDrawnAtCaptionShare(const QStringList& workbooks, const QString& folder, const QStringList& texts,
                                     double share);
 
+// Adds a test failure for each of `texts` that a page sheet of the workbooks
+// holds in its print area and that its page in `folder` draws in a ruled row
+// taller or shorter than the page's most common ruled row.
+void ExpectTextsDrawnInCommonRows(const QStringList& workbooks, const QString& folder, const QStringList& texts);
+
 // The text drawn inside each cell of the first table row on a page (from 1)
 // that is ruled across the table's full width in more than two cells (a
 // header's caption and value may span it too), left to right, without

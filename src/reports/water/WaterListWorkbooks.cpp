@@ -10,6 +10,7 @@
 #include "print/PrintModule.h"
 #include "reports/timeseries/TsSheetFrame.h"
 #include "reports/water/detail/WaterWorkbook.h"
+#include "reports/water/detail/WorkbookNameFit.h"
 
 #include <QCoreApplication>
 
@@ -19,6 +20,10 @@
 namespace WaterLRptModule {
 
 namespace {
+
+// The templates' box of a gauge's name on a day-by-day page, over the
+// gauge's three columns, 9, 4 and 4 characters wide.
+constexpr double DayNameBoxWidth = 17;
 
 QString ListLevel(double value)
 {
@@ -104,11 +109,20 @@ void BuildListWorkbook(QWidget* owner, bool withLowest)
             if (cursor < t.WaterListRows.size())
                 columns[size_t(c)] = int64_t(cursor++);
         }
+        // The names' row grows on every page of the group only for a name
+        // that wraps; with names of one line it keeps the template's height.
+        QStringList named;
+        for (const int64_t column : columns)
+            if (column >= 0)
+                named << ListName(size_t(column));
+        const double nameRow = WorkbookNameFit::RowPoints(named, DayNameBoxWidth);
         TsSheetFrame::SetProgress(owner, 0);
         size_t dayCursor = 0;
         for (int64_t p = 1; p <= pages; ++p) {
             const int sheet = int((g - 1) * pages + p);
             const int32_t rows = p > 1 ? 50 : (g == 1 ? first : first + 6);
+            if (nameRow > 0 && !book.RowHeight(sheet, QStringLiteral("strKeiki0"), nameRow))
+                return;
             for (int c = 0; c < 4; ++c) {
                 if (columns[size_t(c)] < 0)
                     continue;

@@ -602,6 +602,9 @@ TEST_F(WaterWorkbookPrintTest, EachPageSheetPrintsOnOnePaperPageWithEveryTextWho
     SpreadsheetPrint::ExpectPagesPrinted(books, {2, 2, 2, 2, 2, 1, 1}, pdfs.path());
     SpreadsheetPrint::ExpectTextsDrawnWhole(books, pdfs.path());
     SpreadsheetPrint::ExpectValuesDrawnAtCaptionSize(books, pdfs.path());
+    // A day-by-day list whose names fit one line keeps their row as tall as
+    // the others, so that its pages keep their scale.
+    SpreadsheetPrint::ExpectTextsDrawnInCommonRows({books[3], books[4]}, pdfs.path(), {QStringLiteral("B-1")});
 }
 
 // The day-by-day lists, with and without the lowest level, of gauges named as
