@@ -387,19 +387,23 @@ def size_failures(rows, glyphs):
 # shrunk to fit its box.
 SIZE_SHARE = 0.95
 
-def share_failures(rows, glyphs, texts, share):
+# LibreOffice draws a type size fitted to a page's scale as much as 0.06
+# point smaller than the scale makes it.
+SIZE_ROUNDING = 0.1
+
+def share_failures(rows, glyphs, texts, share, given):
     """Each of `texts` in the print area that the page draws in type smaller
-    than `share` of its caption's: the first column's text in its row, or in
-    the nearest row above that has one."""
+    than `share` of its caption's: the text `given`, or else the first
+    column's text in its row, or in the nearest row above that has one."""
     inked = [g for g in glyphs if not g['text'].isspace()]
     spelled, owner = '', []
     for i, g in enumerate(inked):
         spelled += g['text']
         owner += [i] * len(g['text'])
     first = min((c.column for cells in rows for c in cells), default=0)
-    caption = None
+    caption = given or None
     for cells in rows:
-        if cells and cells[0].column == first and isinstance(cells[0].value, str):
+        if not given and cells and cells[0].column == first and isinstance(cells[0].value, str):
             caption = squeezed(cells[0].value)
         for c in cells:
             text = squeezed(c.value) if isinstance(c.value, str) else None
@@ -411,7 +415,7 @@ def share_failures(rows, glyphs, texts, share):
                 continue
             for run in runs_of((inked, spelled, owner), text):
                 smallest = min(g['size'] for g in run)
-                if smallest < share * heads[0][0]['size']:
+                if smallest < share * heads[0][0]['size'] - SIZE_ROUNDING:
                     yield '%s drawn at %.2f of the type size of its caption %s' % (
                         text, smallest / heads[0][0]['size'], caption)
 
@@ -446,7 +450,8 @@ def row_failures(rows, glyphs, rulings, texts):
 mode = sys.argv[1]
 start = 2
 if mode == 'share':
-    share, texts, start = float(sys.argv[2]), {squeezed(t) for t in sys.argv[3].split('\n') if t}, 4
+    share, texts, given = float(sys.argv[2]), {squeezed(t) for t in sys.argv[3].split('\n') if t}, squeezed(sys.argv[4])
+    start = 5
 elif mode == 'rows':
     texts, start = {squeezed(t) for t in sys.argv[2].split('\n') if t}, 3
 for book, pdf in zip(sys.argv[start::2], sys.argv[start + 1::2]):
@@ -475,7 +480,7 @@ for book, pdf in zip(sys.argv[start::2], sys.argv[start + 1::2]):
         elif mode == 'rows':
             failures = row_failures(rows, glyphs, rulings, texts)
         else:
-            failures = share_failures(rows, glyphs, texts, share)
+            failures = share_failures(rows, glyphs, texts, share, given)
         for failure in failures:
             print('%s\t%s\t%s' % (book, ws.title, failure))
 )py";
@@ -572,9 +577,9 @@ void ExpectValuesDrawnAtCaptionSize(const QStringList& workbooks, const QString&
 }
 
 void ExpectTextsDrawnAtCaptionShare(const QStringList& workbooks, const QString& folder, const QStringList& texts,
-                                    double share)
+                                    double share, const QString& caption)
 {
-    ExpectDrawn("share", workbooks, folder, {QString::number(share), texts.join(u'\n')});
+    ExpectDrawn("share", workbooks, folder, {QString::number(share), texts.join(u'\n'), caption});
 }
 
 void ExpectTextsDrawnInCommonRows(const QStringList& workbooks, const QString& folder, const QStringList& texts)

@@ -208,8 +208,8 @@ TEST_F(SavedEntriesTest, ReportsFromEveryShippedTemplateKeepTheirEntries)
         {QStringLiteral("Wat003.xlsx"), "7afdf88ad8c05795a0fef0ef9e6d1ae2"},
         {QStringLiteral("WatList001.xlsx"), "991a758216132a2ee53fd1972d257d31"},
         {QStringLiteral("WatList002.xlsx"), "716edb0d7c5c824031d00e78bd160801"},
-        {QStringLiteral("WatList003.xlsx"), "c62bdd2817116d0c10c6d26e90767039"},
-        {QStringLiteral("WatList004.xlsx"), "5071ff9b19a4145eb1d9410ba8f81a5d"},
+        {QStringLiteral("WatList003.xlsx"), "7cc4d690bbf9a6be6aaf8417b7f7f40f"},
+        {QStringLiteral("WatList004.xlsx"), "46be8240a65fc1f5fb4cb8793ca8b83a"},
         {QStringLiteral("Wet001.xlsx"), "b94e13bdf13f72e0a9c264a12920d7db"},
         {QStringLiteral("Wet002.xlsx"), "499aa9312d79630eb0994efecabaacc4"},
     };

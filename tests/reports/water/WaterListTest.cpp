@@ -612,6 +612,30 @@ TEST(WorkbookNameFit, ARowGrowsToTheLinesOfItsLongestName)
               54);
 }
 
+TEST(WorkbookNameFit, ANameTooWideTakesTheLargestHalfPointOnOneLineElseOnTwo)
+{
+    const QString longest = QStringLiteral("北側斜面第二工区中段観測孔ガイド管挿入式孔内傾斜計Ｂ－１号機");
+    const struct {
+        QString name;
+        double rowPoints, points;
+    } cases[] = {
+        {QStringLiteral("B-4"), 15, 0},
+        {QStringLiteral("観測孔ガイド管挿"), 15, 0},                     // 16 units: one line as it is
+        {QStringLiteral("観測孔ガイド管挿入"), 15, 8.5},                 // 18
+        {QStringLiteral("ABCDEFGHIJKLMNOPQ"), 15, 9},                    // 17
+        {QStringLiteral("東部地すべりブロック観測孔１２"), 15, 5},       // 30: one line at half
+        {QStringLiteral("南側斜面第三工区上段観測井戸水位計"), 15, 5.5}, // 34: two lines
+        {QStringLiteral("SEIBU-JISUBERI-KANSOKU-KOU-No.12-3-B"), 15, 5.5},
+        {longest, 15, 5},
+        // Rows too short for two lines: half the type, the least it takes.
+        {QStringLiteral("南側斜面第三工区上段観測井戸水位計"), 10, 5},
+        {longest, 10, 5},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WorkbookNameFit::ShrunkPoints(c.name, 16, c.rowPoints), c.points)
+            << c.name.toStdString() << " in a row of " << c.rowPoints;
+}
+
 // The writer raises the names' row of a day-by-day page only where a name of
 // its group wraps; a workbook of names that fit asks for no height.
 TEST_F(WaterListWorkbookTest, OnlyNamesTooWideForALineRaiseTheirRow)
@@ -638,6 +662,26 @@ TEST_F(WaterListWorkbookTest, OnlyNamesTooWideForALineRaiseTheirRow)
     WaterLRptModule::BuildDataListExcel(nullptr);
     ASSERT_EQ(xls.sheets.size(), 1u);
     EXPECT_FALSE(xls.calls.contains(QStringLiteral("SetCellRowHeight")));
+}
+
+// The writer shrinks only the summary's names too wide for their column,
+// row by row of the page; a page of names that fit asks for no type.
+TEST_F(WaterListWorkbookTest, OnlySummaryNamesTooWideForALineTakeASmallerType)
+{
+    const QString longest = QStringLiteral("北側斜面第二工区中段観測孔ガイド管挿入式孔内傾斜計Ｂ－１号機");
+    for (int g = 0; g < 46; ++g)
+        AddWater(g == 1 ? longest : g == 2 ? QStringLiteral("中央ブロック集水井") : QStringLiteral("B-%1").arg(g + 1),
+                 Daily(2));
+    Prepare(2);
+    Table().SummaryOnly = true;
+    WaterLRptModule::BuildDataListExcel(nullptr);
+    ASSERT_EQ(xls.sheets.size(), 2u);
+    std::vector<double> sizes(44, 0.0);
+    sizes[1] = 5;
+    sizes[2] = 8.5;
+    EXPECT_EQ(xls.sheets[0].fontSizes, (std::map<QString, std::vector<double>>{{QStringLiteral("strKeiki"), sizes}}));
+    EXPECT_TRUE(xls.sheets[1].fontSizes.empty()) << "the second page's names fit";
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
 }
 
 TEST_F(WaterListWorkbookTest, TheTemplatesMarkExactlyTheKeysFilled)

@@ -56,6 +56,11 @@ bool WaterWorkbook::RowHeight(int sheet, const QString& key, double points)
     return writer_ && !failed_ && Step(writer_->SetCellRowHeight(sheet, key, points));
 }
 
+bool WaterWorkbook::ColumnFontSizes(int sheet, const QString& key, const std::vector<double>& points)
+{
+    return writer_ && !failed_ && Step(writer_->SetCellColumnFontSizes(sheet, key, points));
+}
+
 void WaterWorkbook::Finish(const QString& suggestedName)
 {
     if (!writer_ || failed_)

@@ -65,4 +65,19 @@ double RowPoints(const QStringList& names, double width)
     return lines > 1 ? std::min(LinePoints(NamePoints) * lines, 409.0) : 0;
 }
 
+double ShrunkPoints(const QString& name, double width, double rowPoints)
+{
+    if (Lines(name, width, NamePoints) == 1)
+        return 0;
+    // Half points, as a spreadsheet program offers them, from the largest.
+    const int most = int(NamePoints * 2) - 1, least = int(LeastPoints * 2);
+    for (int halves = most; halves >= least; --halves)
+        if (Lines(name, width, halves / 2.0) == 1)
+            return halves / 2.0;
+    for (int halves = most; halves >= least; --halves)
+        if (Lines(name, width, halves / 2.0) * LinePoints(halves / 2.0) <= rowPoints)
+            return halves / 2.0;
+    return LeastPoints;
+}
+
 } // namespace WorkbookNameFit
