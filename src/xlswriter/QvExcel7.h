@@ -118,6 +118,9 @@ public:
     void SetFontColor(int32_t row, int32_t col, QvXlsColor color);
     // The cell's font colour as 0x00BBGGRR; -1 when the cell keeps the automatic colour.
     QvXlsColor FontColor(int32_t row, int32_t col) const;
+    // The cell's font at `points` (1 to 409, kept to a hundredth of a point),
+    // its name, colour and style as they were.
+    void SetFontSize(int32_t row, int32_t col, double points);
     void SetNumberFormatLocal(int32_t row, int32_t col, const QString& format);
     QString NumberFormatLocal(int32_t row, int32_t col) const;
     void SetInteriorColor(int32_t row, int32_t col, QvXlsColor color);

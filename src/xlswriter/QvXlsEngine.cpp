@@ -228,6 +228,20 @@ QvXlsColor QvXlsWorksheet::FontColor(int32_t row, int32_t col) const
     return QvXls::detail::FontColor(styles.Font(styles.Xf(sheet.XfOf(row, col)).fontId));
 }
 
+void QvXlsWorksheet::SetFontSize(int32_t row, int32_t col, double points)
+{
+    CheckCell(row, col);
+    if (!(points >= 1 && points <= 409))
+        throw QvXlsError(xeApplication, QStringLiteral("文字の大きさ %1 は範囲外です。").arg(points));
+    // Whole hundredths: one derived format for each size a caller can mean.
+    const int64_t hundredths = std::llround(points * 100);
+    QvXls::detail::Worksheet& sheet = Sheet();
+    QvXls::detail::StyleTable& styles = sheet.Book().Styles();
+    sheet.ChangeXf(row, col, ChangeKey(ChangeKind::FontSize, uint64_t(hundredths)), [&styles, hundredths](CellXf& xf) {
+        xf.fontId = styles.AddFont(QvXls::detail::FontWithSize(styles.Font(xf.fontId), double(hundredths) / 100));
+    });
+}
+
 void QvXlsWorksheet::SetNumberFormatLocal(int32_t row, int32_t col, const QString& format)
 {
     CheckCell(row, col);

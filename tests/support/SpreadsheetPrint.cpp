@@ -387,19 +387,23 @@ def size_failures(rows, glyphs):
 # shrunk to fit its box.
 SIZE_SHARE = 0.95
 
-def share_failures(rows, glyphs, texts, share):
+# LibreOffice draws a type size fitted to a page's scale as much as 0.06
+# point smaller than the scale makes it.
+SIZE_ROUNDING = 0.1
+
+def share_failures(rows, glyphs, texts, share, given):
     """Each of `texts` in the print area that the page draws in type smaller
-    than `share` of its caption's: the first column's text in its row, or in
-    the nearest row above that has one."""
+    than `share` of its caption's: the text `given`, or else the first
+    column's text in its row, or in the nearest row above that has one."""
     inked = [g for g in glyphs if not g['text'].isspace()]
     spelled, owner = '', []
     for i, g in enumerate(inked):
         spelled += g['text']
         owner += [i] * len(g['text'])
     first = min((c.column for cells in rows for c in cells), default=0)
-    caption = None
+    caption = given or None
     for cells in rows:
-        if cells and cells[0].column == first and isinstance(cells[0].value, str):
+        if not given and cells and cells[0].column == first and isinstance(cells[0].value, str):
             caption = squeezed(cells[0].value)
         for c in cells:
             text = squeezed(c.value) if isinstance(c.value, str) else None
@@ -411,14 +415,45 @@ def share_failures(rows, glyphs, texts, share):
                 continue
             for run in runs_of((inked, spelled, owner), text):
                 smallest = min(g['size'] for g in run)
-                if smallest < share * heads[0][0]['size']:
+                if smallest < share * heads[0][0]['size'] - SIZE_ROUNDING:
                     yield '%s drawn at %.2f of the type size of its caption %s' % (
                         text, smallest / heads[0][0]['size'], caption)
+
+def row_failures(rows, glyphs, rulings, texts):
+    """Each of `texts` in the print area that the page draws in a ruled row
+    of another height than the page's most common one."""
+    inked = [g for g in glyphs if not g['text'].isspace()]
+    spelled, owner = '', []
+    for i, g in enumerate(inked):
+        spelled += g['text']
+        owner += [i] * len(g['text'])
+    acrosses = [(a[1], min(a[0], b[0]), max(a[0], b[0])) for a, b in rulings if abs(a[1] - b[1]) < 0.1]
+    levels = sorted({round(y, 1) for y, _, _ in acrosses})
+    heights = [round(high - low, 1) for low, high in zip(levels, levels[1:])]
+    if not heights:
+        yield 'no ruled rows'
+        return
+    common = max(set(heights), key=heights.count)
+    held = {squeezed(c.value) for cells in rows for c in cells if isinstance(c.value, str)}
+    for text in sorted(held & texts):
+        for run in runs_of((inked, spelled, owner), text):
+            g = run[0]
+            x, y = (g['x0'] + g['x1']) / 2, g['y'] + 0.35 * g['size']
+            above = [a for a, x0, x1 in acrosses if a >= y and x0 <= x <= x1]
+            below = [a for a, x0, x1 in acrosses if a <= y and x0 <= x <= x1]
+            if not above or not below:
+                yield '%s drawn outside a ruled row' % text
+            elif abs(min(above) - max(below) - common) > 0.2:
+                yield '%s drawn in a row %.1f points tall, the page\'s rows %.1f' % (
+                    text, min(above) - max(below), common)
 
 mode = sys.argv[1]
 start = 2
 if mode == 'share':
-    share, texts, start = float(sys.argv[2]), {squeezed(t) for t in sys.argv[3].split('\n') if t}, 4
+    share, texts, given = float(sys.argv[2]), {squeezed(t) for t in sys.argv[3].split('\n') if t}, squeezed(sys.argv[4])
+    start = 5
+elif mode == 'rows':
+    texts, start = {squeezed(t) for t in sys.argv[2].split('\n') if t}, 3
 for book, pdf in zip(sys.argv[start::2], sys.argv[start + 1::2]):
     data = open(pdf, 'rb').read()
     offsets = {int(m.group(1)): m.end() for m in re.finditer(rb'(\d+) 0 obj', data)}
@@ -442,8 +477,10 @@ for book, pdf in zip(sys.argv[start::2], sys.argv[start + 1::2]):
             failures = whole_failures(shown, glyphs, rulings)
         elif mode == 'sizes':
             failures = size_failures(rows, glyphs)
+        elif mode == 'rows':
+            failures = row_failures(rows, glyphs, rulings, texts)
         else:
-            failures = share_failures(rows, glyphs, texts, share)
+            failures = share_failures(rows, glyphs, texts, share, given)
         for failure in failures:
             print('%s\t%s\t%s' % (book, ws.title, failure))
 )py";
@@ -540,9 +577,14 @@ void ExpectValuesDrawnAtCaptionSize(const QStringList& workbooks, const QString&
 }
 
 void ExpectTextsDrawnAtCaptionShare(const QStringList& workbooks, const QString& folder, const QStringList& texts,
-                                    double share)
+                                    double share, const QString& caption)
 {
-    ExpectDrawn("share", workbooks, folder, {QString::number(share), texts.join(u'\n')});
+    ExpectDrawn("share", workbooks, folder, {QString::number(share), texts.join(u'\n'), caption});
+}
+
+void ExpectTextsDrawnInCommonRows(const QStringList& workbooks, const QString& folder, const QStringList& texts)
+{
+    ExpectDrawn("rows", workbooks, folder, {texts.join(u'\n')});
 }
 
 QStringList FirstRowCellTexts(const QString& pdf, int page)

@@ -50,10 +50,16 @@ void ExpectValuesDrawnAtCaptionSize(const QStringList& workbooks, const QString&
 
 // Adds a test failure for each of `texts` that a page sheet of the workbooks
 // holds in its print area and that its page in `folder` draws in type smaller
-// than `share` of its caption's: the text of the print area's first column in
-// the text's row, or in the nearest row above that has one.
+// than `share` of its caption's: `caption` where one is given (the head of a
+// column of the texts), else the text of the print area's first column in the
+// text's row, or in the nearest row above that has one.
 void ExpectTextsDrawnAtCaptionShare(const QStringList& workbooks, const QString& folder, const QStringList& texts,
-                                    double share);
+                                    double share, const QString& caption = {});
+
+// Adds a test failure for each of `texts` that a page sheet of the workbooks
+// holds in its print area and that its page in `folder` draws in a ruled row
+// taller or shorter than the page's most common ruled row.
+void ExpectTextsDrawnInCommonRows(const QStringList& workbooks, const QString& folder, const QStringList& texts);
 
 // The text drawn inside each cell of the first table row on a page (from 1)
 // that is ruled across the table's full width in more than two cells (a

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <map>
 #include <vector>
 
 namespace {
@@ -32,7 +33,13 @@ public:
         // The writer numbers its pages in 16 bits.
         if (SheetCount() >= std::numeric_limits<int16_t>::max())
             return QStringLiteral("ブックのページ数が上限 (%1) を超えます。").arg(std::numeric_limits<int16_t>::max());
-        return Run([&] { writer_.Sheets()->Add(Sheet(index)->Clone()); });
+        return Run([&] {
+            const std::shared_ptr<QvXlsSheet> source = Sheet(index);
+            const std::shared_ptr<QvXlsSheet> clone = source->Clone();
+            writer_.Sheets()->Add(clone);
+            if (const auto found = looks_.find(source.get()); found != looks_.end())
+                looks_[clone.get()] = found->second;
+        });
     }
     int SheetCount() const override { return writer_.Sheets() ? writer_.Sheets()->Count() : 0; }
     QString SetCellText(int sheet, const QString& key, const QString& text) override
@@ -81,9 +88,27 @@ public:
             Cell(sheet, key)->SetCellValue(table);
         });
     }
+    QString SetCellRowHeight(int sheet, const QString& key, double points) override
+    {
+        return Run([&] { looks_[Sheet(sheet).get()].rowHeights[Cell(sheet, key)->Row()] = points; });
+    }
+    QString SetCellColumnFontSizes(int sheet, const QString& key, const std::vector<double>& points) override
+    {
+        return Run([&] {
+            const std::shared_ptr<QvXlsCell> cell = Cell(sheet, key);
+            PageLooks& looks = looks_[Sheet(sheet).get()];
+            for (size_t j = 0; j < points.size(); ++j)
+                if (points[j] != 0)
+                    looks.fontSizes[{int32_t(cell->Row()) + int32_t(j), cell->Col()}] = points[j];
+        });
+    }
     QString Flash(int sheet) override
     {
-        return Run([&] { writer_.Flash(Sheet(sheet)); });
+        return Run([&] {
+            const std::shared_ptr<QvXlsSheet> page = Sheet(sheet);
+            writer_.Flash(page);
+            Restyle(page.get());
+        });
     }
     QString CleanUp() override
     {
@@ -113,11 +138,19 @@ public:
     }
     QString Flash2(int sheet, const QString& name) override
     {
-        return Run([&] { writer_.Flash2(Sheet(sheet), name); });
+        return Run([&] {
+            const std::shared_ptr<QvXlsSheet> page = Sheet(sheet);
+            writer_.Flash2(page, name);
+            Restyle(page.get());
+        });
     }
     QString Flash3(int sheet, const QString& name, const QString& rightHeader) override
     {
-        return Run([&] { writer_.Flash3(Sheet(sheet), name, rightHeader); });
+        return Run([&] {
+            const std::shared_ptr<QvXlsSheet> page = Sheet(sheet);
+            writer_.Flash3(page, name, rightHeader);
+            Restyle(page.get());
+        });
     }
 
 private:
@@ -137,11 +170,32 @@ private:
         return cell;
     }
     static QString Run(const std::function<void()>& step) { return XlsStepAnswer(step); }
+    // The row heights and type sizes set for a page, given to the copy that
+    // writing it has just made, the output's last worksheet.
+    void Restyle(const QvXlsSheet* page)
+    {
+        const auto found = looks_.find(page);
+        if (found == looks_.end())
+            return;
+        const QvXlsWorkbook output = writer_.OutputWorkbook();
+        QvXlsWorksheet written = output.Worksheet(output.WorksheetCount());
+        for (const auto& [row, points] : found->second.rowHeights)
+            written.SetRowHeight(row, points);
+        for (const auto& [cell, points] : found->second.fontSizes)
+            written.SetFontSize(cell.first, cell.second, points);
+    }
 
     QvXlsWriter writer_;
     const QString fixedPath_;
     // The pages taken apart from Sheets, sheet -1 first.
     std::vector<std::shared_ptr<QvXlsSheet>> apart_;
+    // What a page's copy gets besides its values: row heights by row, type
+    // sizes by (row, column).
+    struct PageLooks {
+        std::map<int32_t, double> rowHeights;
+        std::map<std::pair<int32_t, int32_t>, double> fontSizes;
+    };
+    std::map<const QvXlsSheet*, PageLooks> looks_;
 };
 
 } // namespace

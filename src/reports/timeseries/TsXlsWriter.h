@@ -48,6 +48,21 @@ public:
         (void)sheet, (void)key, (void)values, (void)colors;
         return QStringLiteral("文字色付きの列を書き込めません。");
     }
+    // The row of the keyed cell `points` tall on the page as it is written
+    // (QvXlsWorksheet::SetRowHeight after the values).
+    virtual QString SetCellRowHeight(int sheet, const QString& key, double points)
+    {
+        (void)sheet, (void)key, (void)points;
+        return QStringLiteral("行の高さを指定できません。");
+    }
+    // The type size of each cell of the column from the keyed cell down, one
+    // entry a row, on the page as it is written (QvXlsWorksheet::SetFontSize);
+    // an entry of 0 leaves its cell's own size.
+    virtual QString SetCellColumnFontSizes(int sheet, const QString& key, const std::vector<double>& points)
+    {
+        (void)sheet, (void)key, (void)points;
+        return QStringLiteral("文字の大きさを指定できません。");
+    }
     // Copies the page's template worksheet to the end of the output workbook
     // and writes its keyed values there.
     virtual QString Flash(int sheet) = 0;

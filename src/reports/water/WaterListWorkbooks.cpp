@@ -10,15 +10,24 @@
 #include "print/PrintModule.h"
 #include "reports/timeseries/TsSheetFrame.h"
 #include "reports/water/detail/WaterWorkbook.h"
+#include "reports/water/detail/WorkbookNameFit.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 namespace WaterLRptModule {
 
 namespace {
+
+// The templates' boxes of a gauge's name: on a day-by-day page over the
+// gauge's three columns, 9, 4 and 4 characters wide; on a summary page its
+// column, 16 characters wide, in rows of 15 points.
+constexpr double DayNameBoxWidth = 17;
+constexpr double SummaryNameWidth = 16;
+constexpr double SummaryRowPoints = 15;
 
 QString ListLevel(double value)
 {
@@ -104,11 +113,20 @@ void BuildListWorkbook(QWidget* owner, bool withLowest)
             if (cursor < t.WaterListRows.size())
                 columns[size_t(c)] = int64_t(cursor++);
         }
+        // The names' row grows on every page of the group only for a name
+        // that wraps; with names of one line it keeps the template's height.
+        QStringList named;
+        for (const int64_t column : columns)
+            if (column >= 0)
+                named << ListName(size_t(column));
+        const double nameRow = WorkbookNameFit::RowPoints(named, DayNameBoxWidth);
         TsSheetFrame::SetProgress(owner, 0);
         size_t dayCursor = 0;
         for (int64_t p = 1; p <= pages; ++p) {
             const int sheet = int((g - 1) * pages + p);
             const int32_t rows = p > 1 ? 50 : (g == 1 ? first : first + 6);
+            if (nameRow > 0 && !book.RowHeight(sheet, QStringLiteral("strKeiki0"), nameRow))
+                return;
             for (int c = 0; c < 4; ++c) {
                 if (columns[size_t(c)] < 0)
                     continue;
@@ -202,6 +220,9 @@ void BuildMaxListWorkbook(QWidget* owner, bool withLowest)
         const int sheet = int(i);
         const int32_t rows = i == 1 ? SummaryFirstRows : 50;
         QStringList names, highest, lowest, averages;
+        // A name too wide for its column takes a smaller type, as its cell
+        // wraps without shrinking; the others keep the template's.
+        std::vector<double> nameSizes;
         for (int32_t r = 0; r < rows; ++r) {
             while (j < t.WaterListRows.size() && t.WaterListRows[j].Ticked != -1)
                 ++j;
@@ -209,12 +230,14 @@ void BuildMaxListWorkbook(QWidget* owner, bool withLowest)
             const size_t index = j++;
             if (!row) {
                 names << QString();
+                nameSizes.push_back(0);
                 highest << QString();
                 lowest << QString();
                 averages << QString();
                 continue;
             }
             names << ListName(index);
+            nameSizes.push_back(WorkbookNameFit::ShrunkPoints(names.back(), SummaryNameWidth, SummaryRowPoints));
             QString max = ListLevel(row->MaxLevel), min = ListLevel(row->MinLevel);
             if (row->MaxDayCount > 0)
                 max += QStringLiteral(" (") + ExtremeDateText(*row, row->MaxDays) + QStringLiteral(")");
@@ -230,6 +253,9 @@ void BuildMaxListWorkbook(QWidget* owner, bool withLowest)
             !book.Column(sheet, QStringLiteral("strMax"), highest) ||
             (withLowest && !book.Column(sheet, QStringLiteral("strMin"), lowest)) ||
             !book.Column(sheet, QStringLiteral("strAve"), averages))
+            return;
+        if (std::any_of(nameSizes.begin(), nameSizes.end(), [](double points) { return points > 0; }) &&
+            !book.ColumnFontSizes(sheet, QStringLiteral("strKeiki"), nameSizes))
             return;
     }
     ClearDataList();

@@ -31,6 +31,30 @@ std::string ArgbText(uint32_t argb)
     return text;
 }
 
+// A font's size as a stream writes it: six significant digits, whatever the locale.
+std::string SizeText(double size)
+{
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, size, std::chars_format::general, 6);
+    return std::string(digits, written.ptr);
+}
+
+// The font with its element `child` holding `attribute` = `value` alone,
+// added where the font lacks it.
+std::string FontWithSetting(const std::string& fontXml, const char* child, const char* attribute,
+                            const std::string& value)
+{
+    pugi::xml_document doc;
+    doc.load_string(fontXml.c_str());
+    pugi::xml_node font = doc.document_element();
+    pugi::xml_node setting = Child(font, child);
+    if (!setting)
+        setting = font.append_child(child);
+    setting.remove_attributes();
+    setting.append_attribute(attribute) = value.c_str();
+    return NodeText(font);
+}
+
 // Reads an element list of a style table into serialised elements.
 bool ReadList(const pugi::xml_node& parent, std::string_view child, std::vector<std::string>& table,
               std::unordered_map<std::string, int32_t>& index)
@@ -277,25 +301,18 @@ int32_t StyleTable::Import(const StyleTable& from, int32_t index)
 
 std::string FontXml(const QString& name, double size)
 {
-    // The size as a stream writes it: six significant digits, whatever the locale.
-    char digits[32];
-    const auto written = std::to_chars(digits, digits + sizeof digits, size, std::chars_format::general, 6);
-    return "<font><sz val=\"" + std::string(digits, written.ptr) + "\"/><name val=\"" +
-           XmlEscaped(name.toStdString(), true) + "\"/><family val=\"3\"/><charset val=\"128\"/></font>";
+    return "<font><sz val=\"" + SizeText(size) + "\"/><name val=\"" + XmlEscaped(name.toStdString(), true) +
+           "\"/><family val=\"3\"/><charset val=\"128\"/></font>";
 }
 
 std::string FontWithColor(const std::string& fontXml, uint32_t argb)
 {
-    pugi::xml_document doc;
-    doc.load_string(fontXml.c_str());
-    pugi::xml_node font = doc.document_element();
-    pugi::xml_node color = Child(font, "color");
-    if (!color)
-        color = font.append_child("color");
-    while (color.first_attribute())
-        color.remove_attribute(color.first_attribute());
-    color.append_attribute("rgb") = ArgbText(argb).c_str();
-    return NodeText(font);
+    return FontWithSetting(fontXml, "color", "rgb", ArgbText(argb));
+}
+
+std::string FontWithSize(const std::string& fontXml, double size)
+{
+    return FontWithSetting(fontXml, "sz", "val", SizeText(size));
 }
 
 QString FontName(const std::string& fontXml)

@@ -91,13 +91,14 @@ private:
 };
 
 // Serialised element helpers for the font, fill and border changes.
-enum class ChangeKind : uint64_t { FontColor = 1, NumFmt, Fill, Alignment, Border };
+enum class ChangeKind : uint64_t { FontColor = 1, NumFmt, Fill, Alignment, Border, FontSize };
 inline uint64_t ChangeKey(ChangeKind kind, uint64_t parameter)
 {
     return (uint64_t(kind) << 56) | (parameter & 0x00FFFFFFFFFFFFFFull);
 }
 
 std::string FontWithColor(const std::string& fontXml, uint32_t argb);
+std::string FontWithSize(const std::string& fontXml, double size);
 std::string SolidFill(uint32_t argb);
 // Sides: "left", "right", "top", "bottom"; styles "thin", "hair".
 std::string BorderWithSide(const std::string& borderXml, const std::string& side, const std::string& style);

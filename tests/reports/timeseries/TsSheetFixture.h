@@ -28,6 +28,8 @@ struct XlsLog {
         std::map<QString, QString> texts;
         std::map<QString, QStringList> columns;
         std::map<QString, std::vector<int32_t>> colors;
+        std::map<QString, double> rowHeights;
+        std::map<QString, std::vector<double>> fontSizes;
     };
     std::vector<Page> sheets;
     QStringList files;
@@ -55,13 +57,13 @@ public:
     }
     QString AddTemplateSheet(int, const QString& name) override
     {
-        log_.sheets.push_back({name, {}, {}, {}});
+        log_.sheets.emplace_back().templateSheet = name;
         return Call(QStringLiteral("AddTemplateSheet"));
     }
     QString AddClone(int index) override
     {
-        XlsLog::Page page = log_.sheets.at(size_t(index - 1));
-        log_.sheets.push_back({page.templateSheet, {}, {}, {}});
+        const QString templateSheet = log_.sheets.at(size_t(index - 1)).templateSheet;
+        log_.sheets.emplace_back().templateSheet = templateSheet;
         return Call(QStringLiteral("AddClone"));
     }
     int SheetCount() const override { return int(log_.sheets.size()); }
@@ -92,6 +94,16 @@ public:
         log_.sheets.at(size_t(sheet - 1)).columns[key] = values;
         log_.sheets.at(size_t(sheet - 1)).colors[key] = colors;
         return Call(QStringLiteral("SetCellColorColumn"));
+    }
+    QString SetCellRowHeight(int sheet, const QString& key, double points) override
+    {
+        log_.sheets.at(size_t(sheet - 1)).rowHeights[key] = points;
+        return Call(QStringLiteral("SetCellRowHeight"));
+    }
+    QString SetCellColumnFontSizes(int sheet, const QString& key, const std::vector<double>& points) override
+    {
+        log_.sheets.at(size_t(sheet - 1)).fontSizes[key] = points;
+        return Call(QStringLiteral("SetCellColumnFontSizes"));
     }
     QString Flash(int) override
     {

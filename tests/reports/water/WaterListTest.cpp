@@ -9,6 +9,7 @@
 #include "RandomReadings.h"
 
 #include "reports/water/WaterLRptModule.h"
+#include "reports/water/detail/WorkbookNameFit.h"
 
 #include <algorithm>
 #include <array>
@@ -567,6 +568,120 @@ TEST_F(WaterListWorkbookTest, SummaryPagesOneGaugeARow)
     }
     EXPECT_EQ(xls.sheets[2].columns.at(QStringLiteral("strKeiki")).value(0), QStringLiteral("G95"));
     EXPECT_EQ(xls.sheets[2].columns.at(QStringLiteral("strKeiki")).count(QString()), 49);
+}
+
+// A name's lines and type in its workbook cell, counted as a spreadsheet
+// program counts its columns: a double-byte character two units, another one.
+TEST(WorkbookNameFit, LinesBreakBetweenWideCharactersAtSpacesAndInsideOnlyLongWords)
+{
+    const QString longest = QStringLiteral("北側斜面第二工区中段観測孔ガイド管挿入式孔内傾斜計Ｂ－１号機");
+    const struct {
+        QString name;
+        double width, points;
+        int lines;
+    } cases[] = {
+        {QString(), 16, 10, 1},
+        {QStringLiteral("観測孔ガイド管挿"), 16, 10, 1},
+        {QStringLiteral("観測孔ガイド管挿入"), 16, 10, 2},
+        {QStringLiteral("観測孔ガイド管挿"), 15, 10, 2},  // no character is split
+        {QStringLiteral("ABCDEFGHIJKLMNOP"), 16, 10, 1},
+        {QStringLiteral("ABCDEFGHIJKLMNOPQ"), 16, 10, 2}, // a word longer than a line
+        {QStringLiteral("ABC DEFGHIJKLMNOPQ"), 16, 10, 2},
+        {QStringLiteral("ABCDEFGH IJKLMNOPQRSTUVW"), 16, 10, 2}, // the word moves to the next line whole
+        {QStringLiteral("ABCDEFGHIJKLMNOP QRSTUVWXYZ"), 16, 10, 2}, // the space ends the first line
+        {QStringLiteral("観測孔ガイド管挿 "), 16, 10, 1},
+        {QStringLiteral("ｶﾝｿｸｺｳｶﾞｲﾄﾞｶﾝ12"), 16, 10, 1}, // half-width katakana, one unit each
+        {longest, 16, 5, 2},
+        {longest, 16, 5.5, 3},
+        {longest, 17, 10, 4},
+        {QString(40, u'A'), 16, 5, 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WorkbookNameFit::Lines(c.name, c.width, c.points), c.lines)
+            << c.name.toStdString() << " " << c.width << " " << c.points;
+}
+
+TEST(WorkbookNameFit, ARowGrowsToTheLinesOfItsLongestName)
+{
+    EXPECT_EQ(WorkbookNameFit::RowPoints({}, 17), 0);
+    EXPECT_EQ(WorkbookNameFit::RowPoints({QStringLiteral("B-1"), QStringLiteral("観測孔ガイド管挿A")}, 17), 0);
+    EXPECT_EQ(WorkbookNameFit::RowPoints({QStringLiteral("B-1"), QStringLiteral("観測孔ガイド管挿入")}, 17), 27);
+    EXPECT_EQ(WorkbookNameFit::RowPoints({QStringLiteral("北側斜面第二工区中段観測孔ガイド管挿入式孔内傾斜計Ｂ－１号機"),
+                                          QStringLiteral("B-1")},
+                                         17),
+              54);
+}
+
+TEST(WorkbookNameFit, ANameTooWideTakesTheLargestHalfPointOnOneLineElseOnTwo)
+{
+    const QString longest = QStringLiteral("北側斜面第二工区中段観測孔ガイド管挿入式孔内傾斜計Ｂ－１号機");
+    const struct {
+        QString name;
+        double rowPoints, points;
+    } cases[] = {
+        {QStringLiteral("B-4"), 15, 0},
+        {QStringLiteral("観測孔ガイド管挿"), 15, 0},                     // 16 units: one line as it is
+        {QStringLiteral("観測孔ガイド管挿入"), 15, 8.5},                 // 18
+        {QStringLiteral("ABCDEFGHIJKLMNOPQ"), 15, 9},                    // 17
+        {QStringLiteral("東部地すべりブロック観測孔１２"), 15, 5},       // 30: one line at half
+        {QStringLiteral("南側斜面第三工区上段観測井戸水位計"), 15, 5.5}, // 34: two lines
+        {QStringLiteral("SEIBU-JISUBERI-KANSOKU-KOU-No.12-3-B"), 15, 5.5},
+        {longest, 15, 5},
+        // Rows too short for two lines: half the type, the least it takes.
+        {QStringLiteral("南側斜面第三工区上段観測井戸水位計"), 10, 5},
+        {longest, 10, 5},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WorkbookNameFit::ShrunkPoints(c.name, 16, c.rowPoints), c.points)
+            << c.name.toStdString() << " in a row of " << c.rowPoints;
+}
+
+// The writer raises the names' row of a day-by-day page only where a name of
+// its group wraps; a workbook of names that fit asks for no height.
+TEST_F(WaterListWorkbookTest, OnlyNamesTooWideForALineRaiseTheirRow)
+{
+    const QString longest = QStringLiteral("北側斜面第二工区中段観測孔ガイド管挿入式孔内傾斜計Ｂ－１号機");
+    const QStringList names = {QStringLiteral("B-1"), longest, QStringLiteral("B-3"), QStringLiteral("B-4"),
+                               QStringLiteral("B-5")};
+    for (const QString& name : names)
+        AddWater(name, Daily(45));
+    Prepare(45);
+    WaterLRptModule::BuildDataListExcel(nullptr);
+    ASSERT_EQ(xls.sheets.size(), 4u);
+    for (size_t p : {0u, 1u})
+        EXPECT_EQ(xls.sheets[p].rowHeights, (std::map<QString, double>{{QStringLiteral("strKeiki0"), 54}})) << p;
+    for (size_t p : {2u, 3u})
+        EXPECT_TRUE(xls.sheets[p].rowHeights.empty()) << p;
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+
+    xls = {};
+    ClearWater();
+    for (const QString& name : {QStringLiteral("B-1"), QStringLiteral("観測孔ガイド管挿")})
+        AddWater(name, Daily(2));
+    Prepare(2);
+    WaterLRptModule::BuildDataListExcel(nullptr);
+    ASSERT_EQ(xls.sheets.size(), 1u);
+    EXPECT_FALSE(xls.calls.contains(QStringLiteral("SetCellRowHeight")));
+}
+
+// The writer shrinks only the summary's names too wide for their column,
+// row by row of the page; a page of names that fit asks for no type.
+TEST_F(WaterListWorkbookTest, OnlySummaryNamesTooWideForALineTakeASmallerType)
+{
+    const QString longest = QStringLiteral("北側斜面第二工区中段観測孔ガイド管挿入式孔内傾斜計Ｂ－１号機");
+    for (int g = 0; g < 46; ++g)
+        AddWater(g == 1 ? longest : g == 2 ? QStringLiteral("中央ブロック集水井") : QStringLiteral("B-%1").arg(g + 1),
+                 Daily(2));
+    Prepare(2);
+    Table().SummaryOnly = true;
+    WaterLRptModule::BuildDataListExcel(nullptr);
+    ASSERT_EQ(xls.sheets.size(), 2u);
+    std::vector<double> sizes(44, 0.0);
+    sizes[1] = 5;
+    sizes[2] = 8.5;
+    EXPECT_EQ(xls.sheets[0].fontSizes, (std::map<QString, std::vector<double>>{{QStringLiteral("strKeiki"), sizes}}));
+    EXPECT_TRUE(xls.sheets[1].fontSizes.empty()) << "the second page's names fit";
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
 }
 
 TEST_F(WaterListWorkbookTest, TheTemplatesMarkExactlyTheKeysFilled)

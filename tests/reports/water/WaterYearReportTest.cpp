@@ -602,6 +602,9 @@ TEST_F(WaterWorkbookPrintTest, EachPageSheetPrintsOnOnePaperPageWithEveryTextWho
     SpreadsheetPrint::ExpectPagesPrinted(books, {2, 2, 2, 2, 2, 1, 1}, pdfs.path());
     SpreadsheetPrint::ExpectTextsDrawnWhole(books, pdfs.path());
     SpreadsheetPrint::ExpectValuesDrawnAtCaptionSize(books, pdfs.path());
+    // A day-by-day list whose names fit one line keeps their row as tall as
+    // the others, so that its pages keep their scale.
+    SpreadsheetPrint::ExpectTextsDrawnInCommonRows({books[3], books[4]}, pdfs.path(), {QStringLiteral("B-1")});
 }
 
 // The day-by-day lists, with and without the lowest level, of gauges named as
@@ -627,6 +630,41 @@ TEST_F(WaterWorkbookPrintTest, TheListsPrintLongNamesWholeInTheirGaugesBoxes)
     SpreadsheetPrint::ExpectPagesPrinted(books, {4, 4}, pdfs.path());
     SpreadsheetPrint::ExpectTextsDrawnWhole(books, pdfs.path());
     SpreadsheetPrint::ExpectTextsDrawnAtCaptionShare(books, pdfs.path(), names, 0.5);
+}
+
+// The summary lists, with and without the lowest level, of gauges named as
+// long as a name may be and shorter, in words of half-width characters too,
+// on their first and second pages: each name prints whole inside its column
+// and its row, on one line or on two, at no less than half the type of the
+// column's caption; a name that one line holds prints at the caption's type.
+TEST_F(WaterWorkbookPrintTest, TheSummaryListsPrintLongNamesWholeInTheirColumn)
+{
+    if (!SpreadsheetPrint::HasCalc())
+        GTEST_SKIP() << "LibreOffice Calc is not installed (Debian package libreoffice-calc-nogui)";
+    const QString longest = QStringLiteral("北側斜面第二工区中段観測孔ガイド管挿入式孔内傾斜計Ｂ－%1号機");
+    const QStringList shrunk = {longest.arg(QStringLiteral("１")), QStringLiteral("南側斜面第三工区上段観測井戸水位計"),
+                                QStringLiteral("東部地すべりブロック観測孔１２"), QStringLiteral("BV-12 No.3 西側斜面地すべり観測孔"),
+                                QStringLiteral("中央ブロック集水井"), QStringLiteral("KITA-SHAMEN No.12-3 中段観測孔Ｂ"),
+                                QStringLiteral("SEIBU-JISUBERI-KANSOKU-KOU-No.12-3-B")};
+    const QStringList fitting = {QStringLiteral("B-4"), QStringLiteral("西部水位観測孔Ａ")};
+    ASSERT_EQ(shrunk[0].size(), 30);
+    // The 44 rows of the first page, then two on the second.
+    QStringList names = shrunk + fitting;
+    for (int g = int(names.size()); g < 44; ++g)
+        names << QStringLiteral("G-%1").arg(g + 1);
+    const QStringList second = {longest.arg(QStringLiteral("２")), QStringLiteral("BV-45 南側斜面第三工区下段観測孔")};
+    names += second;
+    for (const QString& name : names)
+        AddWater(name, Daily(2));
+    const QStringList books = {SaveList(QStringLiteral("summary.xlsx"), 2, true, false),
+                               SaveList(QStringLiteral("summary2.xlsx"), 2, true, true)};
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    QTemporaryDir pdfs;
+    SpreadsheetPrint::ExpectPagesPrinted(books, {2, 2}, pdfs.path());
+    SpreadsheetPrint::ExpectTextsDrawnWhole(books, pdfs.path());
+    const QString head = QStringLiteral("孔番号");
+    SpreadsheetPrint::ExpectTextsDrawnAtCaptionShare(books, pdfs.path(), shrunk + second, 0.5, head);
+    SpreadsheetPrint::ExpectTextsDrawnAtCaptionShare(books, pdfs.path(), fitting, 1, head);
 }
 
 } // namespace

@@ -51,6 +51,16 @@ bool WaterWorkbook::Column(int sheet, const QString& key, const QStringList& val
     return writer_ && !failed_ && Step(writer_->SetCellColumnStep(sheet, key, values, rowStep));
 }
 
+bool WaterWorkbook::RowHeight(int sheet, const QString& key, double points)
+{
+    return writer_ && !failed_ && Step(writer_->SetCellRowHeight(sheet, key, points));
+}
+
+bool WaterWorkbook::ColumnFontSizes(int sheet, const QString& key, const std::vector<double>& points)
+{
+    return writer_ && !failed_ && Step(writer_->SetCellColumnFontSizes(sheet, key, points));
+}
+
 void WaterWorkbook::Finish(const QString& suggestedName)
 {
     if (!writer_ || failed_)

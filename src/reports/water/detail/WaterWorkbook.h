@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -30,6 +31,8 @@ public:
     bool Clone(int sheet);
     bool Text(int sheet, const QString& key, const QString& text);
     bool Column(int sheet, const QString& key, const QStringList& values, int rowStep = 1);
+    bool RowHeight(int sheet, const QString& key, double points);
+    bool ColumnFontSizes(int sheet, const QString& key, const std::vector<double>& points);
     // Flashes every page, then cleans up and shows, or quits after a cancel.
     void Finish(const QString& suggestedName);
 
