@@ -15,7 +15,10 @@
 #include "common/forms/DocumentHost.h"
 #include "document/sheetwindow/PaperForm.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -75,6 +78,16 @@ protected:
         ASSERT_NE(Open(), nullptr);
         Frame().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
+    }
+
+    // The same in the main window as it opens, the active window of the desktop.
+    void OpenActiveSiteOfEveryKind()
+    {
+        OpenSiteOfEveryKind();
+        ASSERT_FALSE(HasFatalFailure());
+        SetClientArea(ClientAreas[0]);
+        QApplication::setActiveWindow(&Frame());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
     }
 
     static QWidget& Area() { return *Frame().MdiArea().viewport(); }
@@ -681,4 +694,227 @@ TEST_F(WindowArrangeRoadTest, AWindowOpenedFromTheTreeTakesTheKeys)
     Settle();
     EXPECT_EQ(area.activeSubWindow(), frame);
     EXPECT_EQ(QApplication::focusWidget(), Tree().GenbaTreeView);
+}
+
+namespace {
+
+// The controls of a form that a user leaves the keys in: its grid, and a box
+// clicked, the last of the form's tab order that a click gives the caret.
+std::vector<QWidget*> ControlsToLeave(QWidget& form)
+{
+    std::vector<QWidget*> controls;
+    QWidget* box = nullptr;
+    for (QWidget* w = form.nextInFocusChain(); w && w != &form; w = w->nextInFocusChain()) {
+        if (!form.isAncestorOf(w) || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::ClickFocus))
+            continue;
+        if (qobject_cast<QAbstractItemView*>(w) && controls.empty())
+            controls.push_back(w);
+        auto* edit = qobject_cast<QLineEdit*>(w);
+        if (edit && !edit->isReadOnly() && !qobject_cast<QComboBox*>(w->parentWidget()) &&
+            !qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+            box = w;
+    }
+    if (box)
+        controls.push_back(box);
+    return controls;
+}
+
+QString NameOf(const QWidget* control)
+{
+    if (!control)
+        return QStringLiteral("nothing");
+    return QString::fromLatin1(control->metaObject()->className()) + QLatin1Char(' ') + control->objectName();
+}
+
+} // namespace
+
+// Every kind of entry window, its keys left in its grid or in a box the user
+// clicked, minimised or not while another window is opened from the tree,
+// then brought back from the tree, from its bar or by Ctrl+Tab, gives the keys
+// back to that control: not to the one the window system moved them to as
+// the form was hidden, nor to its first.
+TEST_F(WindowArrangeRoadTest, AWindowBroughtBackGivesTheKeysBackWhereTheUserLeftThem)
+{
+    OpenActiveSiteOfEveryKind();
+    ASSERT_FALSE(HasFatalFailure());
+    QMdiArea& area = Frame().MdiArea();
+    const char* ways[] = {"from the tree", "from its bar", "by Ctrl+Tab"};
+    QStringList faults;
+    int tries = 0;
+    for (const WindowKind& k : EveryKind()) {
+        if (k.kind == KindGraph)
+            continue;
+        const WindowKind other = k.kind == KindRain ? WindowKind{KindTilt, "T-1"} : WindowKind{KindRain, "R-1"};
+        for (const char* way : ways)
+            for (const bool minimise : {false, true}) {
+                // From its bar is where a minimised window is brought back.
+                if (!minimise && QByteArray(way) == "from its bar")
+                    continue;
+                QMdiSubWindow* frame = OpenFromTree(k);
+                ASSERT_NE(frame, nullptr) << k.name;
+                auto* host = qobject_cast<DocumentHost*>(frame->widget());
+                ASSERT_NE(host, nullptr) << k.name;
+                const std::vector<QWidget*> controls = ControlsToLeave(*host->Form());
+                if (controls.empty())
+                    faults << QString::fromUtf8(k.name) + QStringLiteral(": nothing to leave the keys in");
+                for (QWidget* control : controls) {
+                    const QString done = QStringLiteral("%1, keys in %2, %3%4")
+                                             .arg(QString::fromUtf8(k.name), NameOf(control), QLatin1String(way),
+                                                  minimise ? QStringLiteral(" after a minimise") : QString());
+                    if (area.activeSubWindow() != frame) {
+                        DoubleClickThroughWindow(k);
+                        ASSERT_FALSE(HasFatalFailure());
+                    }
+                    host->ensureWidgetVisible(control);
+                    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, control->height() / 2));
+                    Settle();
+                    if (QApplication::focusWidget() != control) {
+                        faults << done + QStringLiteral(": the click left the keys in ") +
+                                      NameOf(QApplication::focusWidget());
+                        continue;
+                    }
+                    if (minimise) {
+                        frame->showMinimized();
+                        Settle();
+                    }
+                    QMdiSubWindow* behind = OpenFromTree(other);
+                    if (!behind)
+                        behind = area.activeSubWindow();
+                    if (QByteArray(way) == "from the tree") {
+                        DoubleClickThroughWindow(k);
+                        ASSERT_FALSE(HasFatalFailure());
+                    } else if (QByteArray(way) == "from its bar") {
+                        frame->showNormal();
+                        Settle();
+                    } else {
+                        QTest::keyClick(Frame().windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
+                        Settle();
+                        if (frame->isMinimized()) {
+                            frame->showNormal();
+                            Settle();
+                        }
+                    }
+                    ++tries;
+                    if (area.activeSubWindow() != frame)
+                        faults << done + QStringLiteral(": not the active window");
+                    else if (QApplication::focusWidget() != control)
+                        faults << done + QStringLiteral(": the keys in ") + NameOf(QApplication::focusWidget());
+                    if (behind && behind != frame) {
+                        behind->close();
+                        Settle();
+                    }
+                }
+                area.closeAllSubWindows();
+                Settle();
+                ASSERT_TRUE(Documents().isEmpty()) << k.name;
+            }
+    }
+    EXPECT_GT(tries, 0);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// The main window minimised and restored shows every window again: the keys
+// stay where they were, in the site tree or in a window's box.
+TEST_F(WindowArrangeRoadTest, TheMainWindowRestoredLeavesTheKeysWhereTheyWere)
+{
+    OpenActiveSiteOfEveryKind();
+    ASSERT_FALSE(HasFatalFailure());
+    QMdiSubWindow* first = OpenFromTree({KindTilt, "T-1"});
+    QMdiSubWindow* second = OpenFromTree({KindWater, "W-1"});
+    ASSERT_TRUE(first && second);
+    auto* host = qobject_cast<DocumentHost*>(first->widget());
+    ASSERT_NE(host, nullptr);
+    const std::vector<QWidget*> controls = ControlsToLeave(*host->Form());
+    ASSERT_FALSE(controls.empty());
+    QWidget* box = controls.back();
+    for (QWidget* keys : {static_cast<QWidget*>(Tree().GenbaTreeView), box}) {
+        if (keys == box) {
+            Frame().MdiArea().setActiveSubWindow(first);
+            Settle();
+            host->ensureWidgetVisible(box);
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        } else {
+            keys->setFocus(Qt::MouseFocusReason);
+        }
+        Settle();
+        ASSERT_EQ(QApplication::focusWidget(), keys) << NameOf(QApplication::focusWidget()).toStdString();
+        Frame().showMinimized();
+        Settle();
+        Frame().showNormal();
+        Settle();
+        QApplication::setActiveWindow(&Frame());
+        Settle();
+        EXPECT_EQ(QApplication::focusWidget(), keys) << NameOf(QApplication::focusWidget()).toStdString();
+    }
+}
+
+// On a 1024x600 screen's area, with one window or two minimised along its
+// bottom, an inclinometer's window taller than the room is inside it every
+// way it appears: opened from the tree, brought back from its bar, from the
+// tree and from maximised, its frame above the bars and its form scrolling to
+// its last control.
+TEST_F(WindowArrangeRoadTest, AWindowBroughtBackLiesInsideTheRoomAboveTheBars)
+{
+    OpenSiteOfEveryKind();
+    ASSERT_FALSE(HasFatalFailure());
+    QStringList faults;
+    for (const QSize size : {QSize(801, 513), QSize(801, 532)})
+        for (const int bars : {1, 2}) {
+            SetClientArea(size);
+            const WindowKind barKinds[] = {{KindWater, "W-1"}, {KindTilt, "T-1"}};
+            for (int i = 0; i < bars; ++i) {
+                QMdiSubWindow* bar = OpenFromTree(barKinds[i]);
+                ASSERT_NE(bar, nullptr);
+                bar->showMinimized();
+                Settle();
+            }
+            const QString with = QStringLiteral(" in %1x%2 with %3 bars").arg(size.width()).arg(size.height()).arg(bars);
+            QRect room = Area().rect();
+            for (const QRect& bar : MinimisedBars())
+                room.setBottom(std::min(room.bottom(), bar.top() - 1));
+            QMdiSubWindow* frame = OpenFromTree({KindInclino, "I-1"});
+            ASSERT_NE(frame, nullptr);
+            auto check = [&](const QString& done) {
+                const QString at = done + with;
+                if (frame->isMinimized() || !room.contains(frame->geometry()))
+                    faults << at + QStringLiteral(": at %1,%2 %3x%4")
+                                       .arg(frame->x())
+                                       .arg(frame->y())
+                                       .arg(frame->width())
+                                       .arg(frame->height());
+                faults << FaultsOf({frame}, at) << BarFaults({frame}, at);
+                auto* host = qobject_cast<DocumentHost*>(frame->widget());
+                QWidget* last = nullptr;
+                for (QWidget* w : host->Form()->findChildren<QWidget*>())
+                    if (w->isVisibleTo(host->Form()) && (w->focusPolicy() & Qt::TabFocus) &&
+                        (!last || w->mapTo(host->Form(), QPoint(0, w->height())).y() >
+                                      last->mapTo(host->Form(), QPoint(0, last->height())).y()))
+                        last = w;
+                if (!last)
+                    return;
+                host->ensureWidgetVisible(last, 0, 0);
+                const QRect shown(host->viewport()->mapTo(frame, QPoint(0, 0)), host->viewport()->size());
+                if (!shown.contains(QRect(last->mapTo(frame, QPoint(0, 0)), last->size())))
+                    faults << at + QStringLiteral(": ") + NameOf(last) + QStringLiteral(" out of reach");
+            };
+            check(QStringLiteral("opened"));
+            frame->showMinimized();
+            Settle();
+            frame->showNormal();
+            Settle();
+            check(QStringLiteral("brought back from its bar"));
+            frame->showMinimized();
+            Settle();
+            OpenAgainFromTree({KindInclino, "I-1"});
+            check(QStringLiteral("brought back from the tree"));
+            frame->showMaximized();
+            Settle();
+            frame->showNormal();
+            Settle();
+            check(QStringLiteral("restored from maximised"));
+            Frame().MdiArea().closeAllSubWindows();
+            Settle();
+            ASSERT_TRUE(Documents().isEmpty());
+        }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }

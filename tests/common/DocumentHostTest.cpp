@@ -5,10 +5,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -36,6 +40,238 @@ TEST(DocumentHostTest, AHostDestroyedWithTheCaretInItsFormIsNoLongerWatched)
     delete frame->widget();
     EXPECT_TRUE(gone.isNull());
     EXPECT_EQ(QApplication::focusWidget(), nullptr);
+}
+
+// A main window's stand-in: a box where the site tree stands, beside an area.
+class Desk {
+public:
+    explicit Desk(QSize areaSize = {600, 400})
+    {
+        auto* layout = new QVBoxLayout(&window_);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        tree_ = new QLineEdit(&window_);
+        tree_->setObjectName(QStringLiteral("tree"));
+        layout->addWidget(tree_);
+        area_ = new QMdiArea(&window_);
+        layout->addWidget(area_);
+        window_.show();
+        window_.resize(window_.size() + areaSize - area_->viewport()->size());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_));
+        QApplication::setActiveWindow(&window_);
+        QApplication::processEvents();
+        EXPECT_EQ(area_->viewport()->size(), areaSize);
+    }
+
+    QWidget& Window() { return window_; }
+    QLineEdit& Tree() { return *tree_; }
+    QMdiArea& Area() { return *area_; }
+
+    // A form of `boxes` boxes one above the other, named after it, shown in the area.
+    QMdiSubWindow* Open(const QString& name, int boxes, QSize least = {})
+    {
+        auto* form = new QWidget;
+        form->setObjectName(name);
+        form->setWindowTitle(name);
+        auto* layout = new QVBoxLayout(form);
+        for (int i = 1; i <= boxes; ++i) {
+            auto* box = new QLineEdit(form);
+            box->setObjectName(name + QString::number(i));
+            layout->addWidget(box);
+        }
+        auto* close = new QPushButton(QStringLiteral("閉じる"), form);
+        close->setObjectName(name + QStringLiteral("Close"));
+        layout->addWidget(close);
+        if (least.isValid())
+            form->setMinimumSize(least);
+        // As the program shows a document window.
+        QMdiSubWindow* frame = DocumentHost::AddTo(*area_, *form);
+        frame->show();
+        QApplication::processEvents();
+        return frame;
+    }
+
+    QWidget* Control(const QString& name) { return window_.findChild<QWidget*>(name); }
+
+private:
+    QWidget window_;
+    QLineEdit* tree_ = nullptr;
+    QMdiArea* area_ = nullptr;
+};
+
+QString FocusName()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("nothing");
+}
+
+// The ways a user brings a document window back.
+struct WayBack {
+    const char* what;
+    std::function<void(Desk&, QMdiSubWindow&)> bring;
+};
+
+const std::vector<WayBack>& WaysBack()
+{
+    static const std::vector<WayBack> ways = {
+        {"from the tree",
+         [](Desk&, QMdiSubWindow& frame) {
+             DocumentHost::BringToFront(*DocumentHost::FormOf(&frame), [](QWidget& window) { window.showNormal(); });
+         }},
+        {"from its bar",
+         [](Desk& desk, QMdiSubWindow& frame) {
+             desk.Area().setActiveSubWindow(&frame);
+             frame.showNormal();
+         }},
+        {"by Ctrl+Tab",
+         [](Desk& desk, QMdiSubWindow& frame) {
+             QTest::keyClick(desk.Window().windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
+             if (frame.isMinimized())
+                 frame.showNormal();
+         }},
+    };
+    return ways;
+}
+
+// A window left with the keys in a box, minimised or not, is brought back
+// after another one took them: the keys go back to that box, not to the one
+// the window system moved them to as the form was hidden, nor the first.
+TEST(DocumentHostTest, AWindowBroughtBackGivesTheKeysToTheControlTheUserLeft)
+{
+    QStringList faults;
+    for (const WayBack& way : WaysBack())
+        for (const bool minimise : {false, true})
+            for (const char* left : {"A2", "A3"}) {
+                Desk desk;
+                QMdiSubWindow* a = desk.Open(QStringLiteral("A"), 3);
+                QTest::mouseClick(desk.Control(QString::fromLatin1(left)), Qt::LeftButton);
+                QApplication::processEvents();
+                const QString done = QString::fromLatin1(way.what) + QString::fromLatin1(minimise ? " after a minimise" : "") +
+                                     QStringLiteral(", left in ") + QString::fromLatin1(left);
+                if (FocusName() != QString::fromLatin1(left)) {
+                    faults << done + QStringLiteral(": the click gave no keys");
+                    continue;
+                }
+                if (minimise) {
+                    a->showMinimized();
+                    QApplication::processEvents();
+                }
+                desk.Open(QStringLiteral("B"), 1);
+                desk.Control(QStringLiteral("B1"))->setFocus();
+                QApplication::processEvents();
+                way.bring(desk, *a);
+                QApplication::processEvents();
+                if (desk.Area().activeSubWindow() != a || a->isMinimized())
+                    faults << done + QStringLiteral(": A is not back in front");
+                else if (FocusName() != QString::fromLatin1(left))
+                    faults << done + QStringLiteral(": the keys in ") + FocusName();
+            }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// The main window minimised and restored shows every form again: no window
+// takes the keys for it, wherever they were.
+TEST(DocumentHostTest, TheMainWindowRestoredLeavesTheKeysWhereTheyWere)
+{
+    for (const char* keys : {"tree", "B1", "A2"}) {
+        Desk desk;
+        desk.Open(QStringLiteral("A"), 3);
+        desk.Open(QStringLiteral("B"), 2);
+        desk.Control(QString::fromLatin1(keys))->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(FocusName(), QString::fromLatin1(keys));
+        desk.Window().showMinimized();
+        QApplication::processEvents();
+        desk.Window().showNormal();
+        QApplication::setActiveWindow(&desk.Window());
+        QApplication::processEvents();
+        EXPECT_EQ(FocusName(), QString::fromLatin1(keys));
+    }
+}
+
+// Where a frame lies against its room: inside the area, clear of the bars'
+// rows, never below its title bar; empty when it does.
+QString RoomFault(const QMdiSubWindow& frame, const QRect& room)
+{
+    if (room.contains(frame.geometry()))
+        return {};
+    return QStringLiteral("%1 at %2,%3 %4x%5 outside %6,%7 %8x%9")
+        .arg(frame.windowTitle())
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(room.x())
+        .arg(room.y())
+        .arg(room.width())
+        .arg(room.height());
+}
+
+// Whether the form's last control can be scrolled into its window's view.
+bool LastControlReachable(QMdiSubWindow& frame, const QString& name)
+{
+    auto* host = qobject_cast<DocumentHost*>(frame.widget());
+    QWidget* control = frame.findChild<QWidget*>(name);
+    if (!host || !control)
+        return false;
+    host->ensureWidgetVisible(control, 0, 0);
+    const QRect shown(host->viewport()->mapTo(&frame, QPoint(0, 0)), host->viewport()->size());
+    const QRect at(control->mapTo(&frame, QPoint(0, 0)), control->size());
+    return shown.contains(at) && frame.rect().contains(at);
+}
+
+// In an area of a small screen, with one or two minimised windows' bars along
+// its bottom, a window taller than the area is inside the room above them
+// every way it appears, its form scrolling to its last control.
+TEST(DocumentHostTest, AWindowTallerThanItsRoomIsCutToItEveryWayItAppears)
+{
+    QStringList faults;
+    for (const int bars : {1, 2}) {
+        Desk desk({801, 513});
+        for (int i = 1; i <= bars; ++i)
+            desk.Open(QStringLiteral("M%1").arg(i), 1)->showMinimized();
+        QApplication::processEvents();
+        int barsTop = desk.Area().viewport()->height();
+        for (QMdiSubWindow* frame : desk.Area().subWindowList())
+            barsTop = std::min(barsTop, frame->y());
+        const QRect room(0, 0, 801, barsTop);
+        if (barsTop >= 513)
+            faults << QStringLiteral("no bar along the bottom");
+        QMdiSubWindow* tall = desk.Open(QStringLiteral("T"), 2, {651, 538});
+        const QString with = QStringLiteral(" with %1 bars").arg(bars);
+        auto check = [&](const QString& done) {
+            const QString fault = RoomFault(*tall, room);
+            if (!fault.isEmpty())
+                faults << done + with + QStringLiteral(": ") + fault;
+            if (!LastControlReachable(*tall, QStringLiteral("TClose")))
+                faults << done + with + QStringLiteral(": 閉じる out of reach");
+        };
+        check(QStringLiteral("opened"));
+        tall->showMinimized();
+        QApplication::processEvents();
+        tall->showNormal();
+        QApplication::processEvents();
+        check(QStringLiteral("restored from its bar"));
+        tall->showMinimized();
+        QApplication::processEvents();
+        DocumentHost::BringToFront(*DocumentHost::FormOf(tall), [](QWidget& window) { window.showNormal(); });
+        QApplication::processEvents();
+        check(QStringLiteral("brought to the front"));
+        tall->showMaximized();
+        QApplication::processEvents();
+        tall->showNormal();
+        QApplication::processEvents();
+        check(QStringLiteral("restored from maximised"));
+        // A window that fits the area but opens over the bars moves above them.
+        QMdiSubWindow* small = desk.Open(QStringLiteral("S"), 1);
+        small->move(0, 513 - small->height());
+        small->hide();
+        small->show();
+        QApplication::processEvents();
+        if (const QString fault = RoomFault(*small, room); !fault.isEmpty())
+            faults << QStringLiteral("shown again over the bars") + with + QStringLiteral(": ") + fault;
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "app/mainframe/ChildWindowArrange.h"
 
+#include "common/forms/MinimisedBars.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMdiArea>
@@ -48,45 +50,6 @@ void FitAlong(int& start, int& length, int floor, int room)
     start = std::clamp(start, floor, std::max(room - length, floor));
 }
 
-// Lines the minimised windows' bars up along the area's bottom, row above row
-// from its left, as the area does when a window is minimised (a bar the user
-// moved elsewhere comes back among them); the room above their rows.
-QRect LineUpMinimised(QMdiArea& area)
-{
-    const QRect client = area.viewport()->rect();
-    std::vector<QMdiSubWindow*> bars;
-    for (QMdiSubWindow* child : area.subWindowList(area.activationOrder()))
-        if (child->isVisible() && child->isMinimized() && !child->isShaded() &&
-            !(child->windowFlags() & Qt::FramelessWindowHint))
-            bars.push_back(child);
-    if (bars.empty())
-        return client;
-    const QSize bar = bars.front()->size();
-    const int columns = std::max(client.width() / std::max(bar.width(), 1), 1);
-    for (size_t i = 0; i < bars.size(); ++i) {
-        const int row = int(i) / columns;
-        const int column = int(i) % columns;
-        const QRect at(column * bar.width(), client.height() - bar.height() - row * bar.height(), bar.width(),
-                       bar.height());
-        bars[i]->setGeometry(QStyle::visualRect(bars[i]->layoutDirection(), client, at));
-    }
-    const int rows = (int(bars.size()) + columns - 1) / columns;
-    QRect room = client;
-    room.setBottom(std::max(client.bottom() - rows * bar.height(), client.top() - 1));
-    return room;
-}
-
-// The room that the arranged windows share once the bars are lined up: above
-// the bars' rows, but at least `least` high, over their upper rows where the
-// room above them is lower than that, so that every title bar stays in reach.
-QRect RoomAboveMinimised(QMdiArea& area, int least)
-{
-    QRect room = LineUpMinimised(area);
-    if (room.height() < least)
-        room.setHeight(std::min(least, area.viewport()->height()));
-    return room;
-}
-
 // The highest title bar of the windows, as they are shown now.
 int TitleBarOf(const std::vector<QMdiSubWindow*>& windows)
 {
@@ -108,7 +71,7 @@ void Tile(QMdiArea& area, Qt::Orientation orientation)
     const int count = int(shown.size());
     // Every tile keeps at least its title bar.
     const QRect client =
-        RoomAboveMinimised(area, (orientation == Qt::Vertical ? count : 1) * TitleBarOf(shown));
+        MinimisedBars::LineUp(area, (orientation == Qt::Vertical ? count : 1) * TitleBarOf(shown));
     for (int i = 0; i < count; ++i) {
         if (orientation == Qt::Vertical) {
             const int height = client.height() / count;
@@ -175,7 +138,7 @@ void Cascade(QMdiArea& area, const std::function<bool(const QMdiSubWindow&)>& ro
     }
     // The cascade keeps off the minimised windows' bars as the tiles do; each
     // window keeps at least its title bar.
-    const QRect room = RoomAboveMinimised(area, TitleBarOf(windows));
+    const QRect room = MinimisedBars::LineUp(area, TitleBarOf(windows));
     const std::vector<QRect> rects =
         CascadeRects(requests, room.size(), QSize(StepRight, StepDown(*windows.front())));
     for (size_t i = 0; i < windows.size(); ++i) {

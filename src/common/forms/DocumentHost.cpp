@@ -1,5 +1,7 @@
 #include "common/forms/DocumentHost.h"
 
+#include "common/forms/MinimisedBars.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
@@ -118,8 +120,8 @@ DocumentHost::DocumentHost(QWidget& form) : form_(&form)
     setWindowIcon(form.windowIcon());
     setWindowModified(form.isWindowModified());
     form.installEventFilter(this);
-    focusWatch_ =
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FollowFocus(now); });
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                          [this](QWidget* old, QWidget* now) { FollowFocus(old, now); });
 }
 
 DocumentHost::~DocumentHost()
@@ -190,9 +192,12 @@ void DocumentHost::BringToFront(QWidget& form, const std::function<void(QWidget&
     frame->raise();
     area->setActiveSubWindow(frame);
     // Already the active one, the window takes the keys all the same: the
-    // user asked for it from elsewhere (the site tree).
-    if (auto* host = qobject_cast<DocumentHost*>(frame->widget()))
+    // user asked for it from elsewhere (the site tree). Bars minimised since
+    // it was laid out may lie under it.
+    if (auto* host = qobject_cast<DocumentHost*>(frame->widget())) {
+        host->KeepInsideRoom();
         host->TakeKeys();
+    }
 }
 
 void DocumentHost::ShowControl(QWidget& control)
@@ -219,7 +224,18 @@ QSize DocumentHost::minimumSizeHint() const
     if (!form_ || (frame_ && frame_->isMaximized()))
         return QScrollArea::minimumSizeHint();
     const int frame = 2 * frameWidth();
-    return LeastSize(*form_) + QSize(frame, frame);
+    const QSize least = LeastSize(*form_) + QSize(frame, frame);
+    // In an area smaller than the form the frame asks for no more than its
+    // room, so that brought back from its bar or from maximised it comes back
+    // cut as it opened, not at the form's size past the area's edge.
+    auto* subWindow = qobject_cast<QMdiSubWindow*>(frame_.data());
+    QMdiArea* area = subWindow ? subWindow->mdiArea() : nullptr;
+    if (!area)
+        return least;
+    const QMargins margins = subWindow->contentsMargins();
+    const QSize room = MinimisedBars::RoomAbove(*area, margins.top()).size() -
+                       QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    return least.boundedTo(room.expandedTo(QSize(0, 0)));
 }
 
 bool DocumentHost::event(QEvent* event)
@@ -248,8 +264,10 @@ bool DocumentHost::eventFilter(QObject* watched, QEvent* event)
     // The least size differs between a maximised frame and a normal one.
     if (watched == frame_ && event->type() == QEvent::WindowStateChange)
         updateGeometry();
-    if (watched == frame_ && event->type() == QEvent::Show && !opened_)
-        OpenInsideArea();
+    // The frame shows again as it is restored from its bar or from maximised,
+    // at the size and place it had: it is laid inside its room each time.
+    if (watched == frame_ && event->type() == QEvent::Show && !event->spontaneous())
+        KeepInsideRoom();
     if (watched == pressed_ && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::FocusOut)) {
         QWidget& control = *pressed_;
         DropPress();
@@ -279,6 +297,10 @@ bool DocumentHost::eventFilter(QObject* watched, QEvent* event)
             frame->show();
         break;
     case QEvent::Show:
+        // Qt shows every form again as the main window is restored: no window
+        // asked for the keys then, and they stay where they were.
+        if (event->spontaneous())
+            break;
         if (QMdiSubWindow* frame = FrameOf(form); frame && frame->isVisible())
             if (QMdiArea* area = frame->mdiArea()) {
                 area->setActiveSubWindow(frame);
@@ -309,24 +331,26 @@ void DocumentHost::closeEvent(QCloseEvent* event)
         event->accept();
 }
 
-void DocumentHost::OpenInsideArea()
+void DocumentHost::KeepInsideRoom()
 {
     auto* frame = qobject_cast<QMdiSubWindow*>(frame_.data());
     QMdiArea* area = frame ? frame->mdiArea() : nullptr;
-    // Opened maximised or minimised, the window is placed when first shown normal.
+    // Maximised or minimised, the window is laid out when shown normal.
     if (!area || frame->isMinimized() || frame->isMaximized())
         return;
-    opened_ = true;
     // The area places a window where it would cover least of the others, at
-    // its wanted size, though part of it then lies beyond the area's edge with
-    // nothing to bring it into view: it is moved back towards the corner and,
-    // still too large, cut to the area, its form scrolling.
-    const QSize room = area->viewport()->size();
+    // its wanted size, though part of it then lies beyond the area's edge or
+    // over the minimised windows' bars with nothing to bring it into view:
+    // it is moved back towards the corner and, still too large, cut to the
+    // room above the bars, never below its title bar, its form scrolling.
+    const QRect room = MinimisedBars::RoomAbove(*area, frame->contentsMargins().top());
+    if (room.isEmpty())
+        return;
     QRect at = frame->geometry();
     at.setWidth(std::min(at.width(), room.width()));
     at.setHeight(std::min(at.height(), room.height()));
-    at.moveLeft(std::clamp(at.left(), 0, room.width() - at.width()));
-    at.moveTop(std::clamp(at.top(), 0, room.height() - at.height()));
+    at.moveLeft(std::clamp(at.left(), room.left(), room.right() + 1 - at.width()));
+    at.moveTop(std::clamp(at.top(), room.top(), room.bottom() + 1 - at.height()));
     if (at != frame->geometry())
         frame->setGeometry(at);
 }
@@ -343,10 +367,16 @@ void DocumentHost::TakeKeys()
         control->setFocus();
 }
 
-void DocumentHost::FollowFocus(QWidget* now)
+void DocumentHost::FollowFocus(QWidget* old, QWidget* now)
 {
     const bool inside = now && form_ && form_->isAncestorOf(now);
-    if (inside)
+    // The keys the user left in a control are its to have back: a move that
+    // the window system makes as the form or the control goes out of sight
+    // or is turned off (the window minimised, a control hidden by a refresh)
+    // is none of the user's.
+    const bool shown = form_ && form_->isVisible() && !(frame_ && frame_->isMinimized());
+    const bool pushed = old && form_ && form_->isAncestorOf(old) && !TakesKeys(*old);
+    if (inside && shown && !pushed)
         lastFocus_ = now;
     // The caret is followed while it is in the form: every box moving its
     // caret anywhere tells the same signal.

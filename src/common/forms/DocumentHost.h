@@ -23,9 +23,14 @@ class QMdiSubWindow;
 // follows the caret, sideways as well as up and down.
 //
 // A window shown or brought to the front takes the keys: the control of its
-// form that had them last, or else the first in the form's tab order that can
-// take them, so that typing goes to the window shown active and Ctrl+Tab
-// switches from it.
+// form that the user left them in, or else the first in the form's tab order
+// that can take them, so that typing goes to the window shown active and
+// Ctrl+Tab switches from it. The main window restored shows every form again
+// and gives no window the keys.
+//
+// Every way the window appears (opened, brought back from its bar, restored,
+// brought to the front) its frame lies inside the area, above the minimised
+// windows' bars, cut to that room where it does not fit, its form scrolling.
 class DocumentHost : public QScrollArea {
     Q_OBJECT
 public:
@@ -68,11 +73,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Brings a window opening past the area's edge inside it.
-    void OpenInsideArea();
+    // Brings a window shown past the area's edge or over the bars inside its room.
+    void KeepInsideRoom();
     // Gives the keys to the form where they are elsewhere.
     void TakeKeys();
-    void FollowFocus(QWidget* now);
+    void FollowFocus(QWidget* old, QWidget* now);
     void FollowCaret();
     // Scrolls the least that brings the control into view: whole, or only its caret.
     void Show(const QWidget& control, bool whole);
@@ -85,11 +90,9 @@ private:
     // A control that a mouse press gave the caret: it is shown once the button
     // is released, so that the text never moves under a pressed button.
     QPointer<QWidget> pressed_;
-    // The control of the form that had the keys last, to have them back.
+    // The control of the form that the user left the keys in, to have them back.
     QPointer<QWidget> lastFocus_;
     QMetaObject::Connection focusWatch_;
     // Held only while the caret is in the form.
     QMetaObject::Connection caretWatch_;
-    // Whether the frame has shown normal once, where it opened.
-    bool opened_ = false;
 };
