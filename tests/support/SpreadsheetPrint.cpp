@@ -286,7 +286,7 @@ def page_texts(glyphs, rulings):
     a line's glyphs outside ruled cells. A glyph that its clip or its cell's
     border cuts is no part of any."""
     downs = [(a[0], min(a[1], b[1]), max(a[1], b[1])) for a, b in rulings if abs(a[0] - b[0]) < 0.1]
-    acrosses = [(a[1], min(a[0], b[0]), max(a[0], b[0])) for a, b in rulings if abs(a[1] - b[1]) < 0.1]
+    acrosses = acrosses_of(rulings)
     cells, loose = {}, {}
     for g in glyphs:
         c = g['clip']
@@ -358,15 +358,32 @@ def runs_of(spelling, text):
         start = spelled.find(text, start + 1)
     return runs
 
-def size_failures(rows, glyphs):
-    """Each value beside its caption, the next filled cell of a row that a
-    caption begins, that the page draws in smaller type than the caption (a
-    value shrunk into its box), where the sheet gives both one size."""
+def spelling_of(glyphs):
+    """The page's inked glyphs, the text they spell and the glyph that draws
+    each character of it: what runs_of looks a text up in."""
     inked = [g for g in glyphs if not g['text'].isspace()]
     spelled, owner = '', []
     for i, g in enumerate(inked):
         spelled += g['text']
         owner += [i] * len(g['text'])
+    return inked, spelled, owner
+
+def acrosses_of(rulings):
+    """The page's rulings across it: each one's height and its two ends."""
+    return [(a[1], min(a[0], b[0]), max(a[0], b[0])) for a, b in rulings if abs(a[1] - b[1]) < 0.1]
+
+def row_height(acrosses, x, top, bottom):
+    """The height of the ruled row that holds at x what is drawn between
+    `bottom` and `top`; None outside a ruled row."""
+    above = [a for a, x0, x1 in acrosses if a >= top and x0 <= x <= x1]
+    below = [a for a, x0, x1 in acrosses if a <= bottom and x0 <= x <= x1]
+    return min(above) - max(below) if above and below else None
+
+def size_failures(rows, glyphs):
+    """Each value beside its caption, the next filled cell of a row that a
+    caption begins, that the page draws in smaller type than the caption (a
+    value shrunk into its box), where the sheet gives both one size."""
+    spelling = spelling_of(glyphs)
     for cells in rows:
         if len(cells) < 2 or not all(isinstance(c.value, str) for c in cells[:2]):
             continue
@@ -374,9 +391,9 @@ def size_failures(rows, glyphs):
         if cells[0].font.sz != cells[1].font.sz:
             continue
         worst = None
-        for before in runs_of((inked, spelled, owner), caption):
+        for before in runs_of(spelling, caption):
             size = before[0]['size']
-            for after in runs_of((inked, spelled, owner), value):
+            for after in runs_of(spelling, value):
                 if abs(after[0]['y'] - before[0]['y']) < 0.6 * size and after[0]['x0'] > before[-1]['x1'] - SLACK:
                     share = min(g['size'] for g in after) / size
                     worst = share if worst is None else min(worst, share)
@@ -395,11 +412,7 @@ def share_failures(rows, glyphs, texts, share, given):
     """Each of `texts` in the print area that the page draws in type smaller
     than `share` of its caption's: the text `given`, or else the first
     column's text in its row, or in the nearest row above that has one."""
-    inked = [g for g in glyphs if not g['text'].isspace()]
-    spelled, owner = '', []
-    for i, g in enumerate(inked):
-        spelled += g['text']
-        owner += [i] * len(g['text'])
+    spelling = spelling_of(glyphs)
     first = min((c.column for cells in rows for c in cells), default=0)
     caption = given or None
     for cells in rows:
@@ -409,11 +422,11 @@ def share_failures(rows, glyphs, texts, share, given):
             text = squeezed(c.value) if isinstance(c.value, str) else None
             if text not in texts or not caption:
                 continue
-            heads = runs_of((inked, spelled, owner), caption)
+            heads = runs_of(spelling, caption)
             if not heads:
                 yield 'the caption %s of %s is not drawn' % (caption, text)
                 continue
-            for run in runs_of((inked, spelled, owner), text):
+            for run in runs_of(spelling, text):
                 smallest = min(g['size'] for g in run)
                 if smallest < share * heads[0][0]['size'] - SIZE_ROUNDING:
                     yield '%s drawn at %.2f of the type size of its caption %s' % (
@@ -422,12 +435,8 @@ def share_failures(rows, glyphs, texts, share, given):
 def row_failures(rows, glyphs, rulings, texts):
     """Each of `texts` in the print area that the page draws in a ruled row
     of another height than the page's most common one."""
-    inked = [g for g in glyphs if not g['text'].isspace()]
-    spelled, owner = '', []
-    for i, g in enumerate(inked):
-        spelled += g['text']
-        owner += [i] * len(g['text'])
-    acrosses = [(a[1], min(a[0], b[0]), max(a[0], b[0])) for a, b in rulings if abs(a[1] - b[1]) < 0.1]
+    spelling = spelling_of(glyphs)
+    acrosses = acrosses_of(rulings)
     levels = sorted({round(y, 1) for y, _, _ in acrosses})
     heights = [round(high - low, 1) for low, high in zip(levels, levels[1:])]
     if not heights:
@@ -436,23 +445,47 @@ def row_failures(rows, glyphs, rulings, texts):
     common = max(set(heights), key=heights.count)
     held = {squeezed(c.value) for cells in rows for c in cells if isinstance(c.value, str)}
     for text in sorted(held & texts):
-        for run in runs_of((inked, spelled, owner), text):
+        for run in runs_of(spelling, text):
             g = run[0]
-            x, y = (g['x0'] + g['x1']) / 2, g['y'] + 0.35 * g['size']
-            above = [a for a, x0, x1 in acrosses if a >= y and x0 <= x <= x1]
-            below = [a for a, x0, x1 in acrosses if a <= y and x0 <= x <= x1]
-            if not above or not below:
+            y = g['y'] + 0.35 * g['size']
+            height = row_height(acrosses, (g['x0'] + g['x1']) / 2, y, y)
+            if height is None:
                 yield '%s drawn outside a ruled row' % text
-            elif abs(min(above) - max(below) - common) > 0.2:
-                yield '%s drawn in a row %.1f points tall, the page\'s rows %.1f' % (
-                    text, min(above) - max(below), common)
+            elif abs(height - common) > 0.2:
+                yield '%s drawn in a row %.1f points tall, the page\'s rows %.1f' % (text, height, common)
+
+def fill_failures(rows, glyphs, rulings, texts):
+    """Each of `texts` in the print area that the page draws on another count
+    of lines than its ruled row holds: the row's height over the text's line
+    pitch, the distance of its baselines, or for a line alone its type size,
+    the least a line takes. A row that holds a line more shows a blank one."""
+    spelling = spelling_of(glyphs)
+    acrosses = acrosses_of(rulings)
+    held = {squeezed(c.value) for cells in rows for c in cells if isinstance(c.value, str)}
+    for text in sorted(held & texts):
+        for run in runs_of(spelling, text):
+            size = max(g['size'] for g in run)
+            baselines = []
+            for y in sorted((g['y'] for g in run), reverse=True):
+                if not baselines or baselines[-1] - y > 0.5 * size:
+                    baselines.append(y)
+            pitch = (baselines[0] - baselines[-1]) / (len(baselines) - 1) if len(baselines) > 1 else size
+            g = run[0]
+            height = row_height(acrosses, (g['x0'] + g['x1']) / 2, baselines[0] + 0.35 * size, baselines[-1])
+            if height is None:
+                yield '%s drawn outside a ruled row' % text
+                continue
+            holds = int(height / pitch + 1e-6)
+            if holds != len(baselines):
+                yield '%s drawn on %d lines in a row %.1f points tall that holds %d' % (
+                    text, len(baselines), height, holds)
 
 mode = sys.argv[1]
 start = 2
 if mode == 'share':
     share, texts, given = float(sys.argv[2]), {squeezed(t) for t in sys.argv[3].split('\n') if t}, squeezed(sys.argv[4])
     start = 5
-elif mode == 'rows':
+elif mode in ('rows', 'fill'):
     texts, start = {squeezed(t) for t in sys.argv[2].split('\n') if t}, 3
 for book, pdf in zip(sys.argv[start::2], sys.argv[start + 1::2]):
     data = open(pdf, 'rb').read()
@@ -479,6 +512,8 @@ for book, pdf in zip(sys.argv[start::2], sys.argv[start + 1::2]):
             failures = size_failures(rows, glyphs)
         elif mode == 'rows':
             failures = row_failures(rows, glyphs, rulings, texts)
+        elif mode == 'fill':
+            failures = fill_failures(rows, glyphs, rulings, texts)
         else:
             failures = share_failures(rows, glyphs, texts, share, given)
         for failure in failures:
@@ -585,6 +620,11 @@ void ExpectTextsDrawnAtCaptionShare(const QStringList& workbooks, const QString&
 void ExpectTextsDrawnInCommonRows(const QStringList& workbooks, const QString& folder, const QStringList& texts)
 {
     ExpectDrawn("rows", workbooks, folder, {texts.join(u'\n')});
+}
+
+void ExpectTextsFillTheirRows(const QStringList& workbooks, const QString& folder, const QStringList& texts)
+{
+    ExpectDrawn("fill", workbooks, folder, {texts.join(u'\n')});
 }
 
 QStringList FirstRowCellTexts(const QString& pdf, int page)

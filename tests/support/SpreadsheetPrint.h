@@ -61,6 +61,12 @@ void ExpectTextsDrawnAtCaptionShare(const QStringList& workbooks, const QString&
 // taller or shorter than the page's most common ruled row.
 void ExpectTextsDrawnInCommonRows(const QStringList& workbooks, const QString& folder, const QStringList& texts);
 
+// Adds a test failure for each of `texts` that a page sheet of the workbooks
+// holds in its print area and that its page in `folder` draws on another
+// count of lines than its ruled row holds at the text's line pitch: a row
+// with room for a line more shows a blank line, one with less cuts the text.
+void ExpectTextsFillTheirRows(const QStringList& workbooks, const QString& folder, const QStringList& texts);
+
 // The text drawn inside each cell of the first table row on a page (from 1)
 // that is ruled across the table's full width in more than two cells (a
 // header's caption and value may span it too), left to right, without

@@ -11,6 +11,7 @@
 #include "reports/timeseries/TsSheetFrame.h"
 #include "reports/water/detail/WaterWorkbook.h"
 #include "reports/water/detail/WorkbookNameFit.h"
+#include "reports/water/detail/WorkbookNameType.h"
 
 #include <QCoreApplication>
 
@@ -24,10 +25,29 @@ namespace {
 
 // The templates' boxes of a gauge's name: on a day-by-day page over the
 // gauge's three columns, 9, 4 and 4 characters wide; on a summary page its
-// column, 16 characters wide, in rows of 15 points.
+// column, 16 characters wide, in rows of 15 points. A column's character is
+// the widest digit of the templates' standard font, Calibri of 11 points; the
+// names are set in ＭＳ 明朝.
 constexpr double DayNameBoxWidth = 17;
 constexpr double SummaryNameWidth = 16;
 constexpr double SummaryRowPoints = 15;
+constexpr double StandardFontPoints = 11;
+
+QString StandardFont()
+{
+    return QStringLiteral("Calibri");
+}
+
+QString NameFont()
+{
+    return QStringLiteral("ＭＳ 明朝");
+}
+
+// The room for a line of a name in a box `characters` wide.
+double NameRoom(double characters)
+{
+    return WorkbookNameFit::TextRoom(characters, WorkbookNameType::DigitPoints(StandardFont(), StandardFontPoints));
+}
 
 QString ListLevel(double value)
 {
@@ -104,6 +124,8 @@ void BuildListWorkbook(QWidget* owner, bool withLowest)
     if (!Head(book))
         return;
     const QString note = t.TimeNote % 2 == 1 ? GetLevelNote() : QString();
+    const WorkbookNameType nameType(NameFont());
+    const double nameRoom = NameRoom(DayNameBoxWidth);
     size_t cursor = 0;
     for (int64_t g = 1; g <= groups; ++g) {
         std::array<int64_t, 4> columns{-1, -1, -1, -1};
@@ -115,11 +137,11 @@ void BuildListWorkbook(QWidget* owner, bool withLowest)
         }
         // The names' row grows on every page of the group only for a name
         // that wraps; with names of one line it keeps the template's height.
-        QStringList named;
+        std::vector<WorkbookNameFit::SetName> named;
         for (const int64_t column : columns)
             if (column >= 0)
-                named << ListName(size_t(column));
-        const double nameRow = WorkbookNameFit::RowPoints(named, DayNameBoxWidth);
+                named.push_back(nameType.Set(ListName(size_t(column))));
+        const double nameRow = WorkbookNameFit::RowPoints(named, nameRoom);
         TsSheetFrame::SetProgress(owner, 0);
         size_t dayCursor = 0;
         for (int64_t p = 1; p <= pages; ++p) {
@@ -215,6 +237,8 @@ void BuildMaxListWorkbook(QWidget* owner, bool withLowest)
         return;
     const QString suii = t.LevelKind != 0 ? QStringLiteral("水位(標高)     (m)") : QStringLiteral("水位(地表面下) (m)");
     const QString note = t.TimeNote % 2 == 1 ? GetListLevelNote() : QString();
+    const WorkbookNameType nameType(NameFont());
+    const double nameRoom = NameRoom(SummaryNameWidth);
     size_t j = 0;
     for (int64_t i = 1; i <= pages; ++i) {
         const int sheet = int(i);
@@ -237,7 +261,7 @@ void BuildMaxListWorkbook(QWidget* owner, bool withLowest)
                 continue;
             }
             names << ListName(index);
-            nameSizes.push_back(WorkbookNameFit::ShrunkPoints(names.back(), SummaryNameWidth, SummaryRowPoints));
+            nameSizes.push_back(WorkbookNameFit::ShrunkPoints(nameType.Set(names.back()), nameRoom, SummaryRowPoints));
             QString max = ListLevel(row->MaxLevel), min = ListLevel(row->MinLevel);
             if (row->MaxDayCount > 0)
                 max += QStringLiteral(" (") + ExtremeDateText(*row, row->MaxDays) + QStringLiteral(")");

@@ -10,6 +10,7 @@
 
 #include "reports/water/WaterLRptModule.h"
 #include "reports/water/detail/WorkbookNameFit.h"
+#include "reports/water/detail/WorkbookNameType.h"
 
 #include <algorithm>
 #include <array>
@@ -570,78 +571,107 @@ TEST_F(WaterListWorkbookTest, SummaryPagesOneGaugeARow)
     EXPECT_EQ(xls.sheets[2].columns.at(QStringLiteral("strKeiki")).count(QString()), 49);
 }
 
-// A name's lines and type in its workbook cell, counted as a spreadsheet
-// program counts its columns: a double-byte character two units, another one.
-TEST(WorkbookNameFit, LinesBreakBetweenWideCharactersAtSpacesAndInsideOnlyLongWords)
+// A name set in a type whose double-byte characters are an em wide, the
+// half-width katakana half an em and the other characters `latin` of an em;
+// in boxes of the templates' columns, of digits of 7 points as their standard
+// font's are here: 110 points of room in the summary's column, 117 in the
+// day-by-day list's box of three columns.
+WorkbookNameFit::SetName Set(const QString& text, double latin = 0.6)
 {
-    const QString longest = QStringLiteral("北側斜面第二工区中段観測孔ガイド管挿入式孔内傾斜計Ｂ－１号機");
+    WorkbookNameFit::SetName set{text, {}};
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        set.ems.push_back(u < 0x80 ? latin : u >= 0xFF61 && u <= 0xFF9F ? 0.5 : 1.0);
+    }
+    return set;
+}
+
+const double ColumnRoom = WorkbookNameFit::TextRoom(16, 7);
+const double BoxRoom = WorkbookNameFit::TextRoom(17, 7);
+const QString Longest = QStringLiteral("北側斜面第二工区中段観測孔ガイド管挿入式孔内傾斜計Ｂ－１号機");
+
+TEST(WorkbookNameFit, LinesBreakAsASpreadsheetProgramBreaksThem)
+{
+    EXPECT_EQ(ColumnRoom, 110);
+    EXPECT_EQ(BoxRoom, 117);
     const struct {
         QString name;
-        double width, points;
+        double room, points;
         int lines;
     } cases[] = {
-        {QString(), 16, 10, 1},
-        {QStringLiteral("観測孔ガイド管挿"), 16, 10, 1},
-        {QStringLiteral("観測孔ガイド管挿入"), 16, 10, 2},
-        {QStringLiteral("観測孔ガイド管挿"), 15, 10, 2},  // no character is split
-        {QStringLiteral("ABCDEFGHIJKLMNOP"), 16, 10, 1},
-        {QStringLiteral("ABCDEFGHIJKLMNOPQ"), 16, 10, 2}, // a word longer than a line
-        {QStringLiteral("ABC DEFGHIJKLMNOPQ"), 16, 10, 2},
-        {QStringLiteral("ABCDEFGH IJKLMNOPQRSTUVW"), 16, 10, 2}, // the word moves to the next line whole
-        {QStringLiteral("ABCDEFGHIJKLMNOP QRSTUVWXYZ"), 16, 10, 2}, // the space ends the first line
-        {QStringLiteral("観測孔ガイド管挿 "), 16, 10, 1},
-        {QStringLiteral("ｶﾝｿｸｺｳｶﾞｲﾄﾞｶﾝ12"), 16, 10, 1}, // half-width katakana, one unit each
-        {longest, 16, 5, 2},
-        {longest, 16, 5.5, 3},
-        {longest, 17, 10, 4},
-        {QString(40, u'A'), 16, 5, 2},
+        {QString(), ColumnRoom, 10, 1},
+        {QStringLiteral("観測孔ガイド管挿入式"), ColumnRoom, 10, 1},
+        {QStringLiteral("観測孔ガイド管挿入式孔"), ColumnRoom, 10, 2}, // as wide as the room: the next line
+        {QStringLiteral("北側斜面第二工区孔"), BoxRoom, 10, 1},        // 90 points of 117
+        {Longest, BoxRoom, 10, 3},                                     // 11 characters a line
+        {Longest, ColumnRoom, 5.5, 2},
+        {Longest, ColumnRoom, 5, 2},
+        {QStringLiteral("ABCDEFGHIJKLMNOPQR"), ColumnRoom, 10, 1},
+        {QStringLiteral("ABCDEFGHIJKLMNOPQRS"), ColumnRoom, 10, 2}, // a word longer than a line
+        {QStringLiteral("ABCDEFGH IJKLMNOPQRST"), ColumnRoom, 10, 2}, // the word moves to the next line whole
+        {QStringLiteral("ABCDEFGHIJKLMNOPQR "), ColumnRoom, 10, 1},   // the space hangs past the line's end
+        {QString(21, u'ｶ'), ColumnRoom, 10, 1},
+        {QString(22, u'ｶ'), ColumnRoom, 10, 2},
+        // Broken after its hyphens: three lines where its 216 points would fill two.
+        {QStringLiteral("SEIBU-JISUBERI-KANSOKU-KOU-No.12-3-B"), ColumnRoom, 10, 3},
+        {QString(40, u'A'), ColumnRoom, 5, 2},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(WorkbookNameFit::Lines(c.name, c.width, c.points), c.lines)
-            << c.name.toStdString() << " " << c.width << " " << c.points;
+        EXPECT_EQ(WorkbookNameFit::Lines(Set(c.name), c.room, c.points), c.lines)
+            << c.name.toStdString() << " " << c.room << " " << c.points;
 }
 
 TEST(WorkbookNameFit, ARowGrowsToTheLinesOfItsLongestName)
 {
-    EXPECT_EQ(WorkbookNameFit::RowPoints({}, 17), 0);
-    EXPECT_EQ(WorkbookNameFit::RowPoints({QStringLiteral("B-1"), QStringLiteral("観測孔ガイド管挿A")}, 17), 0);
-    EXPECT_EQ(WorkbookNameFit::RowPoints({QStringLiteral("B-1"), QStringLiteral("観測孔ガイド管挿入")}, 17), 27);
-    EXPECT_EQ(WorkbookNameFit::RowPoints({QStringLiteral("北側斜面第二工区中段観測孔ガイド管挿入式孔内傾斜計Ｂ－１号機"),
-                                          QStringLiteral("B-1")},
-                                         17),
-              54);
+    EXPECT_EQ(WorkbookNameFit::RowPoints({}, BoxRoom), 0);
+    EXPECT_EQ(WorkbookNameFit::RowPoints({Set(QStringLiteral("B-1")), Set(QStringLiteral("北側斜面第二工区孔"))}, BoxRoom), 0);
+    EXPECT_EQ(WorkbookNameFit::RowPoints({Set(QStringLiteral("B-1")), Set(QStringLiteral("北側斜面第二工区中段観測"))}, BoxRoom),
+              27);
+    EXPECT_EQ(WorkbookNameFit::RowPoints({Set(Longest), Set(QStringLiteral("B-1"))}, BoxRoom), 40.5);
 }
 
 TEST(WorkbookNameFit, ANameTooWideTakesTheLargestHalfPointOnOneLineElseOnTwo)
 {
-    const QString longest = QStringLiteral("北側斜面第二工区中段観測孔ガイド管挿入式孔内傾斜計Ｂ－１号機");
     const struct {
         QString name;
         double rowPoints, points;
     } cases[] = {
         {QStringLiteral("B-4"), 15, 0},
-        {QStringLiteral("観測孔ガイド管挿"), 15, 0},                     // 16 units: one line as it is
-        {QStringLiteral("観測孔ガイド管挿入"), 15, 8.5},                 // 18
-        {QStringLiteral("ABCDEFGHIJKLMNOPQ"), 15, 9},                    // 17
-        {QStringLiteral("東部地すべりブロック観測孔１２"), 15, 5},       // 30: one line at half
-        {QStringLiteral("南側斜面第三工区上段観測井戸水位計"), 15, 5.5}, // 34: two lines
-        {QStringLiteral("SEIBU-JISUBERI-KANSOKU-KOU-No.12-3-B"), 15, 5.5},
-        {longest, 15, 5},
-        // Rows too short for two lines: half the type, the least it takes.
-        {QStringLiteral("南側斜面第三工区上段観測井戸水位計"), 10, 5},
-        {longest, 10, 5},
+        {QStringLiteral("北側斜面第二工区孔"), 15, 0}, // 90 points of 110: as it is
+        {QStringLiteral("観測孔ガイド管挿入式孔"), 15, 9.5},
+        {QStringLiteral("ABCDEFGHIJKLMNOPQRST"), 15, 9},
+        {QStringLiteral("東部地すべりブロック観測孔１２"), 15, 7},
+        {QStringLiteral("南側斜面第三工区上段観測井戸水位計"), 15, 6},
+        {QStringLiteral("SEIBU-JISUBERI-KANSOKU-KOU-No.12-3-B"), 15, 5},
+        {Longest, 15, 5.5}, // two lines
+        // A row too short for two lines: half the type, the least it takes.
+        {Longest, 10, 5},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(WorkbookNameFit::ShrunkPoints(c.name, 16, c.rowPoints), c.points)
+        EXPECT_EQ(WorkbookNameFit::ShrunkPoints(Set(c.name), ColumnRoom, c.rowPoints), c.points)
             << c.name.toStdString() << " in a row of " << c.rowPoints;
 }
 
+// Measured in the installed fonts: a full-width character of a Windows
+// Japanese face is an em of the IPA face of its design, a half-width
+// katakana half an em; a column's character is its font's widest digit.
+TEST(WorkbookNameType, CharactersMeasureAsTheInstalledFacesSetThem)
+{
+    const WorkbookNameFit::SetName set = WorkbookNameType(QStringLiteral("ＭＳ 明朝")).Set(QStringLiteral("北Ｂ１ｶ"));
+    ASSERT_EQ(set.ems.size(), 4u);
+    for (const double em : {set.ems[0], set.ems[1], set.ems[2]})
+        EXPECT_NEAR(em, 1, 1e-3);
+    EXPECT_NEAR(set.ems[3], 0.5, 1e-3);
+    EXPECT_NEAR(WorkbookNameType::DigitPoints(QStringLiteral("IPAGothic"), 11), 5.5, 1e-3);
+}
+
 // The writer raises the names' row of a day-by-day page only where a name of
-// its group wraps; a workbook of names that fit asks for no height.
+// its group wraps, to the lines it wraps to in the installed fonts; a
+// workbook of names that fit, nine full-width characters among them, asks
+// for no height.
 TEST_F(WaterListWorkbookTest, OnlyNamesTooWideForALineRaiseTheirRow)
 {
-    const QString longest = QStringLiteral("北側斜面第二工区中段観測孔ガイド管挿入式孔内傾斜計Ｂ－１号機");
-    const QStringList names = {QStringLiteral("B-1"), longest, QStringLiteral("B-3"), QStringLiteral("B-4"),
+    const QStringList names = {QStringLiteral("B-1"), Longest, QStringLiteral("B-3"), QStringLiteral("B-4"),
                                QStringLiteral("B-5")};
     for (const QString& name : names)
         AddWater(name, Daily(45));
@@ -649,14 +679,14 @@ TEST_F(WaterListWorkbookTest, OnlyNamesTooWideForALineRaiseTheirRow)
     WaterLRptModule::BuildDataListExcel(nullptr);
     ASSERT_EQ(xls.sheets.size(), 4u);
     for (size_t p : {0u, 1u})
-        EXPECT_EQ(xls.sheets[p].rowHeights, (std::map<QString, double>{{QStringLiteral("strKeiki0"), 54}})) << p;
+        EXPECT_EQ(xls.sheets[p].rowHeights, (std::map<QString, double>{{QStringLiteral("strKeiki0"), 40.5}})) << p;
     for (size_t p : {2u, 3u})
         EXPECT_TRUE(xls.sheets[p].rowHeights.empty()) << p;
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
 
     xls = {};
     ClearWater();
-    for (const QString& name : {QStringLiteral("B-1"), QStringLiteral("観測孔ガイド管挿")})
+    for (const QString& name : {QStringLiteral("B-1"), QStringLiteral("北側斜面第二工区孔")})
         AddWater(name, Daily(2));
     Prepare(2);
     WaterLRptModule::BuildDataListExcel(nullptr);
@@ -668,17 +698,17 @@ TEST_F(WaterListWorkbookTest, OnlyNamesTooWideForALineRaiseTheirRow)
 // row by row of the page; a page of names that fit asks for no type.
 TEST_F(WaterListWorkbookTest, OnlySummaryNamesTooWideForALineTakeASmallerType)
 {
-    const QString longest = QStringLiteral("北側斜面第二工区中段観測孔ガイド管挿入式孔内傾斜計Ｂ－１号機");
+    const QStringList named = {QStringLiteral("B-1"), Longest, QStringLiteral("北側斜面第二工区孔"),
+                               QStringLiteral("観測孔ガイド管挿入式孔")};
     for (int g = 0; g < 46; ++g)
-        AddWater(g == 1 ? longest : g == 2 ? QStringLiteral("中央ブロック集水井") : QStringLiteral("B-%1").arg(g + 1),
-                 Daily(2));
+        AddWater(g < named.size() ? named[g] : QStringLiteral("B-%1").arg(g + 1), Daily(2));
     Prepare(2);
     Table().SummaryOnly = true;
     WaterLRptModule::BuildDataListExcel(nullptr);
     ASSERT_EQ(xls.sheets.size(), 2u);
     std::vector<double> sizes(44, 0.0);
-    sizes[1] = 5;
-    sizes[2] = 8.5;
+    sizes[1] = 5.5; // on two lines
+    sizes[3] = 9.5; // eleven characters, on one line
     EXPECT_EQ(xls.sheets[0].fontSizes, (std::map<QString, std::vector<double>>{{QStringLiteral("strKeiki"), sizes}}));
     EXPECT_TRUE(xls.sheets[1].fontSizes.empty()) << "the second page's names fit";
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();

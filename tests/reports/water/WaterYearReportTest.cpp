@@ -632,6 +632,36 @@ TEST_F(WaterWorkbookPrintTest, TheListsPrintLongNamesWholeInTheirGaugesBoxes)
     SpreadsheetPrint::ExpectTextsDrawnAtCaptionShare(books, pdfs.path(), names, 0.5);
 }
 
+// The lists, both layouts of the day-by-day and of the summary list, of a
+// gauge named in nine full-width characters, which one line of its box and
+// of its column holds at the type of its caption, and of one named in thirty,
+// in the first and the second group of the day-by-day pages: the short name
+// prints on one line at its caption's type in a row as tall as the others,
+// and each name on as many lines as its row holds, with no blank line.
+TEST_F(WaterWorkbookPrintTest, NamesPrintOnTheLinesTheirRowsHold)
+{
+    if (!SpreadsheetPrint::HasCalc())
+        GTEST_SKIP() << "LibreOffice Calc is not installed (Debian package libreoffice-calc-nogui)";
+    const QString nine = QStringLiteral("北側斜面第二工区孔");
+    const QString thirty = QStringLiteral("北側斜面第二工区中段観測孔ガイド管挿入式孔内傾斜計Ｂ－１号機");
+    ASSERT_EQ(nine.size(), 9);
+    ASSERT_EQ(thirty.size(), 30);
+    for (const QString& name : {nine, QStringLiteral("B-2"), QStringLiteral("B-3"), QStringLiteral("B-4"), thirty})
+        AddWater(name, Daily(45));
+    const QStringList books = {SaveList(QStringLiteral("list.xlsx"), 45, false, false),
+                               SaveList(QStringLiteral("list2.xlsx"), 45, false, true),
+                               SaveList(QStringLiteral("summary.xlsx"), 45, true, false),
+                               SaveList(QStringLiteral("summary2.xlsx"), 45, true, true)};
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    QTemporaryDir pdfs;
+    SpreadsheetPrint::ExpectPagesPrinted(books, {4, 4, 1, 1}, pdfs.path());
+    SpreadsheetPrint::ExpectTextsDrawnWhole(books, pdfs.path());
+    SpreadsheetPrint::ExpectTextsDrawnInCommonRows(books, pdfs.path(), {nine});
+    SpreadsheetPrint::ExpectTextsDrawnAtCaptionShare(books.mid(0, 2), pdfs.path(), {nine}, 1);
+    SpreadsheetPrint::ExpectTextsDrawnAtCaptionShare(books.mid(2), pdfs.path(), {nine}, 1, QStringLiteral("孔番号"));
+    SpreadsheetPrint::ExpectTextsFillTheirRows(books, pdfs.path(), {nine, thirty});
+}
+
 // The summary lists, with and without the lowest level, of gauges named as
 // long as a name may be and shorter, in words of half-width characters too,
 // on their first and second pages: each name prints whole inside its column

@@ -1,9 +1,8 @@
 #include "reports/water/detail/WorkbookNameFit.h"
 
-#include "platform/Cp932.h"
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
-#include <cmath>
 
 namespace WorkbookNameFit {
 
@@ -16,66 +15,85 @@ double LinePoints(double points)
     return points * 1.35;
 }
 
-// A printable single-byte character, which a line keeps with its neighbours.
-bool IsWordByte(uint8_t byte)
-{
-    return byte >= 0x21 && byte <= 0x7E;
-}
+// A spreadsheet program rounds each character's advance and the box to its
+// own units, so a name within this much of the room may wrap there: such a
+// name is given the next line.
+constexpr double RoundingPoints = 0.25;
 
 } // namespace
 
-int Lines(const QString& name, double width, double points)
+double TextRoom(double characters, double digitPoints)
 {
-    // Whole units: a line holds no part of a character.
-    const int room = std::max(1, int(std::floor(width * NamePoints / points + 1e-9)));
-    const QByteArray bytes = Cp932::Encode(name);
+    return characters * digitPoints - 2;
+}
+
+int Lines(const SetName& name, double room, double points)
+{
+    const QString& text = name.text;
+    if (name.ems.size() != size_t(text.size()))
+        return 1;
+    const double line = room - RoundingPoints;
+    const auto advance = [&](qsizetype from, qsizetype to) {
+        double sum = 0;
+        for (qsizetype i = from; i < to; ++i)
+            sum += name.ems[size_t(i)] * points;
+        return sum;
+    };
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
     int lines = 1;
-    int used = 0;
-    for (qsizetype i = 0; i < bytes.size();) {
-        const uint8_t first = uint8_t(bytes[i]);
-        int size = Cp932::IsLeadByte(first) ? 2 : 1;
-        if (IsWordByte(first))
-            while (i + size < bytes.size() && IsWordByte(uint8_t(bytes[i + size])))
-                ++size;
-        i += size;
-        // A space that ends a line takes no room on either.
-        if (first == ' ') {
-            used = std::min(used + 1, room);
-            continue;
-        }
-        if (used > 0 && used + size > room) {
+    double used = 0;
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = breaks.toNextBoundary();
+        if (end <= start)
+            end = text.size();
+        // The spaces that end a piece hang past the line's end.
+        qsizetype inked = end;
+        while (inked > start && text[inked - 1].isSpace())
+            --inked;
+        const double body = advance(start, inked);
+        if (used > 0 && used + body > line) {
             ++lines;
             used = 0;
         }
-        used += size;
-        while (used > room) {
-            ++lines;
-            used -= room;
+        if (used + body <= line) {
+            used += advance(start, end);
+        } else {
+            // A piece longer than a line breaks between its characters.
+            for (qsizetype i = start; i < inked; ++i) {
+                const double width = name.ems[size_t(i)] * points;
+                if (used > 0 && used + width > line) {
+                    ++lines;
+                    used = 0;
+                }
+                used += width;
+            }
+            used += advance(inked, end);
         }
+        start = end;
     }
     return lines;
 }
 
-double RowPoints(const QStringList& names, double width)
+double RowPoints(const std::vector<SetName>& names, double room)
 {
     int lines = 1;
-    for (const QString& name : names)
-        lines = std::max(lines, Lines(name, width, NamePoints));
+    for (const SetName& name : names)
+        lines = std::max(lines, Lines(name, room, NamePoints));
     // No taller than a spreadsheet program's rows may be.
     return lines > 1 ? std::min(LinePoints(NamePoints) * lines, 409.0) : 0;
 }
 
-double ShrunkPoints(const QString& name, double width, double rowPoints)
+double ShrunkPoints(const SetName& name, double room, double rowPoints)
 {
-    if (Lines(name, width, NamePoints) == 1)
+    if (Lines(name, room, NamePoints) == 1)
         return 0;
     // Half points, as a spreadsheet program offers them, from the largest.
     const int most = int(NamePoints * 2) - 1, least = int(LeastPoints * 2);
     for (int halves = most; halves >= least; --halves)
-        if (Lines(name, width, halves / 2.0) == 1)
+        if (Lines(name, room, halves / 2.0) == 1)
             return halves / 2.0;
     for (int halves = most; halves >= least; --halves)
-        if (Lines(name, width, halves / 2.0) * LinePoints(halves / 2.0) <= rowPoints)
+        if (Lines(name, room, halves / 2.0) * LinePoints(halves / 2.0) <= rowPoints)
             return halves / 2.0;
     return LeastPoints;
 }
