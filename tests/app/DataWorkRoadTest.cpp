@@ -83,22 +83,6 @@ protected:
         });
         ASSERT_NE(Open(), nullptr);
     }
-
-    static QAction* ItemOf(QMenu& menu, const QString& name)
-    {
-        for (QAction* action : menu.actions())
-            if (action->objectName() == name)
-                return action;
-        ADD_FAILURE() << name.toStdString();
-        return nullptr;
-    }
-
-    static void Click(QMenu& menu, QAction* item)
-    {
-        ASSERT_NE(item, nullptr);
-        ASSERT_TRUE(item->isVisible() && item->isEnabled()) << item->objectName().toStdString();
-        QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(item).center());
-    }
 };
 
 TEST_F(DataWorkRoadTest, TheDailyItemOfTheDataWorkMenuAddsTheDailySetLastOfItsKind)

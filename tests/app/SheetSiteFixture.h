@@ -115,6 +115,24 @@ protected:
         return *popup;
     }
 
+    // The menu's item of that name; a failure without one.
+    static QAction* ItemOf(QMenu& menu, const QString& name)
+    {
+        for (QAction* action : menu.actions())
+            if (action->objectName() == name)
+                return action;
+        ADD_FAILURE() << name.toStdString();
+        return nullptr;
+    }
+
+    // Clicks the shown and enabled item of the open menu.
+    static void Click(QMenu& menu, QAction* item)
+    {
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->isVisible() && item->isEnabled()) << item->objectName().toStdString();
+        QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(item).center());
+    }
+
     // Opens the instrument's entry window from its leaf in the site tree; the
     // depth gauges have windows of their own.
     template <class Form = EntryForm>

@@ -33,6 +33,7 @@
 #include "common/HelpTopics.h"
 #include "common/HtmlHelpModule.h"
 #include "common/ResourceFolder.h"
+#include "common/forms/DialogRoom.h"
 #include "common/forms/DocumentHost.h"
 #include "common/forms/RefusedInput.h"
 #include "document/CDataHelper.h"
@@ -639,6 +640,8 @@ void Compose()
     // Every check on leaving a box, in any window, refuses through
     // RefusedInput, which must have seen the input that moved the caret.
     RefusedInput::Watch();
+    // Every dialog opens inside its screen's room, scrolling what the room cuts.
+    DialogRoom::Watch();
     // A window without an icon of its own shows the application's, the
     // documents of the main window included.
     QApplication::setWindowIcon(QIcon(ResourceFolder::Path() + QStringLiteral("/desktop/tervix7.svg")));

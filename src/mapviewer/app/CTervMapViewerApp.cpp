@@ -1,5 +1,6 @@
 #include "mapviewer/app/CTervMapViewerApp.h"
 
+#include "common/forms/DialogRoom.h"
 #include "common/forms/RefusedInput.h"
 #include "mapviewer/app/PlanViewConnection.h"
 #include "mapviewer/request/RequestParser.h"
@@ -34,6 +35,8 @@ bool CTervMapViewerApp::InitInstance()
     // Every check on leaving a box, in any of the viewer's windows, refuses
     // through RefusedInput, which must have seen the input that moved the caret.
     RefusedInput::Watch();
+    // Every dialog opens inside its screen's room, scrolling what the room cuts.
+    DialogRoom::Watch();
     if (initCore && !initCore())
         return false;
     if (loadProxySettings)
