@@ -518,6 +518,20 @@ void MainFrame::ShowInfoStrip()
     PictureInfoBox->show();
 }
 
+bool MainFrame::event(QEvent* event)
+{
+    // The window manager frames the window after it is shown: placed at the
+    // size of a small screen, it would then run its title bar's height past
+    // the screen's edge, and the minimised windows' bars along its area's
+    // bottom with it. Once the frame is known, the window is brought inside.
+    if (event->type() == QEvent::Move && !framedInside_ && isVisible() && windowState() == Qt::WindowNoState &&
+        frameGeometry().size() != geometry().size()) {
+        framedInside_ = true;
+        WindowPlacement::PlaceWindow(*this, frameGeometry());
+    }
+    return QMainWindow::event(event);
+}
+
 void MainFrame::closeEvent(QCloseEvent* event)
 {
     // The export reads the site's records to its end, and an outside

@@ -178,6 +178,7 @@ public:
     static constexpr int32_t DefaultTreeWidthTwips = 3350;
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -260,4 +261,7 @@ private:
     // Only a window whose site was read or set up may be saved on close: a
     // half-read site must never overwrite the one on disk.
     bool siteOpen_ = false;
+    // Whether the window was brought inside the screen once the window
+    // manager's frame was known.
+    bool framedInside_ = false;
 };
