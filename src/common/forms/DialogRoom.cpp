@@ -1,5 +1,7 @@
 #include "common/forms/DialogRoom.h"
 
+#include "common/WindowPlacement.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QFocusEvent>
@@ -17,7 +19,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -128,10 +130,9 @@ QMargins DialogFrameOf(const QDialog& dialog)
 void PlaceInRoom(QDialog& dialog, const QRect& room, const QMargins& frame)
 {
     const QRect outer = dialog.geometry().marginsAdded(frame);
-    const int x = std::max(room.left(), std::min(outer.left(), room.right() + 1 - outer.width()));
-    const int y = std::max(room.top(), std::min(outer.top(), room.bottom() + 1 - outer.height()));
-    if (QPoint(x, y) != outer.topLeft())
-        dialog.move(dialog.pos() + QPoint(x, y) - outer.topLeft());
+    const QPoint at = WindowPlacement::FitOnScreens(outer, {room}).topLeft();
+    if (at != outer.topLeft())
+        dialog.move(dialog.pos() + at - outer.topLeft());
 }
 
 // A style may space a window's layout otherwise than a control's: the layout

@@ -1,5 +1,6 @@
 #include "common/forms/DocumentHost.h"
 
+#include "common/WindowPlacement.h"
 #include "common/forms/MinimisedBars.h"
 
 #include <QAbstractItemView>
@@ -346,11 +347,7 @@ void DocumentHost::KeepInsideRoom()
     const QRect room = MinimisedBars::RoomAbove(*area, frame->contentsMargins().top());
     if (room.isEmpty())
         return;
-    QRect at = frame->geometry();
-    at.setWidth(std::min(at.width(), room.width()));
-    at.setHeight(std::min(at.height(), room.height()));
-    at.moveLeft(std::clamp(at.left(), room.left(), room.right() + 1 - at.width()));
-    at.moveTop(std::clamp(at.top(), room.top(), room.bottom() + 1 - at.height()));
+    const QRect at = WindowPlacement::FitOnScreens(frame->geometry(), {room});
     if (at != frame->geometry())
         frame->setGeometry(at);
 }
