@@ -13,6 +13,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <cstdint>
@@ -121,6 +122,9 @@ public:
     // The cell's font at `points` (1 to 409, kept to a hundredth of a point),
     // its name, colour and style as they were.
     void SetFontSize(int32_t row, int32_t col, double points);
+    // The cell's text wraps at its box's width, its other alignment as it was.
+    void SetWrapText(int32_t row, int32_t col);
+    bool WrapText(int32_t row, int32_t col) const;
     void SetNumberFormatLocal(int32_t row, int32_t col, const QString& format);
     QString NumberFormatLocal(int32_t row, int32_t col) const;
     void SetInteriorColor(int32_t row, int32_t col, QvXlsColor color);
@@ -130,6 +134,12 @@ public:
     void SetColumnWidth(int32_t col, double width);
     // The row's height in points (0 to 409), kept as the row's own.
     void SetRowHeight(int32_t row, double points);
+    // Merges the range into one cell, which the spreadsheet program shows
+    // with the top left cell's value and format. The application error, with
+    // nothing merged, for a range of one cell or one that overlaps a merged one.
+    void MergeCells(int32_t row1, int32_t col1, int32_t row2, int32_t col2);
+    // The merged ranges as "B7:D7", in the order they were merged.
+    QStringList MergedRanges() const;
     // A PNG or BMP file (a BMP is stored as PNG) placed with its top-left
     // corner at the cell, at `percent` of its size (a pixel taken as 1/96
     // inch). The application error for a missing or unreadable file or a

@@ -21,6 +21,7 @@
 #include <optional>
 #include <string_view>
 
+using QvXls::detail::CellPos;
 using QvXls::detail::CellXf;
 using QvXls::detail::ChangeKey;
 using QvXls::detail::ChangeKind;
@@ -242,6 +243,25 @@ void QvXlsWorksheet::SetFontSize(int32_t row, int32_t col, double points)
     });
 }
 
+void QvXlsWorksheet::SetWrapText(int32_t row, int32_t col)
+{
+    CheckCell(row, col);
+    Sheet().ChangeXf(row, col, ChangeKey(ChangeKind::Wrap, 1),
+                     [](CellXf& xf) { xf.alignment = QvXls::detail::AlignmentWithSetting(xf.alignment, "wrapText", "1"); });
+}
+
+bool QvXlsWorksheet::WrapText(int32_t row, int32_t col) const
+{
+    CheckCell(row, col);
+    const QvXls::detail::Worksheet& sheet = Sheet();
+    pugi::xml_document doc;
+    const std::string& alignment = sheet.Book().Styles().Xf(sheet.XfOf(row, col)).alignment;
+    if (alignment.empty() || !doc.load_string(alignment.c_str()))
+        return false;
+    const std::string_view wrap = doc.document_element().attribute("wrapText").as_string();
+    return wrap == "1" || wrap == "true";
+}
+
 void QvXlsWorksheet::SetNumberFormatLocal(int32_t row, int32_t col, const QString& format)
 {
     CheckCell(row, col);
@@ -272,7 +292,7 @@ void QvXlsWorksheet::SetAllCellsHorizontalAlignment(int32_t code)
 {
     const std::string horizontal = HorizontalName(code);
     Sheet().ChangeAllCells(ChangeKey(ChangeKind::Alignment, uint64_t(uint32_t(code))), [&horizontal](CellXf& xf) {
-        xf.alignment = QvXls::detail::AlignmentWithHorizontal(xf.alignment, horizontal);
+        xf.alignment = QvXls::detail::AlignmentWithSetting(xf.alignment, "horizontal", horizontal);
     });
 }
 
@@ -290,6 +310,32 @@ void QvXlsWorksheet::SetRowHeight(int32_t row, double points)
     if (!(points >= 0 && points <= 409))
         throw QvXlsError(xeApplication, QStringLiteral("行の高さ %1 は範囲外です。").arg(points));
     Sheet().SetRowHeight(row, points);
+}
+
+void QvXlsWorksheet::MergeCells(int32_t row1, int32_t col1, int32_t row2, int32_t col2)
+{
+    CheckCell(row1, col1);
+    CheckCell(row2, col2);
+    const CellPos first{std::min(row1, row2), std::min(col1, col2)};
+    const CellPos last{std::max(row1, row2), std::max(col1, col2)};
+    const QString range = QString::fromStdString(QvXls::detail::CellRef(first.row, first.col) + ':' +
+                                                 QvXls::detail::CellRef(last.row, last.col));
+    if (first == last)
+        throw QvXlsError(xeApplication, QStringLiteral("セル %1 は 1 つのセルで、結合できません。").arg(range));
+    QvXls::detail::Worksheet& sheet = Sheet();
+    for (const auto& [top, bottom] : sheet.MergedRanges())
+        if (first.row <= bottom.row && top.row <= last.row && first.col <= bottom.col && top.col <= last.col)
+            throw QvXlsError(xeApplication, QStringLiteral("セル %1 は結合されたセルに重なります。").arg(range));
+    sheet.MergeRange(first, last);
+}
+
+QStringList QvXlsWorksheet::MergedRanges() const
+{
+    QStringList ranges;
+    for (const auto& [first, last] : Sheet().MergedRanges())
+        ranges << QString::fromStdString(QvXls::detail::CellRef(first.row, first.col) + ':' +
+                                         QvXls::detail::CellRef(last.row, last.col));
+    return ranges;
 }
 
 void QvXlsWorksheet::AddPicture(int32_t row, int32_t col, const QString& path, int32_t percent)

@@ -1,6 +1,6 @@
-// Row heights and type sizes that a report sets for a page of its workbook
-// reach that page as it is written, and a clone of it, and no other page, as
-// openpyxl reads the saved workbook back.
+// Row heights, type sizes and wrapped boxes that a report sets for a page of
+// its workbook reach that page as it is written, and a clone of it, and no
+// other page, as openpyxl reads the saved workbook back.
 
 #include "IndependentReaders.h"
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-TEST(TsWorkbookWriterLooks, RowHeightsAndTypeSizesReachTheirPagesAndClones)
+TEST(TsWorkbookWriterLooks, RowHeightsTypeSizesAndBoxesReachTheirPagesAndClones)
 {
     if (!IndependentReaders::HasPythonModule(QStringLiteral("openpyxl")))
         GTEST_SKIP() << "python3-openpyxl is not installed";
@@ -28,9 +28,12 @@ TEST(TsWorkbookWriterLooks, RowHeightsAndTypeSizesReachTheirPagesAndClones)
           writer->SetCellColumn(1, key, {QStringLiteral("B-1")}),
           writer->SetCellColumn(2, key, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}),
           writer->SetCellColumnFontSizes(2, key, {0, 5.5, 7}), writer->SetCellRowHeight(2, key, 30),
-          writer->AddClone(2), writer->SetCellColumnFontSizes(3, key, {6})})
+          writer->SetCellWrapped(2, key, 1, 1), writer->AddClone(2), writer->SetCellColumnFontSizes(3, key, {6}),
+          writer->SetCellWrapped(3, key, 0, 2)})
         ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     EXPECT_FALSE(writer->SetCellRowHeight(1, QStringLiteral("strNone"), 20).isEmpty()) << "a key the page lacks";
+    EXPECT_FALSE(writer->SetCellWrapped(1, key, -1, 1).isEmpty()) << "a row above the key";
+    EXPECT_FALSE(writer->SetCellWrapped(1, key, 0, 0).isEmpty()) << "a box of no columns";
     for (int sheet = 1; sheet <= 3; ++sheet)
         ASSERT_TRUE(writer->Flash(sheet).isEmpty()) << sheet;
     ASSERT_TRUE(writer->CleanUp().isEmpty());
@@ -39,10 +42,13 @@ TEST(TsWorkbookWriterLooks, RowHeightsAndTypeSizesReachTheirPagesAndClones)
     const QStringList lines = IndependentReaders::ReadWorkbookLines(
         path, QStringLiteral("for ws, first in zip(wb.worksheets, (9, 3, 3)):\n"
                              "    print(ws.title, [ws.cell(row=first + r, column=1).font.sz for r in range(3)],\n"
-                             "          [ws.row_dimensions[first + r].height for r in range(3)])\n"));
-    EXPECT_EQ(lines.value(1), QStringLiteral("p1 [10.0, 10.0, 10.0] [None, None, None]"));
-    EXPECT_EQ(lines.value(2), QStringLiteral("p2 [10.0, 5.5, 7.0] [30.0, None, None]"));
-    EXPECT_EQ(lines.value(3), QStringLiteral("p3 [6.0, 5.5, 7.0] [30.0, None, None]")) << "the clone's own on top of its source's";
+                             "          [ws.row_dimensions[first + r].height for r in range(3)],\n"
+                             "          [int(bool(ws.cell(row=first + r, column=1).alignment.wrap_text)) for r in range(3)],\n"
+                             "          sorted(str(m) for m in ws.merged_cells.ranges if m.min_row >= first))\n"));
+    EXPECT_EQ(lines.value(1).toStdString(), "p1 [10.0, 10.0, 10.0] [None, None, None] [0, 0, 0] []");
+    EXPECT_EQ(lines.value(2).toStdString(), "p2 [10.0, 5.5, 7.0] [30.0, None, None] [0, 1, 0] []");
+    EXPECT_EQ(lines.value(3).toStdString(), "p3 [6.0, 5.5, 7.0] [30.0, None, None] [1, 1, 0] ['A3:B3']")
+        << "the clone's own on top of its source's";
 }
 
 } // namespace

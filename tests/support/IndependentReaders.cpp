@@ -49,6 +49,48 @@ QStringList ReadWorkbookLines(const QString& path, const QString& body, int time
     return QString::fromUtf8(run.output).split(u'\n');
 }
 
+QStringList ReadWorkbookFacts(const QString& path)
+{
+    static const QString body = QStringLiteral(R"(
+from openpyxl.utils import get_column_letter
+def look(c):
+    f, b, a = c.font, c.border, c.alignment
+    sides = ''.join((s.style or '-')[0] for s in (b.left, b.right, b.top, b.bottom))
+    color = f.color.rgb if f.color is not None and f.color.type == 'rgb' else '-'
+    return '%s %g%s%s %s %s %s/%s%s%s %s %s' % (f.name, f.sz or 0, 'b' if f.b else '', 'i' if f.i else '', color, sides,
+                                          a.horizontal or '-', a.vertical or '-', ' wrap' if a.wrap_text else '',
+                                          ' shrink' if a.shrink_to_fit else '', c.number_format, c.fill.fill_type or '-')
+for ws in wb.worksheets:
+    setup, fit = ws.page_setup, ws.sheet_properties.pageSetUpPr
+    print('sheet', ws.title, ws.print_area, setup.paperSize, setup.orientation, setup.scale,
+          fit.fitToPage if fit else None, setup.fitToWidth, setup.fitToHeight)
+    print('merged', ' '.join(sorted(str(r) for r in ws.merged_cells.ranges)))
+    print('rows', ' '.join('%d:%g' % (r, d.height) for r, d in sorted(ws.row_dimensions.items()) if d.height is not None))
+    print('columns', ' '.join('%s:%g' % (k, d.width) for k, d in sorted(ws.column_dimensions.items()) if d.width))
+    cells = ws._cells
+    for col in range(1, ws.max_column + 1):
+        run = None
+        for row in range(1, ws.max_row + 2):
+            c = cells.get((row, col))
+            key = look(c) if c is not None and row <= ws.max_row else None
+            if run and key == run[1]:
+                run[2] = row
+                continue
+            if run and run[1] is not None:
+                print('look %s%d:%d %s' % (get_column_letter(col), run[0], run[2], run[1]))
+            run = [row, key, row]
+    for (row, col), c in sorted(cells.items()):
+        if c.value is not None:
+            print('value %s%d %r' % (get_column_letter(col), row, c.value))
+)");
+    QStringList lines = ReadWorkbookLines(path, body);
+    if (!lines.isEmpty())
+        lines.removeFirst();
+    while (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
 QStringList ReadWorkbookPictures(const QString& path)
 {
     static const QString script = QStringLiteral(R"(

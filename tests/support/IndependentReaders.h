@@ -29,6 +29,14 @@ PythonRun RunPython(const QString& script, const QStringList& arguments, int tim
 // with a test failure added, when the reader failed.
 QStringList ReadWorkbookLines(const QString& path, const QString& body, int timeoutMs = 60000);
 
+// What a spreadsheet program shows of the workbook at `path`, as openpyxl
+// reads it, one fact a line, sheet by sheet: its print set-up, merged ranges,
+// rows of their own height and column widths; each column's runs of cells of
+// one resolved format (font, colour, borders, alignment, number format, fill)
+// as "look B7:7 ＭＳ 明朝 10 - tttt -/- General -"; every value as
+// "value B7 'B-1'". Empty, with a test failure added, when the reader failed.
+QStringList ReadWorkbookFacts(const QString& path);
+
 // Every picture of the workbook at `path`, as openpyxl reads the sheets'
 // drawings: one line "sheet,row,column,width,height,pixel width,pixel height"
 // (row and column from 0, sizes in EMU, the stored image's own size), sheets

@@ -102,6 +102,15 @@ public:
                     looks.fontSizes[{int32_t(cell->Row()) + int32_t(j), cell->Col()}] = points[j];
         });
     }
+    QString SetCellWrapped(int sheet, const QString& key, int rowOffset, int columns) override
+    {
+        return Run([&] {
+            const std::shared_ptr<QvXlsCell> cell = Cell(sheet, key);
+            if (rowOffset < 0 || columns < 1)
+                throw QvXlsError(xeInvalidArgument, QStringLiteral("折り返すセルの位置が不正です。"));
+            looks_[Sheet(sheet).get()].wrapped[{int32_t(cell->Row()) + rowOffset, cell->Col()}] = columns;
+        });
+    }
     QString Flash(int sheet) override
     {
         return Run([&] {
@@ -170,8 +179,8 @@ private:
         return cell;
     }
     static QString Run(const std::function<void()>& step) { return XlsStepAnswer(step); }
-    // The row heights and type sizes set for a page, given to the copy that
-    // writing it has just made, the output's last worksheet.
+    // The row heights, type sizes and wrapped boxes set for a page, given to
+    // the copy that writing it has just made, the output's last worksheet.
     void Restyle(const QvXlsSheet* page)
     {
         const auto found = looks_.find(page);
@@ -183,6 +192,11 @@ private:
             written.SetRowHeight(row, points);
         for (const auto& [cell, points] : found->second.fontSizes)
             written.SetFontSize(cell.first, cell.second, points);
+        for (const auto& [cell, columns] : found->second.wrapped) {
+            written.SetWrapText(cell.first, cell.second);
+            if (columns > 1)
+                written.MergeCells(cell.first, cell.second, cell.first, cell.second + columns - 1);
+        }
     }
 
     QvXlsWriter writer_;
@@ -190,10 +204,11 @@ private:
     // The pages taken apart from Sheets, sheet -1 first.
     std::vector<std::shared_ptr<QvXlsSheet>> apart_;
     // What a page's copy gets besides its values: row heights by row, type
-    // sizes by (row, column).
+    // sizes and wrapped boxes' widths in columns by (row, column).
     struct PageLooks {
         std::map<int32_t, double> rowHeights;
         std::map<std::pair<int32_t, int32_t>, double> fontSizes;
+        std::map<std::pair<int32_t, int32_t>, int> wrapped;
     };
     std::map<const QvXlsSheet*, PageLooks> looks_;
 };

@@ -63,6 +63,15 @@ public:
         (void)sheet, (void)key, (void)points;
         return QStringLiteral("文字の大きさを指定できません。");
     }
+    // The text of the cell `rowOffset` rows below the keyed one wrapped, in a
+    // box merged over it and the `columns - 1` cells right of it (1: the cell
+    // alone), on the page as it is written (QvXlsWorksheet::MergeCells and
+    // SetWrapText); the box takes the cell's value and format.
+    virtual QString SetCellWrapped(int sheet, const QString& key, int rowOffset, int columns)
+    {
+        (void)sheet, (void)key, (void)rowOffset, (void)columns;
+        return QStringLiteral("セルの文字を折り返せません。");
+    }
     // Copies the page's template worksheet to the end of the output workbook
     // and writes its keyed values there.
     virtual QString Flash(int sheet) = 0;

@@ -23,12 +23,14 @@ namespace WaterLRptModule {
 
 namespace {
 
-// The templates' boxes of a gauge's name: on a day-by-day page over the
-// gauge's three columns, 9, 4 and 4 characters wide; on a summary page its
+// The templates' cells of a gauge's name: on a day-by-day page the first of
+// the gauge's three columns, 9, 4 and 4 characters wide; on a summary page its
 // column, 16 characters wide, in rows of 15 points. A column's character is
 // the widest digit of the templates' standard font, Calibri of 11 points; the
 // names are set in ＭＳ 明朝.
+constexpr double DayNameCellWidth = 9;
 constexpr double DayNameBoxWidth = 17;
+constexpr int DayNameBoxColumns = 3;
 constexpr double SummaryNameWidth = 16;
 constexpr double SummaryRowPoints = 15;
 constexpr double StandardFontPoints = 11;
@@ -125,7 +127,7 @@ void BuildListWorkbook(QWidget* owner, bool withLowest)
         return;
     const QString note = t.TimeNote % 2 == 1 ? GetLevelNote() : QString();
     const WorkbookNameType nameType(NameFont());
-    const double nameRoom = NameRoom(DayNameBoxWidth);
+    const double cellRoom = NameRoom(DayNameCellWidth), nameRoom = NameRoom(DayNameBoxWidth);
     size_t cursor = 0;
     for (int64_t g = 1; g <= groups; ++g) {
         std::array<int64_t, 4> columns{-1, -1, -1, -1};
@@ -135,12 +137,18 @@ void BuildListWorkbook(QWidget* owner, bool withLowest)
             if (cursor < t.WaterListRows.size())
                 columns[size_t(c)] = int64_t(cursor++);
         }
-        // The names' row grows on every page of the group only for a name
-        // that wraps; with names of one line it keeps the template's height.
+        // A name that one line of its cell holds keeps the template's cell;
+        // a longer one wraps in a box merged over its gauge's three columns,
+        // and the names' row grows on every page of the group only for a name
+        // that the box holds on more than one line.
         std::vector<WorkbookNameFit::SetName> named;
-        for (const int64_t column : columns)
-            if (column >= 0)
-                named.push_back(nameType.Set(ListName(size_t(column))));
+        std::array<bool, 4> boxed{};
+        for (int c = 0; c < 4; ++c) {
+            if (columns[size_t(c)] < 0)
+                continue;
+            named.push_back(nameType.Set(ListName(size_t(columns[size_t(c)]))));
+            boxed[size_t(c)] = WorkbookNameFit::Lines(named.back(), cellRoom, WorkbookNameFit::NamePoints) > 1;
+        }
         const double nameRow = WorkbookNameFit::RowPoints(named, nameRoom);
         TsSheetFrame::SetProgress(owner, 0);
         size_t dayCursor = 0;
@@ -154,7 +162,9 @@ void BuildListWorkbook(QWidget* owner, bool withLowest)
                     continue;
                 const WaterListRow& row = t.WaterListRows[size_t(columns[size_t(c)])];
                 const QString n = QString::number(c);
-                if (!book.Text(sheet, QStringLiteral("strKeiki") + QString::number(2 * c), ListName(size_t(columns[size_t(c)]))))
+                const QString nameKey = QStringLiteral("strKeiki") + QString::number(2 * c);
+                if (!book.Text(sheet, nameKey, ListName(size_t(columns[size_t(c)]))) ||
+                    (boxed[size_t(c)] && !book.Wrapped(sheet, nameKey, 0, DayNameBoxColumns)))
                     return;
                 if (p > 1)
                     continue;
@@ -244,9 +254,10 @@ void BuildMaxListWorkbook(QWidget* owner, bool withLowest)
         const int sheet = int(i);
         const int32_t rows = i == 1 ? SummaryFirstRows : 50;
         QStringList names, highest, lowest, averages;
-        // A name too wide for its column takes a smaller type, as its cell
-        // wraps without shrinking; the others keep the template's.
+        // A name too wide for its column takes a smaller type, and wraps where
+        // it takes two lines; the others keep the template's cell.
         std::vector<double> nameSizes;
+        std::vector<int32_t> wrapped;
         for (int32_t r = 0; r < rows; ++r) {
             while (j < t.WaterListRows.size() && t.WaterListRows[j].Ticked != -1)
                 ++j;
@@ -261,7 +272,10 @@ void BuildMaxListWorkbook(QWidget* owner, bool withLowest)
                 continue;
             }
             names << ListName(index);
-            nameSizes.push_back(WorkbookNameFit::ShrunkPoints(nameType.Set(names.back()), nameRoom, SummaryRowPoints));
+            const WorkbookNameFit::SetName set = nameType.Set(names.back());
+            nameSizes.push_back(WorkbookNameFit::ShrunkPoints(set, nameRoom, SummaryRowPoints));
+            if (nameSizes.back() > 0 && WorkbookNameFit::Lines(set, nameRoom, nameSizes.back()) > 1)
+                wrapped.push_back(r);
             QString max = ListLevel(row->MaxLevel), min = ListLevel(row->MinLevel);
             if (row->MaxDayCount > 0)
                 max += QStringLiteral(" (") + ExtremeDateText(*row, row->MaxDays) + QStringLiteral(")");
@@ -281,6 +295,9 @@ void BuildMaxListWorkbook(QWidget* owner, bool withLowest)
         if (std::any_of(nameSizes.begin(), nameSizes.end(), [](double points) { return points > 0; }) &&
             !book.ColumnFontSizes(sheet, QStringLiteral("strKeiki"), nameSizes))
             return;
+        for (const int32_t r : wrapped)
+            if (!book.Wrapped(sheet, QStringLiteral("strKeiki"), r, 1))
+                return;
     }
     ClearDataList();
     book.Finish(PrintModule::WorkbookFileName(ListHeading, QString()));

@@ -375,7 +375,7 @@ std::string BorderWithSide(const std::string& borderXml, const std::string& side
     return out + "</border>";
 }
 
-std::string AlignmentWithHorizontal(const std::string& alignmentXml, const std::string& horizontal)
+std::string AlignmentWithSetting(const std::string& alignmentXml, const char* attribute, const std::string& value)
 {
     pugi::xml_document doc;
     pugi::xml_node alignment;
@@ -383,10 +383,10 @@ std::string AlignmentWithHorizontal(const std::string& alignmentXml, const std::
         alignment = doc.document_element();
     else
         alignment = doc.append_child("alignment");
-    pugi::xml_attribute attribute = alignment.attribute("horizontal");
-    if (!attribute)
-        attribute = alignment.append_attribute("horizontal");
-    attribute = horizontal.c_str();
+    pugi::xml_attribute setting = alignment.attribute(attribute);
+    if (!setting)
+        setting = alignment.append_attribute(attribute);
+    setting = value.c_str();
     return NodeText(alignment);
 }
 

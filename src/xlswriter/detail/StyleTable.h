@@ -91,7 +91,7 @@ private:
 };
 
 // Serialised element helpers for the font, fill and border changes.
-enum class ChangeKind : uint64_t { FontColor = 1, NumFmt, Fill, Alignment, Border, FontSize };
+enum class ChangeKind : uint64_t { FontColor = 1, NumFmt, Fill, Alignment, Border, FontSize, Wrap };
 inline uint64_t ChangeKey(ChangeKind kind, uint64_t parameter)
 {
     return (uint64_t(kind) << 56) | (parameter & 0x00FFFFFFFFFFFFFFull);
@@ -102,7 +102,8 @@ std::string FontWithSize(const std::string& fontXml, double size);
 std::string SolidFill(uint32_t argb);
 // Sides: "left", "right", "top", "bottom"; styles "thin", "hair".
 std::string BorderWithSide(const std::string& borderXml, const std::string& side, const std::string& style);
-std::string AlignmentWithHorizontal(const std::string& alignmentXml, const std::string& horizontal);
+// The alignment with `attribute` ("horizontal", "wrapText") set to `value`.
+std::string AlignmentWithSetting(const std::string& alignmentXml, const char* attribute, const std::string& value);
 std::string FontXml(const QString& name, double size);
 // The font's name and size; empty and 0 when it has none.
 QString FontName(const std::string& fontXml);

@@ -102,6 +102,11 @@ public:
     QString ShownOf(const pugi::xml_node& cell) const;
 
     void SetColumnWidth(int32_t col, double width);
+    // The ranges merged into one cell, as (top left, bottom right).
+    std::vector<std::pair<CellPos, CellPos>> MergedRanges() const;
+    // Merges the range into one cell (the caller has checked that it is more
+    // than one cell and overlaps no merged range).
+    void MergeRange(CellPos first, CellPos last);
     // The row's height in points, kept as the row's own (customHeight).
     void SetRowHeight(int32_t row, double points);
     // One margin of the page ("left", "top", ...) in inches; the others keep theirs.

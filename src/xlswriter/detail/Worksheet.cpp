@@ -1000,6 +1000,41 @@ void Worksheet::SetColumnWidth(int32_t col, double width)
     target.attribute("customWidth") = 1;
 }
 
+std::vector<std::pair<CellPos, CellPos>> Worksheet::MergedRanges() const
+{
+    Materialise();
+    std::vector<std::pair<CellPos, CellPos>> ranges;
+    for (pugi::xml_node merge : Child(Doc().document_element(), "mergeCells").children()) {
+        if (LocalName(merge) != "mergeCell")
+            continue;
+        const std::string ref = merge.attribute("ref").as_string();
+        const size_t colon = ref.find(':');
+        if (colon == std::string::npos)
+            continue;
+        const std::optional<CellPos> first = ParseCellRef(std::string_view(ref).substr(0, colon));
+        const std::optional<CellPos> last = ParseCellRef(std::string_view(ref).substr(colon + 1));
+        if (first && last)
+            ranges.emplace_back(*first, *last);
+    }
+    return ranges;
+}
+
+void Worksheet::MergeRange(CellPos first, CellPos last)
+{
+    Touch();
+    Materialise();
+    pugi::xml_node merges = EnsureChild("mergeCells");
+    merges.append_child("mergeCell").append_attribute("ref") =
+        (CellRef(first.row, first.col) + ':' + CellRef(last.row, last.col)).c_str();
+    int64_t held = 0;
+    for (pugi::xml_node merge : merges.children())
+        held += LocalName(merge) == "mergeCell";
+    pugi::xml_attribute count = merges.attribute("count");
+    if (!count)
+        count = merges.append_attribute("count");
+    count = held;
+}
+
 void Worksheet::SetRowHeight(int32_t row, double points)
 {
     Touch();

@@ -30,6 +30,8 @@ struct XlsLog {
         std::map<QString, std::vector<int32_t>> colors;
         std::map<QString, double> rowHeights;
         std::map<QString, std::vector<double>> fontSizes;
+        // Wrapped boxes by key and row offset: their widths in columns.
+        std::map<std::pair<QString, int>, int> wrapped;
     };
     std::vector<Page> sheets;
     QStringList files;
@@ -104,6 +106,11 @@ public:
     {
         log_.sheets.at(size_t(sheet - 1)).fontSizes[key] = points;
         return Call(QStringLiteral("SetCellColumnFontSizes"));
+    }
+    QString SetCellWrapped(int sheet, const QString& key, int rowOffset, int columns) override
+    {
+        log_.sheets.at(size_t(sheet - 1)).wrapped[{key, rowOffset}] = columns;
+        return Call(QStringLiteral("SetCellWrapped"));
     }
     QString Flash(int) override
     {

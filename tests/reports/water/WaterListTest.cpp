@@ -621,6 +621,35 @@ TEST(WorkbookNameFit, LinesBreakAsASpreadsheetProgramBreaksThem)
             << c.name.toStdString() << " " << c.room << " " << c.points;
 }
 
+// Where the lines start, as LibreOffice breaks them: a line full after a
+// Japanese character breaks there, even before a closing bracket; one full
+// after other text at its last break, which the spreadsheet program's rules
+// allow after a hyphen before a digit but not between a letter and an opening
+// bracket of full width, inside "No.12" or around a slash before a Japanese
+// character; an ideographic space takes its room, and where it cuts a line of
+// other text it hangs past the line's end. Characters are laid out at their
+// advances in tenths of a point.
+TEST(WorkbookNameFit, LinesStartWhereASpreadsheetProgramBreaksThem)
+{
+    const struct {
+        QString name;
+        std::vector<qsizetype> starts;
+    } cases[] = {
+        {QStringLiteral("ABCD EFGHIJKLMNOP-12"), {0, 18}},
+        {QStringLiteral("ABCD EFGHIJKLMNOP（北"), {0, 5}},
+        {QStringLiteral("北北北北北北北北北北）A"), {0, 10}},
+        {QStringLiteral("ABCDEFGHIJKLMNOPQR　ST"), {0, 19}},
+        {QStringLiteral("ABCD EFGHIJKLMNo.12"), {0, 5}},
+        {QStringLiteral("ABCD EFGHIJKLMNOP/北"), {0, 5}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WorkbookNameFit::LineStarts(Set(c.name), ColumnRoom, 10), c.starts) << c.name.toStdString();
+    // Fifteen characters of 6.94 points lay out in 103.5, not 104.1.
+    const WorkbookNameFit::SetName zeds{QString(15, u'Z'), std::vector<double>(15, 0.694)};
+    EXPECT_EQ(WorkbookNameFit::Lines(zeds, 104, 10), 1);
+    EXPECT_EQ(WorkbookNameFit::Lines(zeds, 103.5, 10), 2) << "a line as wide as its room wraps";
+}
+
 TEST(WorkbookNameFit, ARowGrowsToTheLinesOfItsLongestName)
 {
     EXPECT_EQ(WorkbookNameFit::RowPoints({}, BoxRoom), 0);
@@ -665,11 +694,13 @@ TEST(WorkbookNameType, CharactersMeasureAsTheInstalledFacesSetThem)
     EXPECT_NEAR(WorkbookNameType::DigitPoints(QStringLiteral("IPAGothic"), 11), 5.5, 1e-3);
 }
 
-// The writer raises the names' row of a day-by-day page only where a name of
-// its group wraps, to the lines it wraps to in the installed fonts; a
-// workbook of names that fit, nine full-width characters among them, asks
-// for no height.
-TEST_F(WaterListWorkbookTest, OnlyNamesTooWideForALineRaiseTheirRow)
+// The writer gives a day-by-day name a box over its gauge's three columns,
+// wrapped, only where one line of its own cell cannot hold it, and raises the
+// names' row of a group's pages only where a name of the group takes more
+// than one line of its box, to the lines it wraps to in the installed fonts.
+// Nine full-width characters fill one line of the box: boxed, but the row
+// keeps its height.
+TEST_F(WaterListWorkbookTest, OnlyNamesTooWideForTheirCellsTakeABoxAndForALineRaiseTheirRow)
 {
     const QStringList names = {QStringLiteral("B-1"), Longest, QStringLiteral("B-3"), QStringLiteral("B-4"),
                                QStringLiteral("B-5")};
@@ -678,10 +709,15 @@ TEST_F(WaterListWorkbookTest, OnlyNamesTooWideForALineRaiseTheirRow)
     Prepare(45);
     WaterLRptModule::BuildDataListExcel(nullptr);
     ASSERT_EQ(xls.sheets.size(), 4u);
-    for (size_t p : {0u, 1u})
+    using Boxes = std::map<std::pair<QString, int>, int>;
+    for (size_t p : {0u, 1u}) {
         EXPECT_EQ(xls.sheets[p].rowHeights, (std::map<QString, double>{{QStringLiteral("strKeiki0"), 40.5}})) << p;
-    for (size_t p : {2u, 3u})
+        EXPECT_EQ(xls.sheets[p].wrapped, (Boxes{{{QStringLiteral("strKeiki2"), 0}, 3}})) << p;
+    }
+    for (size_t p : {2u, 3u}) {
         EXPECT_TRUE(xls.sheets[p].rowHeights.empty()) << p;
+        EXPECT_TRUE(xls.sheets[p].wrapped.empty()) << p;
+    }
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
 
     xls = {};
@@ -692,10 +728,12 @@ TEST_F(WaterListWorkbookTest, OnlyNamesTooWideForALineRaiseTheirRow)
     WaterLRptModule::BuildDataListExcel(nullptr);
     ASSERT_EQ(xls.sheets.size(), 1u);
     EXPECT_FALSE(xls.calls.contains(QStringLiteral("SetCellRowHeight")));
+    EXPECT_EQ(xls.sheets[0].wrapped, (Boxes{{{QStringLiteral("strKeiki2"), 0}, 3}}));
 }
 
 // The writer shrinks only the summary's names too wide for their column,
-// row by row of the page; a page of names that fit asks for no type.
+// row by row of the page, and wraps only one that takes two lines; a page of
+// names that fit asks for no type.
 TEST_F(WaterListWorkbookTest, OnlySummaryNamesTooWideForALineTakeASmallerType)
 {
     const QStringList named = {QStringLiteral("B-1"), Longest, QStringLiteral("北側斜面第二工区孔"),
@@ -710,7 +748,9 @@ TEST_F(WaterListWorkbookTest, OnlySummaryNamesTooWideForALineTakeASmallerType)
     sizes[1] = 5.5; // on two lines
     sizes[3] = 9.5; // eleven characters, on one line
     EXPECT_EQ(xls.sheets[0].fontSizes, (std::map<QString, std::vector<double>>{{QStringLiteral("strKeiki"), sizes}}));
+    EXPECT_EQ(xls.sheets[0].wrapped, (std::map<std::pair<QString, int>, int>{{{QStringLiteral("strKeiki"), 1}, 1}}));
     EXPECT_TRUE(xls.sheets[1].fontSizes.empty()) << "the second page's names fit";
+    EXPECT_TRUE(xls.sheets[1].wrapped.empty());
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
 }
 

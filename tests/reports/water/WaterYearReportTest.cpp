@@ -2,6 +2,8 @@
 // by the basis, the row summaries, the texts, the pages and the dialog; and
 // the gauge's workbooks as a spreadsheet program prints them.
 
+#include "FittingNamesWorkbooks.h"
+#include "IndependentReaders.h"
 #include "SavedWorkbook.h"
 #include "TemplateMarks.h"
 #include "WaterReportFixture.h"
@@ -695,6 +697,99 @@ TEST_F(WaterWorkbookPrintTest, TheSummaryListsPrintLongNamesWholeInTheirColumn)
     const QString head = QStringLiteral("孔番号");
     SpreadsheetPrint::ExpectTextsDrawnAtCaptionShare(books, pdfs.path(), shrunk + second, 0.5, head);
     SpreadsheetPrint::ExpectTextsDrawnAtCaptionShare(books, pdfs.path(), fitting, 1, head);
+}
+
+// Gauges named in Latin letters, in words of them with Japanese ones, in
+// narrow letters and in half-width names as long as a name may be, beside
+// Japanese names: in the day-by-day lists a group's names' row holds the
+// lines of its name of most lines (checked for that name), and in the
+// summary lists a name shrinks only where one line of its column needs it,
+// never below half the type of the column's head. Written twice in one run,
+// first from a list whose first gauge has a Japanese name, then from one whose
+// first has a Latin name: every name prints whole in its box and its row in
+// each of the four workbooks, as the installed faces set it.
+TEST_F(WaterWorkbookPrintTest, LatinAndMixedNamesPrintOnTheLinesTheirRowsHoldInAnyOrder)
+{
+    if (!SpreadsheetPrint::HasCalc())
+        GTEST_SKIP() << "LibreOffice Calc is not installed (Debian package libreoffice-calc-nogui)";
+    const QString japanese = QStringLiteral("北側斜面第二工区中段観測孔");
+    const QString latin = QStringLiteral("ABCDEFGHIJKLMNOPQR");
+    const QString narrow = QStringLiteral("iiiiiiiiiiiiiiiiiiiiiiiiiiiii");
+    // Four gauges a group of the day-by-day pages, the first name of each
+    // group from the second on the one of most lines.
+    const QStringList groups[] = {
+        {japanese, latin, QStringLiteral("B-3"), QStringLiteral("B-4")},
+        {QStringLiteral("B-12-3-KANSOKU-KOU"), QStringLiteral("北側斜面第二工区孔"), QStringLiteral("B-7"), QStringLiteral("B-8")},
+        {QStringLiteral("WWWWWWWWWWWWWWWW"), QStringLiteral("WMWMWMWMWMWMWMW"), QStringLiteral("NorthSlope2-LowerW"),
+         QStringLiteral("B-12")},
+        {QStringLiteral("SEIBU-JISUBERI-KANSOKU-KOU-No.12-3-B"), QStringLiteral("NorthWell-No.20-ABCD"),
+         QStringLiteral("BV-12 No.3 西側斜面地すべり観測孔"), QStringLiteral("No.3 観測孔")},
+        {narrow, QStringLiteral("KANSOKU-17"), QStringLiteral("西部水位観測孔Ａ"), QStringLiteral("B-20")},
+        {QStringLiteral("NORTH-SLOPE-BLOCK-2-WELL-No.1234567"), QStringLiteral("南側斜面第三工区上段観測井戸水位計"),
+         QStringLiteral("B-23"), QStringLiteral("B-24")},
+        {QStringLiteral("KITA-SHAMEN-DAI2-KOUKU-CHUUDAN-KANSOKU-1"),
+         QStringLiteral("北側斜面第二工区中段観測孔ガイド管挿入式孔内傾斜計Ｂ－１号機"), QStringLiteral("B-27"),
+         QStringLiteral("B-28")},
+    };
+    ASSERT_EQ(groups[5][0].size(), 35);
+    ASSERT_EQ(groups[6][0].size(), 40);
+    QStringList names, longest = {japanese, latin};
+    for (const QStringList& group : groups) {
+        names += group;
+        if (&group != &groups[0])
+            longest << group[0];
+    }
+    QStringList books;
+    for (const bool latinFirst : {false, true}) {
+        ClearWater();
+        QStringList order = names;
+        if (latinFirst)
+            order.swapItemsAt(0, 1);
+        for (const QString& name : order)
+            AddWater(name, Daily(2));
+        const QString first = latinFirst ? QStringLiteral("latin") : QStringLiteral("japanese");
+        books << SaveList(first + QStringLiteral("-list.xlsx"), 2, false, false)
+              << SaveList(first + QStringLiteral("-summary.xlsx"), 2, true, false);
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    const QStringList lists = {books[0], books[2]}, summaries = {books[1], books[3]};
+    QTemporaryDir pdfs;
+    SpreadsheetPrint::ExpectPagesPrinted(books, {7, 1, 7, 1}, pdfs.path());
+    SpreadsheetPrint::ExpectTextsDrawnWhole(books, pdfs.path());
+    SpreadsheetPrint::ExpectTextsFillTheirRows(lists, pdfs.path(), longest);
+    SpreadsheetPrint::ExpectTextsDrawnAtCaptionShare(lists, pdfs.path(), names, 1);
+    const QString head = QStringLiteral("孔番号");
+    SpreadsheetPrint::ExpectTextsDrawnAtCaptionShare(summaries, pdfs.path(), names, 0.5, head);
+    SpreadsheetPrint::ExpectTextsDrawnAtCaptionShare(
+        summaries, pdfs.path(), {narrow, QStringLiteral("KANSOKU-17"), QStringLiteral("No.3 観測孔"), QStringLiteral("B-3")}, 1, head);
+}
+
+// A site whose gauges' names each fit one line of their cells: both
+// workbooks hold the templates' own cells, formats, merged ranges and rows,
+// with the names and values where they always were, fact for fact as the
+// list wrote them before a longer name had a box of its own.
+TEST_F(WaterWorkbookPrintTest, NamesThatFitKeepTheTemplatesCells)
+{
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("openpyxl")))
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    PrintModule::WaterPrintHeader.GenbaName = QStringLiteral("北斜面");
+    for (const QString& name : FittingNamesWorkbooks::Names)
+        AddWater(name, Daily(2, 1.25));
+    const struct {
+        QString book;
+        bool summary;
+        const char* facts;
+    } books[] = {{QStringLiteral("list.xlsx"), false, FittingNamesWorkbooks::DayList},
+                 {QStringLiteral("summary.xlsx"), true, FittingNamesWorkbooks::Summary}};
+    for (const auto& b : books) {
+        SCOPED_TRACE(b.book.toStdString());
+        const QStringList facts = IndependentReaders::ReadWorkbookFacts(SaveList(b.book, 2, b.summary, false));
+        const QStringList expected = QString::fromUtf8(b.facts).trimmed().split(u'\n');
+        for (qsizetype i = 0; i < std::max(facts.size(), expected.size()); ++i)
+            EXPECT_TRUE(facts.value(i) == expected.value(i))
+                << "fact " << i + 1 << ": " << facts.value(i).toStdString() << "\n  was: " << expected.value(i).toStdString();
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
 }
 
 } // namespace

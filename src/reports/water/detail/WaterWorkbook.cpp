@@ -61,6 +61,11 @@ bool WaterWorkbook::ColumnFontSizes(int sheet, const QString& key, const std::ve
     return writer_ && !failed_ && Step(writer_->SetCellColumnFontSizes(sheet, key, points));
 }
 
+bool WaterWorkbook::Wrapped(int sheet, const QString& key, int rowOffset, int columns)
+{
+    return writer_ && !failed_ && Step(writer_->SetCellWrapped(sheet, key, rowOffset, columns));
+}
+
 void WaterWorkbook::Finish(const QString& suggestedName)
 {
     if (!writer_ || failed_)

@@ -33,6 +33,7 @@ public:
     bool Column(int sheet, const QString& key, const QStringList& values, int rowStep = 1);
     bool RowHeight(int sheet, const QString& key, double points);
     bool ColumnFontSizes(int sheet, const QString& key, const std::vector<double>& points);
+    bool Wrapped(int sheet, const QString& key, int rowOffset, int columns);
     // Flashes every page, then cleans up and shows, or quits after a cancel.
     void Finish(const QString& suggestedName);
 

@@ -1,8 +1,9 @@
 #include "reports/water/detail/WorkbookNameFit.h"
 
-#include <QTextBoundaryFinder>
+#include "reports/water/detail/WorkbookLineBreaks.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace WorkbookNameFit {
 
@@ -15,63 +16,67 @@ double LinePoints(double points)
     return points * 1.35;
 }
 
-// A spreadsheet program rounds each character's advance and the box to its
-// own units, so a name within this much of the room may wrap there: such a
-// name is given the next line.
-constexpr double RoundingPoints = 0.25;
+// A spreadsheet program lays out a cell's text in tenths of a point: each
+// character at its advance rounded to them, a column's character too.
+double InTenths(double points)
+{
+    return std::round(points * 10) / 10;
+}
+
+constexpr QChar Ideographic = u'\u3000';
+
+// It wraps a line as wide as its room: a line holds what leaves it at least
+// a tenth of a point to spare.
+constexpr double SparePoints = 0.05;
 
 } // namespace
 
 double TextRoom(double characters, double digitPoints)
 {
-    return characters * digitPoints - 2;
+    return characters * InTenths(digitPoints) - 2;
+}
+
+std::vector<qsizetype> LineStarts(const SetName& name, double room, double points)
+{
+    const QString& text = name.text;
+    if (name.ems.size() != size_t(text.size()))
+        return {0};
+    const double line = room - SparePoints;
+    const std::vector<bool> allowed = WorkbookLineBreaks::Allowed(text);
+    std::vector<qsizetype> starts{0};
+    qsizetype start = 0;
+    double used = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const double width = InTenths(name.ems[size_t(i)] * points);
+        // Spaces hang past the line's end; a character wider than a line
+        // has one of its own.
+        if (width == 0 || (text[i].isSpace() && text[i] != Ideographic) || i == start || used + width <= line) {
+            used += width;
+            continue;
+        }
+        qsizetype next = i;
+        if (!WorkbookLineBreaks::BreaksWhereFull(text, i - 1)) {
+            for (qsizetype at = i; at > start; --at)
+                if (allowed[size_t(at)]) {
+                    next = at;
+                    break;
+                }
+            // An ideographic space takes its room, but one where a line of
+            // other text is cut hangs past its end.
+            if (next == i && text[i] == Ideographic)
+                ++next;
+        }
+        starts.push_back(next);
+        start = next;
+        used = 0;
+        i = next - 1;
+    }
+    return starts;
 }
 
 int Lines(const SetName& name, double room, double points)
 {
-    const QString& text = name.text;
-    if (name.ems.size() != size_t(text.size()))
-        return 1;
-    const double line = room - RoundingPoints;
-    const auto advance = [&](qsizetype from, qsizetype to) {
-        double sum = 0;
-        for (qsizetype i = from; i < to; ++i)
-            sum += name.ems[size_t(i)] * points;
-        return sum;
-    };
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-    int lines = 1;
-    double used = 0;
-    for (qsizetype start = 0; start < text.size();) {
-        qsizetype end = breaks.toNextBoundary();
-        if (end <= start)
-            end = text.size();
-        // The spaces that end a piece hang past the line's end.
-        qsizetype inked = end;
-        while (inked > start && text[inked - 1].isSpace())
-            --inked;
-        const double body = advance(start, inked);
-        if (used > 0 && used + body > line) {
-            ++lines;
-            used = 0;
-        }
-        if (used + body <= line) {
-            used += advance(start, end);
-        } else {
-            // A piece longer than a line breaks between its characters.
-            for (qsizetype i = start; i < inked; ++i) {
-                const double width = name.ems[size_t(i)] * points;
-                if (used > 0 && used + width > line) {
-                    ++lines;
-                    used = 0;
-                }
-                used += width;
-            }
-            used += advance(inked, end);
-        }
-        start = end;
-    }
-    return lines;
+    return int(LineStarts(name, room, points).size());
 }
 
 double RowPoints(const std::vector<SetName>& names, double room)

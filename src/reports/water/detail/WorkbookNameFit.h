@@ -24,14 +24,16 @@ struct SetName {
 
 // The room for a line of text, in points, in a box of columns `characters`
 // wide in all: a spreadsheet program makes a column's character the widest
-// digit of the workbook's standard font, `digitPoints`, and keeps a margin of
-// a point inside each side of the box.
+// digit of the workbook's standard font, `digitPoints` (to a tenth of a
+// point, as it lays text out), and keeps a margin of a point inside each side
+// of the box.
 double TextRoom(double characters, double digitPoints);
 
-// The lines `name` wraps to at `points` in a box of `room` points, broken
-// where a spreadsheet program breaks lines (the line-breaking rules of
-// Unicode: between Japanese characters, after spaces and hyphens), and inside
-// a piece of text only where the piece is longer than a line.
+// Where each line of `name` starts when it wraps at `points` in a box of
+// `room` points, broken where a spreadsheet program breaks it
+// (WorkbookLineBreaks), the spaces that end a line hanging past its end.
+std::vector<qsizetype> LineStarts(const SetName& name, double room, double points);
+// How many lines that is.
 int Lines(const SetName& name, double room, double points);
 
 // The height of a row whose names wrap at the templates' type in boxes of

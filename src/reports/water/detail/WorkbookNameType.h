@@ -2,19 +2,18 @@
 
 #include "reports/water/detail/WorkbookNameFit.h"
 
-#include <QFontMetricsF>
 #include <QString>
 
 // The type of a workbook's cells as a spreadsheet program on this machine
-// sets it: a font's name is matched to an installed face as the system's font
-// configuration matches it, and a character that face lacks is taken from the
-// installed face of the same Japanese design (the IPA faces for the Windows
-// Japanese ones), else from the system's fallback. Measured without hinting at
-// a large size, so that no screen's pixels round the advances.
+// sets it: each character in the installed face that the system's font
+// configuration gives the cell's font for it (the face of that name where it
+// has the character, else the face substituted for it), at that face's own
+// advance. Each character is matched on its own, so a name measures the same
+// whatever was measured before it.
 class WorkbookNameType {
 public:
     // The type of cells set in `family`.
-    explicit WorkbookNameType(const QString& family);
+    explicit WorkbookNameType(QString family);
 
     // `text` with the advance of each of its characters in ems.
     WorkbookNameFit::SetName Set(const QString& text) const;
@@ -24,5 +23,5 @@ public:
     static double DigitPoints(const QString& family, double points);
 
 private:
-    QFontMetricsF face_, japanese_;
+    QString family_;
 };
