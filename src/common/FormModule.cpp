@@ -5,6 +5,7 @@
 #include "common/WindowPlacement.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -70,7 +71,7 @@ protected:
             return false;
         if (event->type() == QEvent::KeyPress)
             return FormModule::NavigateByKey(control->window(), static_cast<QKeyEvent*>(event)->key());
-        if (event->type() == QEvent::FocusIn) {
+        if (event->type() == QEvent::FocusIn && FormModule::FocusMoved(*event)) {
             if (auto* box = qobject_cast<QLineEdit*>(control))
                 FormModule::SelectAllOnFocus(box);
         }
@@ -121,6 +122,12 @@ void SelectAllOnFocus(QLineEdit* box)
         box->setCursorPosition(0);
         box->selectAll();
     });
+}
+
+bool FocusMoved(const QEvent& event)
+{
+    const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 Qt::CheckState BoolToCheck(int16_t flag)

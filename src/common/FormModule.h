@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class QEvent;
 class QLineEdit;
 class QWidget;
 
@@ -22,6 +23,13 @@ void CenterForm(QWidget* form);
 // caret at 0 and selects the whole text.
 void SelectAllOnFocus(QLineEdit* box);
 
+// Whether a focus event tells of the keys moving between controls: not of
+// their window losing the activation or taking it back (another program or
+// window in front, the main window minimised and restored), nor of a menu
+// opening over them and closing. Only such a move selects a box's text or
+// takes what it holds: coming back, the box is as the user left it.
+bool FocusMoved(const QEvent& event);
+
 // Check state of a 16-bit flag: checked for any non-zero flag.
 Qt::CheckState BoolToCheck(int16_t flag);
 // True for checked and partly checked.
@@ -38,7 +46,8 @@ void FocusPrevious(QWidget* form);
 bool NavigateByKey(QWidget* form, int key);
 
 // Wires the convention into one input control: its Up, Down and Enter keys move
-// the focus on its window, and a text box selects its text on getting the focus.
+// the focus on its window, and a text box selects its text as the focus moves
+// into it (FocusMoved).
 void UseEntryConvention(QWidget* control);
 
 } // namespace FormModule

@@ -53,7 +53,8 @@ bool PrintScaleBox::Check()
 void PrintScaleBox::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    FormModule::SelectAllOnFocus(this);
+    if (FormModule::FocusMoved(*event))
+        FormModule::SelectAllOnFocus(this);
 }
 
 void PrintScaleBox::focusOutEvent(QFocusEvent* event)

@@ -541,7 +541,7 @@ void InstPropertyForm::WireRules()
 
 bool InstPropertyForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtFlowMeterUnit && event->type() == QEvent::FocusIn)
+    if (watched == txtFlowMeterUnit && event->type() == QEvent::FocusIn && FormModule::FocusMoved(*event))
         FormModule::SelectAllOnFocus(txtFlowMeterUnit);
     if (event->type() == QEvent::KeyPress && watched != txtFlowMeterUnit) {
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -8,6 +8,7 @@
 #include "SaveFrameFixture.h"
 #include "WindowDriving.h"
 
+#include "app/mainframe/MainMenus.h"
 #include "common/ProgramSettings.h"
 #include "common/ResourceFolder.h"
 #include "common/forms/DocumentHost.h"

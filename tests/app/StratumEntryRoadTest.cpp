@@ -156,6 +156,7 @@ TEST_F(StratumEntryRoadTest, ADoubleClickOpensTheLatestSurveyAndWhatIsTypedIsSav
     EXPECT_TRUE(printDialog) << "印刷... opens the calculation sheet's print dialog";
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
     // Activating the window chooses its gauge in the site tree again.
+    QApplication::setActiveWindow(frame);
     QTreeWidget* tree = frame->Tree().GenbaTreeView;
     tree->setCurrentItem(tree->topLevelItem(0));
     frame->MdiArea().setActiveSubWindow(nullptr);

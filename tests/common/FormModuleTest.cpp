@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
@@ -130,6 +131,36 @@ TEST(FormModule, TextIsSelectedWholeOnFocus)
     QCoreApplication::processEvents();
     EXPECT_EQ(f.FocusedBox(), 3);
     EXPECT_EQ(f.boxes[3]->selectedText(), "3.5");
+}
+
+// The focus coming back to a box with its window made active again, or as a
+// menu over it closes, leaves its text, caret and selection as they were.
+TEST(FormModule, TextIsNotSelectedAsTheFocusComesBackToTheBox)
+{
+    EntryForm f;
+    f.boxes[0]->setFocus();
+    f.Press(Qt::Key_Down);
+    f.boxes[1]->setCursorPosition(1);
+    f.boxes[1]->cursorForward(true);
+    ASSERT_EQ(f.boxes[1]->selectedText(), ".");
+    auto expectKept = [&f](const char* after) {
+        EXPECT_EQ(f.FocusedBox(), 1) << after;
+        EXPECT_EQ(f.boxes[1]->text(), "1.5") << after;
+        EXPECT_EQ(f.boxes[1]->cursorPosition(), 2) << after;
+        EXPECT_EQ(f.boxes[1]->selectedText(), ".") << after;
+    };
+    QApplication::setActiveWindow(nullptr);
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(&f.form);
+    QCoreApplication::processEvents();
+    expectKept("the window active again");
+    QMenu menu;
+    menu.addAction(QStringLiteral("貼り付け"));
+    menu.popup(f.boxes[1]->mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    menu.close();
+    QCoreApplication::processEvents();
+    expectKept("a menu closed over it");
 }
 
 TEST(FormModule, CheckValues)

@@ -282,7 +282,8 @@ bool SoukanChoiceForm::eventFilter(QObject* watched, QEvent* event)
             if ((key == Qt::Key_Up || key == Qt::Key_Down) && FormModule::NavigateByKey(this, key))
                 return true;
         } else if (event->type() == QEvent::FocusIn) {
-            FormModule::SelectAllOnFocus(box);
+            if (FormModule::FocusMoved(*event))
+                FormModule::SelectAllOnFocus(box);
         } else if (event->type() == QEvent::FocusOut) {
             UpdateCountAndSize();
         }

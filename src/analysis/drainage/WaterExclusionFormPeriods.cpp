@@ -197,7 +197,8 @@ void WaterExclusionForm::WirePeriodEvents()
         if (IsBusy)
             return;
         if (event->type() == QEvent::FocusIn) {
-            FormModule::SelectAllOnFocus(box);
+            if (FormModule::FocusMoved(*event))
+                FormModule::SelectAllOnFocus(box);
         } else if (event->type() == QEvent::FocusOut) {
             // A message box or menu taking the window's focus is no leaving.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

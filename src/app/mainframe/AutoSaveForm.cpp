@@ -145,7 +145,8 @@ bool AutoSaveForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Text1) {
         if (event->type() == QEvent::FocusIn) {
-            FormModule::SelectAllOnFocus(Text1);
+            if (FormModule::FocusMoved(*event))
+                FormModule::SelectAllOnFocus(Text1);
         } else if (event->type() == QEvent::FocusOut) {
             Text1_LostFocus();
         } else if (event->type() == QEvent::KeyPress) {

@@ -185,6 +185,7 @@ void MainFrame::BuildWindow()
     row->addWidget(mdiArea_, 1);
     setCentralWidget(client);
     AddChildCloseKey();
+    TellDocumentActivation();
     new WindowSwitchCheck(*mdiArea_);
     Timer1_ = new QTimer(this);
     Timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -263,6 +264,21 @@ void MainFrame::AddChildCloseKey()
                 command->setShortcuts(keys);
             }
         }
+    });
+}
+
+void MainFrame::TellDocumentActivation()
+{
+    // The area lets its active window go as the program is left or the main
+    // window minimised, and makes it active again on the way back: neither is
+    // told, so that coming back moves nothing, the site tree's selection too.
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* child) {
+        if (!child && (!isActiveWindow() || isMinimized() || !mdiArea_->isVisible()))
+            return;
+        if (child && child == activeDocument_)
+            return;
+        activeDocument_ = child;
+        emit DocumentActivated(child);
     });
 }
 

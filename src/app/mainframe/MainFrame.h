@@ -17,6 +17,7 @@ class PicExplorer;
 class QCheckBox;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QProgressBar;
 class QPushButton;
 class QTimer;
@@ -177,6 +178,12 @@ public:
     // The tree pane's width when the site record holds none.
     static constexpr int32_t DefaultTreeWidthTwips = 3350;
 
+signals:
+    // Another document window of the area became the active one, or none is:
+    // what the area tells, but for its active window made active again as
+    // the user comes back to the program, which changes nothing the user left.
+    void DocumentActivated(QMdiSubWindow* active);
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -187,6 +194,7 @@ private:
     // Gives the menus and toolbars back once the window is done with them.
     void ReleaseMenus();
     void AddChildCloseKey();
+    void TellDocumentActivation();
     void WireTreeAndMenus();
     void ConnectOwnItems();
     // The load of the site into the window, in its fixed order.
@@ -240,6 +248,8 @@ private:
     PicExplorer* PicExplorer_;
     QPointer<MainMenus> menus_;
     QMdiArea* mdiArea_;
+    // The document window last told active.
+    QPointer<QMdiSubWindow> activeDocument_;
     QTimer* Timer1_;
     QWidget* PictureInfoBox;
     QLabel* lblAutoSaveInfo;

@@ -90,10 +90,10 @@ void RegisterGridWindow(EditFormKind kind, void (Form::*refresh)(), void (Form::
 
 // A window of the kind tells it was activated when its document child is.
 template <typename Form>
-void ActivateWithChild(QMdiArea& area, QWidget* window, QMdiSubWindow* child)
+void ActivateWithChild(MainFrame& frame, QWidget* window, QMdiSubWindow* child)
 {
     if (auto* form = qobject_cast<Form*>(window))
-        QObject::connect(&area, &QMdiArea::subWindowActivated, form, [form, child](QMdiSubWindow* active) {
+        QObject::connect(&frame, &MainFrame::DocumentActivated, form, [form, child](QMdiSubWindow* active) {
             if (active == child)
                 form->Activated();
         });
@@ -109,13 +109,12 @@ QWidget* ShowAsDocument(QWidget* window)
     MainFrame* frame = MainFrame::Current();
     if (!window || !frame)
         return window;
-    QMdiArea& area = frame->MdiArea();
-    QMdiSubWindow* child = DocumentHost::AddTo(area, *window);
+    QMdiSubWindow* child = DocumentHost::AddTo(frame->MdiArea(), *window);
     child->setAttribute(Qt::WA_DeleteOnClose);
-    ActivateWithChild<EntryForm>(area, window, child);
-    ActivateWithChild<InclinoForm>(area, window, child);
-    ActivateWithChild<StratumForm>(area, window, child);
-    ActivateWithChild<DistForm>(area, window, child);
+    ActivateWithChild<EntryForm>(*frame, window, child);
+    ActivateWithChild<InclinoForm>(*frame, window, child);
+    ActivateWithChild<StratumForm>(*frame, window, child);
+    ActivateWithChild<DistForm>(*frame, window, child);
     // Shown, it opens inside the area (its host sees to that).
     child->show();
     return window;

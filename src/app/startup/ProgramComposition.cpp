@@ -371,12 +371,11 @@ void ComposeSheetWindow()
         MainFrame* frame = MainFrame::Current();
         if (!frame)
             return nullptr;
-        QMdiArea& area = frame->MdiArea();
-        QMdiSubWindow* child = DocumentHost::AddTo(area, form);
+        QMdiSubWindow* child = DocumentHost::AddTo(frame->MdiArea(), form);
         child->setAttribute(Qt::WA_DeleteOnClose);
         // The connection goes with the frame, which goes when the window closes;
         // the window may go first, with its sheet, while the frame's deletion waits.
-        QObject::connect(&area, &QMdiArea::subWindowActivated, child,
+        QObject::connect(frame, &MainFrame::DocumentActivated, child,
                          [window = QPointer<PaperForm>(&form), child](QMdiSubWindow* active) {
                              if (window)
                                  window->ActivationChanged(active == child);

@@ -9,6 +9,7 @@
 #include <QInputMethod>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSizePolicy>
 #include <QWindowStateChangeEvent>
@@ -92,6 +93,9 @@ bool TakesKeys(const QWidget& control)
     return control.focusPolicy() != Qt::NoFocus && control.isEnabled() && control.isVisible();
 }
 
+// The states in which Qt lays the frame itself, and lays it back when it leaves them.
+constexpr Qt::WindowStates LaidByQt = Qt::WindowMinimized | Qt::WindowMaximized;
+
 // The form's first control in its tab order that the keys can go to, as Tab
 // would reach it. The frame's own choice is the first in the order even where
 // that one is off (the step back at a gauge's only survey), and it then
@@ -130,8 +134,10 @@ DocumentHost::~DocumentHost()
     // The form and its controls are destroyed after this host's own part: the
     // focus leaving them then must not reach it.
     disconnect(focusWatch_);
+    disconnect(stateWatch_);
     disconnect(caretWatch_);
     DropPress();
+    DropMoved();
     if (form_)
         form_->removeEventFilter(this);
 }
@@ -253,27 +259,59 @@ bool DocumentHost::event(QEvent* event)
     if (event->type() == QEvent::ParentChange) {
         if (frame_)
             frame_->removeEventFilter(this);
-        frame_ = qobject_cast<QMdiSubWindow*>(parentWidget());
-        if (frame_)
-            frame_->installEventFilter(this);
+        disconnect(stateWatch_);
+        auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+        frame_ = frame;
+        ownFrame_ = QRect();
+        if (frame) {
+            frame->installEventFilter(this);
+            stateWatch_ = connect(frame, &QMdiSubWindow::windowStateChanged, this, &DocumentHost::FollowState);
+        }
     }
     return QScrollArea::event(event);
 }
 
 bool DocumentHost::eventFilter(QObject* watched, QEvent* event)
 {
-    // The least size differs between a maximised frame and a normal one.
-    if (watched == frame_ && event->type() == QEvent::WindowStateChange)
-        updateGeometry();
-    // The frame shows again as it is restored from its bar or from maximised,
-    // at the size and place it had: it is laid inside its room each time.
-    if (watched == frame_ && event->type() == QEvent::Show && !event->spontaneous())
-        KeepInsideRoom();
+    if (watched == frame_) {
+        switch (event->type()) {
+        case QEvent::WindowStateChange: {
+            // The least size differs between a maximised frame and a normal one.
+            updateGeometry();
+            // Shown normal again, Qt lays the frame where it was, grown to the
+            // form's least size, and then tells the new state (FollowState):
+            // that frame is none of the window's own.
+            const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+            if (!change->isOverride() && (change->oldState() & LaidByQt) && !(frame_->windowState() & LaidByQt))
+                restoring_ = true;
+            break;
+        }
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (!laying_ && !restoring_ && !(frame_->windowState() & LaidByQt))
+                ownFrame_ = frame_->geometry();
+            break;
+        case QEvent::Show:
+            // The frame shows again as it is restored from its bar or from
+            // maximised: it is laid inside its room each time.
+            if (!event->spontaneous())
+                KeepInsideRoom();
+            break;
+        default:
+            break;
+        }
+    }
     if (watched == pressed_ && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::FocusOut)) {
         QWidget& control = *pressed_;
         DropPress();
         if (event->type() == QEvent::MouseButtonRelease)
             Show(control, true);
+    }
+    // Typed into or clicked, the control the keys were moved to is the user's.
+    if (watched == moved_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod ||
+                              event->type() == QEvent::MouseButtonPress)) {
+        lastFocus_ = moved_;
+        DropMoved();
     }
     if (watched != form_ || !form_)
         return QScrollArea::eventFilter(watched, event);
@@ -347,9 +385,30 @@ void DocumentHost::KeepInsideRoom()
     const QRect room = MinimisedBars::RoomAbove(*area, frame->contentsMargins().top());
     if (room.isEmpty())
         return;
-    const QRect at = WindowPlacement::FitOnScreens(frame->geometry(), {room});
-    if (at != frame->geometry())
+    if (!ownFrame_.isValid())
+        ownFrame_ = frame->geometry();
+    const QRect at = WindowPlacement::FitOnScreens(ownFrame_, {room});
+    if (at != frame->geometry()) {
+        const QScopedValueRollback laying(laying_, true);
         frame->setGeometry(at);
+    }
+}
+
+void DocumentHost::FollowState(Qt::WindowStates old, Qt::WindowStates now)
+{
+    if (!(now & LaidByQt) && std::exchange(restoring_, false))
+        KeepInsideRoom();
+    // Activated by a click on its title bar or its form, by Ctrl+Tab or from the tree.
+    if (!(old & Qt::WindowActive) && (now & Qt::WindowActive))
+        KeepInsideRoom();
+    // Minimised, its bar lines up below the other windows: they keep clear of it.
+    auto* frame = qobject_cast<QMdiSubWindow*>(frame_.data());
+    QMdiArea* area = frame ? frame->mdiArea() : nullptr;
+    if (!area || (old & Qt::WindowMinimized) || !(now & Qt::WindowMinimized))
+        return;
+    for (QMdiSubWindow* other : area->subWindowList())
+        if (auto* host = qobject_cast<DocumentHost*>(other->widget()); host && other != frame && other->isVisible())
+            host->KeepInsideRoom();
 }
 
 void DocumentHost::TakeKeys()
@@ -357,9 +416,12 @@ void DocumentHost::TakeKeys()
     QWidget* focus = QApplication::focusWidget();
     if (!form_ || !frame_ || frame_->isMinimized() || !form_->isVisible() || (focus && form_->isAncestorOf(focus)))
         return;
-    QWidget* control = lastFocus_ && form_->isAncestorOf(lastFocus_) && TakesKeys(*lastFocus_)
-                           ? lastFocus_.data()
-                           : FirstControl(*form_);
+    // A control off or hidden now is passed over: to the one the keys were
+    // moved on to from it, or else to the first.
+    auto usable = [this](const QPointer<QWidget>& control) {
+        return control && form_->isAncestorOf(control) && TakesKeys(*control);
+    };
+    QWidget* control = usable(lastFocus_) ? lastFocus_.data() : usable(moved_) ? moved_.data() : FirstControl(*form_);
     if (control)
         control->setFocus();
 }
@@ -370,11 +432,17 @@ void DocumentHost::FollowFocus(QWidget* old, QWidget* now)
     // The keys the user left in a control are its to have back: a move that
     // the window system makes as the form or the control goes out of sight
     // or is turned off (the window minimised, a control hidden by a refresh)
-    // is none of the user's.
+    // is none of the user's until the user types there or clicks it.
     const bool shown = form_ && form_->isVisible() && !(frame_ && frame_->isMinimized());
     const bool pushed = old && form_ && form_->isAncestorOf(old) && !TakesKeys(*old);
-    if (inside && shown && !pushed)
+    if (inside && shown && !pushed) {
         lastFocus_ = now;
+        DropMoved();
+    } else if (inside && shown && now != moved_) {
+        DropMoved();
+        moved_ = now;
+        now->installEventFilter(this);
+    }
     // The caret is followed while it is in the form: every box moving its
     // caret anywhere tells the same signal.
     if (inside && !caretWatch_)
@@ -437,6 +505,7 @@ void DocumentHost::LetGo()
     if (form_)
         form_->removeEventFilter(this);
     DropPress();
+    DropMoved();
     disconnect(caretWatch_);
     horizontalScrollBar()->setFocusProxy(nullptr);
     verticalScrollBar()->setFocusProxy(nullptr);
@@ -446,7 +515,16 @@ void DocumentHost::LetGo()
 
 void DocumentHost::DropPress()
 {
-    if (pressed_)
-        pressed_->removeEventFilter(this);
-    pressed_ = nullptr;
+    Unwatch(std::exchange(pressed_, nullptr));
+}
+
+void DocumentHost::DropMoved()
+{
+    Unwatch(std::exchange(moved_, nullptr));
+}
+
+void DocumentHost::Unwatch(QWidget* control)
+{
+    if (control && control != pressed_ && control != moved_)
+        control->removeEventFilter(this);
 }

@@ -23,14 +23,21 @@ class QMdiSubWindow;
 // follows the caret, sideways as well as up and down.
 //
 // A window shown or brought to the front takes the keys: the control of its
-// form that the user left them in, or else the first in the form's tab order
-// that can take them, so that typing goes to the window shown active and
-// Ctrl+Tab switches from it. The main window restored shows every form again
-// and gives no window the keys.
+// form that the user last typed into, clicked or moved them to, or else the
+// first in the form's tab order that can take them, so that typing goes to
+// the window shown active and Ctrl+Tab switches from it. A control the keys
+// were moved to as the program turned off or hid the one they were in becomes
+// the user's once typed into or clicked. The main window restored shows every
+// form again and gives no window the keys.
 //
 // Every way the window appears (opened, brought back from its bar, restored,
-// brought to the front) its frame lies inside the area, above the minimised
-// windows' bars, cut to that room where it does not fit, its form scrolling.
+// activated by a click, by Ctrl+Tab or from the tree) and as bars line up
+// below it, its frame lies inside the area, above the minimised windows'
+// bars, cut to that room where it does not fit, its form scrolling. The frame
+// it is laid from is its own, the one the user, an arrangement or its opening
+// gave it: a window cut to a smaller room takes that back where the room
+// holds it again, and a window shown normal again returns to it rather than
+// to the least size of its form.
 class DocumentHost : public QScrollArea {
     Q_OBJECT
 public:
@@ -73,8 +80,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Brings a window shown past the area's edge or over the bars inside its room.
+    // Lays the window's own frame inside its room: moved back from the area's
+    // edge and off the bars, cut where it does not fit.
     void KeepInsideRoom();
+    // The frame's state changed, once the frame has taken it.
+    void FollowState(Qt::WindowStates old, Qt::WindowStates now);
     // Gives the keys to the form where they are elsewhere.
     void TakeKeys();
     void FollowFocus(QWidget* old, QWidget* now);
@@ -82,6 +92,9 @@ private:
     // Scrolls the least that brings the control into view: whole, or only its caret.
     void Show(const QWidget& control, bool whole);
     void DropPress();
+    void DropMoved();
+    // Stops watching a control that is neither pressed nor moved to any more.
+    void Unwatch(QWidget* control);
     void LetGo();
 
     QPointer<QWidget> form_;
@@ -92,7 +105,18 @@ private:
     QPointer<QWidget> pressed_;
     // The control of the form that the user left the keys in, to have them back.
     QPointer<QWidget> lastFocus_;
+    // The control the keys were moved to from one turned off or hidden: the
+    // user's once typed into or clicked, and the next choice until then.
+    QPointer<QWidget> moved_;
+    // The frame as the user, an arrangement or its opening left it, apart
+    // from the cut its room makes.
+    QRect ownFrame_;
+    // Set while the host lays the frame, and while Qt lays it back from
+    // minimised or maximised: no frame of the window's own.
+    bool laying_ = false;
+    bool restoring_ = false;
     QMetaObject::Connection focusWatch_;
+    QMetaObject::Connection stateWatch_;
     // Held only while the caret is in the form.
     QMetaObject::Connection caretWatch_;
 };

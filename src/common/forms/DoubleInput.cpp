@@ -6,7 +6,6 @@
 #include "common/Values.h"
 #include "common/forms/RefusedInput.h"
 
-#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -35,14 +34,6 @@ QToolButton* MakeStepButton(QWidget* parent, const char* name, Qt::ArrowType arr
     // The pair shares the height of the text box; the buttons ask for none of their own.
     button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     return button;
-}
-
-// Focus moved within the form; not merely another window (a message box, a menu)
-// becoming active.
-bool NumericFocusMoved(const QEvent* event)
-{
-    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 } // namespace
@@ -133,11 +124,11 @@ bool DoubleInput::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (NumericFocusMoved(event))
+        if (FormModule::FocusMoved(*event))
             FormModule::SelectAllOnFocus(valueText_);
         return false;
     case QEvent::FocusOut:
-        if (NumericFocusMoved(event))
+        if (FormModule::FocusMoved(*event))
             CheckOnLeaving();
         return false;
     case QEvent::KeyPress:

@@ -1,23 +1,11 @@
 #include "common/forms/QvTextboxDecorator.h"
 
+#include "common/FormModule.h"
 #include "common/forms/RefusedInput.h"
 
 #include <QCoreApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-
-namespace {
-
-// Focus that moves only because another window became active (a message box, a
-// menu) has not left the box as far as the form is concerned.
-bool DecoratedFocusMoved(const QEvent* event)
-{
-    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
-} // namespace
 
 QvTextboxDecorator::QvTextboxDecorator(QObject* parent)
     : QObject(parent), inputMessageHandler_(std::make_shared<IqvInputMessageEventHandler>())
@@ -85,7 +73,7 @@ bool QvTextboxDecorator::eventFilter(QObject* watched, QEvent* event)
     // Handlers may drop the decorator's own hold on a handler; keep each alive for its call.
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (DecoratedFocusMoved(event)) {
+        if (FormModule::FocusMoved(*event)) {
             if (auto handler = gotFocusHandler_)
                 handler->NotifyEvent(textBox_);
             auto messages = inputMessageHandler_;
@@ -93,7 +81,7 @@ bool QvTextboxDecorator::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     case QEvent::FocusOut:
-        if (DecoratedFocusMoved(event)) {
+        if (FormModule::FocusMoved(*event)) {
             if (auto handler = lostFocusHandler_)
                 handler->NotifyEvent(textBox_);
         }

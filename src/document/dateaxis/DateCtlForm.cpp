@@ -254,7 +254,8 @@ bool DateCtlForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Text1) {
         if (event->type() == QEvent::FocusIn) {
-            FormModule::SelectAllOnFocus(Text1);
+            if (FormModule::FocusMoved(*event))
+                FormModule::SelectAllOnFocus(Text1);
         } else if (event->type() == QEvent::FocusOut) {
             // Another window coming to the front is no move out of the box.
             if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)

@@ -37,7 +37,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusIn)
+        if (event->type() == QEvent::FocusIn && FormModule::FocusMoved(*event))
             FormModule::SelectAllOnFocus(static_cast<QLineEdit*>(watched));
         return false;
     }

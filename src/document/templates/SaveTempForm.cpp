@@ -193,7 +193,8 @@ bool SaveTempForm::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn) {
         if (box == refusedBox_)
             refusedBox_ = nullptr;
-        FormModule::SelectAllOnFocus(box);
+        if (FormModule::FocusMoved(*event))
+            FormModule::SelectAllOnFocus(box);
     } else if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         // The name box moves back with Up; both move on with Enter, the name box also with Down.

@@ -369,8 +369,10 @@ void PlanItemPropertyForm::CoordTypeClick(int16_t index)
 bool PlanItemPropertyForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtName) {
-        if (event->type() == QEvent::FocusIn)
-            FormModule::SelectAllOnFocus(txtName);
+        if (event->type() == QEvent::FocusIn) {
+            if (FormModule::FocusMoved(*event))
+                FormModule::SelectAllOnFocus(txtName);
+        }
         else if (event->type() == QEvent::FocusOut && isVisible()) {
             // Another window or a drop-down taking over is no leaving of the box.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

@@ -381,7 +381,8 @@ bool XmlSaveFrame::eventFilter(QObject* watched, QEvent* event)
     if (!box)
         return QDialog::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn) {
-        FormModule::SelectAllOnFocus(box);
+        if (FormModule::FocusMoved(*event))
+            FormModule::SelectAllOnFocus(box);
     } else if (event->type() == QEvent::FocusOut && !checking_ && !writing_) {
         checking_ = true;
         CheckBox(box);

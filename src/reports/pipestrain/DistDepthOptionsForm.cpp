@@ -342,7 +342,7 @@ bool DistDepthOptionsForm::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::FocusIn:
         if (activated_) {
-            if (auto* box = qobject_cast<QLineEdit*>(watched))
+            if (auto* box = qobject_cast<QLineEdit*>(watched); box && FormModule::FocusMoved(*event))
                 FormModule::SelectAllOnFocus(box);
             SetCurrentRow(r);
         }
