@@ -47,7 +47,8 @@ QString StartX(Helper& server, QSize size)
     server.process.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                  QStringLiteral("0"), SizeText(size) + QStringLiteral("x24"),
                                  QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    server.process.setProcessChannelMode(QProcess::SeparateChannels);
+    // What the server says besides its display would fill a pipe no one reads.
+    server.process.setStandardErrorFile(QProcess::nullDevice());
     server.process.start();
     if (!server.process.waitForStarted(waitMs))
         return {};
@@ -109,7 +110,7 @@ void Run(Desk desk, QSize size, const QString& filter)
         if (!missing.isEmpty())
             GTEST_SKIP() << "needs " << missing.toStdString();
         const QString display = StartX(server, size);
-        ASSERT_FALSE(display.isEmpty()) << "Xvfb did not start: " << server.process.readAllStandardError().toStdString();
+        ASSERT_FALSE(display.isEmpty()) << "Xvfb did not start (exit code " << server.process.exitCode() << ")";
         environment.insert(QStringLiteral("DISPLAY"), display);
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         environment.remove(QStringLiteral("XAUTHORITY"));
@@ -121,8 +122,8 @@ void Run(Desk desk, QSize size, const QString& filter)
             managerEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
             managerEnvironment.insert(QStringLiteral("XDG_CACHE_HOME"), folder.filePath(QStringLiteral("cache")));
             manager.process.setProcessEnvironment(managerEnvironment);
-            manager.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             manager.process.setStandardOutputFile(QProcess::nullDevice());
+            manager.process.setStandardErrorFile(QProcess::nullDevice());
             manager.process.start(QStandardPaths::findExecutable(QStringLiteral("openbox")),
                                   {QStringLiteral("--sm-disable")});
             ASSERT_TRUE(manager.process.waitForStarted(waitMs));
