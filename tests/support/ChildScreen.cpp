@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QWidget>
 #include <QWindow>
 
@@ -124,9 +125,17 @@ void Run(Desk desk, QSize size, const QString& filter)
             manager.process.setProcessEnvironment(managerEnvironment);
             manager.process.setStandardOutputFile(QProcess::nullDevice());
             manager.process.setStandardErrorFile(QProcess::nullDevice());
+            // It runs its start-up command once it manages the screen: a
+            // window mapped before that would stay unframed.
+            const QString ready = folder.filePath(QStringLiteral("managing"));
             manager.process.start(QStandardPaths::findExecutable(QStringLiteral("openbox")),
-                                  {QStringLiteral("--sm-disable")});
+                                  {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                                   QStandardPaths::findExecutable(QStringLiteral("touch")) + QLatin1Char(' ') + ready});
             ASSERT_TRUE(manager.process.waitForStarted(waitMs));
+            const QDeadlineTimer deadline(waitMs);
+            while (!QFile::exists(ready) && !deadline.hasExpired() && manager.process.state() == QProcess::Running)
+                QThread::msleep(10);
+            ASSERT_TRUE(QFile::exists(ready)) << "openbox never took the screen";
         }
     }
     QProcess child;
@@ -164,8 +173,7 @@ bool WindowManagerReady()
 {
     if (DeskOf() != Desk::Openbox)
         return true;
-    // The manager started with the server may not have taken it over yet: a
-    // window it frames says it has.
+    // A window it frames says that it frames the windows of this program.
     QWidget probe;
     probe.resize(40, 30);
     probe.show();

@@ -25,7 +25,7 @@ Desk DeskOf();
 const char* NameOf(Desk desk);
 
 // In the child, before its first window: under a window manager, whether it
-// frames windows now (waited for, bounded); true on the other desks.
+// frames this program's windows (waited for, bounded); true on the other desks.
 bool WindowManagerReady();
 
 // Whether the shown window is exposed and, under a window manager, framed:

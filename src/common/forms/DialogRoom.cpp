@@ -28,7 +28,7 @@ struct DialogFrame {
 
 // The window frame of the dialog: known once the window manager has framed
 // it; before that, it frames the dialog as it framed the dialog's owner.
-DialogFrame FrameOf(const QDialog& dialog)
+DialogFrame DialogFrameOf(const QDialog& dialog)
 {
     if (const QWindow* window = dialog.windowHandle())
         if (const QMargins own = window->frameMargins(); !own.isNull())
@@ -177,7 +177,7 @@ void DialogRoom::Opened(QWindow& window)
         if (!dialog)
             continue;
         const QSize wanted = dialog->size();
-        const bool own = FrameOf(*dialog).own;
+        const bool own = DialogFrameOf(*dialog).own;
         const QMargins frame = Fit(*dialog, true);
         if (!own)
             framing_.push_back({dialog, frame, wanted});
@@ -238,7 +238,7 @@ void DialogRoom::FitLater(QDialog& dialog)
 
 QMargins DialogRoom::Fit(QDialog& dialog, bool opening)
 {
-    const DialogFrame frame = FrameOf(dialog);
+    const DialogFrame frame = DialogFrameOf(dialog);
     QScreen* screen = dialog.screen();
     if (!screen || (dialog.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
         return frame.margins;

@@ -127,10 +127,13 @@ void KeepSpacing(QLayout& layout)
     }
 }
 
-// The controls directly in `parent`, each with whether it was hidden.
-QList<std::pair<QWidget*, bool>> ControlsIn(const QWidget& parent)
+// Controls, each with whether it was hidden.
+using ControlList = QList<std::pair<QWidget*, bool>>;
+
+// The controls directly in `parent`.
+ControlList ControlsIn(const QWidget& parent)
 {
-    QList<std::pair<QWidget*, bool>> controls;
+    ControlList controls;
     for (QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!child->isWindow() && !qobject_cast<QSizeGrip*>(child))
             controls.push_back({child, child->isHidden()});
@@ -138,7 +141,7 @@ QList<std::pair<QWidget*, bool>> ControlsIn(const QWidget& parent)
 }
 
 // The controls moved to `parent`, showing what showed, stacked as they were.
-void MoveControls(const QList<std::pair<QWidget*, bool>>& controls, QWidget& parent)
+void MoveControls(const ControlList& controls, QWidget& parent)
 {
     for (const auto& [control, hidden] : controls) {
         if (control->parentWidget() != &parent)
@@ -162,7 +165,7 @@ QScrollArea& Wrap(QDialog& dialog)
                        dialog.minimumSize() == dialog.maximumSize();
     const QSize size = dialog.size();
     QWidget* const focused = dialog.focusWidget();
-    const QList<std::pair<QWidget*, bool>> controls = ControlsIn(dialog);
+    const ControlList controls = ControlsIn(dialog);
 
     auto* area = new ContentArea(dialog);
     area->layout = layout;
@@ -224,7 +227,7 @@ void Unwrap(QDialog& dialog)
         return;
     QWidget* const focused = dialog.focusWidget();
     QWidget* const content = area->takeWidget();
-    const QList<std::pair<QWidget*, bool>> controls = content ? ControlsIn(*content) : decltype(ControlsIn(dialog)){};
+    const ControlList controls = content ? ControlsIn(*content) : ControlList{};
     const FocusHush hush;
     delete dialog.layout();
     if (area->layout)
