@@ -7,180 +7,24 @@
 // Each screen is the one screen of a child run of this test program on the
 // offscreen platform, configured with that screen.
 
-#include "PendingEntryRoadFixture.h"
+#include "DialogRoomRoadFixture.h"
 
 #include "analysis/collapse/CollapseCtlForm.h"
 #include "analysis/regression/ARWAllCorrelationForm.h"
 #include "analysis/regression/scan/ARWScanForm.h"
-#include "common/forms/DialogRoom.h"
 #include "exchange/planview/SelectJpCoordForm.h"
 #include "exchange/xml/XMLDistForm.h"
 #include "exchange/xml/XMLTiltForm.h"
 #include "exchange/xml/XMLWaterForm.h"
 #include "instruments/inclinometer/correction/dialogs/InclinoGraphForm.h"
 #include "print/PreviewDlg.h"
-#include "site/InstPropertyForm.h"
 
-#include <QFile>
 #include <QLayout>
-#include <QMap>
-#include <QProcess>
-#include <QRadioButton>
-#include <QScreen>
-#include <QScrollArea>
-#include <QTemporaryDir>
 
 namespace {
 
-constexpr char screenVariable[] = "TERVIX_DIALOG_ROOM_SCREEN";
-
-// The kinds in the order of the dialog's kind buttons, with the name of the
-// item of each on the site.
-struct KindPage {
-    int16_t kind;
-    const char* item;
-};
-const KindPage KindPages[] = {
-    {KindWater, "W-1"},     {KindInclino, "I-1"},   {KindDist, "D-1"},  {KindStratum, "M-1"},
-    {KindTilt, "T-1"},      {KindExpand, "E-1"},    {KindGps, "G-1"},   {KindClinoPole, "C-1"},
-    {KindAnchorLdm, "A-1"}, {KindFlowMeter, "F-1"}, {KindOther, "O-1"},
-};
-
-QSize SizeOf(const QString& text)
-{
-    const QStringList parts = text.split(QLatin1Char('x'));
-    return parts.size() == 2 ? QSize(parts[0].toInt(), parts[1].toInt()) : QSize();
-}
-
-// Runs the cases `filter` of this test program as a child whose one screen is
-// `size`; what fails there fails here.
-void RunOnScreen(QSize size, const QString& filter)
-{
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString config = folder.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral(R"({"screens": [{"name": "room", "x": 0, "y": 0, "width": %1, "height": %2}]})")
-                   .arg(size.width())
-                   .arg(size.height())
-                   .toUtf8());
-    file.close();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
-    environment.insert(QString::fromLatin1(screenVariable),
-                       QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
-    ASSERT_TRUE(child.waitForStarted());
-    const bool finished = child.waitForFinished(10 * 60 * 1000);
-    if (!finished) {
-        child.kill();
-        child.waitForFinished();
-    }
-    const QByteArray output = child.readAll();
-    EXPECT_TRUE(finished) << output.toStdString();
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[       OK ]") && !output.contains("[  SKIPPED ]")) << output.toStdString();
-}
-
-// The geometry of each dialog and the parent of each of its widgets as its
-// window is about to be shown, before the program's watch sees it: installed
-// after the watch, this filter runs first.
-class OpeningRecorder final : public QObject {
-public:
-    struct Opening {
-        QRect geometry;
-        QMap<QWidget*, QWidget*> parents;
-    };
-
-    OpeningRecorder() { qApp->installEventFilter(this); }
-    ~OpeningRecorder() override { qApp->removeEventFilter(this); }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Show || !watched->isWindowType())
-            return false;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->windowHandle() == watched)
-                openings[dialog] = {dialog->geometry(), ParentsOf(*dialog)};
-        return false;
-    }
-
-    static QMap<QWidget*, QWidget*> ParentsOf(QDialog& dialog)
-    {
-        QMap<QWidget*, QWidget*> parents;
-        for (QWidget* w : dialog.findChildren<QWidget*>())
-            parents[w] = w->parentWidget();
-        return parents;
-    }
-
-    QMap<QDialog*, Opening> openings;
-};
-
-class DialogRoomRoadTest : public PendingEntryRoadFixture {
+class DialogRoomRoadTest : public DialogRoomRoadFixture {
 protected:
-    void SetUp() override
-    {
-        const QSize screen = SizeOf(qEnvironmentVariable(screenVariable));
-        if (screen.isEmpty())
-            GTEST_SKIP() << "runs only as the child of a case below, on the screen it gives";
-        PendingEntryRoadFixture::SetUp();
-        ASSERT_FALSE(HasFatalFailure());
-        room = QGuiApplication::primaryScreen()->availableGeometry();
-        ASSERT_EQ(room.size(), screen);
-        MakeEveryFamily([] {
-            for (const KindPage& page : KindPages)
-                if (KindRegistry::Find(page.kind)->Find(QString::fromUtf8(page.item), false) < 0) {
-                    ASSERT_GE(KindRegistry::Find(page.kind)->New(QString::fromUtf8(page.item)), 0) << page.item;
-                }
-        });
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_NE(Open(), nullptr);
-        Frame().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
-    }
-
-    // 計器の新規登録 from the pop-up on the kind's folder, `user` acting on it.
-    static void NewInstrumentFrom(int16_t kind, std::function<void(InstPropertyForm&)> user)
-    {
-        bool shown = false;
-        OnModalOnceShown<InstPropertyForm>([&](InstPropertyForm& form) {
-            shown = true;
-            user(form);
-        });
-        QMenu& popup = PopUpOn(Tree().FolderNode(kind));
-        Click(popup, ItemOf(popup, QStringLiteral("mnuPopupTreeNewInst")));
-        Settle();
-        EXPECT_TRUE(shown) << "kind " << kind;
-    }
-
-    // Scrolls the control into the shown part of its dialog, where the
-    // dialog scrolls, and answers where the mouse finds it in the dialog's
-    // window: at its middle, or on the circle of an option button, whose
-    // middle a short caption leaves empty. A failure where the mouse cannot
-    // reach it on the screen.
-    QPoint Reach(QDialog& dialog, QWidget& control) const
-    {
-        if (QScrollArea* area = DialogRoom::AreaOf(dialog))
-            area->ensureWidgetVisible(&control, 0, 0);
-        const QRect onScreen(control.mapToGlobal(QPoint(0, 0)), control.size());
-        EXPECT_TRUE(room.contains(onScreen)) << control.objectName().toStdString();
-        const int middle = control.height() / 2;
-        const QPoint on = qobject_cast<QRadioButton*>(&control) ? QPoint(middle, middle) : control.rect().center();
-        const QPoint at = dialog.mapFromGlobal(control.mapToGlobal(on));
-        EXPECT_EQ(dialog.childAt(at), &control) << control.objectName().toStdString();
-        return at;
-    }
-
-    // Clicks the control as the window system delivers a click.
-    void ClickThroughWindow(QDialog& dialog, QWidget& control) const
-    {
-        QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {}, Reach(dialog, control));
-    }
-
     void ExpectInRoomWithButtonsReachable(InstPropertyForm& form, const char* what) const
     {
         SCOPED_TRACE(what);
@@ -189,8 +33,6 @@ protected:
         Reach(form, *Child<QPushButton>(form, QStringLiteral("ComOK")));
         Reach(form, *Child<QPushButton>(form, QStringLiteral("ComCancel")));
     }
-
-    QRect room;
 };
 
 TEST_F(DialogRoomRoadTest, OnScreenNewInstrumentFitsOnEveryKindPage)
@@ -281,12 +123,14 @@ TEST_F(DialogRoomRoadTest, OnScreenTheTallestDialogsOpenUnchanged)
 
 TEST(DialogRoomRoad, NewInstrumentFitsEveryKindPageOfA1024x576Room)
 {
-    RunOnScreen(QSize(1024, 576), QStringLiteral("DialogRoomRoadTest.OnScreenNewInstrumentFitsOnEveryKindPage"));
+    ChildScreen::Run(ChildScreen::Desk::Offscreen, QSize(1024, 576),
+                     QStringLiteral("DialogRoomRoadTest.OnScreenNewInstrumentFitsOnEveryKindPage"));
 }
 
 TEST(DialogRoomRoad, TheTallestDialogsOpenUnchangedOnA1366x768Screen)
 {
-    RunOnScreen(QSize(1366, 768), QStringLiteral("DialogRoomRoadTest.OnScreenTheTallestDialogsOpenUnchanged"));
+    ChildScreen::Run(ChildScreen::Desk::Offscreen, QSize(1366, 768),
+                     QStringLiteral("DialogRoomRoadTest.OnScreenTheTallestDialogsOpenUnchanged"));
 }
 
 } // namespace

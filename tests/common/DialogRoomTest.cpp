@@ -1,8 +1,13 @@
 // Dialogs opening inside the room of their screen: one taller and one wider
 // than the room scroll their content, cut to the room with every control at
 // its size and place, the tab order and the focus kept, and the far controls
-// reachable; a dialog of a fixed-size layout that grows past the room after
-// opening is fitted then and follows its content; one that fits is untouched.
+// reachable; opened again it opens as the first time, its own show handling
+// finding its layout and controls as it left them; a dialog of a fixed-size
+// layout that grows past the room after opening is fitted then and follows
+// its content; one that fits is untouched. A message box too tall scrolls its
+// text alone and answers its keys as without the rule; a dialog whose layout
+// can take the room, and Qt's own file dialog, are cut by their size alone,
+// and a maximise stays.
 
 #include "common/forms/DialogRoom.h"
 
@@ -11,15 +16,21 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMap>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -267,6 +278,176 @@ TEST_F(DialogRoomTest, ADialogThatFitsOpensAndGrowsAsWithoutTheWatch)
     EXPECT_EQ(withWatch.first, without.first);
     EXPECT_EQ(withWatch.second, without.second);
     EXPECT_GT(without.second.height(), without.first.height()) << "it grew";
+}
+
+// A dialog that, as InstPropertyForm does, lays itself out in its show handling.
+class ShowHandledDialog final : public QDialog {
+public:
+    QList<QLayout*> layoutsSeen;
+    QList<QMap<QWidget*, QWidget*>> parentsSeen;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        if (!event->spontaneous()) {
+            layoutsSeen << layout();
+            parentsSeen << Parents(*this);
+            layout()->activate();
+        }
+        QDialog::showEvent(event);
+    }
+};
+
+TEST_F(DialogRoomTest, AWrappedDialogOpenedAgainOpensAsTheFirstTimeOnItsOwnLayout)
+{
+    ShowHandledDialog dialog;
+    const Column column = FillColumn(dialog, Room(dialog).height() / 30 + 4, 30);
+    QLayout* own = dialog.layout();
+    column.boxes[1]->setFocus();
+    const QList<QWidget*> order = TabOrder(dialog);
+    const QMap<QWidget*, QWidget*> parents = Parents(dialog);
+    const QSize least = dialog.minimumSize();
+    ShowAndWait(dialog);
+    ExpectFitted(dialog, parents);
+    const QRect first = dialog.geometry();
+
+    dialog.hide();
+    EXPECT_EQ(DialogRoom::AreaOf(dialog), nullptr);
+    EXPECT_EQ(dialog.layout(), own);
+    EXPECT_EQ(Parents(dialog), parents);
+    EXPECT_EQ(TabOrder(dialog), order);
+    EXPECT_EQ(dialog.focusWidget(), column.boxes[1]);
+    EXPECT_EQ(dialog.minimumSize(), least);
+    EXPECT_FALSE(column.note->isHidden()) << "shown with the dialog again";
+
+    ShowAndWait(dialog);
+    ASSERT_EQ(dialog.layoutsSeen.size(), 2);
+    EXPECT_EQ(dialog.layoutsSeen[1], own) << "its show handling acts on its own layout";
+    EXPECT_EQ(dialog.parentsSeen[1], parents);
+    ExpectFitted(dialog, parents);
+    EXPECT_EQ(dialog.geometry(), first);
+    EXPECT_EQ(TabOrder(dialog), order);
+    EXPECT_TRUE(column.note->isVisible());
+}
+
+TEST_F(DialogRoomTest, AMessageTallerThanTheRoomScrollsItsTextAndAnswersItsKeysAsWithoutTheWatch)
+{
+    QStringList lines{QStringLiteral("次の孔内水位データを読み込めませんでした。")};
+    for (int i = 1; i <= 60; ++i)
+        lines << QStringLiteral("W-%1").arg(i);
+    const QString text = lines.join(QStringLiteral("\r\n"));
+    const struct {
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton byDefault;
+        Qt::Key key;
+    } cases[] = {
+        {QMessageBox::Ok, QMessageBox::NoButton, Qt::Key_Return},
+        {QMessageBox::Ok, QMessageBox::NoButton, Qt::Key_Escape},
+        {QMessageBox::Yes | QMessageBox::No, QMessageBox::No, Qt::Key_Return},
+        {QMessageBox::Yes | QMessageBox::No, QMessageBox::No, Qt::Key_Escape},
+        {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes, Qt::Key_Return},
+        {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes, Qt::Key_Escape},
+    };
+    // Each box's answer to its key, with what had the keys.
+    const auto answers = [&](bool watched) {
+        QList<std::pair<int, QString>> answered;
+        for (const auto& c : cases) {
+            QMessageBox box(QMessageBox::Warning, QStringLiteral("Tervix"), text, c.buttons);
+            if (c.byDefault != QMessageBox::NoButton)
+                box.setDefaultButton(c.byDefault);
+            QString focused;
+            QTimer::singleShot(0, &box, [&] {
+                QApplication::setActiveWindow(&box);
+                Settle();
+                QScrollArea* area = DialogRoom::AreaOf(box);
+                EXPECT_EQ(area != nullptr, watched);
+                if (area) {
+                    EXPECT_TRUE(Room(box).contains(box.frameGeometry()));
+                    EXPECT_EQ(area->widget()->objectName(), QStringLiteral("qt_msgbox_label")) << "the text alone";
+                    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+                    // The wheel over the text scrolls it.
+                    QScrollBar& bar = *area->verticalScrollBar();
+                    ASSERT_GT(bar.maximum(), 0);
+                    QWheelEvent wheel(QPointF(10, 10), area->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(),
+                                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                    QApplication::sendEvent(area->viewport(), &wheel);
+                    EXPECT_GT(bar.value(), 0);
+                }
+                QWidget* keys = QApplication::focusWidget();
+                ASSERT_NE(keys, nullptr);
+                focused = keys->objectName() + QLatin1Char(':') +
+                          (qobject_cast<QAbstractButton*>(keys) ? qobject_cast<QAbstractButton*>(keys)->text() : QString());
+                QTest::keyClick(keys, c.key);
+            });
+            answered.push_back({box.exec(), focused});
+            EXPECT_FALSE(box.isVisible());
+        }
+        return answered;
+    };
+    const auto watched = answers(true);
+    room.reset();
+    EXPECT_EQ(watched, answers(false));
+}
+
+TEST_F(DialogRoomTest, AMessageWiderThanTheRoomKeepsItsFrameAndButtonsInside)
+{
+    // A name with no break in it, wrapped anywhere at the widest the box goes.
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tervix"),
+                    QStringLiteral("保存に失敗しました。\r\n") + QString(400, QLatin1Char('W')), QMessageBox::Ok);
+    QTimer::singleShot(0, &box, [&] {
+        Settle();
+        EXPECT_NE(DialogRoom::AreaOf(box), nullptr) << "as wide as the screen, its frame did not fit";
+        EXPECT_TRUE(Room(box).contains(box.frameGeometry())) << box.frameGeometry().width();
+        QAbstractButton* ok = box.button(QMessageBox::Ok);
+        EXPECT_TRUE(Room(box).contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
+        EXPECT_TRUE(box.rect().contains(QRect(ok->mapTo(&box, QPoint(0, 0)), ok->size())));
+        box.accept();
+    });
+    box.exec();
+}
+
+TEST_F(DialogRoomTest, AResizableDialogWhoseLayoutTakesTheRoomIsCutByItsSizeAndKeepsItsMaximise)
+{
+    QDialog dialog;
+    dialog.setWindowFlag(Qt::WindowMaximizeButtonHint);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* list = new QListWidget(&dialog);
+    for (int i = 0; i < 100; ++i)
+        list->addItem(QStringLiteral("行%1").arg(i));
+    layout->addWidget(list, 1);
+    layout->addWidget(new QPushButton(QStringLiteral("閉じる"), &dialog));
+    dialog.resize(Room(dialog).width() / 2, 2 * Room(dialog).height());
+    const QMap<QWidget*, QWidget*> parents = Parents(dialog);
+    ShowAndWait(dialog);
+    EXPECT_EQ(DialogRoom::AreaOf(dialog), nullptr) << "its list scrolls on its own";
+    EXPECT_EQ(Parents(dialog), parents);
+    EXPECT_TRUE(Room(dialog).contains(dialog.frameGeometry()));
+    EXPECT_EQ(dialog.frameGeometry().height(), Room(dialog).height());
+    EXPECT_EQ(dialog.width(), Room(dialog).width() / 2);
+    const QRect normal = dialog.geometry();
+
+    dialog.showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isMaximized() && dialog.frameGeometry() == Room(dialog); }));
+    Settle();
+    EXPECT_EQ(dialog.frameGeometry(), Room(dialog)) << "the maximise stays";
+    dialog.showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isMaximized(); }));
+    Settle();
+    EXPECT_EQ(dialog.geometry(), normal);
+    EXPECT_EQ(DialogRoom::AreaOf(dialog), nullptr);
+}
+
+TEST_F(DialogRoomTest, QtsOwnFileDialogIsCutByItsSizeAlone)
+{
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.resize(Room(dialog).width() / 2, 2 * Room(dialog).height());
+    const QMap<QWidget*, QWidget*> parents = Parents(dialog);
+    ShowAndWait(dialog);
+    EXPECT_EQ(DialogRoom::AreaOf(dialog), nullptr);
+    EXPECT_EQ(Parents(dialog), parents);
+    EXPECT_TRUE(Room(dialog).contains(dialog.frameGeometry()));
+    EXPECT_EQ(dialog.frameGeometry().height(), Room(dialog).height());
 }
 
 } // namespace

@@ -1,128 +1,42 @@
 #include "common/forms/DialogRoom.h"
 
 #include "common/WindowPlacement.h"
+#include "common/forms/detail/DialogContentArea.h"
+#include "common/forms/detail/MessageTextArea.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFocusEvent>
-#include <QFormLayout>
-#include <QGridLayout>
 #include <QLayout>
+#include <QMessageBox>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QShowEvent>
-#include <QSignalBlocker>
-#include <QSizeGrip>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QWindow>
 
 #include <utility>
 
 namespace {
 
-const QString RoomAreaName = QStringLiteral("DialogRoomArea");
-
-// The scroll area of a dialog too large for its room. It asks for what its
-// content wants, scroll bars added where the room cuts it, and never more than
-// the room: the dialog, sized by its layout, follows the content up to the room.
-class RoomArea final : public QScrollArea {
-public:
-    explicit RoomArea(QWidget* parent) : QScrollArea(parent)
-    {
-        setObjectName(RoomAreaName);
-        setFrameShape(QFrame::NoFrame);
-        setWidgetResizable(true);
-        // The controls take the caret, not the frame around them.
-        setFocusPolicy(Qt::NoFocus);
-    }
-
-    void SetRoom(QSize room)
-    {
-        if (room == room_)
-            return;
-        room_ = room;
-        updateGeometry();
-    }
-
-    QSize sizeHint() const override
-    {
-        const QWidget* content = widget();
-        if (!content)
-            return QScrollArea::sizeHint();
-        const QSize wanted = content->sizeHint()
-                                 .expandedTo(content->minimumSizeHint())
-                                 .expandedTo(content->minimumSize())
-                                 .boundedTo(content->maximumSize());
-        const int frame = 2 * frameWidth();
-        QSize hint = wanted + QSize(frame, frame);
-        const int barWidth = verticalScrollBar()->sizeHint().width();
-        const int barHeight = horizontalScrollBar()->sizeHint().height();
-        bool across = hint.width() > room_.width();
-        const bool down = hint.height() + (across ? barHeight : 0) > room_.height();
-        across = across || hint.width() + (down ? barWidth : 0) > room_.width();
-        if (down)
-            hint.rwidth() += barWidth;
-        if (across)
-            hint.rheight() += barHeight;
-        return hint.boundedTo(room_);
-    }
-
-    // The area never holds out for more than its content needs.
-    QSize minimumSizeHint() const override { return QScrollArea::minimumSizeHint().boundedTo(sizeHint()); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        // A content that grows or shrinks changes what the area asks for.
-        if (watched == widget() && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
-            updateGeometry();
-        return QScrollArea::eventFilter(watched, event);
-    }
-
-private:
-    QSize room_{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+struct DialogFrame {
+    QMargins margins;
+    // Whether they are the dialog's own, or only what its owner's suggest.
+    bool own = false;
 };
 
-RoomArea* RoomAreaOf(const QDialog& dialog)
+// The window frame of the dialog: known once the window manager has framed
+// it; before that, it frames the dialog as it framed the dialog's owner.
+DialogFrame DialogFrameOf(const QDialog& dialog)
 {
-    return dynamic_cast<RoomArea*>(dialog.findChild<QScrollArea*>(RoomAreaName, Qt::FindDirectChildrenOnly));
-}
-
-// Moving a control to another parent takes the focus from it; the focus comes
-// straight back, and nothing may take the passing loss for the user's leaving
-// the control (a check on leaving, an edit finished).
-class FocusHush final : public QObject {
-public:
-    FocusHush() : blocker_(qApp) { qApp->installEventFilter(this); }
-    ~FocusHush() override { qApp->removeEventFilter(this); }
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        return event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut ||
-               event->type() == QEvent::FocusAboutToChange;
-    }
-
-private:
-    QSignalBlocker blocker_;
-};
-
-// The window frame of the dialog: known once its window has been mapped;
-// before that, the window manager frames it as it framed the dialog's owner.
-QMargins DialogFrameOf(const QDialog& dialog)
-{
-    const auto marginsOf = [](const QWidget& window) {
-        const QRect outer = window.frameGeometry();
-        const QRect inner = window.geometry();
-        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                        outer.bottom() - inner.bottom());
-    };
-    const QMargins own = marginsOf(dialog);
-    if (!own.isNull() || !dialog.parentWidget())
-        return own;
-    return marginsOf(*dialog.parentWidget()->window());
+    if (const QWindow* window = dialog.windowHandle())
+        if (const QMargins own = window->frameMargins(); !own.isNull())
+            return {own, true};
+    const QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : QApplication::activeWindow();
+    if (owner && owner != &dialog && owner->windowHandle())
+        return {owner->windowHandle()->frameMargins(), false};
+    return {};
 }
 
 // Moves the dialog's frame the least way into the room, its top-left corner
@@ -135,71 +49,34 @@ void PlaceInRoom(QDialog& dialog, const QRect& room, const QMargins& frame)
         dialog.move(dialog.pos() + at - outer.topLeft());
 }
 
-// A style may space a window's layout otherwise than a control's: the layout
-// keeps the margins and spacing it had on the dialog.
-void KeepSpacing(QLayout& layout)
+// Qt's own dialogs lay themselves out for any size they are given.
+bool QtOwn(const QDialog& dialog)
 {
-    layout.setContentsMargins(layout.contentsMargins());
-    if (auto* grid = qobject_cast<QGridLayout*>(&layout)) {
-        grid->setHorizontalSpacing(grid->horizontalSpacing());
-        grid->setVerticalSpacing(grid->verticalSpacing());
-    } else if (auto* form = qobject_cast<QFormLayout*>(&layout)) {
-        form->setHorizontalSpacing(form->horizontalSpacing());
-        form->setVerticalSpacing(form->verticalSpacing());
-    } else {
-        layout.setSpacing(layout.spacing());
-    }
+    for (const char* name : {"QFileDialog", "QColorDialog", "QFontDialog", "QAbstractPrintDialog", "QPageSetupDialog",
+                             "QPrintPreviewDialog"})
+        if (dialog.inherits(name))
+            return true;
+    return false;
 }
 
-// Moves the dialog's content, its layout and every control in or outside it,
-// into a scroll area that fills the dialog. The controls keep their places in
-// the content, their stacking and what of them shows; the content keeps the
-// size it had, or what its layout makes of it.
-RoomArea& WrapInArea(QDialog& dialog)
+// Whether the dialog is cut to the room by its size alone: the user can
+// resize it, and its layout can take the room's size.
+bool FitsBySize(const QDialog& dialog, QSize inner)
 {
-    QLayout* layout = dialog.layout();
-    const bool fixed = (layout && layout->sizeConstraint() == QLayout::SetFixedSize) ||
-                       dialog.minimumSize() == dialog.maximumSize();
-    const QSize size = dialog.size();
-    QWidget* const focused = dialog.focusWidget();
-    QList<std::pair<QWidget*, bool>> controls;
-    for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!child->isWindow() && !qobject_cast<QSizeGrip*>(child))
-            controls.push_back({child, child->isHidden()});
+    if (QtOwn(dialog))
+        return true;
+    const QLayout* layout = dialog.layout();
+    if (!layout || layout->sizeConstraint() == QLayout::SetFixedSize || dialog.minimumSize() == dialog.maximumSize())
+        return false;
+    const QSize least = dialog.minimumSizeHint().expandedTo(dialog.minimumSize());
+    return least.width() <= inner.width() && least.height() <= inner.height();
+}
 
-    // Made inside the dialog, so that the controls never leave its window and
-    // its tab order on the way.
-    auto* content = new QWidget(&dialog);
-    content->setObjectName(QStringLiteral("DialogRoomContent"));
-    content->resize(size);
-    const FocusHush hush;
-    // The layout first: a control taken from the dialog alone leaves its layout.
-    if (layout) {
-        KeepSpacing(*layout);
-        content->setLayout(layout);
-    }
-    for (const auto& [control, hidden] : controls) {
-        if (control->parentWidget() != content)
-            control->setParent(content);
-        if (!hidden)
-            control->show();
-        control->raise();
-    }
-    content->setMinimumSize(size);
-    dialog.setMinimumSize(0, 0);
-    dialog.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-
-    auto* area = new RoomArea(&dialog);
-    area->setWidget(content);
-    auto* box = new QVBoxLayout(&dialog);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->addWidget(area);
-    if (fixed)
-        box->setSizeConstraint(QLayout::SetFixedSize);
-    area->show();
-    if (focused)
-        focused->setFocus(Qt::OtherFocusReason);
-    return *area;
+QDialog* WatchedDialog(QObject* watched)
+{
+    if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow())
+        return nullptr;
+    return qobject_cast<QDialog*>(watched);
 }
 
 QPointer<DialogRoom> programDialogRoom;
@@ -226,42 +103,50 @@ void DialogRoom::Watch()
     programDialogRoom->setParent(qApp);
 }
 
-QScrollArea* DialogRoom::AreaOf(const QDialog& dialog) { return RoomAreaOf(dialog); }
+QScrollArea* DialogRoom::AreaOf(const QDialog& dialog)
+{
+    if (const auto* box = qobject_cast<const QMessageBox*>(&dialog))
+        return MessageTextArea::Of(*box);
+    return DialogContentArea::Of(dialog);
+}
 
 bool DialogRoom::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Show:
-        if (watched->isWidgetType()) {
+        if (watched->isWindowType()) {
+            Opened(*static_cast<QWindow*>(watched));
+        } else if (!event->spontaneous()) {
             // The dialog's own show handling may still fill and size it: it is
             // fitted as its window is mapped, which comes after.
-            auto* widget = static_cast<QWidget*>(watched);
-            if (widget->isWindow() && !event->spontaneous())
-                if (auto* dialog = qobject_cast<QDialog*>(widget))
-                    showing_ << dialog;
-        } else if (watched->isWindowType()) {
-            for (qsizetype i = 0; i < showing_.size(); ++i) {
-                QPointer<QDialog> dialog = showing_[i];
-                if (!dialog || dialog->windowHandle() == static_cast<QWindow*>(watched)) {
-                    showing_.removeAt(i--);
-                    if (dialog)
-                        Fit(*dialog, true);
-                }
-            }
+            if (QDialog* dialog = WatchedDialog(watched))
+                showing_ << dialog;
         }
+        break;
+    case QEvent::Expose:
+        if (!framing_.isEmpty() && watched->isWindowType())
+            Framed(*static_cast<QWindow*>(watched));
         break;
     case QEvent::Hide:
-        showing_.removeIf([watched](const QPointer<QDialog>& dialog) { return dialog == watched; });
+        if (QDialog* dialog = WatchedDialog(watched)) {
+            showing_.removeAll(dialog);
+            framing_.removeIf([dialog](const Framing& framing) { return framing.dialog == dialog; });
+            // Minimised, it keeps its content as it is.
+            if (!event->spontaneous())
+                Hidden(*dialog);
+        }
         break;
     case QEvent::Resize:
-        if (!fitting_ && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
-            auto* dialog = qobject_cast<QDialog*>(watched);
-            const auto* resize = static_cast<QResizeEvent*>(event);
-            const bool grew = resize->size().width() > resize->oldSize().width() ||
-                              resize->size().height() > resize->oldSize().height();
-            if (dialog && grew && dialog->isVisible() && !showing_.contains(dialog))
-                FitLater(*dialog);
-        }
+        // Only a growth that the dialog's own code makes: what the user or the
+        // window manager makes of the frame stays.
+        if (!fitting_ && !event->spontaneous())
+            if (QDialog* dialog = WatchedDialog(watched)) {
+                const auto* resize = static_cast<QResizeEvent*>(event);
+                const bool grew = resize->size().width() > resize->oldSize().width() ||
+                                  resize->size().height() > resize->oldSize().height();
+                if (grew && dialog->isVisible() && !showing_.contains(dialog))
+                    FitLater(*dialog);
+            }
         break;
     case QEvent::FocusIn: {
         // The caret that a key or the program moves out of the shown part is
@@ -271,17 +156,68 @@ bool DialogRoom::eventFilter(QObject* watched, QEvent* event)
                                          reason != Qt::ShortcutFocusReason && reason != Qt::OtherFocusReason))
             break;
         auto* focused = static_cast<QWidget*>(watched);
-        for (QWidget* up = focused->parentWidget(); up && !up->isWindow(); up = up->parentWidget())
-            if (auto* area = dynamic_cast<RoomArea*>(up)) {
+        if (const auto* dialog = qobject_cast<const QDialog*>(focused->window()))
+            if (QScrollArea* area = DialogContentArea::Of(*dialog); area && area->isAncestorOf(focused))
                 area->ensureWidgetVisible(focused, 16, 16);
-                break;
-            }
         break;
     }
     default:
         break;
     }
     return false;
+}
+
+void DialogRoom::Opened(QWindow& window)
+{
+    for (qsizetype i = 0; i < showing_.size(); ++i) {
+        const QPointer<QDialog> dialog = showing_[i];
+        if (dialog && dialog->windowHandle() != &window)
+            continue;
+        showing_.removeAt(i--);
+        if (!dialog)
+            continue;
+        const QSize wanted = dialog->size();
+        const bool own = DialogFrameOf(*dialog).own;
+        const QMargins frame = Fit(*dialog, true);
+        if (!own)
+            framing_.push_back({dialog, frame, wanted});
+    }
+}
+
+void DialogRoom::Framed(QWindow& window)
+{
+    for (qsizetype i = 0; i < framing_.size(); ++i) {
+        const Framing framing = framing_[i];
+        if (framing.dialog && framing.dialog->windowHandle() != &window)
+            continue;
+        // Without a window manager the frame stays unknown: nothing to fit again.
+        const QMargins own = window.frameMargins();
+        if (framing.dialog && own.isNull() && !framing.frame.isNull())
+            continue;
+        framing_.removeAt(i--);
+        if (!framing.dialog || own == framing.frame)
+            continue;
+        // Cut by its size to a frame guessed larger, it takes back what its own
+        // leaves room for.
+        const bool regrown = !AreaOf(*framing.dialog) && framing.dialog->size() != framing.wanted;
+        if (regrown) {
+            const bool wasFitting = std::exchange(fitting_, true);
+            framing.dialog->resize(framing.wanted);
+            fitting_ = wasFitting;
+        }
+        Fit(*framing.dialog, !regrown);
+    }
+}
+
+void DialogRoom::Hidden(QDialog& dialog)
+{
+    grown_.removeAll(&dialog);
+    const bool wasFitting = std::exchange(fitting_, true);
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+        MessageTextArea::Unfit(*box);
+    else
+        DialogContentArea::Unwrap(dialog);
+    fitting_ = wasFitting;
 }
 
 void DialogRoom::FitLater(QDialog& dialog)
@@ -300,33 +236,47 @@ void DialogRoom::FitLater(QDialog& dialog)
     });
 }
 
-void DialogRoom::Fit(QDialog& dialog, bool opening)
+QMargins DialogRoom::Fit(QDialog& dialog, bool opening)
 {
+    const DialogFrame frame = DialogFrameOf(dialog);
     QScreen* screen = dialog.screen();
-    if (!screen)
-        return;
+    if (!screen || (dialog.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        return frame.margins;
     const QRect room = screen->availableGeometry();
-    const QMargins frame = DialogFrameOf(dialog);
-    const QSize inner = room.size().shrunkBy(frame);
-    RoomArea* area = RoomAreaOf(dialog);
-    const bool overflows = dialog.width() > inner.width() || dialog.height() > inner.height();
+    const QSize inner = room.size().shrunkBy(frame.margins);
+    QScrollArea* area = AreaOf(dialog);
+    const auto overflowing = [&] { return dialog.width() > inner.width() || dialog.height() > inner.height(); };
+    bool overflows = overflowing();
+    // Its controls, polished as it was shown, may want another size than its
+    // layout last gave it: the layout lays it out afresh before it is cut.
+    const bool wasFitting = std::exchange(fitting_, true);
+    if (!area && overflows && !qobject_cast<QMessageBox*>(&dialog))
+        if (QLayout* layout = dialog.layout()) {
+            layout->invalidate();
+            layout->activate();
+            overflows = overflowing();
+        }
     if (!area && !overflows) {
         // A dialog that fits opens as it always has; one that grew out of the
         // room comes back into it.
-        if (!opening && !room.contains(dialog.geometry().marginsAdded(frame)))
-            PlaceInRoom(dialog, room, frame);
-        return;
+        if (!opening && !room.contains(dialog.geometry().marginsAdded(frame.margins)))
+            PlaceInRoom(dialog, room, frame.margins);
+        fitting_ = wasFitting;
+        return frame.margins;
     }
-    const bool wasFitting = std::exchange(fitting_, true);
-    if (!area)
-        area = &WrapInArea(dialog);
-    area->SetRoom(inner);
-    dialog.layout()->activate();
-    if (dialog.layout()->sizeConstraint() != QLayout::SetFixedSize)
-        dialog.resize(area->sizeHint().boundedTo(inner).expandedTo(dialog.minimumSizeHint()));
-    PlaceInRoom(dialog, room, frame);
-    if (opening)
-        if (QWidget* focused = dialog.focusWidget())
-            area->ensureWidgetVisible(focused, 16, 16);
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+        MessageTextArea::Fit(*box, inner);
+    } else if (!area && FitsBySize(dialog, inner)) {
+        dialog.resize(dialog.size().boundedTo(inner).expandedTo(dialog.minimumSize()));
+    } else {
+        if (!area)
+            area = &DialogContentArea::Wrap(dialog);
+        DialogContentArea::Cut(dialog, *area, inner);
+        if (opening)
+            if (QWidget* focused = dialog.focusWidget())
+                area->ensureWidgetVisible(focused, 16, 16);
+    }
+    PlaceInRoom(dialog, room, frame.margins);
     fitting_ = wasFitting;
+    return frame.margins;
 }
