@@ -24,9 +24,9 @@ const ChildScreen::Desk Desks[] = {ChildScreen::Desk::Offscreen, ChildScreen::De
 QString SizeText(QSize size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
 
 // A process of the run that ends with it.
-class Helper {
+class RunProcess {
 public:
-    ~Helper()
+    ~RunProcess()
     {
         if (process.state() == QProcess::NotRunning)
             return;
@@ -42,7 +42,7 @@ public:
 
 // A virtual X server on a display it chose free; the display's name, empty
 // when it did not start.
-QString StartX(Helper& server, QSize size)
+QString StartX(RunProcess& server, QSize size)
 {
     server.process.setProgram(QStandardPaths::findExecutable(QStringLiteral("Xvfb")));
     server.process.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
@@ -94,8 +94,8 @@ void Run(Desk desk, QSize size, const QString& filter)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(sizeVariable), SizeText(size));
     environment.insert(QString::fromLatin1(deskVariable), QString::fromLatin1(NameOf(desk)));
-    Helper server;
-    Helper manager;
+    RunProcess server;
+    RunProcess manager;
     if (desk == Desk::Offscreen) {
         const QString config = folder.filePath(QStringLiteral("screen.json"));
         QFile file(config);
