@@ -209,6 +209,32 @@ TEST_F(DialogRoomTest, ADialogWiderThanTheRoomScrollsAcrossAtItsFullHeight)
     EXPECT_TRUE(ClickedAfterScrolling(area, *buttons.back()));
 }
 
+TEST_F(DialogRoomTest, ADialogSqueezedBelowItsLayoutBeforeOpeningScrollsItsControlsAtTheirSize)
+{
+    // A least size of its own below its layout's lets its code make it
+    // smaller than its controls need before it opens (as the print preview
+    // is when it is placed on a narrow screen).
+    QDialog dialog;
+    dialog.setWindowFlag(Qt::WindowMaximizeButtonHint);
+    dialog.setMinimumSize(200, 200);
+    auto* row = new QHBoxLayout(&dialog);
+    QList<QPushButton*> buttons;
+    for (int i = 0, count = Room(dialog).width() / 120 + 3; i < count; ++i) {
+        buttons << new QPushButton(QStringLiteral("このページを印刷%1...").arg(i), &dialog);
+        row->addWidget(buttons.back());
+    }
+    ASSERT_GT(row->totalMinimumSize().width(), Room(dialog).width());
+    dialog.resize(Room(dialog).width(), 300);
+    ShowAndWait(dialog);
+
+    QScrollArea* area = DialogRoom::AreaOf(dialog);
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(Room(dialog).contains(dialog.frameGeometry()));
+    EXPECT_GT(area->horizontalScrollBar()->maximum(), 0);
+    for (QPushButton* button : buttons)
+        EXPECT_GE(button->width(), button->minimumSizeHint().width()) << "no caption cut";
+}
+
 TEST_F(DialogRoomTest, AFixedSizeDialogThatGrowsPastTheRoomIsFittedThenAndFollowsItsContent)
 {
     QDialog dialog;

@@ -195,7 +195,9 @@ QScrollArea& Wrap(QDialog& dialog)
         content->setLayout(layout);
     }
     MoveControls(controls, *content);
-    content->setMinimumSize(size);
+    // A dialog whose own least size is below its layout's may have been made
+    // smaller than its controls need: in the area they take what they need.
+    content->setMinimumSize(layout ? size.expandedTo(layout->totalMinimumSize()) : size);
     dialog.setMinimumSize(0, 0);
     dialog.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
