@@ -1,5 +1,6 @@
 #include "exchange/frmTextFileInput.h"
 
+#include "common/FormModule.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
 #include "exchange/BulkFolderRow.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -110,8 +110,7 @@ bool frmTextFileInput::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == folder_->PathBox() && event->type() == QEvent::FocusOut && !Running()) {
         // Another window coming up is no leaving of the box: the ticks stay.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        if (FormModule::FocusMoved(*event))
             RefreshList();
     }
     return QDialog::eventFilter(watched, event);

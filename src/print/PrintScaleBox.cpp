@@ -60,9 +60,8 @@ void PrintScaleBox::focusInEvent(QFocusEvent* event)
 void PrintScaleBox::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    const Qt::FocusReason reason = event->reason();
     // A message box or a drop-down list over the dialog is no leaving.
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+    if (!FormModule::FocusMoved(*event))
         return;
     QWidget* next = QApplication::focusWidget();
     if (!next || next == noCheckTarget_ || !isEnabled())

@@ -23,7 +23,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -201,8 +200,7 @@ void WaterExclusionForm::WirePeriodEvents()
                 FormModule::SelectAllOnFocus(box);
         } else if (event->type() == QEvent::FocusOut) {
             // A message box or menu taking the window's focus is no leaving.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            if (FormModule::FocusMoved(*event))
                 PeriodBox_LostFocus(index);
         } else {
             const bool back = static_cast<QKeyEvent*>(event)->key() == Qt::Key_Up;

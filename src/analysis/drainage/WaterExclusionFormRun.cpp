@@ -9,6 +9,7 @@
 #include "analysis/drainage/RecessionScanHook.h"
 #include "analysis/drainage/SelectFluctuationDefault.h"
 #include "analysis/drainage/WaterExlcusionModule.h"
+#include "common/FormModule.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
 #include "common/forms/NamedButton.h"
@@ -22,7 +23,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -83,8 +83,7 @@ protected:
         if (event->type() != QEvent::FocusOut)
             return false;
         // A message box or menu taking the window's focus is no leaving.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        if (!FormModule::FocusMoved(*event))
             return false;
         const auto found = std::find(boxes_.begin(), boxes_.end(), watched);
         if (found != boxes_.end())

@@ -1,9 +1,9 @@
 #include "common/forms/FieldLeaveChecks.h"
 
+#include "common/FormModule.h"
 #include "common/forms/RefusedInput.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -24,8 +24,7 @@ bool FieldLeaveChecks::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::FocusOut)
         return false;
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+    if (!FormModule::FocusMoved(*event))
         return false;
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box || !checks_.contains(box))

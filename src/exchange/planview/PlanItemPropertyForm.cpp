@@ -24,7 +24,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -375,8 +374,7 @@ bool PlanItemPropertyForm::eventFilter(QObject* watched, QEvent* event)
         }
         else if (event->type() == QEvent::FocusOut && isVisible()) {
             // Another window or a drop-down taking over is no leaving of the box.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            if (FormModule::FocusMoved(*event))
                 NameLostFocus();
         }
     }

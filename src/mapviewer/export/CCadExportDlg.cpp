@@ -1,6 +1,7 @@
 #include "mapviewer/export/CCadExportDlg.h"
 
 #include "cadcontrol/Brindle2.h"
+#include "common/FormModule.h"
 #include "common/forms/WritableSaveDialog.h"
 #include "mapviewer/controls/CExpEdit.h"
 #include "mapviewer/controls/CSpread7U.h"
@@ -331,8 +332,7 @@ bool CCadExportDlg::eventFilter(QObject* watched, QEvent* event)
         // The edit takes its leave first (the margin box checks its entry and may
         // put the old text back), then the drawing follows what it holds.
         // Opening the box's menu or switching to another window is no leaving.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+        if (!FormModule::FocusMoved(*event))
             return QDialog::eventFilter(watched, event);
         static_cast<QWidget*>(watched)->removeEventFilter(this);
         QCoreApplication::sendEvent(watched, event);

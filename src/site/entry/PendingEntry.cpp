@@ -1,5 +1,6 @@
 #include "site/entry/PendingEntry.h"
 
+#include "common/FormModule.h"
 #include "common/forms/DocumentHost.h"
 #include "common/forms/RefusedInput.h"
 #include "platform/grid/SpreadGrid.h"
@@ -8,7 +9,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -32,11 +32,10 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             // A menu popping up, or another window taking the activation (the
             // warning of a refusal among them), has not left the box: the
             // text stays for the user, and the next take finds it.
-            if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+            if (!FormModule::FocusMoved(*event))
                 Mark();
             else
                 Left();
