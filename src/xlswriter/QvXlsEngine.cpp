@@ -318,8 +318,7 @@ void QvXlsWorksheet::MergeCells(int32_t row1, int32_t col1, int32_t row2, int32_
     CheckCell(row2, col2);
     const CellPos first{std::min(row1, row2), std::min(col1, col2)};
     const CellPos last{std::max(row1, row2), std::max(col1, col2)};
-    const QString range = QString::fromStdString(QvXls::detail::CellRef(first.row, first.col) + ':' +
-                                                 QvXls::detail::CellRef(last.row, last.col));
+    const QString range = QString::fromStdString(QvXls::detail::RangeRef(first, last));
     if (first == last)
         throw QvXlsError(xeApplication, QStringLiteral("セル %1 は 1 つのセルで、結合できません。").arg(range));
     QvXls::detail::Worksheet& sheet = Sheet();
@@ -333,8 +332,7 @@ QStringList QvXlsWorksheet::MergedRanges() const
 {
     QStringList ranges;
     for (const auto& [first, last] : Sheet().MergedRanges())
-        ranges << QString::fromStdString(QvXls::detail::CellRef(first.row, first.col) + ':' +
-                                         QvXls::detail::CellRef(last.row, last.col));
+        ranges << QString::fromStdString(QvXls::detail::RangeRef(first, last));
     return ranges;
 }
 

@@ -46,6 +46,23 @@ std::string CellRef(int32_t row, int32_t col)
     return ColumnLetters(col) + std::to_string(row);
 }
 
+std::optional<std::pair<CellPos, CellPos>> ParseRangeRef(std::string_view ref)
+{
+    const size_t colon = ref.find(':');
+    if (colon == std::string_view::npos)
+        return std::nullopt;
+    const std::optional<CellPos> first = ParseCellRef(ref.substr(0, colon));
+    const std::optional<CellPos> last = ParseCellRef(ref.substr(colon + 1));
+    if (!first || !last)
+        return std::nullopt;
+    return std::make_pair(*first, *last);
+}
+
+std::string RangeRef(CellPos first, CellPos last)
+{
+    return CellRef(first.row, first.col) + ':' + CellRef(last.row, last.col);
+}
+
 std::optional<std::string> CheckedRanges(std::string_view ranges)
 {
     if (ranges.empty())

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace QvXls::detail {
 
@@ -23,6 +25,10 @@ std::optional<CellPos> ParseCellRef(std::string_view ref);
 // The column letters of 1..MaxCol.
 std::string ColumnLetters(int32_t col);
 std::string CellRef(int32_t row, int32_t col);
+// "A1:C2", a range's top-left and bottom-right cells; nothing for text that is
+// no such pair of references.
+std::optional<std::pair<CellPos, CellPos>> ParseRangeRef(std::string_view ref);
+std::string RangeRef(CellPos first, CellPos last);
 // A print area's ranges ("$A$1:$H$30,$J$1:$K$2") when every part is an
 // absolute or relative cell or range reference; nothing otherwise.
 std::optional<std::string> CheckedRanges(std::string_view ranges);

@@ -560,9 +560,7 @@ bool Worksheet::AdoptTemplatePart(QString* why)
         }
     }
     for (pugi::xml_node merge : Child(root, "mergeCells").children()) {
-        const std::string ref = merge.attribute("ref").as_string();
-        const size_t colon = ref.find(':');
-        if (colon == std::string::npos || !ParseCellRef(ref.substr(0, colon)) || !ParseCellRef(ref.substr(colon + 1))) {
+        if (!ParseRangeRef(merge.attribute("ref").as_string())) {
             *why = QStringLiteral("ワークシート %1 の結合セルが不正です。").arg(name_);
             return false;
         }
@@ -1007,14 +1005,8 @@ std::vector<std::pair<CellPos, CellPos>> Worksheet::MergedRanges() const
     for (pugi::xml_node merge : Child(Doc().document_element(), "mergeCells").children()) {
         if (LocalName(merge) != "mergeCell")
             continue;
-        const std::string ref = merge.attribute("ref").as_string();
-        const size_t colon = ref.find(':');
-        if (colon == std::string::npos)
-            continue;
-        const std::optional<CellPos> first = ParseCellRef(std::string_view(ref).substr(0, colon));
-        const std::optional<CellPos> last = ParseCellRef(std::string_view(ref).substr(colon + 1));
-        if (first && last)
-            ranges.emplace_back(*first, *last);
+        if (const auto range = ParseRangeRef(merge.attribute("ref").as_string()))
+            ranges.push_back(*range);
     }
     return ranges;
 }
@@ -1024,8 +1016,7 @@ void Worksheet::MergeRange(CellPos first, CellPos last)
     Touch();
     Materialise();
     pugi::xml_node merges = EnsureChild("mergeCells");
-    merges.append_child("mergeCell").append_attribute("ref") =
-        (CellRef(first.row, first.col) + ':' + CellRef(last.row, last.col)).c_str();
+    merges.append_child("mergeCell").append_attribute("ref") = RangeRef(first, last).c_str();
     int64_t held = 0;
     for (pugi::xml_node merge : merges.children())
         held += LocalName(merge) == "mergeCell";
