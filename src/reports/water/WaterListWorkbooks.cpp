@@ -87,7 +87,7 @@ QString ExtremeDateText(const WaterListRow& row, const std::vector<int32_t>& day
 bool Head(WaterWorkbook& book)
 {
     const WaterListTable& t = Table();
-    return book.Text(1, QStringLiteral("strGenba"), PrintModule::WaterPrintHeader.GenbaName) &&
+    return book.Literal(1, QStringLiteral("strGenba"), PrintModule::WaterPrintHeader.GenbaName) &&
            book.Text(1, QStringLiteral("strKikan"), ListDate(t.StartDate) + QStringLiteral("～") + ListDate(t.EndDate)) &&
            book.Text(1, QStringLiteral("strSyubetsu"), KindText());
 }
@@ -163,7 +163,7 @@ void BuildListWorkbook(QWidget* owner, bool withLowest)
                 const WaterListRow& row = t.WaterListRows[size_t(columns[size_t(c)])];
                 const QString n = QString::number(c);
                 const QString nameKey = QStringLiteral("strKeiki") + QString::number(2 * c);
-                if (!book.Text(sheet, nameKey, ListName(size_t(columns[size_t(c)]))) ||
+                if (!book.Literal(sheet, nameKey, ListName(size_t(columns[size_t(c)]))) ||
                     (boxed[size_t(c)] && !book.Wrapped(sheet, nameKey, 0, DayNameBoxColumns)))
                     return;
                 if (p > 1)
@@ -287,7 +287,7 @@ void BuildMaxListWorkbook(QWidget* owner, bool withLowest)
         }
         if (!book.Text(sheet, QStringLiteral("strSuii"), suii) ||
             !book.Text(sheet, QStringLiteral("strMinuteSurvey"), note) ||
-            !book.Column(sheet, QStringLiteral("strKeiki"), names) ||
+            !book.LiteralColumn(sheet, QStringLiteral("strKeiki"), names) ||
             !book.Column(sheet, QStringLiteral("strMax"), highest) ||
             (withLowest && !book.Column(sheet, QStringLiteral("strMin"), lowest)) ||
             !book.Column(sheet, QStringLiteral("strAve"), averages))

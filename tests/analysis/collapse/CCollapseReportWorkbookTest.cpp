@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -36,6 +37,8 @@ struct CollapseXlsLog {
     struct Page {
         QString templateSheet;
         std::map<QString, QString> texts;
+        // The keys written literal, as names are.
+        std::set<QString> literals;
         std::map<QString, QStringList> columns;
         std::map<QString, int> rowSteps;
     };
@@ -76,6 +79,16 @@ public:
     {
         log_.pages.at(sheet).texts[key] = text;
         return Call(key);
+    }
+    QString SetCellLiteral(int sheet, const QString& key, const QString& text) override
+    {
+        log_.pages.at(sheet).literals.insert(key);
+        return SetCellText(sheet, key, text);
+    }
+    QString SetCellLiteralColumn(int sheet, const QString& key, const QStringList& values) override
+    {
+        log_.pages.at(sheet).literals.insert(key);
+        return SetCellColumn(sheet, key, values);
     }
     QString AppendCellText(int, const QString&, const QString&) override { return Call("AppendCellText"); }
     QString SetCellColumn(int sheet, const QString& key, const QStringList& values) override

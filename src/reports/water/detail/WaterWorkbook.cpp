@@ -51,6 +51,16 @@ bool WaterWorkbook::Column(int sheet, const QString& key, const QStringList& val
     return writer_ && !failed_ && Step(writer_->SetCellColumnStep(sheet, key, values, rowStep));
 }
 
+bool WaterWorkbook::Literal(int sheet, const QString& key, const QString& text)
+{
+    return writer_ && !failed_ && Step(writer_->SetCellLiteral(sheet, key, text));
+}
+
+bool WaterWorkbook::LiteralColumn(int sheet, const QString& key, const QStringList& values)
+{
+    return writer_ && !failed_ && Step(writer_->SetCellLiteralColumn(sheet, key, values));
+}
+
 bool WaterWorkbook::RowHeight(int sheet, const QString& key, double points)
 {
     return writer_ && !failed_ && Step(writer_->SetCellRowHeight(sheet, key, points));
