@@ -87,9 +87,14 @@ public:
     {
         return Run([&] { SetColorColumn(sheet, key, values, colors, true); });
     }
-    QString SetCellRowHeight(int sheet, const QString& key, double points) override
+    QString SetCellRowHeight(int sheet, const QString& key, int rowOffset, double points) override
     {
-        return Run([&] { looks_[Sheet(sheet).get()].rowHeights[Cell(sheet, key)->Row()] = points; });
+        return Run([&] {
+            const std::shared_ptr<QvXlsCell> cell = Cell(sheet, key);
+            if (rowOffset < 0)
+                throw QvXlsError(xeInvalidArgument, QStringLiteral("高さを指定する行の位置が不正です。"));
+            looks_[Sheet(sheet).get()].rowHeights[int32_t(cell->Row()) + rowOffset] = points;
+        });
     }
     QString SetCellColumnFontSizes(int sheet, const QString& key, const std::vector<double>& points) override
     {

@@ -72,11 +72,11 @@ public:
         return literalKeys.contains(key, Qt::CaseInsensitive) ? SetCellLiteralColumn(sheet, key, values)
                                                               : SetCellColumn(sheet, key, values);
     }
-    // The row of the keyed cell `points` tall on the page as it is written
-    // (QvXlsWorksheet::SetRowHeight after the values).
-    virtual QString SetCellRowHeight(int sheet, const QString& key, double points)
+    // The row `rowOffset` rows below the keyed cell's `points` tall on the
+    // page as it is written (QvXlsWorksheet::SetRowHeight after the values).
+    virtual QString SetCellRowHeight(int sheet, const QString& key, int rowOffset, double points)
     {
-        (void)sheet, (void)key, (void)points;
+        (void)sheet, (void)key, (void)rowOffset, (void)points;
         return QStringLiteral("行の高さを指定できません。");
     }
     // The type size of each cell of the column from the keyed cell down, one

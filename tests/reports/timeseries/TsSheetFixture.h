@@ -28,9 +28,8 @@ struct XlsLog {
         std::map<QString, QString> texts;
         std::map<QString, QStringList> columns;
         std::map<QString, std::vector<int32_t>> colors;
-        // The keys last written literal, as names and remarks are.
-        std::set<QString> literals;
-        std::map<QString, double> rowHeights;
+        // Row heights by key and row offset.
+        std::map<std::pair<QString, int>, double> rowHeights;
         std::map<QString, std::vector<double>> fontSizes;
         // Wrapped boxes by key and row offset: their widths in columns.
         std::map<std::pair<QString, int>, int> wrapped;
@@ -74,13 +73,11 @@ public:
     QString SetCellText(int sheet, const QString& key, const QString& text) override
     {
         log_.sheets.at(size_t(sheet - 1)).texts[key] = text;
-        log_.sheets.at(size_t(sheet - 1)).literals.erase(key);
         return Call(QStringLiteral("SetCellText"));
     }
     QString SetCellLiteral(int sheet, const QString& key, const QString& text) override
     {
         log_.sheets.at(size_t(sheet - 1)).texts[key] = text;
-        log_.sheets.at(size_t(sheet - 1)).literals.insert(key);
         return Call(QStringLiteral("SetCellLiteral"));
     }
     QString AppendCellText(int sheet, const QString& key, const QString& text) override
@@ -95,14 +92,12 @@ public:
     QString SetCellColumnStep(int sheet, const QString& key, const QStringList& values, int rowStep) override
     {
         log_.sheets.at(size_t(sheet - 1)).columns[key] = values;
-        log_.sheets.at(size_t(sheet - 1)).literals.erase(key);
         log_.rowSteps[key] = rowStep;
         return Call(QStringLiteral("SetCellColumn"));
     }
     QString SetCellLiteralColumn(int sheet, const QString& key, const QStringList& values) override
     {
         log_.sheets.at(size_t(sheet - 1)).columns[key] = values;
-        log_.sheets.at(size_t(sheet - 1)).literals.insert(key);
         log_.rowSteps[key] = 1;
         return Call(QStringLiteral("SetCellLiteralColumn"));
     }
@@ -111,7 +106,6 @@ public:
     {
         log_.sheets.at(size_t(sheet - 1)).columns[key] = values;
         log_.sheets.at(size_t(sheet - 1)).colors[key] = colors;
-        log_.sheets.at(size_t(sheet - 1)).literals.erase(key);
         return Call(QStringLiteral("SetCellColorColumn"));
     }
     QString SetCellLiteralColorColumn(int sheet, const QString& key, const QStringList& values,
@@ -119,12 +113,11 @@ public:
     {
         log_.sheets.at(size_t(sheet - 1)).columns[key] = values;
         log_.sheets.at(size_t(sheet - 1)).colors[key] = colors;
-        log_.sheets.at(size_t(sheet - 1)).literals.insert(key);
         return Call(QStringLiteral("SetCellLiteralColorColumn"));
     }
-    QString SetCellRowHeight(int sheet, const QString& key, double points) override
+    QString SetCellRowHeight(int sheet, const QString& key, int rowOffset, double points) override
     {
-        log_.sheets.at(size_t(sheet - 1)).rowHeights[key] = points;
+        log_.sheets.at(size_t(sheet - 1)).rowHeights[{key, rowOffset}] = points;
         return Call(QStringLiteral("SetCellRowHeight"));
     }
     QString SetCellColumnFontSizes(int sheet, const QString& key, const std::vector<double>& points) override

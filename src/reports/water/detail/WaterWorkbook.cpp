@@ -61,9 +61,9 @@ bool WaterWorkbook::LiteralColumn(int sheet, const QString& key, const QStringLi
     return writer_ && !failed_ && Step(writer_->SetCellLiteralColumn(sheet, key, values));
 }
 
-bool WaterWorkbook::RowHeight(int sheet, const QString& key, double points)
+bool WaterWorkbook::RowHeight(int sheet, const QString& key, int rowOffset, double points)
 {
-    return writer_ && !failed_ && Step(writer_->SetCellRowHeight(sheet, key, points));
+    return writer_ && !failed_ && Step(writer_->SetCellRowHeight(sheet, key, rowOffset, points));
 }
 
 bool WaterWorkbook::ColumnFontSizes(int sheet, const QString& key, const std::vector<double>& points)
