@@ -27,12 +27,14 @@ struct CollapseCells {
         int sheet;
         QString key;
         QString text;
+        bool literal = false;
     };
     struct Column {
         int sheet;
         QString key;
         QStringList values;
         int step;
+        bool literal = false;
     };
     std::vector<Text> texts;
     std::vector<Column> columns;
@@ -60,6 +62,16 @@ public:
     QString SetCellText(int sheet, const QString& key, const QString& text) override
     {
         cells_.texts.push_back({sheet, key, text});
+        return {};
+    }
+    QString SetCellLiteral(int sheet, const QString& key, const QString& text) override
+    {
+        cells_.texts.push_back({sheet, key, text, true});
+        return {};
+    }
+    QString SetCellLiteralColumn(int sheet, const QString& key, const QStringList& values) override
+    {
+        cells_.columns.push_back({sheet, key, values, 1, true});
         return {};
     }
     QString AppendCellText(int, const QString&, const QString&) override { return {}; }
@@ -125,12 +137,16 @@ CollapseRun WriteBare(const CollapseCells& cells, int pages, const QString& path
             writer.Sheets()->Add(writer.Sheets()->IndexTo(2)->Clone());
         const auto sheet = [&](int s) { return s < 0 ? summary : writer.Sheets()->IndexTo(int16_t(s)); };
         QvXlsLib_& lib = QvXlsLib_::Own();
-        for (const CollapseCells::Text& t : cells.texts)
-            sheet(t.sheet)->Cells()->Item(t.key)->SetCellValue(lib.NewXlsCellTextValue(t.text, 0));
+        for (const CollapseCells::Text& t : cells.texts) {
+            const std::shared_ptr<QvXlsCellText> value = lib.NewXlsCellTextValue(t.text, 0);
+            value->SetLiteral(t.literal);
+            sheet(t.sheet)->Cells()->Item(t.key)->SetCellValue(value);
+        }
         for (const CollapseCells::Column& c : cells.columns) {
             auto table = std::make_shared<QvXlsCellTable>();
             table->SetSize(1, int16_t(c.values.size()));
             table->SetIncreaseRowCount(int16_t(c.step));
+            table->SetLiteral(c.literal);
             for (qsizetype j = 0; j < c.values.size(); ++j)
                 if (!c.values[j].isEmpty())
                     table->SetValue(1, int16_t(j + 1), c.values[j]);

@@ -53,6 +53,19 @@ public:
     {
         return inner_->SetCellColorColumn(sheet, key, values, colors);
     }
+    QString SetCellLiteral(int sheet, const QString& key, const QString& text) override
+    {
+        return inner_->SetCellLiteral(sheet, key, text);
+    }
+    QString SetCellLiteralColumn(int sheet, const QString& key, const QStringList& values) override
+    {
+        return inner_->SetCellLiteralColumn(sheet, key, values);
+    }
+    QString SetCellLiteralColorColumn(int sheet, const QString& key, const QStringList& values,
+                                      const std::vector<int32_t>& colors) override
+    {
+        return inner_->SetCellLiteralColorColumn(sheet, key, values, colors);
+    }
     QString Flash(int sheet) override { return Sampled(inner_->Flash(sheet)); }
     QString CleanUp() override { return Sampled(inner_->CleanUp()); }
     QString Show(QWidget* owner, const QString& name) override { return Sampled(inner_->Show(owner, name)); }

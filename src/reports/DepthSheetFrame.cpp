@@ -152,8 +152,9 @@ void WriteWorkbook(const Plan& plan, Cells& cells, const QString& heading, QWidg
     if (!TsSheetFrame::OpenTemplatePages(*writer, run, cells.TemplateFile(), QStringLiteral("1stPage"),
                                          QStringLiteral("OtherPage"), pages))
         return;
+    const QStringList literal = TsSheetFrame::UserTextKeys();
     for (const auto& [key, text] : cells.HeaderCells())
-        if (!run.Step(writer->SetCellText(1, key, text)))
+        if (!run.Step(writer->WriteText(1, key, text, literal)))
             return;
 
     TsSheetFrame::SetProgress(owner, 0);
@@ -164,7 +165,7 @@ void WriteWorkbook(const Plan& plan, Cells& cells, const QString& heading, QWidg
             if (run.Failed())
                 return;
             for (const auto& [key, text] : cells.PageCells(p.survey, sheet))
-                if (!run.Step(writer->SetCellText(sheet, key, text)))
+                if (!run.Step(writer->WriteText(sheet, key, text, literal)))
                     return;
             std::map<QString, QStringList> columns;
             for (int32_t m = 0; m < p.rowSlots; ++m)
@@ -174,7 +175,7 @@ void WriteWorkbook(const Plan& plan, Cells& cells, const QString& heading, QWidg
                     column[m] = std::move(text);
                 }
             for (const auto& [key, values] : columns)
-                if (!run.Step(writer->SetCellColumn(sheet, key, values)))
+                if (!run.Step(writer->WriteColumn(sheet, key, values, literal)))
                     return;
             ++sheet;
         },

@@ -273,9 +273,14 @@ public:
     void SetFontColor(QvXlsColor color) { fontColor_ = color; }
     const QString& Text() const { return text_; }
     void SetText(const QString& text) { text_ = text; }
+    // A literal text is written as the text it is, whatever it reads as: a
+    // name of digits keeps its leading zeros and every digit. Otherwise a
+    // text that reads as a report number is written as that number.
+    bool Literal() const { return literal_; }
+    void SetLiteral(bool literal) { literal_ = literal; }
     std::shared_ptr<QvXlsCellValue> ToBase() { return shared_from_this(); }
     using QvXlsCellValue::CopyTo;
-    // Copies the text (not the colour).
+    // Copies the text and whether it is literal (not the colour).
     std::shared_ptr<QvXlsCellText> CopyTo(const std::shared_ptr<QvXlsCellText>& obj) const;
     std::shared_ptr<QvXlsCellText> Clone() const;
 
@@ -291,6 +296,7 @@ protected:
 private:
     QString text_;
     QvXlsColor fontColor_ = 0;
+    bool literal_ = false;
 };
 
 class QvXlsCellTable;
@@ -305,6 +311,10 @@ public:
     void SetIncreaseRowCount(int16_t step) { increaseRow_ = step; }
     QvXlsValueArray Values() const { return values_; }
     void SetValues(const QvXlsValueArray& values) { values_ = values; }
+    // A literal table writes its text elements as the texts they are, as a
+    // literal QvXlsCellText; its number elements stay numbers.
+    bool Literal() const { return literal_; }
+    void SetLiteral(bool literal) { literal_ = literal; }
     QVariant GetValue(int16_t colIndex, int16_t rowIndex) const;
     void SetValue(int16_t colIndex, int16_t rowIndex, const QVariant& aValue);
     int16_t ColCount() const;
@@ -313,7 +323,8 @@ public:
     QString GetString(int16_t colIndex, int16_t rowIndex) const;
     std::shared_ptr<QvXlsCellValue> ToBase() { return shared_from_this(); }
     using QvXlsCellValue::CopyTo;
-    // Copies the values (not the steps, nor a colour table's colours).
+    // Copies the values and whether they are literal (not the steps, nor a
+    // colour table's colours).
     std::shared_ptr<QvXlsCellTable> CopyTo(const std::shared_ptr<QvXlsCellTable>& obj) const;
     // A plain table of the values, steps 1.
     std::shared_ptr<QvXlsCellTable> Clone() const;
@@ -336,6 +347,7 @@ protected:
     QvXlsValueArray values_;
     int16_t increaseCol_ = 1;
     int16_t increaseRow_ = 1;
+    bool literal_ = false;
 };
 
 class QVEXCEL7_EXPORT QvXlsCellTable : public QvXlsTableValues {

@@ -92,10 +92,11 @@ private:
 };
 
 // Writes one text: the report modules' numbers as numbers with the decimals
-// they show, every other text as text.
-void WriteText(QvXlsWorksheet& sheet, int32_t row, int32_t col, const QString& text, DecimalsFormats* formats)
+// they show, every other text, and a literal one whatever it reads as, as text.
+void WriteText(QvXlsWorksheet& sheet, int32_t row, int32_t col, const QString& text, bool literal,
+               DecimalsFormats* formats)
 {
-    if (const std::optional<double> number = ReportNumber(text)) {
+    if (const std::optional<double> number = literal ? std::nullopt : ReportNumber(text)) {
         sheet.SetNumber(row, col, *number);
         if (formats)
             formats->Apply(row, col, text);
@@ -104,11 +105,12 @@ void WriteText(QvXlsWorksheet& sheet, int32_t row, int32_t col, const QString& t
     sheet.SetText(row, col, text);
 }
 
-void WriteElement(QvXlsWorksheet& sheet, int32_t row, int32_t col, const QVariant& element, DecimalsFormats* formats)
+void WriteElement(QvXlsWorksheet& sheet, int32_t row, int32_t col, const QVariant& element, bool literal,
+                  DecimalsFormats* formats)
 {
     if (element.typeId() == QMetaType::QString) {
         // The text as the element holds it, without a conversion.
-        WriteText(sheet, row, col, *static_cast<const QString*>(element.constData()), formats);
+        WriteText(sheet, row, col, *static_cast<const QString*>(element.constData()), literal, formats);
         return;
     }
     sheet.SetValue(row, col, element);
@@ -184,6 +186,7 @@ std::shared_ptr<QvXlsCellText> QvXlsCellText::CopyTo(const std::shared_ptr<QvXls
     if (!obj)
         throw QvXlsError(xeObjectNotSet, QStringLiteral("オブジェクトが設定されていません。"));
     obj->SetText(text_);
+    obj->SetLiteral(literal_);
     return obj;
 }
 
@@ -212,10 +215,10 @@ void QvXlsCellText::Flush(QvXlsWorksheet& aRange, int16_t colIndex, int16_t rowI
 {
     const int32_t row = CheckedPosition(rowIndex);
     const int32_t col = CheckedPosition(colIndex);
-    WriteText(aRange, row, col, text_, nullptr);
+    WriteText(aRange, row, col, text_, literal_, nullptr);
     if (fontColor_ != 0)
         aRange.SetFontColor(row, col, fontColor_);
-    if (ReportNumber(text_) && text_.contains(u'.'))
+    if (!literal_ && ReportNumber(text_) && text_.contains(u'.'))
         aRange.SetNumberFormatLocal(row, col, DecimalsFormat(text_));
 }
 
@@ -270,7 +273,7 @@ void QvXlsTableValues::FlushValues(QvXlsWorksheet& aRange, int16_t colIndex, int
         for (int32_t c = 1; c <= cols; ++c) {
             const int32_t row = CheckedPosition(Target(rowIndex, r, increaseRow_));
             const int32_t col = CheckedPosition(Target(colIndex, c, increaseCol_));
-            WriteElement(aRange, row, col, values_.At(c, r), colors == nullptr ? &formats : nullptr);
+            WriteElement(aRange, row, col, values_.At(c, r), literal_, colors == nullptr ? &formats : nullptr);
             // Every element of a colour table gets its colour; an unset one is black.
             if (colors)
                 aRange.SetFontColor(row, col, colors->Contains(c, r) ? colors->At(c, r).toInt() : 0);
@@ -282,6 +285,7 @@ std::shared_ptr<QvXlsCellTable> QvXlsTableValues::CopyTo(const std::shared_ptr<Q
     if (!obj)
         throw QvXlsError(xeObjectNotSet, QStringLiteral("オブジェクトが設定されていません。"));
     obj->SetValues(values_);
+    obj->SetLiteral(literal_);
     return obj;
 }
 

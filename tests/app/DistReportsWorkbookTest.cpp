@@ -4,6 +4,7 @@
 // spreadsheet program on a paper page of its own; a missing template writes
 // nothing.
 
+#include "DigitHeader.h"
 #include "EmptySiteTest.h"
 #include "IndependentReaders.h"
 #include "SpreadsheetPrint.h"
@@ -133,6 +134,31 @@ TEST_F(DistReportsWorkbookTest, TheFluctuationListColoursItsDepthsAndValues)
     EXPECT_EQ(lines.value(1), QStringLiteral("0"));
     EXPECT_EQ(lines.value(2), QStringLiteral("%1 %1 000000").arg(rgb)) << "colour 4 on the depth and its value";
     EXPECT_EQ(lines.value(3), QStringLiteral("True True"));
+}
+
+// A site, gauge, block, line and remark named in digits that read as a
+// number, a survey's remark and a depth's comment of digits stay the texts
+// they are in the calculation sheet and the fluctuation list as openpyxl
+// reads them, while the depths and strains stay numbers.
+TEST_F(DistReportsWorkbookTest, NamesOfDigitsStayTheTextsTheyAre)
+{
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("openpyxl")))
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    DistGaugeRecord& gauge = DistModule::DistGauges[0];
+    const QStringList names = SetDigitHeader(PrintModule::SheetPrintHeader);
+    PrintModule::PrintItemName = gauge.Header.Name = names[0];
+    gauge.Header.BlockName = names[3];
+    gauge.Surveys[1].Remark = QStringLiteral("007");
+    gauge.DepthOptions->Item(1)->SetComment(QStringLiteral("01234567890123456789"));
+    Prepare();
+    DistRptModule::BuildCalcSheetExcel(0, nullptr);
+    IndependentReaders::ExpectCellsHold(path, names + QStringList{QStringLiteral("007")}, {0.5, -12});
+    ASSERT_TRUE(QFile::remove(path));
+    Prepare();
+    DistRptModule::FluctuationListExcel(nullptr);
+    // The list's header: the site, the line, the block and the gauge.
+    IndependentReaders::ExpectCellsHold(path, names.mid(0, 4) + QStringList{QStringLiteral("01234567890123456789")},
+                                        {0.5, -12});
 }
 
 // Printed as a user's spreadsheet program prints them, each page sheet of

@@ -3,6 +3,7 @@
 // filled or emptied, the base date's comparison columns blank; and printed by
 // a spreadsheet program, each sheet on a paper page with its texts whole.
 
+#include "DigitHeader.h"
 #include "EmptySiteTest.h"
 #include "IndependentReaders.h"
 #include "SpreadsheetPrint.h"
@@ -97,6 +98,22 @@ TEST_F(StratumWorkbookTest, AHundredRowDateFillsThreeSheetsAndNoMarkIsLeft)
     EXPECT_EQ(lines.value(2), QStringLiteral("38 48 14 48 48 4"));
     EXPECT_EQ(lines.value(3), QStringLiteral("True False")) << "the base date's pages compare nothing";
     EXPECT_EQ(lines.value(4), QStringLiteral("True 144")) << "the reading, difference and elongation of 48 rows";
+}
+
+// A site, gauge, block, line and remark named in digits that read as a
+// number, and a date's remark of digits, stay the texts they are in the
+// calculation sheet as openpyxl reads it, while the depths stay numbers.
+TEST_F(StratumWorkbookTest, NamesOfDigitsStayTheTextsTheyAre)
+{
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("openpyxl")))
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    StratumGaugeRecord& gauge = StratumModule::StratumRecords[0];
+    const QStringList names = SetDigitHeader(PrintModule::SheetPrintHeader);
+    PrintModule::PrintItemName = gauge.Header.Name = names[0];
+    gauge.Surveys[1].Remark = QStringLiteral("007");
+    Prepare();
+    StratumRptModule::BuildCalcSheetExcel(nullptr);
+    IndependentReaders::ExpectCellsHold(path, names + QStringList{gauge.Surveys[1].Remark}, {50, 100});
 }
 
 // Printed as a user's spreadsheet program prints it, each page sheet on one

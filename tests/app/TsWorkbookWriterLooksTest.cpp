@@ -27,11 +27,13 @@ TEST(TsWorkbookWriterLooks, RowHeightsTypeSizesAndBoxesReachTheirPagesAndClones)
           writer->AddTemplateSheet(1, QStringLiteral("1stPage")), writer->AddTemplateSheet(1, QStringLiteral("OtherPage")),
           writer->SetCellColumn(1, key, {QStringLiteral("B-1")}),
           writer->SetCellColumn(2, key, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}),
-          writer->SetCellColumnFontSizes(2, key, {0, 5.5, 7}), writer->SetCellRowHeight(2, key, 30),
+          writer->SetCellColumnFontSizes(2, key, {0, 5.5, 7}), writer->SetCellRowHeight(2, key, 0, 30),
+          writer->SetCellRowHeight(2, key, 2, 20.25),
           writer->SetCellWrapped(2, key, 1, 1), writer->AddClone(2), writer->SetCellColumnFontSizes(3, key, {6}),
           writer->SetCellWrapped(3, key, 0, 2)})
         ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-    EXPECT_FALSE(writer->SetCellRowHeight(1, QStringLiteral("strNone"), 20).isEmpty()) << "a key the page lacks";
+    EXPECT_FALSE(writer->SetCellRowHeight(1, QStringLiteral("strNone"), 0, 20).isEmpty()) << "a key the page lacks";
+    EXPECT_FALSE(writer->SetCellRowHeight(1, key, -1, 20).isEmpty()) << "a row above the key";
     EXPECT_FALSE(writer->SetCellWrapped(1, key, -1, 1).isEmpty()) << "a row above the key";
     EXPECT_FALSE(writer->SetCellWrapped(1, key, 0, 0).isEmpty()) << "a box of no columns";
     for (int sheet = 1; sheet <= 3; ++sheet)
@@ -46,8 +48,8 @@ TEST(TsWorkbookWriterLooks, RowHeightsTypeSizesAndBoxesReachTheirPagesAndClones)
                              "          [int(bool(ws.cell(row=first + r, column=1).alignment.wrap_text)) for r in range(3)],\n"
                              "          sorted(str(m) for m in ws.merged_cells.ranges if m.min_row >= first))\n"));
     EXPECT_EQ(lines.value(1).toStdString(), "p1 [10.0, 10.0, 10.0] [None, None, None] [0, 0, 0] []");
-    EXPECT_EQ(lines.value(2).toStdString(), "p2 [10.0, 5.5, 7.0] [30.0, None, None] [0, 1, 0] []");
-    EXPECT_EQ(lines.value(3).toStdString(), "p3 [6.0, 5.5, 7.0] [30.0, None, None] [1, 1, 0] ['A3:B3']")
+    EXPECT_EQ(lines.value(2).toStdString(), "p2 [10.0, 5.5, 7.0] [30.0, None, 20.25] [0, 1, 0] []");
+    EXPECT_EQ(lines.value(3).toStdString(), "p3 [6.0, 5.5, 7.0] [30.0, None, 20.25] [1, 1, 0] ['A3:B3']")
         << "the clone's own on top of its source's";
 }
 

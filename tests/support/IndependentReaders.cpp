@@ -91,6 +91,36 @@ for ws in wb.worksheets:
     return lines;
 }
 
+void ExpectCellsHold(const QString& path, const QStringList& texts, const QList<double>& numbers)
+{
+    QStringList wanted;
+    for (const double number : numbers)
+        wanted << QString::number(number, 'g', 17);
+    // The numbers in one argument, then each text in its own: nothing to quote.
+    const PythonRun run = RunPython(QStringLiteral("import sys, openpyxl\n"
+                                                   "wb = openpyxl.load_workbook(sys.argv[1])\n"
+                                                   "texts, numbers = set(), set()\n"
+                                                   "for ws in wb.worksheets:\n"
+                                                   "    for row in ws.iter_rows():\n"
+                                                   "        for c in row:\n"
+                                                   "            if isinstance(c.value, str):\n"
+                                                   "                texts.add(c.value)\n"
+                                                   "            elif isinstance(c.value, (int, float)) and not isinstance(c.value, bool):\n"
+                                                   "                numbers.add(float(c.value))\n"
+                                                   "print(' '.join(str(float(n) in numbers) for n in sys.argv[2].split()))\n"
+                                                   "print(' '.join(str(t in texts) for t in sys.argv[3:]))\n"),
+                                    QStringList{path, wanted.join(u' ')} + texts, 60000);
+    ASSERT_TRUE(run.ok) << "openpyxl: " << run.failure.toStdString();
+    const QStringList lines = QString::fromUtf8(run.output).split(u'\n');
+    const QStringList numbersHeld = lines.value(0).split(u' ', Qt::SkipEmptyParts);
+    const QStringList textsHeld = lines.value(1).split(u' ', Qt::SkipEmptyParts);
+    const std::string book = QFileInfo(path).fileName().toStdString();
+    for (qsizetype i = 0; i < numbers.size(); ++i)
+        EXPECT_EQ(numbersHeld.value(i).toStdString(), "True") << book << " holds no number " << numbers[i];
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(textsHeld.value(i).toStdString(), "True") << book << " holds no text " << texts[i].toStdString();
+}
+
 QStringList ReadWorkbookPictures(const QString& path)
 {
     static const QString script = QStringLiteral(R"(

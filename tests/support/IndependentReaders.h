@@ -37,6 +37,12 @@ QStringList ReadWorkbookLines(const QString& path, const QString& body, int time
 // "value B7 'B-1'". Empty, with a test failure added, when the reader failed.
 QStringList ReadWorkbookFacts(const QString& path);
 
+// Adds a test failure for each of `texts` that no cell of the workbook at
+// `path` holds as a text, as openpyxl reads it (a name of digits written as
+// the number it reads as), and for each of `numbers` that no cell holds as a
+// number (a value written as its text).
+void ExpectCellsHold(const QString& path, const QStringList& texts, const QList<double>& numbers);
+
 // Every picture of the workbook at `path`, as openpyxl reads the sheets'
 // drawings: one line "sheet,row,column,width,height,pixel width,pixel height"
 // (row and column from 0, sizes in EMU, the stored image's own size), sheets

@@ -56,6 +56,43 @@ TEST_F(CellValuesTest, TextsBecomeNumbersOnlyInTheReportGrammar)
     }
 }
 
+// A literal text, and the texts of a literal table, stay the texts they are
+// whatever they read as, in their cells' own format: a name of digits keeps
+// its zeros and every digit. A literal table's number stays a number, and a
+// clone of either is as literal as its source.
+TEST_F(CellValuesTest, LiteralTextsStayTheTextsTheyAre)
+{
+    const QStringList texts = {QStringLiteral("007"), QStringLiteral("12.340"), QStringLiteral("-12"),
+                               QStringLiteral("01234567890123456789"), QStringLiteral("abc")};
+    QvXlsWorkbook book = QvXlsWorkbook::New();
+    QvXlsWorksheet sheet = book.Worksheet(1);
+    QvXlsLib_ lib;
+    QvXlsCellTable table;
+    table.SetSize(1, int16_t(texts.size() + 1));
+    table.SetLiteral(true);
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const std::shared_ptr<QvXlsCellText> text = lib.NewXlsCellTextValue(texts[i]);
+        text->SetLiteral(true);
+        text->Clone()->Flush(sheet, 1, int16_t(i + 1));
+        table.SetValue(1, int16_t(i + 1), texts[i]);
+    }
+    table.SetValue(1, int16_t(texts.size() + 1), 1.25);
+    table.Clone()->Flush(sheet, 2, 1);
+    const QString path = Output(QStringLiteral("literal.xlsx"));
+    book.SaveAs(path);
+    const QJsonObject cells = ReadWithOpenpyxl(path, CellDump).value(QStringLiteral("out")).toObject();
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        for (const char* column : {"A", "B"}) {
+            const QJsonArray cell = cells.value(QStringLiteral("%1%2").arg(QLatin1String(column)).arg(i + 1)).toArray();
+            EXPECT_EQ(cell.at(0).toString(), texts[i]) << column << i + 1;
+            EXPECT_EQ(cell.at(1).toString(), QStringLiteral("s")) << column << i + 1;
+            EXPECT_EQ(cell.at(2).toString(), QStringLiteral("General")) << column << i + 1;
+        }
+    const QJsonArray number = cells.value(QStringLiteral("B%1").arg(texts.size() + 1)).toArray();
+    EXPECT_EQ(number.at(1).toString(), QStringLiteral("n"));
+    EXPECT_DOUBLE_EQ(number.at(0).toDouble(), 1.25);
+}
+
 TEST_F(CellValuesTest, ColoursTablesAndStepsLandWhereTheTemplateSaysOverItsFormats)
 {
     QvXlsWorkbook book = QvXlsWorkbook::Open(Template(QStringLiteral("template.xlsx")));

@@ -46,6 +46,14 @@ public:
     {
         return Run([&] { Cell(sheet, key)->SetCellValue(QvXlsLib_::Own().NewXlsCellTextValue(text, 0)); });
     }
+    QString SetCellLiteral(int sheet, const QString& key, const QString& text) override
+    {
+        return Run([&] {
+            const std::shared_ptr<QvXlsCellText> value = QvXlsLib_::Own().NewXlsCellTextValue(text, 0);
+            value->SetLiteral(true);
+            Cell(sheet, key)->SetCellValue(value);
+        });
+    }
     QString AppendCellText(int sheet, const QString& key, const QString& text) override
     {
         return Run([&] {
@@ -63,34 +71,30 @@ public:
     }
     QString SetCellColumnStep(int sheet, const QString& key, const QStringList& values, int rowStep) override
     {
-        return Run([&] {
-            auto table = std::make_shared<QvXlsCellTable>();
-            table->SetSize(1, int16_t(values.size()));
-            table->SetIncreaseRowCount(int16_t(std::clamp(rowStep, 1, 100)));
-            for (qsizetype j = 0; j < values.size(); ++j)
-                if (!values[j].isEmpty())
-                    table->SetValue(1, int16_t(j + 1), values[j]);
-            Cell(sheet, key)->SetCellValue(table);
-        });
+        return Run([&] { SetColumn(sheet, key, values, rowStep, false); });
+    }
+    QString SetCellLiteralColumn(int sheet, const QString& key, const QStringList& values) override
+    {
+        return Run([&] { SetColumn(sheet, key, values, 1, true); });
     }
     QString SetCellColorColumn(int sheet, const QString& key, const QStringList& values,
                                const std::vector<int32_t>& colors) override
     {
-        return Run([&] {
-            auto table = std::make_shared<QvXlsColorCellTable>();
-            table->SetSize(1, int16_t(values.size()));
-            for (qsizetype j = 0; j < values.size(); ++j) {
-                if (!values[j].isEmpty())
-                    table->SetValue(1, int16_t(j + 1), values[j]);
-                if (size_t(j) < colors.size())
-                    table->SetColor(1, int16_t(j + 1), colors[size_t(j)]);
-            }
-            Cell(sheet, key)->SetCellValue(table);
-        });
+        return Run([&] { SetColorColumn(sheet, key, values, colors, false); });
     }
-    QString SetCellRowHeight(int sheet, const QString& key, double points) override
+    QString SetCellLiteralColorColumn(int sheet, const QString& key, const QStringList& values,
+                                      const std::vector<int32_t>& colors) override
     {
-        return Run([&] { looks_[Sheet(sheet).get()].rowHeights[Cell(sheet, key)->Row()] = points; });
+        return Run([&] { SetColorColumn(sheet, key, values, colors, true); });
+    }
+    QString SetCellRowHeight(int sheet, const QString& key, int rowOffset, double points) override
+    {
+        return Run([&] {
+            const std::shared_ptr<QvXlsCell> cell = Cell(sheet, key);
+            if (rowOffset < 0)
+                throw QvXlsError(xeInvalidArgument, QStringLiteral("高さを指定する行の位置が不正です。"));
+            looks_[Sheet(sheet).get()].rowHeights[int32_t(cell->Row()) + rowOffset] = points;
+        });
     }
     QString SetCellColumnFontSizes(int sheet, const QString& key, const std::vector<double>& points) override
     {
@@ -179,6 +183,32 @@ private:
         return cell;
     }
     static QString Run(const std::function<void()>& step) { return XlsStepAnswer(step); }
+    // A column of texts from the keyed cell down, an empty one emptying its cell.
+    void SetColumn(int sheet, const QString& key, const QStringList& values, int rowStep, bool literal) const
+    {
+        auto table = std::make_shared<QvXlsCellTable>();
+        table->SetSize(1, int16_t(values.size()));
+        table->SetIncreaseRowCount(int16_t(std::clamp(rowStep, 1, 100)));
+        table->SetLiteral(literal);
+        for (qsizetype j = 0; j < values.size(); ++j)
+            if (!values[j].isEmpty())
+                table->SetValue(1, int16_t(j + 1), values[j]);
+        Cell(sheet, key)->SetCellValue(table);
+    }
+    void SetColorColumn(int sheet, const QString& key, const QStringList& values, const std::vector<int32_t>& colors,
+                        bool literal) const
+    {
+        auto table = std::make_shared<QvXlsColorCellTable>();
+        table->SetSize(1, int16_t(values.size()));
+        table->SetLiteral(literal);
+        for (qsizetype j = 0; j < values.size(); ++j) {
+            if (!values[j].isEmpty())
+                table->SetValue(1, int16_t(j + 1), values[j]);
+            if (size_t(j) < colors.size())
+                table->SetColor(1, int16_t(j + 1), colors[size_t(j)]);
+        }
+        Cell(sheet, key)->SetCellValue(table);
+    }
     // The row heights, type sizes and wrapped boxes set for a page, given to
     // the copy that writing it has just made, the output's last worksheet.
     void Restyle(const QvXlsSheet* page)

@@ -59,8 +59,9 @@ void BuildCalcSheetExcel(QWidget* owner)
         {"strKijyunbi", facts.baseDate},
         {"strKikan", facts.period},
     };
+    const QStringList literal = TsSheetFrame::UserTextKeys();
     for (const auto& [key, text] : header)
-        if (!run.Step(writer->SetCellText(1, QLatin1String(key), text)))
+        if (!run.Step(writer->WriteText(1, QLatin1String(key), text, literal)))
             return;
 
     static const char* const columnKeys[] = {"strKansokuTime", "strXHeni", "strYHeni", "strGousei",
@@ -95,7 +96,7 @@ void BuildCalcSheetExcel(QWidget* owner)
                 columns[c][k] = *values[c];
         }
         for (size_t c = 0; c < columns.size(); ++c)
-            if (!run.Step(writer->SetCellColumn(sheet, QLatin1String(columnKeys[c]), columns[c])))
+            if (!run.Step(writer->WriteColumn(sheet, QLatin1String(columnKeys[c]), columns[c], literal)))
                 return;
         TsSheetFrame::SetProgress(owner, int(std::nearbyint(double(page) / double(pages) * 50)));
         QCoreApplication::processEvents();

@@ -43,7 +43,7 @@ void BuildFluctuationListExcel(int32_t gauge, const CDistFluctuationReport& repo
     TsSheetFrame::SetProgress(owner, 0);
     for (const auto& [key, text] : {std::pair{"strGenba", report.Gemba}, std::pair{"strSokusen", report.Sokusen},
                                     std::pair{"strBlock", report.BlockName}})
-        if (!run.Step(writer->SetCellText(1, QLatin1String(key), text)))
+        if (!run.Step(writer->SetCellLiteral(1, QLatin1String(key), text)))
             return;
     TsSheetFrame::SetProgress(owner, Share(1, pages, 50));
 
@@ -60,7 +60,7 @@ void BuildFluctuationListExcel(int32_t gauge, const CDistFluctuationReport& repo
             cells.emplace_back(QStringLiteral("strDateTime%1").arg(n), FluctuationDateText(page.ADate(n)) +
                                    (timed ? QStringLiteral("\r\n") + FluctuationTimeText(page.ADate(n)) : QString()));
         for (const auto& [key, text] : cells)
-            if (!run.Step(writer->SetCellText(p, key, text)))
+            if (!run.Step(writer->WriteText(p, key, text, {QStringLiteral("strKouban")})))
                 return;
 
         // Depth, the six values and the comment, a row slot each.
@@ -81,10 +81,13 @@ void BuildFluctuationListExcel(int32_t gauge, const CDistFluctuationReport& repo
             texts.back()[r - 1] = option ? option->Comment() : QString();
         }
         for (size_t t = 0; t < texts.size(); ++t) {
+            // The depths' comments as the user typed them.
+            const bool comments = t == texts.size() - 1;
             const QString key = t == 0 ? QStringLiteral("strDepth")
-                                : t == texts.size() - 1 ? QStringLiteral("strKiji")
-                                                        : QStringLiteral("strValue%1").arg(t);
-            if (!run.Step(writer->SetCellColorColumn(p, key, texts[t], colours[t])))
+                                : comments ? QStringLiteral("strKiji")
+                                           : QStringLiteral("strValue%1").arg(t);
+            if (!run.Step(comments ? writer->SetCellLiteralColorColumn(p, key, texts[t], colours[t])
+                                   : writer->SetCellColorColumn(p, key, texts[t], colours[t])))
                 return;
         }
         TsSheetFrame::SetProgress(owner, Share(p, pages, 50));

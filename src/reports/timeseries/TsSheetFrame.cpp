@@ -56,6 +56,13 @@ int32_t RowWalk::Next()
     return -1;
 }
 
+QStringList UserTextKeys()
+{
+    return {QStringLiteral("strGenba"),  QStringLiteral("strKouban"),   QStringLiteral("strBlock"),
+            QStringLiteral("strSokusen"), QStringLiteral("strPosition"), QStringLiteral("strBikou"),
+            QStringLiteral("strKiji")};
+}
+
 void SetProgress(QWidget* owner, int value)
 {
     if (!owner)
@@ -193,8 +200,9 @@ void BuildWorkbook(TsSheet& sheet, QWidget* owner)
                            pages))
         return;
 
+    const QStringList literal = sheet.LiteralKeys();
     for (const auto& [key, text] : sheet.HeaderCells())
-        if (!run.Step(writer->SetCellText(1, key, text)))
+        if (!run.Step(writer->WriteText(1, key, text, literal)))
             return;
     for (const auto& [key, text] : sheet.HeaderAppends())
         if (!run.Step(writer->AppendCellText(1, key, text)))
@@ -208,7 +216,7 @@ void BuildWorkbook(TsSheet& sheet, QWidget* owner)
         for (int64_t p = 1; p <= pages; ++p) {
             const int sheetIndex = int(p);
             for (const auto& [key, text] : sheet.PageCells())
-                if (!run.Step(writer->SetCellText(sheetIndex, key, text)))
+                if (!run.Step(writer->WriteText(sheetIndex, key, text, literal)))
                     return;
             const int32_t quota = p == 1 ? sheet.FirstRows() : sheet.OtherRows();
             std::vector<QStringList> columns(size_t(keys.size()));
@@ -223,7 +231,7 @@ void BuildWorkbook(TsSheet& sheet, QWidget* owner)
                     columns[size_t(c)][j] = cells[c];
             }
             for (qsizetype c = 0; c < keys.size(); ++c)
-                if (!run.Step(writer->SetCellColumn(sheetIndex, keys[c], columns[size_t(c)])))
+                if (!run.Step(writer->WriteColumn(sheetIndex, keys[c], columns[size_t(c)], literal)))
                     return;
             SetProgress(owner, Percent(p, pages, 50));
             QCoreApplication::processEvents();
@@ -291,3 +299,8 @@ void AddCaptionChars(LayoutForm& form, const QString& caption, std::initializer_
 }
 
 } // namespace TsSheetFrame
+
+QStringList TsSheet::LiteralKeys() const
+{
+    return TsSheetFrame::UserTextKeys();
+}

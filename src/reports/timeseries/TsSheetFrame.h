@@ -69,6 +69,10 @@ public:
     virtual QStringList RowCells(int32_t row) = 0;
     // Texts appended to header cells after they are set (key, text).
     virtual Cells HeaderAppends() { return {}; }
+    // The keys of the cells and columns above that take the texts the user
+    // gave, written literal (TsXlsWriter::SetCellLiteral): by default
+    // TsSheetFrame::UserTextKeys().
+    virtual QStringList LiteralKeys() const;
 };
 
 class TsXlsWriter;
@@ -136,6 +140,11 @@ void FinishWorkbook(TsXlsWriter& writer, WorkbookRun& run, QWidget* owner, int64
 
 // The print dialog's progress bar (object name "ProgressBar1"), when it has one.
 void SetProgress(QWidget* owner, int value);
+
+// The keys that the time-series and depth templates give the texts the user
+// gave: the site's and the instrument's names, its block, line, place and
+// remark in the header, and the readings' remarks.
+QStringList UserTextKeys();
 
 // ---- Texts shared by the sheets ----
 

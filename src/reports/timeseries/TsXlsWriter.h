@@ -48,11 +48,35 @@ public:
         (void)sheet, (void)key, (void)values, (void)colors;
         return QStringLiteral("文字色付きの列を書き込めません。");
     }
-    // The row of the keyed cell `points` tall on the page as it is written
-    // (QvXlsWorksheet::SetRowHeight after the values).
-    virtual QString SetCellRowHeight(int sheet, const QString& key, double points)
+    // As SetCellText, SetCellColumn and SetCellColorColumn, the texts literal
+    // (QvXlsCellText::SetLiteral): a name or a remark that the user gave is
+    // written as the text it is, never as the number it may read as.
+    virtual QString SetCellLiteral(int sheet, const QString& key, const QString& text) = 0;
+    virtual QString SetCellLiteralColumn(int sheet, const QString& key, const QStringList& values) = 0;
+    virtual QString SetCellLiteralColorColumn(int sheet, const QString& key, const QStringList& values,
+                                              const std::vector<int32_t>& colors)
     {
-        (void)sheet, (void)key, (void)points;
+        (void)sheet, (void)key, (void)values, (void)colors;
+        return QStringLiteral("文字色付きの列を書き込めません。");
+    }
+    // SetCellLiteral and SetCellLiteralColumn where `literalKeys` holds the
+    // key (letter case ignored, as the templates' keys ignore it), else
+    // SetCellText and SetCellColumn.
+    QString WriteText(int sheet, const QString& key, const QString& text, const QStringList& literalKeys)
+    {
+        return literalKeys.contains(key, Qt::CaseInsensitive) ? SetCellLiteral(sheet, key, text)
+                                                              : SetCellText(sheet, key, text);
+    }
+    QString WriteColumn(int sheet, const QString& key, const QStringList& values, const QStringList& literalKeys)
+    {
+        return literalKeys.contains(key, Qt::CaseInsensitive) ? SetCellLiteralColumn(sheet, key, values)
+                                                              : SetCellColumn(sheet, key, values);
+    }
+    // The row `rowOffset` rows below the keyed cell's `points` tall on the
+    // page as it is written (QvXlsWorksheet::SetRowHeight after the values).
+    virtual QString SetCellRowHeight(int sheet, const QString& key, int rowOffset, double points)
+    {
+        (void)sheet, (void)key, (void)rowOffset, (void)points;
         return QStringLiteral("行の高さを指定できません。");
     }
     // The type size of each cell of the column from the keyed cell down, one

@@ -87,7 +87,7 @@ QString ExtremeDateText(const WaterListRow& row, const std::vector<int32_t>& day
 bool Head(WaterWorkbook& book)
 {
     const WaterListTable& t = Table();
-    return book.Text(1, QStringLiteral("strGenba"), PrintModule::WaterPrintHeader.GenbaName) &&
+    return book.Literal(1, QStringLiteral("strGenba"), PrintModule::WaterPrintHeader.GenbaName) &&
            book.Text(1, QStringLiteral("strKikan"), ListDate(t.StartDate) + QStringLiteral("～") + ListDate(t.EndDate)) &&
            book.Text(1, QStringLiteral("strSyubetsu"), KindText());
 }
@@ -155,7 +155,7 @@ void BuildListWorkbook(QWidget* owner, bool withLowest)
         for (int64_t p = 1; p <= pages; ++p) {
             const int sheet = int((g - 1) * pages + p);
             const int32_t rows = p > 1 ? 50 : (g == 1 ? first : first + 6);
-            if (nameRow > 0 && !book.RowHeight(sheet, QStringLiteral("strKeiki0"), nameRow))
+            if (nameRow > 0 && !book.RowHeight(sheet, QStringLiteral("strKeiki0"), 0, nameRow))
                 return;
             for (int c = 0; c < 4; ++c) {
                 if (columns[size_t(c)] < 0)
@@ -163,7 +163,7 @@ void BuildListWorkbook(QWidget* owner, bool withLowest)
                 const WaterListRow& row = t.WaterListRows[size_t(columns[size_t(c)])];
                 const QString n = QString::number(c);
                 const QString nameKey = QStringLiteral("strKeiki") + QString::number(2 * c);
-                if (!book.Text(sheet, nameKey, ListName(size_t(columns[size_t(c)]))) ||
+                if (!book.Literal(sheet, nameKey, ListName(size_t(columns[size_t(c)]))) ||
                     (boxed[size_t(c)] && !book.Wrapped(sheet, nameKey, 0, DayNameBoxColumns)))
                     return;
                 if (p > 1)
@@ -255,9 +255,12 @@ void BuildMaxListWorkbook(QWidget* owner, bool withLowest)
         const int32_t rows = i == 1 ? SummaryFirstRows : 50;
         QStringList names, highest, lowest, averages;
         // A name too wide for its column takes a smaller type, and wraps where
-        // it takes two lines; the others keep the template's cell.
+        // it takes two lines; one that the least type sets on more lines than
+        // its row holds raises its row to them. The others keep the
+        // template's cell.
         std::vector<double> nameSizes;
         std::vector<int32_t> wrapped;
+        std::vector<std::pair<int32_t, double>> raised;
         for (int32_t r = 0; r < rows; ++r) {
             while (j < t.WaterListRows.size() && t.WaterListRows[j].Ticked != -1)
                 ++j;
@@ -274,8 +277,12 @@ void BuildMaxListWorkbook(QWidget* owner, bool withLowest)
             names << ListName(index);
             const WorkbookNameFit::SetName set = nameType.Set(names.back());
             nameSizes.push_back(WorkbookNameFit::ShrunkPoints(set, nameRoom, SummaryRowPoints));
-            if (nameSizes.back() > 0 && WorkbookNameFit::Lines(set, nameRoom, nameSizes.back()) > 1)
+            if (nameSizes.back() > 0 && WorkbookNameFit::Lines(set, nameRoom, nameSizes.back()) > 1) {
                 wrapped.push_back(r);
+                if (const double row = WorkbookNameFit::RaisedRowPoints(set, nameRoom, nameSizes.back(), SummaryRowPoints);
+                    row > 0)
+                    raised.emplace_back(r, row);
+            }
             QString max = ListLevel(row->MaxLevel), min = ListLevel(row->MinLevel);
             if (row->MaxDayCount > 0)
                 max += QStringLiteral(" (") + ExtremeDateText(*row, row->MaxDays) + QStringLiteral(")");
@@ -287,7 +294,7 @@ void BuildMaxListWorkbook(QWidget* owner, bool withLowest)
         }
         if (!book.Text(sheet, QStringLiteral("strSuii"), suii) ||
             !book.Text(sheet, QStringLiteral("strMinuteSurvey"), note) ||
-            !book.Column(sheet, QStringLiteral("strKeiki"), names) ||
+            !book.LiteralColumn(sheet, QStringLiteral("strKeiki"), names) ||
             !book.Column(sheet, QStringLiteral("strMax"), highest) ||
             (withLowest && !book.Column(sheet, QStringLiteral("strMin"), lowest)) ||
             !book.Column(sheet, QStringLiteral("strAve"), averages))
@@ -297,6 +304,9 @@ void BuildMaxListWorkbook(QWidget* owner, bool withLowest)
             return;
         for (const int32_t r : wrapped)
             if (!book.Wrapped(sheet, QStringLiteral("strKeiki"), r, 1))
+                return;
+        for (const auto& [r, points] : raised)
+            if (!book.RowHeight(sheet, QStringLiteral("strKeiki"), r, points))
                 return;
     }
     ClearDataList();

@@ -27,13 +27,25 @@ const WaterGaugeRecord* WorkbookGauge(QWidget* owner)
     return &WaterModule::WaterRecords[size_t(index)];
 }
 
+// The head of a report's page; the texts the user gave, the gauge's and the
+// site's names, the remark, the line and the block, as they were typed.
+bool FillHead(WaterWorkbook& book, int sheet, const WaterGaugeRecord& gauge, bool annual)
+{
+    static const QStringList literal = {QStringLiteral("strKouban"), QStringLiteral("strGenba"),
+                                        QStringLiteral("strBikou"), QStringLiteral("strKansoku"),
+                                        QStringLiteral("strBlockName")};
+    for (const auto& [key, text] : ReportHeadCells(gauge, annual))
+        if (!(literal.contains(key) ? book.Literal(sheet, key, text) : book.Text(sheet, key, text)))
+            return false;
+    return true;
+}
+
 bool FillYearSheet(WaterWorkbook& book, int sheet, const WaterGaugeRecord& gauge)
 {
     FillYearTable();
     const WaterReportData& data = YearReportData();
-    for (const auto& [key, text] : ReportHeadCells(gauge, true))
-        if (!book.Text(sheet, key, text))
-            return false;
+    if (!FillHead(book, sheet, gauge, true))
+        return false;
     const int16_t n = data.Decimals;
     for (int i = 0; i < 12 && size_t(i) < data.Rows.size(); ++i) {
         const WaterReportRow& row = data.Rows[size_t(i)];
@@ -60,9 +72,8 @@ bool FillMonthSheet(WaterWorkbook& book, int sheet, const WaterGaugeRecord& gaug
 {
     FillMonthTable();
     const WaterReportData& data = MonthReportData();
-    for (const auto& [key, text] : ReportHeadCells(gauge, false))
-        if (!book.Text(sheet, key, text))
-            return false;
+    if (!FillHead(book, sheet, gauge, false))
+        return false;
     static const QString titles[] = {QStringLiteral("最高"), QStringLiteral("最低"), QStringLiteral("平均")};
     for (int k = 0; k <= 26; ++k) {
         QStringList values, times;

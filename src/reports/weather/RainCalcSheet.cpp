@@ -298,6 +298,7 @@ public:
         return cells;
     }
     Cells PageCells() override { return {}; }
+    QStringList LiteralKeys() const override { return WeatherRptModule::SheetLiteralKeys(); }
     QStringList ColumnKeys() const override
     {
         return {QStringLiteral("strKansokuBi"), QStringLiteral("strRainFall"), QStringLiteral("strEffectRainFall"),

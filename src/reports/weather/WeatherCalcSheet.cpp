@@ -234,6 +234,7 @@ public:
                 {QStringLiteral("strKansokuUnit"), rate_},
                 {QStringLiteral("strRuisekiUnit"), total_}};
     }
+    QStringList LiteralKeys() const override { return SheetLiteralKeys(); }
     QStringList ColumnKeys() const override
     {
         return {QStringLiteral("strKansokuBi"), QStringLiteral("strKansoku"), QStringLiteral("strRuiseki"),

@@ -301,6 +301,11 @@ QString TotalUnit(const QString& unit)
     return QStringLiteral("(%1)").arg(unit);
 }
 
+QStringList SheetLiteralKeys()
+{
+    return TsSheetFrame::UserTextKeys() << QStringLiteral("strWeatherName") << QStringLiteral("strKansokuName");
+}
+
 WeatherCoordTexts CoordTexts(const WeatherPrintSettings& s)
 {
     if (s.CoordType != 1) {

@@ -108,4 +108,9 @@ struct WeatherCoordTexts {
 };
 WeatherCoordTexts CoordTexts(const WeatherPrintSettings& settings);
 
+// The keys of the weather calculation sheets' workbooks that take the texts
+// the user gave: those of every time-series sheet, and the gauge's and the
+// observation point's names.
+QStringList SheetLiteralKeys();
+
 } // namespace WeatherRptModule

@@ -84,8 +84,11 @@ QString BuildYearReportWorkbook(TsXlsWriter& writer, int sheet)
             return error;
     }
     cells.push_back({QStringLiteral("strTokkiJikoh"), tie ? TieNote : QString()});
+    // The gauge's, the site's and the observation point's names and the remark as they were typed.
+    const QStringList literal = {QStringLiteral("strKouban"), QStringLiteral("strGenba"), QStringLiteral("strBikou"),
+                                 QStringLiteral("strKansoku")};
     for (const auto& [key, text] : cells)
-        if (const QString error = writer.SetCellText(sheet, key, text); !error.isEmpty())
+        if (const QString error = writer.WriteText(sheet, key, text, literal); !error.isEmpty())
             return error;
     return {};
 }

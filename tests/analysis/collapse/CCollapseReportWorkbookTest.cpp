@@ -77,6 +77,14 @@ public:
         log_.pages.at(sheet).texts[key] = text;
         return Call(key);
     }
+    QString SetCellLiteral(int sheet, const QString& key, const QString& text) override
+    {
+        return SetCellText(sheet, key, text);
+    }
+    QString SetCellLiteralColumn(int sheet, const QString& key, const QStringList& values) override
+    {
+        return SetCellColumn(sheet, key, values);
+    }
     QString AppendCellText(int, const QString&, const QString&) override { return Call("AppendCellText"); }
     QString SetCellColumn(int sheet, const QString& key, const QStringList& values) override
     {
@@ -434,6 +442,29 @@ TEST_F(CollapseWorkbookFileTest, OnePageBookKeepsTypedTextsAsTextAndEmptiesOnlyT
     EXPECT_EQ(lines[10], u"C25 n None General") << "the last reading has no strain rate";
     EXPECT_EQ(lines[11], u"1") << "only the typed mark is left";
     EXPECT_EQ(lines[12], u"S-1 10.000 m");
+}
+
+// A site, line, block and gauge named in digits that read as a number, and a
+// figure named in twenty digits, stay the texts they are on the sheet and its
+// summary as openpyxl reads them, while the elevation stays a number.
+TEST_F(CollapseWorkbookFileTest, NamesOfDigitsStayTheTextsTheyAre)
+{
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("openpyxl")))
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    CFigCollapse fig;
+    Fill(fig, CollapseSecondaryCreep, 5);
+    fig.fileName = QStringLiteral("01234567890123456789");
+    const QStringList names = {QStringLiteral("001"), QStringLiteral("-12"), QStringLiteral("2023"),
+                               QStringLiteral("0012"), fig.fileName};
+    Adjust = [&names](CCollapseReport& r) {
+        r.genba = names[0];
+        r.Sokusen = names[1];
+        r.BlockName = names[2];
+        r.Kouban = names[3];
+        r.Hyoukou = 12.345;
+    };
+    ASSERT_EQ(Write(fig), CCollapseReport::WorkbookResult::Shown);
+    IndependentReaders::ExpectCellsHold(path, names, {12.345});
 }
 
 TEST_F(CollapseWorkbookFileTest, NoPagesGiveTheSummaryAloneAndAMissingTemplateNothing)

@@ -2,6 +2,7 @@
 // the template of the variant, a page per sheet page, the keyed texts, the
 // base survey's empty columns, the masks and a failing template.
 
+#include "DigitHeader.h"
 #include "InclinoSheetFixture.h"
 #include "RecordedMessageBoxes.h"
 #include "timeseries/TemplateMarks.h"
@@ -237,6 +238,40 @@ TEST_F(InclinoWorkbookPrintTest, EachPageSheetPrintsOnOnePaperPageWithEveryTextW
     SpreadsheetPrint::ExpectPagesPrinted(books, {2, 2, 2, 2, 1}, pdfs.path());
     SpreadsheetPrint::ExpectTextsDrawnWhole(books, pdfs.path());
     SpreadsheetPrint::ExpectValuesDrawnAtCaptionSize(books, pdfs.path());
+}
+
+// A site, gauge, block, line, remark and place named in digits that read as
+// a number, and a survey's note of digits, stay the texts they are in the
+// calculation sheet and the interval composite sheet as openpyxl reads them,
+// while the elevation stays a number.
+TEST_F(InclinoWorkbookPrintTest, NamesOfDigitsStayTheTextsTheyAre)
+{
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("openpyxl")))
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    PrintHeader& h = PrintModule::SheetPrintHeader;
+    const QString note = QStringLiteral("007");
+    const QStringList names = SetDigitHeader(h) << note;
+    const QString place = h.SetPosition = QStringLiteral("01234567890123456789");
+    h.Hyoukou = 123.456;
+    AddSurvey(1, Rows(5, 0));
+    AddSurvey(2, Rows(5, 0.1)).Note = note;
+    h.StartIndex = 0;
+    h.EndIndex = 1;
+    InclinoRptModule::PrepareCalcSheet(0);
+    InclinoRptModule::SetBaseSurvey(0);
+    InclinoRptModule::SetPrintFlag(0, 0);
+    InclinoRptModule::SetPrintFlag(-1, 1);
+    const QString sheet = SaveWorkbook(QStringLiteral("sheet.xlsx"), [] { InclinoRptModule::BuildCalcSheetExcel(nullptr); });
+    InclinoHendouRptModule::TopDepthIndex = 1;
+    InclinoHendouRptModule::BottomDepthIndex = 3;
+    InclinoHendouRptModule::PrepareCalcSheet();
+    InclinoHendouRptModule::SetBaseSurvey(0);
+    InclinoHendouRptModule::SetPrintFlag(-1, 0);
+    InclinoHendouRptModule::SetPrintFlag(-1, 1);
+    const QString interval =
+        SaveWorkbook(QStringLiteral("interval.xlsx"), [] { InclinoHendouRptModule::BuildCalcSheetExcel(nullptr); });
+    IndependentReaders::ExpectCellsHold(sheet, names, {123.456});
+    IndependentReaders::ExpectCellsHold(interval, names + QStringList{place}, {123.456});
 }
 
 } // namespace

@@ -28,7 +28,8 @@ struct XlsLog {
         std::map<QString, QString> texts;
         std::map<QString, QStringList> columns;
         std::map<QString, std::vector<int32_t>> colors;
-        std::map<QString, double> rowHeights;
+        // Row heights by key and row offset.
+        std::map<std::pair<QString, int>, double> rowHeights;
         std::map<QString, std::vector<double>> fontSizes;
         // Wrapped boxes by key and row offset: their widths in columns.
         std::map<std::pair<QString, int>, int> wrapped;
@@ -74,6 +75,11 @@ public:
         log_.sheets.at(size_t(sheet - 1)).texts[key] = text;
         return Call(QStringLiteral("SetCellText"));
     }
+    QString SetCellLiteral(int sheet, const QString& key, const QString& text) override
+    {
+        log_.sheets.at(size_t(sheet - 1)).texts[key] = text;
+        return Call(QStringLiteral("SetCellLiteral"));
+    }
     QString AppendCellText(int sheet, const QString& key, const QString& text) override
     {
         log_.sheets.at(size_t(sheet - 1)).texts[key] += text;
@@ -81,14 +87,19 @@ public:
     }
     QString SetCellColumn(int sheet, const QString& key, const QStringList& values) override
     {
-        log_.sheets.at(size_t(sheet - 1)).columns[key] = values;
-        return Call(QStringLiteral("SetCellColumn"));
+        return SetCellColumnStep(sheet, key, values, 1);
     }
     QString SetCellColumnStep(int sheet, const QString& key, const QStringList& values, int rowStep) override
     {
         log_.sheets.at(size_t(sheet - 1)).columns[key] = values;
         log_.rowSteps[key] = rowStep;
         return Call(QStringLiteral("SetCellColumn"));
+    }
+    QString SetCellLiteralColumn(int sheet, const QString& key, const QStringList& values) override
+    {
+        log_.sheets.at(size_t(sheet - 1)).columns[key] = values;
+        log_.rowSteps[key] = 1;
+        return Call(QStringLiteral("SetCellLiteralColumn"));
     }
     QString SetCellColorColumn(int sheet, const QString& key, const QStringList& values,
                                const std::vector<int32_t>& colors) override
@@ -97,9 +108,16 @@ public:
         log_.sheets.at(size_t(sheet - 1)).colors[key] = colors;
         return Call(QStringLiteral("SetCellColorColumn"));
     }
-    QString SetCellRowHeight(int sheet, const QString& key, double points) override
+    QString SetCellLiteralColorColumn(int sheet, const QString& key, const QStringList& values,
+                                      const std::vector<int32_t>& colors) override
     {
-        log_.sheets.at(size_t(sheet - 1)).rowHeights[key] = points;
+        log_.sheets.at(size_t(sheet - 1)).columns[key] = values;
+        log_.sheets.at(size_t(sheet - 1)).colors[key] = colors;
+        return Call(QStringLiteral("SetCellLiteralColorColumn"));
+    }
+    QString SetCellRowHeight(int sheet, const QString& key, int rowOffset, double points) override
+    {
+        log_.sheets.at(size_t(sheet - 1)).rowHeights[{key, rowOffset}] = points;
         return Call(QStringLiteral("SetCellRowHeight"));
     }
     QString SetCellColumnFontSizes(int sheet, const QString& key, const std::vector<double>& points) override

@@ -2,6 +2,7 @@
 // dialogs build them: through the print engine by title, and through the
 // workbook writer; and the workbooks as a spreadsheet program prints them.
 
+#include "DigitHeader.h"
 #include "SavedWorkbook.h"
 #include "TsSheetFixture.h"
 
@@ -436,6 +437,21 @@ protected:
             tick(true, i);
         return SaveWorkbook(name + QStringLiteral(".xlsx"), [build] { build(nullptr); });
     }
+    // The workbook `file` of the two readings of the gauge named 0012, both
+    // ticked, under a header of digits (SetDigitHeader), its place in twenty,
+    // and an elevation of 123.456.
+    QString TickedDigits(const QString& file, PrintHeader& header, void (*prepare)(), void (*tick)(bool, int32_t),
+                         void (*build)(QWidget*))
+    {
+        Whole(header, QStringLiteral("0012"), 2);
+        SetDigitHeader(header);
+        header.SetPosition = QStringLiteral("01234567890123456789");
+        header.Hyoukou = 123.456;
+        prepare();
+        tick(true, 0);
+        tick(true, 1);
+        return SaveWorkbook(file, [build] { build(nullptr); });
+    }
 };
 
 // Written by QvExcel7 from the shipped templates and printed as a user's
@@ -503,6 +519,73 @@ TEST_F(TsWorkbookPrintTest, EachPageSheetPrintsOnOnePaperPageWithItsCaptionsWhol
             << QString::fromUtf16(caption).toStdString() << " in " << cells.join(u'|').toStdString();
     SpreadsheetPrint::ExpectTextsDrawnWhole(books, pdfs.path());
     SpreadsheetPrint::ExpectValuesDrawnAtCaptionSize(books, pdfs.path());
+}
+
+// A site, gauge, block, line and remark named in digits, and a reading's
+// remark of digits, stay the texts they are in each time-series workbook as
+// openpyxl reads it, the tiltmeter's and extensometer's place too, while the
+// elevation stays a number: 001 keeps its zeros, twenty digits every digit,
+// and 1.50 its last zero.
+TEST_F(TsWorkbookPrintTest, NamesAndRemarksOfDigitsStayTheTextsTheyAre)
+{
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("openpyxl")))
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    const QString gauge = QStringLiteral("0012");
+    const QString remark = QStringLiteral("007");
+    PrintHeader digits;
+    const QStringList names = SetDigitHeader(digits, gauge);
+    const struct {
+        const char* kind;
+        std::function<void()> add;
+        PrintHeader& header;
+        void (*prepare)();
+        void (*tick)(bool, int32_t);
+        void (*build)(QWidget*);
+        bool place;
+    } kinds[] = {
+        {"tiltmeter", [&] { AddTilt(gauge, {{0, 1, 2}, {1, 2, 3}}).Points[0].Comment = remark; },
+         PrintModule::SheetPrintHeader, TiltRptModule::PrepareCalcSheet, TiltRptModule::SetPrintFlag,
+         TiltRptModule::BuildCalcSheetExcel, true},
+        {"extensometer", [&] { AddExpand(gauge, {{0, 1}, {1, 2}}).Points[0].remark = remark; },
+         PrintModule::SheetPrintHeader, ExpandRptModule::PrepareCalcSheet, ExpandRptModule::SetPrintFlag,
+         ExpandRptModule::BuildCalcSheetExcel, true},
+        {"other", [&] { AddOther(gauge, {{0, 1}, {1, 2}}).Points[0].remark = remark; }, PrintModule::OtherPrintHeader,
+         OtherRptModule::PrepareCalcSheet, OtherRptModule::SetPrintFlag, OtherRptModule::BuildCalcSheetExcel, false},
+        {"GPS", [&] { AddGps(gauge, {{0, 10, 20, 5}, {1, 11, 21, 6}}).Points[0].Comment = remark; },
+         PrintModule::GpsPrintHeader, GpsRptModule::PrepareCalcSheet, GpsRptModule::SetPrintFlag,
+         GpsRptModule::BuildCalcSheetExcel, false},
+        {"clinopole", [&] { AddClino(gauge, {{0, 1, 2, 3}, {1, 2, 3, 4}}).Points[0].remark = remark; },
+         PrintModule::ClinoPolePrintHeader, ClinopoleRptModule::PrepareDataList, ClinopoleRptModule::SetPrintFlag,
+         ClinopoleRptModule::BuildDataListExcel, false},
+        {"anchor load meter", [&] { AddAnchor(gauge, {{0, 1}, {1, 2}}).Points[0].remark = remark; },
+         PrintModule::AnchorLdmPrintHeader, AnchorLdmRptModule::PrepareDataList, AnchorLdmRptModule::SetPrintFlag,
+         AnchorLdmRptModule::BuildDataListExcel, false},
+        {"flow meter",
+         [&] {
+             FlowMeterGaugeRecord& flow =
+                 FlowMeterModule::FlowMeterTable[size_t(FlowMeterModule::NewFlowMeterGauge(gauge))];
+             flow.Loaded = true;
+             FlowMeterModule::ResizeFlowMeterPoints(flow, 2);
+             flow.Points[0] = {ChartRecordingView::Day0, 1, remark};
+             flow.Points[1] = {ChartRecordingView::Day0 + 1, 2, {}};
+         },
+         PrintModule::FlowMeterPrintHeader, FlowMeterPrtModule::PrepareDataList, FlowMeterPrtModule::SetPrintFlag,
+         FlowMeterPrtModule::BuildDataListExcel, false},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        ClearSeriesGauges();
+        FlowMeterModule::ClearFlowMeterTable();
+        k.add();
+        const QString book =
+            TickedDigits(QString::fromLatin1(k.kind) + QStringLiteral(".xlsx"), k.header, k.prepare, k.tick, k.build);
+        QStringList texts = names + QStringList{remark};
+        if (k.place)
+            texts << k.header.SetPosition;
+        IndependentReaders::ExpectCellsHold(book, texts, {123.456});
+    }
+    FlowMeterModule::ClearFlowMeterTable();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
 }
 
 } // namespace

@@ -711,7 +711,7 @@ TEST_F(WaterListWorkbookTest, OnlyNamesTooWideForTheirCellsTakeABoxAndForALineRa
     ASSERT_EQ(xls.sheets.size(), 4u);
     using Boxes = std::map<std::pair<QString, int>, int>;
     for (size_t p : {0u, 1u}) {
-        EXPECT_EQ(xls.sheets[p].rowHeights, (std::map<QString, double>{{QStringLiteral("strKeiki0"), 40.5}})) << p;
+        EXPECT_EQ(xls.sheets[p].rowHeights, (std::map<std::pair<QString, int>, double>{{{QStringLiteral("strKeiki0"), 0}, 40.5}})) << p;
         EXPECT_EQ(xls.sheets[p].wrapped, (Boxes{{{QStringLiteral("strKeiki2"), 0}, 3}})) << p;
     }
     for (size_t p : {2u, 3u}) {
@@ -732,12 +732,15 @@ TEST_F(WaterListWorkbookTest, OnlyNamesTooWideForTheirCellsTakeABoxAndForALineRa
 }
 
 // The writer shrinks only the summary's names too wide for their column,
-// row by row of the page, and wraps only one that takes two lines; a page of
-// names that fit asks for no type.
+// row by row of the page, and wraps only one that takes two lines or more; it
+// raises the row only of a name that half the type sets on more lines than
+// the row holds, a half-width name as long as a name may be; a page of names
+// that fit asks for no type and no row.
 TEST_F(WaterListWorkbookTest, OnlySummaryNamesTooWideForALineTakeASmallerType)
 {
     const QStringList named = {QStringLiteral("B-1"), Longest, QStringLiteral("北側斜面第二工区孔"),
-                               QStringLiteral("観測孔ガイド管挿入式孔")};
+                               QStringLiteral("観測孔ガイド管挿入式孔"),
+                               QStringLiteral("HOKUBU SHAMEN DAI2 KOUKU CHUUDAN KANSOKUKOU GUIDE-KAN No.123")};
     for (int g = 0; g < 46; ++g)
         AddWater(g < named.size() ? named[g] : QStringLiteral("B-%1").arg(g + 1), Daily(2));
     Prepare(2);
@@ -747,10 +750,14 @@ TEST_F(WaterListWorkbookTest, OnlySummaryNamesTooWideForALineTakeASmallerType)
     std::vector<double> sizes(44, 0.0);
     sizes[1] = 5.5; // on two lines
     sizes[3] = 9.5; // eleven characters, on one line
+    sizes[4] = 5;   // on three lines
+    using Rows = std::map<std::pair<QString, int>, int>;
     EXPECT_EQ(xls.sheets[0].fontSizes, (std::map<QString, std::vector<double>>{{QStringLiteral("strKeiki"), sizes}}));
-    EXPECT_EQ(xls.sheets[0].wrapped, (std::map<std::pair<QString, int>, int>{{{QStringLiteral("strKeiki"), 1}, 1}}));
+    EXPECT_EQ(xls.sheets[0].wrapped, (Rows{{{QStringLiteral("strKeiki"), 1}, 1}, {{QStringLiteral("strKeiki"), 4}, 1}}));
+    EXPECT_EQ(xls.sheets[0].rowHeights, (std::map<std::pair<QString, int>, double>{{{QStringLiteral("strKeiki"), 4}, 20.25}}));
     EXPECT_TRUE(xls.sheets[1].fontSizes.empty()) << "the second page's names fit";
     EXPECT_TRUE(xls.sheets[1].wrapped.empty());
+    EXPECT_TRUE(xls.sheets[1].rowHeights.empty());
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
 }
 

@@ -700,14 +700,18 @@ TEST_F(WaterWorkbookPrintTest, TheSummaryListsPrintLongNamesWholeInTheirColumn)
 }
 
 // Gauges named in Latin letters, in words of them with Japanese ones, in
-// narrow letters and in half-width names as long as a name may be, beside
-// Japanese names: in the day-by-day lists a group's names' row holds the
-// lines of its name of most lines (checked for that name), and in the
-// summary lists a name shrinks only where one line of its column needs it,
-// never below half the type of the column's head. Written twice in one run,
-// first from a list whose first gauge has a Japanese name, then from one whose
-// first has a Latin name: every name prints whole in its box and its row in
-// each of the four workbooks, as the installed faces set it.
+// narrow letters, in half-width names as long as a name may be, of the widest
+// letters and signs too, and in digits, beside Japanese names: in the
+// day-by-day lists a group's names' row holds the lines of its name of most
+// lines (checked for that name), and in the summary lists a name shrinks only
+// where one line of its column needs it, never below half the type of the
+// column's head, where a name that half the type sets on more lines than two
+// raises its row to them, the page still one paper page. Written twice in one
+// run, first from a list whose first gauge has a Japanese name, then from one
+// whose first has a Latin name: every name prints whole in its box and its
+// row in each of the four workbooks, as the installed faces set it, and each
+// workbook holds the names as texts, digits as typed, and the levels as
+// numbers.
 TEST_F(WaterWorkbookPrintTest, LatinAndMixedNamesPrintOnTheLinesTheirRowsHoldInAnyOrder)
 {
     if (!SpreadsheetPrint::HasCalc())
@@ -715,6 +719,11 @@ TEST_F(WaterWorkbookPrintTest, LatinAndMixedNamesPrintOnTheLinesTheirRowsHoldInA
     const QString japanese = QStringLiteral("北側斜面第二工区中段観測孔");
     const QString latin = QStringLiteral("ABCDEFGHIJKLMNOPQR");
     const QString narrow = QStringLiteral("iiiiiiiiiiiiiiiiiiiiiiiiiiiii");
+    const QStringList sixty = {QStringLiteral("HOKUBU SHAMEN DAI2 KOUKU CHUUDAN KANSOKUKOU GUIDE-KAN No.123"),
+                               QString(60, u'W'), QString(60, u'M'), QString(60, u'm'), QString(60, u'@'),
+                               QString(60, u'%')};
+    const QStringList digits = {QStringLiteral("01234567890123456789"), QStringLiteral("001"), QStringLiteral("0012"),
+                                QStringLiteral("2023"), QStringLiteral("0123456789012345678901234567890123456789")};
     // Four gauges a group of the day-by-day pages, the first name of each
     // group from the second on the one of most lines.
     const QStringList groups[] = {
@@ -730,9 +739,14 @@ TEST_F(WaterWorkbookPrintTest, LatinAndMixedNamesPrintOnTheLinesTheirRowsHoldInA
         {QStringLiteral("KITA-SHAMEN-DAI2-KOUKU-CHUUDAN-KANSOKU-1"),
          QStringLiteral("北側斜面第二工区中段観測孔ガイド管挿入式孔内傾斜計Ｂ－１号機"), QStringLiteral("B-27"),
          QStringLiteral("B-28")},
+        {sixty[1], sixty[0], sixty[2], QStringLiteral("北部観測孔")},
+        {sixty[4], sixty[3], sixty[5], QStringLiteral("B-36")},
+        {digits[0], digits[1], QStringLiteral("東側第二観測孔"), digits[2]},
+        {digits[4], digits[3], QStringLiteral("南部水位観測孔"), QStringLiteral("中央集水井")},
     };
     ASSERT_EQ(groups[5][0].size(), 35);
     ASSERT_EQ(groups[6][0].size(), 40);
+    ASSERT_EQ(sixty[0].size(), 60);
     QStringList names, longest = {japanese, latin};
     for (const QStringList& group : groups) {
         names += group;
@@ -746,22 +760,27 @@ TEST_F(WaterWorkbookPrintTest, LatinAndMixedNamesPrintOnTheLinesTheirRowsHoldInA
         if (latinFirst)
             order.swapItemsAt(0, 1);
         for (const QString& name : order)
-            AddWater(name, Daily(2));
+            AddWater(name, Daily(2, 1.25));
         const QString first = latinFirst ? QStringLiteral("latin") : QStringLiteral("japanese");
         books << SaveList(first + QStringLiteral("-list.xlsx"), 2, false, false)
               << SaveList(first + QStringLiteral("-summary.xlsx"), 2, true, false);
     }
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    for (const QString& book : books)
+        IndependentReaders::ExpectCellsHold(book, names, {1.25});
     const QStringList lists = {books[0], books[2]}, summaries = {books[1], books[3]};
     QTemporaryDir pdfs;
-    SpreadsheetPrint::ExpectPagesPrinted(books, {7, 1, 7, 1}, pdfs.path());
+    SpreadsheetPrint::ExpectPagesPrinted(books, {11, 1, 11, 1}, pdfs.path());
     SpreadsheetPrint::ExpectTextsDrawnWhole(books, pdfs.path());
     SpreadsheetPrint::ExpectTextsFillTheirRows(lists, pdfs.path(), longest);
     SpreadsheetPrint::ExpectTextsDrawnAtCaptionShare(lists, pdfs.path(), names, 1);
     const QString head = QStringLiteral("孔番号");
     SpreadsheetPrint::ExpectTextsDrawnAtCaptionShare(summaries, pdfs.path(), names, 0.5, head);
-    SpreadsheetPrint::ExpectTextsDrawnAtCaptionShare(
-        summaries, pdfs.path(), {narrow, QStringLiteral("KANSOKU-17"), QStringLiteral("No.3 観測孔"), QStringLiteral("B-3")}, 1, head);
+    SpreadsheetPrint::ExpectTextsDrawnAtCaptionShare(summaries, pdfs.path(),
+                                                     {narrow, QStringLiteral("KANSOKU-17"), QStringLiteral("No.3 観測孔"),
+                                                      QStringLiteral("B-3"), digits[1], digits[2], digits[3]},
+                                                     1, head);
+    SpreadsheetPrint::ExpectTextsFillTheirRows(summaries, pdfs.path(), sixty);
 }
 
 // A site whose gauges' names each fit one line of their cells: both
@@ -790,6 +809,33 @@ TEST_F(WaterWorkbookPrintTest, NamesThatFitKeepTheTemplatesCells)
                 << "fact " << i + 1 << ": " << facts.value(i).toStdString() << "\n  was: " << expected.value(i).toStdString();
     }
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+}
+
+// A site, gauge, block, line and remark named in digits that read as a
+// number, and a reading's remark of digits, stay the texts they are in the
+// calculation sheet and the annual and monthly reports as openpyxl reads
+// them, while the levels stay numbers.
+TEST_F(WaterWorkbookPrintTest, HeadNamesOfDigitsStayTheTextsTheyAre)
+{
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("openpyxl")))
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    Sheet(Daily(2, 1.25), 0, 123.456).Points[0].remark = QStringLiteral("007");
+    WaterPrintHeaderRecord& head = PrintModule::WaterPrintHeader;
+    const QStringList names = {head.GenbaName = QStringLiteral("001"), head.KeikiName = QStringLiteral("0012"),
+                               head.BlockName = QStringLiteral("2023"), head.Sokusen = QStringLiteral("-12"),
+                               head.Bikou = QStringLiteral("1.50")};
+    const QString sheet = SaveWorkbook(QStringLiteral("sheet.xlsx"), [] { WaterRptModule::BuildCalcSheetExcel(nullptr); });
+    Years(2024, 4, 2024);
+    Y::SetReportKind(1);
+    Y::SetReportBasis(1);
+    const QString annual = SaveWorkbook(QStringLiteral("annual.xlsx"), [] { Y::BuildYearReportExcel(nullptr); });
+    Months(2024, 4, 2024, 4);
+    Y::SetReportKind(2);
+    const QString monthly = SaveWorkbook(QStringLiteral("monthly.xlsx"), [] { Y::BuildMonthReportExcel(nullptr); });
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    IndependentReaders::ExpectCellsHold(sheet, names + QStringList{QStringLiteral("007")}, {1.25});
+    for (const QString& book : {annual, monthly})
+        IndependentReaders::ExpectCellsHold(book, names, {1.25});
 }
 
 } // namespace

@@ -346,4 +346,33 @@ TEST_F(WetYearWorkbookPrintTest, EachPageSheetPrintsOnOnePaperPageWithEveryTextW
     SpreadsheetPrint::ExpectValuesDrawnAtCaptionSize(books, pdfs.path());
 }
 
+// A site, gauge, observation point and remark named in digits that read as
+// a number, and a reading's remark of digits, stay the texts they are in the
+// calculation sheet, the annual report and the effective-rainfall sheet as
+// openpyxl reads them, while the elevation stays a number.
+TEST_F(WetYearWorkbookPrintTest, NamesOfDigitsStayTheTextsTheyAre)
+{
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("openpyxl")))
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    // The remark on the reading of 2024-04-01, inside the effective rainfall's period.
+    const QString remark = QStringLiteral("007");
+    Gauge(7, Daily(45, 2.5)).Points[31].remark = remark;
+    WeatherPrintSettings& s = PrintModule::WeatherPrintSetting;
+    const QStringList names = {s.GenbaName = QStringLiteral("001"), s.WeatherName = QStringLiteral("0012"),
+                               s.Bikou = QStringLiteral("1.50"), s.KansokuName = QStringLiteral("2023")};
+    s.KansokuH = 123.456;
+    const QString sheet = SaveWorkbook(QStringLiteral("sheet.xlsx"), [] { WeatherRptModule::BuildCalcSheetExcel(nullptr); });
+    Period(7, 2024, 3, 2024);
+    const QString annual = SaveWorkbook(QStringLiteral("annual.xlsx"), [] { WetYearRptModule::BuildYearReportExcel(nullptr); });
+    PrintModule::RainPrintSetting = s;
+    RainRptModule::EffectiveRainSetting.StartDate = WeatherDay(2024, 4, 1);
+    RainRptModule::EffectiveRainSetting.EndDate = WeatherDay(2024, 4, 14);
+    PrintModule::PrintItemName = QStringLiteral("R-1");
+    const QString rain = SaveWorkbook(QStringLiteral("rain.xlsx"), [] { RainRptModule::BuildCalcSheetExcel(nullptr); });
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    IndependentReaders::ExpectCellsHold(sheet, names + QStringList{remark}, {123.456});
+    IndependentReaders::ExpectCellsHold(annual, names, {123.456});
+    IndependentReaders::ExpectCellsHold(rain, names + QStringList{remark}, {123.456});
+}
+
 } // namespace

@@ -233,8 +233,11 @@ QString CCollapseReport::FillSheetHeader(TsXlsWriter& writer)
     cells.emplace_back(QStringLiteral("strUnitHeni0"), GetUnitTextParen());
     cells.emplace_back(QStringLiteral("strUnitHeni1"), GetUnitTextParen());
     cells.emplace_back(QStringLiteral("strUnitHeni2"), GetUnitText());
+    // The site's, the line's, the block's and the gauge's names as they were typed.
+    const QStringList literal = {QStringLiteral("strGenba"), QStringLiteral("strSokusen"), QStringLiteral("strBlock"),
+                                 QStringLiteral("strKouban")};
     for (const auto& [key, text] : cells) {
-        const QString error = writer.SetCellText(1, key, text);
+        const QString error = writer.WriteText(1, key, text, literal);
         if (!error.isEmpty())
             return error;
     }
@@ -262,7 +265,8 @@ QString CCollapseReport::FillSummary(TsXlsWriter& writer, int sheet, const QStri
     cells.emplace_back(QStringLiteral("strHoukaiTime"), CollapseDateTimeText(HoukaiTime));
     cells.emplace_back(QStringLiteral("strYosokuHendo"), CollapseNumberText(YosokuHendo, 0) + u' ' + GetUnitText());
     for (const auto& [key, text] : cells) {
-        const QString error = writer.SetCellText(sheet, key, text);
+        // The figure's name as it was typed.
+        const QString error = writer.WriteText(sheet, key, text, {QStringLiteral("strFileName")});
         if (!error.isEmpty())
             return error;
     }

@@ -51,9 +51,19 @@ bool WaterWorkbook::Column(int sheet, const QString& key, const QStringList& val
     return writer_ && !failed_ && Step(writer_->SetCellColumnStep(sheet, key, values, rowStep));
 }
 
-bool WaterWorkbook::RowHeight(int sheet, const QString& key, double points)
+bool WaterWorkbook::Literal(int sheet, const QString& key, const QString& text)
 {
-    return writer_ && !failed_ && Step(writer_->SetCellRowHeight(sheet, key, points));
+    return writer_ && !failed_ && Step(writer_->SetCellLiteral(sheet, key, text));
+}
+
+bool WaterWorkbook::LiteralColumn(int sheet, const QString& key, const QStringList& values)
+{
+    return writer_ && !failed_ && Step(writer_->SetCellLiteralColumn(sheet, key, values));
+}
+
+bool WaterWorkbook::RowHeight(int sheet, const QString& key, int rowOffset, double points)
+{
+    return writer_ && !failed_ && Step(writer_->SetCellRowHeight(sheet, key, rowOffset, points));
 }
 
 bool WaterWorkbook::ColumnFontSizes(int sheet, const QString& key, const std::vector<double>& points)

@@ -31,7 +31,10 @@ public:
     bool Clone(int sheet);
     bool Text(int sheet, const QString& key, const QString& text);
     bool Column(int sheet, const QString& key, const QStringList& values, int rowStep = 1);
-    bool RowHeight(int sheet, const QString& key, double points);
+    // A name or remark as the user gave it (TsXlsWriter::SetCellLiteral).
+    bool Literal(int sheet, const QString& key, const QString& text);
+    bool LiteralColumn(int sheet, const QString& key, const QStringList& values);
+    bool RowHeight(int sheet, const QString& key, int rowOffset, double points);
     bool ColumnFontSizes(int sheet, const QString& key, const std::vector<double>& points);
     bool Wrapped(int sheet, const QString& key, int rowOffset, int columns);
     // Flashes every page, then cleans up and shows, or quits after a cancel.

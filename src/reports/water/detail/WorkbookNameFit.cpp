@@ -16,6 +16,13 @@ double LinePoints(double points)
     return points * 1.35;
 }
 
+// The height of `lines` lines of wrapped text at `points`, no taller than a
+// spreadsheet program's rows may be.
+double LinesPoints(int lines, double points)
+{
+    return std::min(LinePoints(points) * lines, 409.0);
+}
+
 // A spreadsheet program lays out a cell's text in tenths of a point: each
 // character at its advance rounded to them, a column's character too.
 double InTenths(double points)
@@ -84,8 +91,13 @@ double RowPoints(const std::vector<SetName>& names, double room)
     int lines = 1;
     for (const SetName& name : names)
         lines = std::max(lines, Lines(name, room, NamePoints));
-    // No taller than a spreadsheet program's rows may be.
-    return lines > 1 ? std::min(LinePoints(NamePoints) * lines, 409.0) : 0;
+    return lines > 1 ? LinesPoints(lines, NamePoints) : 0;
+}
+
+double RaisedRowPoints(const SetName& name, double room, double points, double rowPoints)
+{
+    const double needed = LinesPoints(Lines(name, room, points), points);
+    return needed > rowPoints ? needed : 0;
 }
 
 double ShrunkPoints(const SetName& name, double room, double rowPoints)

@@ -47,4 +47,10 @@ double RowPoints(const std::vector<SetName>& names, double room);
 // line, else the largest at which its lines fit in the row, else LeastPoints.
 double ShrunkPoints(const SetName& name, double room, double rowPoints);
 
+// The height of a row `rowPoints` tall whose name wraps at `points` in a
+// column of `room` points: 0 when its lines fit and the row keeps its height,
+// else a line of 1.35 times the type for each of them, so that a name that
+// even LeastPoints sets on more lines than the row holds prints whole.
+double RaisedRowPoints(const SetName& name, double room, double points, double rowPoints);
+
 } // namespace WorkbookNameFit

@@ -13,16 +13,6 @@
 
 namespace {
 
-// A text that stays a text in its cell whatever it looks like: an
-// inclinometer called "012" keeps its zero, one called "=A1" is no formula.
-class CorrectionNameCell final : public QvXlsCellText {
-public:
-    void Flush(QvXlsWorksheet& aRange, int16_t colIndex, int16_t rowIndex) override
-    {
-        aRange.SetText(rowIndex, colIndex, Text());
-    }
-};
-
 constexpr QvXlsColor CorrectionRed = 255;
 constexpr int32_t DriftBlockRows = 50;
 constexpr int32_t AnalysisBlockRows = 30;
@@ -67,10 +57,12 @@ void PutText(const std::shared_ptr<QvXlsSheet>& sheet, const QString& key, const
     KeyedCell(sheet, key)->SetCellValue(QvXlsLib_::Own().NewXlsCellTextValue(text, 0));
 }
 
+// A name stays a text in its cell whatever it looks like: an inclinometer
+// called "012" keeps its zero, one called "=A1" is no formula.
 void PutName(const std::shared_ptr<QvXlsSheet>& sheet, const QString& key, const QString& text)
 {
-    auto value = std::make_shared<CorrectionNameCell>();
-    value->SetText(text);
+    const std::shared_ptr<QvXlsCellText> value = QvXlsLib_::Own().NewXlsCellTextValue(text, 0);
+    value->SetLiteral(true);
     KeyedCell(sheet, key)->SetCellValue(value);
 }
 
