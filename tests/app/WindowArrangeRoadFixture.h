@@ -20,6 +20,8 @@
 #include <QStyleOptionTitleBar>
 #include <QTreeWidget>
 
+#include <optional>
+
 struct WindowKind {
     int16_t kind;
     const char* name;
@@ -175,6 +177,15 @@ protected:
     // failure where none shows.
     static QPoint OnCaption(QMdiSubWindow& frame)
     {
+        if (const std::optional<QPoint> at = CaptionShown(frame))
+            return *at;
+        ADD_FAILURE() << frame.windowTitle().toStdString() << ": its caption is covered";
+        return {};
+    }
+
+    // The same, none where windows above cover the whole caption.
+    static std::optional<QPoint> CaptionShown(QMdiSubWindow& frame)
+    {
         QStyleOptionTitleBar options;
         options.initFrom(&frame);
         options.titleBarFlags = frame.windowFlags();
@@ -188,8 +199,7 @@ protected:
                 if (Area().childAt(at) == &frame)
                     return Area().mapTo(&Frame(), at);
             }
-        ADD_FAILURE() << frame.windowTitle().toStdString() << ": its caption is covered";
-        return {};
+        return std::nullopt;
     }
 
     // The windows that lie over a minimised window's bar.

@@ -9,14 +9,16 @@
 //   room no longer holds it;
 // - every tile of two, three and four, one above the other and side by side,
 //   and every window of a cascade of three, minimised and brought back from
-//   the tree, its bar or its window menu, leaves every frame at its place and
-//   no two tiles over each other;
+//   the tree, its bar or its window menu, still the active window or once
+//   another was clicked, leaves every frame at its place and no two tiles
+//   over each other;
 // - tiles moved or cut to keep clear of a bar or of a smaller main window take
 //   back their tiles as soon as the room holds them again: the bar restored,
 //   maximised or closed, a second row of bars gone, the main window larger;
-// - a window cut by a smaller main window and moved by a drag of its title bar
-//   keeps its own size, and one resized by a drag of its corner takes the new
-//   size for its own.
+//   a tile the user moved meanwhile stays where the user left it;
+// - a window moved up and cut by a smaller main window and moved by a drag of
+//   its title bar keeps its own size and its own place up and down, and one
+//   resized by a drag of its corner takes the new size for its own.
 
 #include "ChildScreen.h"
 #include "WindowArrangeRoadFixture.h"
@@ -160,22 +162,45 @@ protected:
         return faults;
     }
 
+    // Clicks the title bar of a window of `frames` other than `one`, where
+    // one shows, and makes sure it became the active window.
+    static void ClickAnotherTitleBar(const QList<QMdiSubWindow*>& frames, const QMdiSubWindow& one,
+                                     const QString& done)
+    {
+        for (QMdiSubWindow* other : frames)
+            if (other != &one && !other->isMinimized())
+                if (const std::optional<QPoint> at = CaptionShown(*other)) {
+                    QTest::mouseClick(Frame().windowHandle(), Qt::LeftButton, {}, *at);
+                    Settle();
+                    ASSERT_EQ(Frame().MdiArea().activeSubWindow(), other) << done.toStdString();
+                    return;
+                }
+        FAIL() << done.toStdString() << ": no other title bar shows";
+    }
+
     // Each of the windows arranged at `places`, the tile kinds' windows in
-    // order, minimised and brought back every way; what is then out of place.
+    // order, minimised and brought back every way, still the active window or
+    // once another's title bar was clicked; what is then out of place.
     static void EachMinimisedAndBroughtBack(const QList<QMdiSubWindow*>& frames, const QList<QRect>& places,
                                             const QString& arranged, bool tiles, QStringList& faults)
     {
         for (qsizetype i = 0; i < frames.size(); ++i)
-            for (const WayBack& way : WaysBack()) {
-                const QString done = arranged + QStringLiteral(", ") + frames[i]->windowTitle() +
-                                     QStringLiteral(" minimised and brought back ") + QLatin1String(way.what);
-                frames[i]->showMinimized();
-                Settle();
-                ASSERT_TRUE(frames[i]->isMinimized()) << done.toStdString();
-                way.bring(*frames[i], TileKinds[i]);
-                ASSERT_EQ(Documents(), frames) << done.toStdString();
-                faults << PlaceFaults(frames, places, done, tiles);
-            }
+            for (const WayBack& way : WaysBack())
+                for (const bool otherClicked : {false, true}) {
+                    const QString done = arranged + QStringLiteral(", ") + frames[i]->windowTitle() +
+                                         QStringLiteral(" minimised") +
+                                         (otherClicked ? QStringLiteral(", another clicked,") : QString()) +
+                                         QStringLiteral(" and brought back ") + QLatin1String(way.what);
+                    frames[i]->showMinimized();
+                    Settle();
+                    ASSERT_TRUE(frames[i]->isMinimized()) << done.toStdString();
+                    if (otherClicked)
+                        ClickAnotherTitleBar(frames, *frames[i], done);
+                    ASSERT_FALSE(HasFatalFailure());
+                    way.bring(*frames[i], TileKinds[i]);
+                    ASSERT_EQ(Documents(), frames) << done.toStdString();
+                    faults << PlaceFaults(frames, places, done, tiles);
+                }
     }
 
     // The first `count` tile kinds' windows, opened from the tree and
@@ -281,8 +306,9 @@ TEST_F(WindowRoomRoadTest, OnScreenAWindowRestoredFromMaximisedComesBackAtItsOwn
 }
 
 // Two, three and four windows tiled one above the other and side by side:
-// each minimised in turn and brought back every way leaves every tile at its
-// tile and none over another.
+// each minimised in turn and brought back every way, still the active window
+// or once another was clicked, leaves every tile at its tile and none over
+// another.
 TEST_F(WindowRoomRoadTest, OnScreenEveryTileMinimisedAndBroughtBackLeavesEveryTileAtItsTile)
 {
     QStringList faults;
@@ -300,8 +326,9 @@ TEST_F(WindowRoomRoadTest, OnScreenEveryTileMinimisedAndBroughtBackLeavesEveryTi
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
 }
 
-// Three windows cascaded: each minimised in turn and brought back every way
-// leaves every window at its place in the cascade.
+// Three windows cascaded: each minimised in turn and brought back every way,
+// still the active window or once another was clicked, leaves every window at
+// its place in the cascade.
 TEST_F(WindowRoomRoadTest, OnScreenACascadedWindowMinimisedAndBroughtBackLeavesEveryWindowAtItsPlace)
 {
     QList<QRect> places;
@@ -317,7 +344,8 @@ TEST_F(WindowRoomRoadTest, OnScreenACascadedWindowMinimisedAndBroughtBackLeavesE
 // their tiles again as soon as it holds them, without being brought to the
 // front: the top tile's bar gone as it is maximised and restored or closed, a
 // second row of bars gone as one of them is brought back, the main window
-// made larger again.
+// made larger again. A tile the user moved meanwhile stays where the user
+// left it.
 TEST_F(WindowRoomRoadTest, OnScreenTilesTakeBackTheirTilesAsSoonAsTheRoomHoldsThem)
 {
     // Windows minimised before the tiles, as many as fill a row of bars.
@@ -342,6 +370,21 @@ TEST_F(WindowRoomRoadTest, OnScreenTilesTakeBackTheirTilesAsSoonAsTheRoomHoldsTh
         std::function<void(QMdiSubWindow& top)> shrink;
         std::function<void(QMdiSubWindow& top)> grow;
         bool closes;
+        // What the user does in between, to the windows at their places.
+        std::function<void(const QList<QMdiSubWindow*>& frames, QList<QRect>& places)> meanwhile = {};
+    };
+    // The lowest tile shown, moved clear of the bar, dragged up by its title
+    // bar, far enough that it lies inside the room at the least size its form
+    // needs, which a drag grows a smaller window to.
+    auto dragLowest = [](const QList<QMdiSubWindow*>& frames, QList<QRect>& places) {
+        qsizetype lowest = -1;
+        for (qsizetype i = 0; i < frames.size(); ++i)
+            if (!frames[i]->isMinimized() && (lowest < 0 || frames[i]->y() > frames[lowest]->y()))
+                lowest = i;
+        ASSERT_GE(lowest, 0);
+        const QPoint from = OnCaption(*frames[lowest]);
+        Drag(*frames[lowest], from, from - QPoint(0, 300));
+        places[lowest] = frames[lowest]->geometry();
     };
     const Change changes[] = {
         {"the top tile minimised, then maximised from its bar and restored", {},
@@ -359,6 +402,9 @@ TEST_F(WindowRoomRoadTest, OnScreenTilesTakeBackTheirTilesAsSoonAsTheRoomHoldsTh
         {"the main window made smaller and larger again", {},
          [](QMdiSubWindow&) { SizeArea(SmallArea - QSize(0, 40)); }, [](QMdiSubWindow&) { ShowMaximisedMainWindow(); },
          false},
+        {"the top tile minimised, the lowest then dragged up by the user, the top brought back", {},
+         [](QMdiSubWindow& top) { top.showMinimized(); }, [](QMdiSubWindow& top) { top.showNormal(); }, false,
+         dragLowest},
     };
     QStringList faults;
     for (const Change& change : changes) {
@@ -380,6 +426,9 @@ TEST_F(WindowRoomRoadTest, OnScreenTilesTakeBackTheirTilesAsSoonAsTheRoomHoldsTh
         for (qsizetype i = 0; i < frames.size(); ++i)
             moved = moved || (frames[i] != top && frames[i]->geometry() != tiles[i]);
         EXPECT_TRUE(moved) << done.toStdString() << ": the room shrank under no tile";
+        if (change.meanwhile)
+            change.meanwhile(frames, tiles);
+        ASSERT_FALSE(HasFatalFailure());
         change.grow(*top);
         Settle();
         ASSERT_FALSE(HasFatalFailure());
@@ -387,7 +436,8 @@ TEST_F(WindowRoomRoadTest, OnScreenTilesTakeBackTheirTilesAsSoonAsTheRoomHoldsTh
             tiles.removeAt(frames.indexOf(top));
             frames.removeAll(top);
         }
-        faults << PlaceFaults(frames, tiles, done, true);
+        // The user may have laid one window over another.
+        faults << PlaceFaults(frames, tiles, done, !change.meanwhile);
         CloseAll();
         ASSERT_FALSE(HasFatalFailure());
     }
@@ -396,9 +446,9 @@ TEST_F(WindowRoomRoadTest, OnScreenTilesTakeBackTheirTilesAsSoonAsTheRoomHoldsTh
 
 // A sheet the user made 600x450, moved up and cut to 600x400 by a smaller
 // main window, then dragged by the mouse: moved by its title bar, it keeps
-// its own size and height on the area; resized by its corner, it takes the
-// new size for its own, on its own place. The main window larger again, it
-// lies at that frame, and so once brought to the front.
+// its own size and its own place up and down; resized by its corner, it takes
+// the new size for its own, on its own place. The main window larger again,
+// it lies at that frame, and so once brought to the front.
 TEST_F(WindowRoomRoadTest, OnScreenADragOfACutWindowMakesOnlyWhatItChangedTheWindowsOwn)
 {
     const QRect own(20, 10, 600, 450);

@@ -428,7 +428,10 @@ void DocumentHost::KeepInsideRoom()
 
 void DocumentHost::FollowState(Qt::WindowStates old, Qt::WindowStates now)
 {
-    if (!(now & LaidByQt) && std::exchange(restoring_, false))
+    // Shown normal again, once Qt has laid it back. A window made active on
+    // the way (one brought back while another was the active one) tells that
+    // first, before Qt has laid it.
+    if ((old & LaidByQt) && !(now & LaidByQt) && std::exchange(restoring_, false))
         KeepInsideRoom();
     // Activated by a click on its title bar or its form, by Ctrl+Tab or from the tree.
     if (!(old & Qt::WindowActive) && (now & Qt::WindowActive))
