@@ -16,7 +16,11 @@
 #include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTreeWidget>
+
+#include <optional>
 
 struct WindowKind {
     int16_t kind;
@@ -39,6 +43,13 @@ protected:
 
     // The main window as it opens, and a 1366x768 screen maximised.
     static constexpr QSize ClientAreas[] = {{877, 692}, {1143, 700}};
+    // The 1024x600 screen's area with the main window maximised.
+    static constexpr QSize SmallArea{801, 513};
+
+    static QString FrameText(const QRect& at)
+    {
+        return QStringLiteral("%1,%2 %3x%4").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height());
+    }
 
     // The site of every family with one item of each remaining kind and a sheet,
     // opened in the shown main window; `more` adds to it.
@@ -149,6 +160,46 @@ protected:
             if (frame->isVisible() && frame->isMinimized())
                 bars << frame->geometry();
         return bars;
+    }
+
+    // The area above the bars' rows.
+    static QRect Room()
+    {
+        QRect room = Area().rect();
+        for (const QRect& bar : MinimisedBars())
+            room.setBottom(std::min(room.bottom(), bar.top() - 1));
+        return room;
+    }
+
+    // A point of the window's caption, on its title bar or its bar, in the
+    // main window, where no window above covers it, as near its middle as can
+    // be (the style's caption may reach under the window menu's icon); a
+    // failure where none shows.
+    static QPoint OnCaption(QMdiSubWindow& frame)
+    {
+        if (const std::optional<QPoint> at = CaptionShown(frame))
+            return *at;
+        ADD_FAILURE() << frame.windowTitle().toStdString() << ": its caption is covered";
+        return {};
+    }
+
+    // The same, none where windows above cover the whole caption.
+    static std::optional<QPoint> CaptionShown(QMdiSubWindow& frame)
+    {
+        QStyleOptionTitleBar options;
+        options.initFrom(&frame);
+        options.titleBarFlags = frame.windowFlags();
+        options.titleBarState = int(frame.windowState());
+        options.rect = QRect(0, 0, frame.width(), frame.isMinimized() ? frame.height() : frame.contentsMargins().top());
+        const QRect caption =
+            frame.style()->subControlRect(QStyle::CC_TitleBar, &options, QStyle::SC_TitleBarLabel, &frame);
+        for (int off = 0; off <= caption.width() / 2; off += 4)
+            for (const int x : {caption.center().x() - off, caption.center().x() + off}) {
+                const QPoint at = frame.mapTo(&Area(), QPoint(x, caption.center().y()));
+                if (Area().childAt(at) == &frame)
+                    return Area().mapTo(&Frame(), at);
+            }
+        return std::nullopt;
     }
 
     // The windows that lie over a minimised window's bar.

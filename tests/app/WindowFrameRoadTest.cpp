@@ -9,20 +9,6 @@
 #include "WindowArrangeRoadFixture.h"
 
 #include <QMenu>
-#include <QStyle>
-#include <QStyleOptionTitleBar>
-
-namespace {
-
-// The 1024x600 screen's area with the main window maximised.
-constexpr QSize SmallArea(801, 513);
-
-QString FrameText(const QRect& at)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height());
-}
-
-} // namespace
 
 class WindowFrameRoadTest : public WindowArrangeRoadFixture {
 protected:
@@ -48,15 +34,6 @@ protected:
         ASSERT_EQ(MinimisedBars().size(), 2);
     }
 
-    // The area above the bars' rows.
-    static QRect Room()
-    {
-        QRect room = Area().rect();
-        for (const QRect& bar : MinimisedBars())
-            room.setBottom(std::min(room.bottom(), bar.top() - 1));
-        return room;
-    }
-
     // What is wrong with where the window lies: out of the room above the
     // bars, or not shown normal.
     static QStringList RoomFaults(const QMdiSubWindow& frame, const QString& done)
@@ -71,21 +48,8 @@ protected:
     // where no window above covers it.
     static void ClickTitleBar(QMdiSubWindow& frame)
     {
-        QStyleOptionTitleBar options;
-        options.initFrom(&frame);
-        options.titleBarFlags = frame.windowFlags();
-        options.rect = QRect(0, 0, frame.width(), frame.contentsMargins().top());
-        const QRect caption =
-            frame.style()->subControlRect(QStyle::CC_TitleBar, &options, QStyle::SC_TitleBarLabel, &frame);
-        for (int x = caption.left(); x <= caption.right(); x += 4) {
-            const QPoint at = frame.mapTo(&Area(), QPoint(x, caption.center().y()));
-            if (QWidget* hit = Area().childAt(at); hit == &frame) {
-                QTest::mouseClick(Frame().windowHandle(), Qt::LeftButton, {}, Area().mapTo(&Frame(), at));
-                Settle();
-                return;
-            }
-        }
-        ADD_FAILURE() << frame.windowTitle().toStdString() << ": its title bar is covered";
+        QTest::mouseClick(Frame().windowHandle(), Qt::LeftButton, {}, OnCaption(frame));
+        Settle();
     }
 };
 

@@ -1,5 +1,6 @@
 #include "app/mainframe/ChildWindowArrange.h"
 
+#include "common/forms/DocumentHost.h"
 #include "common/forms/MinimisedBars.h"
 
 #include <QApplication>
@@ -75,10 +76,10 @@ void Tile(QMdiArea& area, Qt::Orientation orientation)
     for (int i = 0; i < count; ++i) {
         if (orientation == Qt::Vertical) {
             const int height = client.height() / count;
-            shown[size_t(i)]->setGeometry(0, i * height, client.width(), height);
+            DocumentHost::Arrange(*shown[size_t(i)], QRect(0, i * height, client.width(), height));
         } else {
             const int width = client.width() / count;
-            shown[size_t(i)]->setGeometry(i * width, 0, width, client.height());
+            DocumentHost::Arrange(*shown[size_t(i)], QRect(i * width, 0, width, client.height()));
         }
     }
 }
@@ -142,7 +143,7 @@ void Cascade(QMdiArea& area, const std::function<bool(const QMdiSubWindow&)>& ro
     const std::vector<QRect> rects =
         CascadeRects(requests, room.size(), QSize(StepRight, StepDown(*windows.front())));
     for (size_t i = 0; i < windows.size(); ++i) {
-        windows[i]->setGeometry(QStyle::visualRect(area.layoutDirection(), room, rects[i]));
+        DocumentHost::Arrange(*windows[i], QStyle::visualRect(area.layoutDirection(), room, rects[i]));
         windows[i]->raise();
     }
 }

@@ -140,6 +140,8 @@ DocumentHost::~DocumentHost()
     DropMoved();
     if (form_)
         form_->removeEventFilter(this);
+    if (room_)
+        room_->removeEventFilter(this);
 }
 
 QMdiSubWindow* DocumentHost::AddTo(QMdiArea& area, QWidget& form)
@@ -207,6 +209,13 @@ void DocumentHost::BringToFront(QWidget& form, const std::function<void(QWidget&
     }
 }
 
+void DocumentHost::Arrange(QMdiSubWindow& frame, const QRect& at)
+{
+    frame.setGeometry(at);
+    if (auto* host = qobject_cast<DocumentHost*>(frame.widget()))
+        host->ownFrame_ = frame.geometry();
+}
+
 void DocumentHost::ShowControl(QWidget& control)
 {
     for (QWidget* w = control.parentWidget(); w; w = w->parentWidget())
@@ -263,16 +272,22 @@ bool DocumentHost::event(QEvent* event)
         auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
         frame_ = frame;
         ownFrame_ = QRect();
+        seen_ = QRect();
+        frameState_ = frame ? frame->windowState() : Qt::WindowStates();
         if (frame) {
             frame->installEventFilter(this);
             stateWatch_ = connect(frame, &QMdiSubWindow::windowStateChanged, this, &DocumentHost::FollowState);
         }
+        WatchRoom();
     }
     return QScrollArea::event(event);
 }
 
 bool DocumentHost::eventFilter(QObject* watched, QEvent* event)
 {
+    // The area resized: the window's room changed with it.
+    if (watched == room_ && event->type() == QEvent::Resize)
+        KeepInsideRoom();
     if (watched == frame_) {
         switch (event->type()) {
         case QEvent::WindowStateChange: {
@@ -282,20 +297,37 @@ bool DocumentHost::eventFilter(QObject* watched, QEvent* event)
             // form's least size, and then tells the new state (FollowState):
             // that frame is none of the window's own.
             const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-            if (!change->isOverride() && (change->oldState() & LaidByQt) && !(frame_->windowState() & LaidByQt))
+            if (change->isOverride())
+                break;
+            frameState_ = frame_->windowState();
+            if ((change->oldState() & LaidByQt) && !(frameState_ & LaidByQt))
                 restoring_ = true;
             break;
         }
         case QEvent::Move:
         case QEvent::Resize:
-            if (!laying_ && !restoring_ && !(frame_->windowState() & LaidByQt))
-                ownFrame_ = frame_->geometry();
+            if (!laying_ && !restoring_ && !(frameState_ & LaidByQt) && !(frame_->windowState() & LaidByQt))
+                TakeOwn();
+            seen_ = frame_->geometry();
             break;
         case QEvent::Show:
             // The frame shows again as it is restored from its bar or from
-            // maximised: it is laid inside its room each time.
-            if (!event->spontaneous())
+            // maximised: it is laid inside its room each time. Shown as a
+            // bar, the others keep clear of it.
+            if (event->spontaneous())
+                break;
+            if (frame_->isMinimized())
+                LayOthers();
+            else
                 KeepInsideRoom();
+            break;
+        case QEvent::HideToParent:
+            // Closed or hidden as a bar, its bar goes.
+            if (frame_->isMinimized())
+                LayOthers();
+            break;
+        case QEvent::ParentChange:
+            WatchRoom();
             break;
         default:
             break;
@@ -375,7 +407,7 @@ void DocumentHost::KeepInsideRoom()
     auto* frame = qobject_cast<QMdiSubWindow*>(frame_.data());
     QMdiArea* area = frame ? frame->mdiArea() : nullptr;
     // Maximised or minimised, the window is laid out when shown normal.
-    if (!area || frame->isMinimized() || frame->isMaximized())
+    if (!area || frame->isMinimized() || frame->isMaximized() || (frameState_ & LaidByQt) || frame->isHidden())
         return;
     // The area places a window where it would cover least of the others, at
     // its wanted size, though part of it then lies beyond the area's edge or
@@ -396,19 +428,62 @@ void DocumentHost::KeepInsideRoom()
 
 void DocumentHost::FollowState(Qt::WindowStates old, Qt::WindowStates now)
 {
-    if (!(now & LaidByQt) && std::exchange(restoring_, false))
+    // Shown normal again, once Qt has laid it back. A window made active on
+    // the way (one brought back while another was the active one) tells that
+    // first, before Qt has laid it.
+    if ((old & LaidByQt) && !(now & LaidByQt) && std::exchange(restoring_, false))
         KeepInsideRoom();
     // Activated by a click on its title bar or its form, by Ctrl+Tab or from the tree.
     if (!(old & Qt::WindowActive) && (now & Qt::WindowActive))
         KeepInsideRoom();
-    // Minimised, its bar lines up below the other windows: they keep clear of it.
+    // Minimised, its bar lines up below the other windows, which keep clear
+    // of it; brought back or maximised, its bar goes and they take back what
+    // they gave up for it.
+    if ((old ^ now) & Qt::WindowMinimized)
+        LayOthers();
+}
+
+void DocumentHost::LayOthers() const
+{
     auto* frame = qobject_cast<QMdiSubWindow*>(frame_.data());
     QMdiArea* area = frame ? frame->mdiArea() : nullptr;
-    if (!area || (old & Qt::WindowMinimized) || !(now & Qt::WindowMinimized))
+    if (!area)
         return;
     for (QMdiSubWindow* other : area->subWindowList())
         if (auto* host = qobject_cast<DocumentHost*>(other->widget()); host && other != frame && other->isVisible())
             host->KeepInsideRoom();
+}
+
+void DocumentHost::WatchRoom()
+{
+    QWidget* room = frame_ ? frame_->parentWidget() : nullptr;
+    if (room == room_)
+        return;
+    if (room_)
+        room_->removeEventFilter(this);
+    room_ = room;
+    if (room)
+        room->installEventFilter(this);
+}
+
+void DocumentHost::TakeOwn()
+{
+    const QRect at = frame_->geometry();
+    if (!ownFrame_.isValid() || !seen_.isValid()) {
+        ownFrame_ = at;
+        return;
+    }
+    // Only what changed is taken: a window cut to its room and moved by its
+    // title bar keeps its own size, one moved clear of a bar and made wider
+    // its own place.
+    if (at.x() != seen_.x())
+        ownFrame_.moveLeft(at.x());
+    if (at.y() != seen_.y())
+        ownFrame_.moveTop(at.y());
+    if (at.width() != seen_.width())
+        ownFrame_.setWidth(at.width());
+    if (at.height() != seen_.height())
+        ownFrame_.setHeight(at.height());
 }
 
 void DocumentHost::TakeKeys()

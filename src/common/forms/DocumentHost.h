@@ -31,13 +31,15 @@ class QMdiSubWindow;
 // form again and gives no window the keys.
 //
 // Every way the window appears (opened, brought back from its bar, restored,
-// activated by a click, by Ctrl+Tab or from the tree) and as bars line up
-// below it, its frame lies inside the area, above the minimised windows'
+// activated by a click, by Ctrl+Tab or from the tree) and every way its room
+// changes (a bar appearing, going or lining up in a second row, the area
+// resized), its frame lies inside the area, above the minimised windows'
 // bars, cut to that room where it does not fit, its form scrolling. The frame
 // it is laid from is its own, the one the user, an arrangement or its opening
-// gave it: a window cut to a smaller room takes that back where the room
-// holds it again, and a window shown normal again returns to it rather than
-// to the least size of its form.
+// gave it, never one the area imposed (maximised, cut or moved clear of a
+// bar): a window cut or moved for a smaller room takes its own frame back as
+// soon as the room holds it again, and a window shown normal again returns to
+// it rather than to the area's size or the least size of its form.
 class DocumentHost : public QScrollArea {
     Q_OBJECT
 public:
@@ -61,6 +63,9 @@ public:
     // keeps the state it was given, also where another one was maximised,
     // which is shown normal.
     static void BringToFront(QWidget& form, const std::function<void(QWidget& window)>& restore = {});
+    // Lays the document window at `at`, a place an arrangement of the area
+    // gives it, and takes that whole for the window's own frame.
+    static void Arrange(QMdiSubWindow& frame, const QRect& at);
     // Scrolls the document window that holds `control` so that the control
     // shows whole where it fits, and its caret where it does not: for a caret
     // given back without the focus moving, or to a window that is not active.
@@ -83,6 +88,12 @@ private:
     // Lays the window's own frame inside its room: moved back from the area's
     // edge and off the bars, cut where it does not fit.
     void KeepInsideRoom();
+    // The room of the area's other windows changed with this one's bar.
+    void LayOthers() const;
+    // Watches the area the frame lies in, whose size is the windows' room.
+    void WatchRoom();
+    // Takes what a move or resize of the frame changed for the window's own.
+    void TakeOwn();
     // The frame's state changed, once the frame has taken it.
     void FollowState(Qt::WindowStates old, Qt::WindowStates now);
     // Gives the keys to the form where they are elsewhere.
@@ -100,6 +111,8 @@ private:
     QPointer<QWidget> form_;
     // Held as a widget: the frame is no longer one while it destroys its children.
     QPointer<QWidget> frame_;
+    // The area's viewport that the frame lies in.
+    QPointer<QWidget> room_;
     // A control that a mouse press gave the caret: it is shown once the button
     // is released, so that the text never moves under a pressed button.
     QPointer<QWidget> pressed_;
@@ -111,6 +124,11 @@ private:
     // The frame as the user, an arrangement or its opening left it, apart
     // from the cut its room makes.
     QRect ownFrame_;
+    // The frame as it was last moved or resized, by anyone.
+    QRect seen_;
+    // The state the frame was last given. As the area resizes a maximised
+    // frame, its state reads normal until the frame has taken the new size.
+    Qt::WindowStates frameState_;
     // Set while the host lays the frame, and while Qt lays it back from
     // minimised or maximised: no frame of the window's own.
     bool laying_ = false;

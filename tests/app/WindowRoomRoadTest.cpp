@@ -1,0 +1,524 @@
+// A document window keeps its own frame, the one the user, the tiles, the
+// cascade or its opening gave it, through every change of its room, on a
+// 1024x600 screen under a window manager and without one (a child run of this
+// test program on each), the main window maximised or sized to the same area
+// (801x513):
+// - restored from maximised after the main window was made smaller, or smaller
+//   and larger again, or once another window is opened or brought back from
+//   the site tree, a window comes back at its own frame, cut only where the
+//   room no longer holds it;
+// - every tile of two, three and four, one above the other and side by side,
+//   and every window of a cascade of three, minimised and brought back from
+//   the tree, its bar or its window menu, still the active window or once
+//   another was clicked, leaves every frame at its place and no two tiles
+//   over each other;
+// - tiles moved or cut to keep clear of a bar or of a smaller main window take
+//   back their tiles as soon as the room holds them again: the bar restored,
+//   maximised or closed, a second row of bars gone, the main window larger;
+//   a tile the user moved meanwhile stays where the user left it;
+// - a window moved up and cut by a smaller main window and moved by a drag of
+//   its title bar keeps its own size and its own place up and down, and one
+//   resized by a drag of its corner takes the new size for its own.
+
+#include "ChildScreen.h"
+#include "WindowArrangeRoadFixture.h"
+
+#include <QCursor>
+#include <QMenu>
+#include <QWindow>
+
+namespace {
+
+// How long the window manager may take to size the main window.
+constexpr int FramingMs = 10 * 1000;
+
+const WindowKind TileKinds[] = {
+    {KindInclino, "I-1"},
+    {KindStratum, "M-1"},
+    {KindTilt, "T-1"},
+    {KindWater, "W-1"},
+};
+
+class WindowRoomRoadTest : public WindowArrangeRoadFixture {
+protected:
+    void SetUp() override
+    {
+        if (ChildScreen::Size().isEmpty())
+            GTEST_SKIP() << "runs only as the child of a case below, on the screen it gives";
+        ASSERT_TRUE(ChildScreen::WindowManagerReady()) << "the window manager never framed a window";
+        WindowArrangeRoadFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        OpenSiteOfEveryKind();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(ChildScreen::Framed(Frame()));
+        QApplication::setActiveWindow(&Frame());
+        ShowMaximisedMainWindow();
+    }
+
+    // The main window as the 1024x600 screen's maximised one: maximised under
+    // a window manager, sized to the same area without one, where nothing
+    // maximises a window.
+    static void ShowMaximisedMainWindow()
+    {
+        if (ChildScreen::DeskOf() != ChildScreen::Desk::Openbox) {
+            SizeArea(SmallArea);
+            return;
+        }
+        Frame().showMaximized();
+        ASSERT_TRUE(QTest::qWaitFor([] { return Frame().isMaximized() && Area().size() == SmallArea; }, FramingMs))
+            << Area().size().width() << "x" << Area().size().height();
+        Settle();
+    }
+
+    // The main window shown normal and sized so that its area is `size`; a
+    // window manager sizes it in its own time.
+    static void SizeArea(QSize size)
+    {
+        if (Frame().isMaximized()) {
+            Frame().showNormal();
+            ASSERT_TRUE(QTest::qWaitFor([] { return !Frame().isMaximized(); }, FramingMs));
+            Settle();
+        }
+        for (int ask = 0; ask < 3 && Area().size() != size; ++ask) {
+            Frame().resize(Frame().size() + size - Area().size());
+            (void)QTest::qWaitFor([size] { return Area().size() == size; }, FramingMs / 3);
+        }
+        Settle();
+        ASSERT_EQ(Area().size(), size);
+    }
+
+    // The user's frame for the window, shown normal first where it opened
+    // maximised (a sheet may).
+    static void GiveFrame(QMdiSubWindow& frame, const QRect& at)
+    {
+        if (frame.isMaximized()) {
+            frame.showNormal();
+            Settle();
+        }
+        frame.setGeometry(at);
+        Settle();
+    }
+
+    // A drag of `frame` by the mouse through the window system, from `from`
+    // to `to` in the main window, in steps as a hand moves it. The pointer
+    // comes over the grip from elsewhere first, as a hand brings it there: the
+    // frame readies its move or its resize as it is entered.
+    static void Drag(QMdiSubWindow& frame, QPoint from, QPoint to)
+    {
+        QCursor::setPos(Tree().mapToGlobal(QPoint(10, 10)));
+        ASSERT_TRUE(QTest::qWaitFor([&frame] { return !frame.underMouse(); }));
+        QCursor::setPos(Frame().mapToGlobal(from));
+        ASSERT_TRUE(QTest::qWaitFor([&frame] { return frame.underMouse(); }));
+        QWindow* window = Frame().windowHandle();
+        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        constexpr int steps = 5;
+        for (int i = 1; i <= steps; ++i)
+            QTest::mouseMove(window, from + (to - from) * i / steps);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+        Settle();
+    }
+
+    // The ways a minimised window is brought back.
+    struct WayBack {
+        const char* what;
+        std::function<void(QMdiSubWindow&, const WindowKind&)> bring;
+    };
+    static const std::vector<WayBack>& WaysBack()
+    {
+        static const std::vector<WayBack> ways = {
+            {"from the tree", [](QMdiSubWindow&, const WindowKind& k) { OpenAgainFromTree(k); }},
+            {"by a double-click on its bar",
+             [](QMdiSubWindow& frame, const WindowKind&) {
+                 QTest::mouseDClick(Frame().windowHandle(), Qt::LeftButton, {}, OnCaption(frame));
+                 Settle();
+             }},
+            // Its window menu's first item, 元に戻す.
+            {"from its window menu",
+             [](QMdiSubWindow& frame, const WindowKind&) {
+                 frame.systemMenu()->actions().constFirst()->trigger();
+                 Settle();
+             }},
+        };
+        return ways;
+    }
+
+    // What is wrong with the windows after `done`: any not at its place, any
+    // two tiles over each other.
+    static QStringList PlaceFaults(const QList<QMdiSubWindow*>& frames, const QList<QRect>& places,
+                                   const QString& done, bool tiles)
+    {
+        QStringList faults;
+        for (qsizetype i = 0; i < frames.size(); ++i) {
+            const QMdiSubWindow& frame = *frames[i];
+            const QString lead = done + QStringLiteral(" | ") + frame.windowTitle();
+            if (frame.isMinimized() || frame.isMaximized() || frame.geometry() != places[i])
+                faults << lead + QStringLiteral(" at ") + FrameText(frame.geometry()) + QStringLiteral(", its place ") +
+                              FrameText(places[i]);
+            if (tiles)
+                for (qsizetype j = i + 1; j < frames.size(); ++j)
+                    if (frame.geometry().intersects(frames[j]->geometry()))
+                        faults << lead + QStringLiteral(" over ") + frames[j]->windowTitle();
+        }
+        return faults;
+    }
+
+    // Clicks the title bar of a window of `frames` other than `one`, where
+    // one shows, and makes sure it became the active window.
+    static void ClickAnotherTitleBar(const QList<QMdiSubWindow*>& frames, const QMdiSubWindow& one,
+                                     const QString& done)
+    {
+        for (QMdiSubWindow* other : frames)
+            if (other != &one && !other->isMinimized())
+                if (const std::optional<QPoint> at = CaptionShown(*other)) {
+                    QTest::mouseClick(Frame().windowHandle(), Qt::LeftButton, {}, *at);
+                    Settle();
+                    ASSERT_EQ(Frame().MdiArea().activeSubWindow(), other) << done.toStdString();
+                    return;
+                }
+        FAIL() << done.toStdString() << ": no other title bar shows";
+    }
+
+    // Each of the windows arranged at `places`, the tile kinds' windows in
+    // order, minimised and brought back every way, still the active window or
+    // once another's title bar was clicked; what is then out of place.
+    static void EachMinimisedAndBroughtBack(const QList<QMdiSubWindow*>& frames, const QList<QRect>& places,
+                                            const QString& arranged, bool tiles, QStringList& faults)
+    {
+        for (qsizetype i = 0; i < frames.size(); ++i)
+            for (const WayBack& way : WaysBack())
+                for (const bool otherClicked : {false, true}) {
+                    const QString done = arranged + QStringLiteral(", ") + frames[i]->windowTitle() +
+                                         QStringLiteral(" minimised") +
+                                         (otherClicked ? QStringLiteral(", another clicked,") : QString()) +
+                                         QStringLiteral(" and brought back ") + QLatin1String(way.what);
+                    frames[i]->showMinimized();
+                    Settle();
+                    ASSERT_TRUE(frames[i]->isMinimized()) << done.toStdString();
+                    if (otherClicked)
+                        ClickAnotherTitleBar(frames, *frames[i], done);
+                    ASSERT_FALSE(HasFatalFailure());
+                    way.bring(*frames[i], TileKinds[i]);
+                    ASSERT_EQ(Documents(), frames) << done.toStdString();
+                    faults << PlaceFaults(frames, places, done, tiles);
+                }
+    }
+
+    // The first `count` tile kinds' windows, opened from the tree and
+    // arranged by the window menu's `command`; their places.
+    static QList<QMdiSubWindow*> Arranged(size_t count, const char* command, QList<QRect>& places)
+    {
+        QList<QMdiSubWindow*> frames;
+        for (size_t i = 0; i < count; ++i)
+            frames << OpenFromTree(TileKinds[i]);
+        if (frames.contains(nullptr))
+            return {};
+        ClickSubmenuItem(QStringLiteral("mnuWindow"), QString::fromLatin1(command));
+        places.clear();
+        for (const QMdiSubWindow* frame : frames)
+            places << frame->geometry();
+        return frames;
+    }
+
+    static void CloseAll()
+    {
+        Frame().MdiArea().closeAllSubWindows();
+        Settle();
+        ASSERT_TRUE(Documents().isEmpty());
+    }
+};
+
+// A window at its own frame, given by the user or by its opening, maximised;
+// the main window made smaller, or smaller and larger again; the window
+// restored, or another opened from the tree, or an open one brought back from
+// it: the window lies at its own frame, cut to the room only where it no
+// longer holds the frame.
+TEST_F(WindowRoomRoadTest, OnScreenAWindowRestoredFromMaximisedComesBackAtItsOwnFrame)
+{
+    struct Window {
+        const char* what;
+        WindowKind kind;
+        // The user's frame; an empty one keeps the frame it opened at.
+        QRect own;
+    };
+    const Window windows[] = {
+        {"a sheet the user made 420x300", {KindGraph, "経時変化図"}, QRect(60, 40, 420, 300)},
+        {"F-1 at its opening frame", {KindFlowMeter, "F-1"}, QRect()},
+    };
+    struct AreaChange {
+        const char* what;
+        std::vector<QSize> sizes;
+    };
+    const AreaChange changes[] = {
+        {"the main window made smaller", {QSize(600, 350)}},
+        {"the main window made smaller and larger again", {QSize(600, 350), SmallArea}},
+    };
+    const WindowKind other{KindRain, "R-1"};
+    struct Way {
+        const char* what;
+        // Whether the other window is open behind the window before it is maximised.
+        bool otherOpen;
+        std::function<void(QMdiSubWindow&)> restore;
+    };
+    const Way ways[] = {
+        {"restored", false, [](QMdiSubWindow& frame) { frame.showNormal(); }},
+        {"another opened from the tree", false,
+         [&other](QMdiSubWindow&) { EXPECT_NE(OpenFromTree(other), nullptr); }},
+        {"another brought back from the tree", true, [&other](QMdiSubWindow&) { OpenAgainFromTree(other); }},
+    };
+    QStringList faults;
+    for (const Window& window : windows)
+        for (const AreaChange& change : changes)
+            for (const Way& way : ways) {
+                const QString done = QString::fromUtf8(window.what) + QStringLiteral(", maximised, ") +
+                                     QString::fromLatin1(change.what) + QStringLiteral(", ") +
+                                     QString::fromLatin1(way.what);
+                ShowMaximisedMainWindow();
+                ASSERT_FALSE(HasFatalFailure());
+                if (way.otherOpen)
+                    ASSERT_NE(OpenFromTree(other), nullptr);
+                QMdiSubWindow* frame = OpenFromTree(window.kind);
+                ASSERT_NE(frame, nullptr) << window.kind.name;
+                if (window.own.isValid())
+                    GiveFrame(*frame, window.own);
+                const QRect own = frame->geometry();
+                ASSERT_TRUE(!window.own.isValid() || own == window.own) << FrameText(own).toStdString();
+                frame->showMaximized();
+                Settle();
+                for (const QSize size : change.sizes) {
+                    SizeArea(size);
+                    ASSERT_FALSE(HasFatalFailure());
+                }
+                way.restore(*frame);
+                Settle();
+                const QRect room = Area().rect();
+                const QRect at = frame->geometry();
+                const QString lead = done + QStringLiteral(" | at ") + FrameText(at) + QStringLiteral(", its own ") +
+                                     FrameText(own) + QStringLiteral(" in ") + FrameText(room);
+                if (frame->isMaximized() || frame->isMinimized())
+                    faults << lead + QStringLiteral(": not shown normal");
+                else if (room.contains(own) ? at != own
+                                            : !room.contains(at) || at.size() != own.size().boundedTo(room.size()))
+                    faults << lead;
+                CloseAll();
+                ASSERT_FALSE(HasFatalFailure());
+            }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// Two, three and four windows tiled one above the other and side by side:
+// each minimised in turn and brought back every way, still the active window
+// or once another was clicked, leaves every tile at its tile and none over
+// another.
+TEST_F(WindowRoomRoadTest, OnScreenEveryTileMinimisedAndBroughtBackLeavesEveryTileAtItsTile)
+{
+    QStringList faults;
+    for (size_t count = 2; count <= 4; ++count)
+        for (const char* command : {"mnuTileUd", "mnuTileLr"}) {
+            QList<QRect> tiles;
+            const QList<QMdiSubWindow*> frames = Arranged(count, command, tiles);
+            ASSERT_EQ(frames.size(), qsizetype(count));
+            EachMinimisedAndBroughtBack(frames, tiles, QStringLiteral("%1 tiles %2").arg(count).arg(QLatin1String(command)), true,
+                                        faults);
+            ASSERT_FALSE(HasFatalFailure());
+            CloseAll();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
+}
+
+// Three windows cascaded: each minimised in turn and brought back every way,
+// still the active window or once another was clicked, leaves every window at
+// its place in the cascade.
+TEST_F(WindowRoomRoadTest, OnScreenACascadedWindowMinimisedAndBroughtBackLeavesEveryWindowAtItsPlace)
+{
+    QList<QRect> places;
+    const QList<QMdiSubWindow*> frames = Arranged(3, "mnuCascade", places);
+    ASSERT_EQ(frames.size(), 3);
+    QStringList faults;
+    EachMinimisedAndBroughtBack(frames, places, QStringLiteral("cascaded"), false, faults);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
+}
+
+// Three tiles one above the other, moved or cut as the room shrinks, lie at
+// their tiles again as soon as it holds them, without being brought to the
+// front: the top tile's bar gone as it is maximised and restored or closed, a
+// second row of bars gone as one of them is brought back, the main window
+// made larger again. A tile the user moved meanwhile stays where the user
+// left it.
+TEST_F(WindowRoomRoadTest, OnScreenTilesTakeBackTheirTilesAsSoonAsTheRoomHoldsThem)
+{
+    // Windows minimised before the tiles, as many as fill a row of bars.
+    auto fillARow = [] {
+        const WindowKind kinds[] = {{KindRain, "R-1"}, {KindDist, "D-1"}, {KindExpand, "E-1"}, {KindOther, "O-1"},
+                                    {KindGps, "G-1"},  {KindClinoPole, "C-1"}, {KindAnchorLdm, "A-1"},
+                                    {KindFlowMeter, "F-1"}};
+        for (const WindowKind& k : kinds) {
+            QMdiSubWindow* bar = OpenFromTree(k);
+            ASSERT_NE(bar, nullptr) << k.name;
+            bar->showMinimized();
+            Settle();
+            if (Area().width() / bar->width() == int(MinimisedBars().size()))
+                return;
+        }
+        FAIL() << "the bars never filled a row";
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> before;
+        // Shrinks the room under the tiles (the top tile `top`), then lets it grow again.
+        std::function<void(QMdiSubWindow& top)> shrink;
+        std::function<void(QMdiSubWindow& top)> grow;
+        bool closes;
+        // What the user does in between, to the windows at their places.
+        std::function<void(const QList<QMdiSubWindow*>& frames, QList<QRect>& places)> meanwhile = {};
+    };
+    // The lowest tile shown, moved clear of the bar, dragged up by its title
+    // bar, far enough that it lies inside the room at the least size its form
+    // needs, which a drag grows a smaller window to.
+    auto dragLowest = [](const QList<QMdiSubWindow*>& frames, QList<QRect>& places) {
+        qsizetype lowest = -1;
+        for (qsizetype i = 0; i < frames.size(); ++i)
+            if (!frames[i]->isMinimized() && (lowest < 0 || frames[i]->y() > frames[lowest]->y()))
+                lowest = i;
+        ASSERT_GE(lowest, 0);
+        const QPoint from = OnCaption(*frames[lowest]);
+        Drag(*frames[lowest], from, from - QPoint(0, 300));
+        places[lowest] = frames[lowest]->geometry();
+    };
+    const Change changes[] = {
+        {"the top tile minimised, then maximised from its bar and restored", {},
+         [](QMdiSubWindow& top) { top.showMinimized(); },
+         [](QMdiSubWindow& top) {
+             top.showMaximized();
+             Settle();
+             top.showNormal();
+         },
+         false},
+        {"the top tile minimised, then closed from its bar", {}, [](QMdiSubWindow& top) { top.showMinimized(); },
+         [](QMdiSubWindow& top) { top.systemMenu()->actions().constLast()->trigger(); }, true},
+        {"the top tile minimised into a second row of bars and brought back", fillARow,
+         [](QMdiSubWindow& top) { top.showMinimized(); }, [](QMdiSubWindow& top) { top.showNormal(); }, false},
+        {"the main window made smaller and larger again", {},
+         [](QMdiSubWindow&) { SizeArea(SmallArea - QSize(0, 40)); }, [](QMdiSubWindow&) { ShowMaximisedMainWindow(); },
+         false},
+        {"the top tile minimised, the lowest then dragged up by the user, the top brought back", {},
+         [](QMdiSubWindow& top) { top.showMinimized(); }, [](QMdiSubWindow& top) { top.showNormal(); }, false,
+         dragLowest},
+    };
+    QStringList faults;
+    for (const Change& change : changes) {
+        const QString done = QString::fromLatin1(change.what);
+        if (change.before)
+            change.before();
+        ASSERT_FALSE(HasFatalFailure());
+        QList<QRect> tiles;
+        QList<QMdiSubWindow*> frames = Arranged(3, "mnuTileUd", tiles);
+        ASSERT_EQ(frames.size(), 3);
+        QMdiSubWindow* top = frames.front();
+        for (QMdiSubWindow* frame : frames)
+            if (frame->y() < top->y())
+                top = frame;
+        change.shrink(*top);
+        Settle();
+        ASSERT_FALSE(HasFatalFailure());
+        bool moved = false;
+        for (qsizetype i = 0; i < frames.size(); ++i)
+            moved = moved || (frames[i] != top && frames[i]->geometry() != tiles[i]);
+        EXPECT_TRUE(moved) << done.toStdString() << ": the room shrank under no tile";
+        if (change.meanwhile)
+            change.meanwhile(frames, tiles);
+        ASSERT_FALSE(HasFatalFailure());
+        change.grow(*top);
+        Settle();
+        ASSERT_FALSE(HasFatalFailure());
+        if (change.closes) {
+            tiles.removeAt(frames.indexOf(top));
+            frames.removeAll(top);
+        }
+        // The user may have laid one window over another.
+        faults << PlaceFaults(frames, tiles, done, !change.meanwhile);
+        CloseAll();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// A sheet the user made 600x450, moved up and cut to 600x400 by a smaller
+// main window, then dragged by the mouse: moved by its title bar, it keeps
+// its own size and its own place up and down; resized by its corner, it takes
+// the new size for its own, on its own place. The main window larger again,
+// it lies at that frame, and so once brought to the front.
+TEST_F(WindowRoomRoadTest, OnScreenADragOfACutWindowMakesOnlyWhatItChangedTheWindowsOwn)
+{
+    const QRect own(20, 10, 600, 450);
+    const QSize smaller(SmallArea.width(), 400);
+    struct DragCase {
+        const char* what;
+        // Where the drag starts in the window, and how far it goes.
+        std::function<QPoint(QMdiSubWindow&)> grip;
+        QPoint by;
+        bool resizes;
+    };
+    const DragCase drags[] = {
+        {"moved by its title bar", [](QMdiSubWindow& frame) { return OnCaption(frame); }, QPoint(60, 0), false},
+        {"resized by its corner",
+         [](QMdiSubWindow& frame) { return frame.mapTo(&Frame(), QPoint(frame.width() - 2, frame.height() - 2)); },
+         QPoint(-50, -30), true},
+    };
+    QStringList faults;
+    for (const DragCase& drag : drags) {
+        const QString done = QString::fromLatin1(drag.what);
+        ShowMaximisedMainWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        QMdiSubWindow* other = OpenFromTree({KindRain, "R-1"});
+        QMdiSubWindow* sheet = OpenFromTree({KindGraph, "経時変化図"});
+        ASSERT_TRUE(other && sheet);
+        GiveFrame(*sheet, own);
+        SizeArea(smaller);
+        ASSERT_FALSE(HasFatalFailure());
+        // Brought to the front again, it lies inside the smaller room.
+        auto bringToFront = [other, sheet] {
+            Frame().MdiArea().setActiveSubWindow(other);
+            Settle();
+            Frame().MdiArea().setActiveSubWindow(sheet);
+            Settle();
+        };
+        bringToFront();
+        const QRect cut = sheet->geometry();
+        ASSERT_EQ(cut, QRect(own.x(), 0, own.width(), smaller.height())) << done.toStdString();
+        const QPoint from = drag.grip(*sheet);
+        Drag(*sheet, from, from + drag.by);
+        ASSERT_FALSE(HasFatalFailure());
+        const QSize resized = cut.size() + QSize(drag.by.x(), drag.by.y());
+        const QRect dragged = drag.resizes ? QRect(cut.topLeft(), resized) : cut.translated(drag.by);
+        if (sheet->geometry() != dragged)
+            faults << done + QStringLiteral(" | the drag left it at ") + FrameText(sheet->geometry()) +
+                          QStringLiteral(", not ") + FrameText(dragged);
+        const QRect expected = drag.resizes ? QRect(own.topLeft(), resized) : own.translated(drag.by);
+        ShowMaximisedMainWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        for (const char* then : {"the main window larger again", "brought to the front"}) {
+            if (std::string(then) == "brought to the front")
+                bringToFront();
+            if (sheet->geometry() != expected)
+                faults << done + QStringLiteral(" | ") + QString::fromLatin1(then) + QStringLiteral(", at ") +
+                              FrameText(sheet->geometry()) + QStringLiteral(", its own ") + FrameText(expected);
+        }
+        CloseAll();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+TEST(WindowRoomRoad, WindowsKeepTheirOwnFramesOnA1024x600ScreenUnderAWindowManager)
+{
+    ChildScreen::Run(ChildScreen::Desk::Openbox, QSize(1024, 600), QStringLiteral("WindowRoomRoadTest.OnScreen*"));
+}
+
+TEST(WindowRoomRoad, WindowsKeepTheirOwnFramesOnA1024x600ScreenWithoutAWindowManager)
+{
+    ChildScreen::Run(ChildScreen::Desk::X, QSize(1024, 600), QStringLiteral("WindowRoomRoadTest.OnScreen*"));
+}
+
+} // namespace
