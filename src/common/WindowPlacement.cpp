@@ -1,10 +1,14 @@
 #include "common/WindowPlacement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -19,6 +23,88 @@ int FitWindowStart(int start, int length, int low, int room)
 {
     return std::clamp(start, low, low + room - length);
 }
+
+// Watches a top-level window shown before the window manager framed it, fits
+// it once its frame is known and it lies in its normal state, and goes.
+class FramingWatch final : public QObject {
+public:
+    FramingWatch(QWidget& window, QWindow& handle) : QObject(&window), window_(window), handle_(handle)
+    {
+        handle.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // What the window system tells, not what the program asked: framed
+        // where it was placed, the window is only exposed. Looked at once all
+        // of this turn's news are in: a new place comes as a resize and a
+        // move, told one after the other.
+        const QEvent::Type type = event->type();
+        const bool told = watched == &handle_ && event->spontaneous() &&
+                          (type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize ||
+                           type == QEvent::WindowStateChange);
+        if (told && !lookPending_) {
+            lookPending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                lookPending_ = false;
+                Look();
+            });
+        }
+        return false;
+    }
+
+    // Fits the window if its frame is known and it lies in its normal state;
+    // looked at as the window is shown too, where its frame is known then.
+    void Look()
+    {
+        if (done_ || !window_.isVisible())
+            return;
+        const Qt::WindowStates state = window_.windowState();
+        const Framing now{window_.geometry(), handle_.frameMargins()};
+        if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+            maximised_ = now;
+            return;
+        }
+        // Restoring, the window manager may tell the state before the place
+        // it restores the window to and the frame it draws there, which are
+        // the ones to fit.
+        if ((state & Qt::WindowMinimized) || now.margins.isNull() || now == maximised_)
+            return;
+        maximised_.reset();
+        const QRect frame = now.geometry.marginsAdded(now.margins);
+        const QRect fitted = WindowPlacement::FitOnScreens(frame, WindowPlacement::AvailableScreens());
+        if (fits_ == MostFits || fitted == frame) {
+            done_ = true;
+            deleteLater();
+            return;
+        }
+        ++fits_;
+        // Its own rectangle inside the frame, asked in one request: a move of
+        // the frame and a resize apart could meet the window manager's answer
+        // to the one with the other.
+        window_.setGeometry(fitted.marginsRemoved(now.margins));
+    }
+
+private:
+    // Fits the window a few times at most: the margins told with a new place
+    // may still be the frame's old ones, so the place the window manager
+    // gives for a fit is looked at again.
+    static constexpr int MostFits = 3;
+
+    struct Framing {
+        QRect geometry;
+        QMargins margins;
+        bool operator==(const Framing&) const = default;
+    };
+
+    QWidget& window_;
+    QWindow& handle_;
+    // The window and its frame as they were last seen maximised.
+    std::optional<Framing> maximised_;
+    int fits_ = 0;
+    bool lookPending_ = false;
+    bool done_ = false;
+};
 
 } // namespace
 
@@ -70,6 +156,12 @@ void PlaceWindow(QWidget& window, const QRect& frame)
 void MoveWindow(QWidget& window, const QPoint& frameTopLeft)
 {
     PlaceWindow(window, QRect(frameTopLeft, window.frameGeometry().size()));
+}
+
+void FitOnceFramed(QWidget& window)
+{
+    if (QWindow* handle = window.windowHandle())
+        (new FramingWatch(window, *handle))->Look();
 }
 
 } // namespace WindowPlacement

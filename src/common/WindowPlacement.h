@@ -32,4 +32,13 @@ void PlaceWindow(QWidget& window, const QRect& frame);
 // `frameTopLeft`, fitted onto the screens there are now.
 void MoveWindow(QWidget& window, const QPoint& frameTopLeft);
 
+// Fits the top-level `window`, placed and shown before the window manager
+// framed it, once more when it has: its title bar and borders, unknown until
+// then, may run past the screen's edge. The window is fitted the first time
+// it lies in its normal state with its frame known (a window shown maximised,
+// as it is first restored), and looked at again only while the window manager
+// answers that fit; a place the user gives it after that stays. Without a
+// window manager frames have no margins, and the window stays where it was.
+void FitOnceFramed(QWidget& window);
+
 } // namespace WindowPlacement

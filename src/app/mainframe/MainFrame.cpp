@@ -461,8 +461,13 @@ void MainFrame::ApplyPlacement()
         const QList<QRect> screens = WindowPlacement::AvailableScreens();
         const QRect screen = screens.isEmpty() ? QRect(0, 0, 1024, 768) : screens.first();
         resize(std::min(screen.width(), 1100), std::min(screen.height(), 760));
+        // Centred before it is shown too, so that the window manager frames
+        // it there and not at a place of its own choosing; shown, it has the
+        // size its content takes.
+        FormModule::CenterForm(this);
         show();
         FormModule::CenterForm(this);
+        WindowPlacement::FitOnceFramed(*this);
         StorePlacement();
         return;
     }
@@ -470,11 +475,16 @@ void MainFrame::ApplyPlacement()
                        TwipsScale::ToPixels(ProgramSettings.MainTop, dpiY),
                        TwipsScale::ToPixels(ProgramSettings.MainWidth, dpiX),
                        TwipsScale::ToPixels(ProgramSettings.MainHeight, dpiY));
-    // A screen may have gone since the placement was stored.
+    // The placement is the window's own rectangle, without the frame that a
+    // window manager draws around it, as the program has always stored it: the
+    // frame is fitted once it is known. A screen may have gone since.
     setGeometry(WindowPlacement::FitOnScreens(stored, WindowPlacement::AvailableScreens()));
-    show();
+    // Maximised as it is shown, the window manager maps it maximised: told
+    // after, it would frame it normal first and then maximise it.
     if (ProgramSettings.MainWindowState == StoredMaximised)
         setWindowState(Qt::WindowMaximized);
+    show();
+    WindowPlacement::FitOnceFramed(*this);
 }
 
 void MainFrame::StorePlacement()
@@ -532,20 +542,6 @@ void MainFrame::ShowInfoStrip()
         if (action->objectName() == QLatin1String("PictureInfoBoxAction"))
             action->setVisible(true);
     PictureInfoBox->show();
-}
-
-bool MainFrame::event(QEvent* event)
-{
-    // The window manager frames the window after it is shown: placed at the
-    // size of a small screen, it would then run its title bar's height past
-    // the screen's edge, and the minimised windows' bars along its area's
-    // bottom with it. Once the frame is known, the window is brought inside.
-    if (event->type() == QEvent::Move && !framedInside_ && isVisible() && windowState() == Qt::WindowNoState &&
-        frameGeometry().size() != geometry().size()) {
-        framedInside_ = true;
-        WindowPlacement::PlaceWindow(*this, frameGeometry());
-    }
-    return QMainWindow::event(event);
 }
 
 void MainFrame::closeEvent(QCloseEvent* event)

@@ -185,7 +185,6 @@ signals:
     void DocumentActivated(QMdiSubWindow* active);
 
 protected:
-    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -271,7 +270,4 @@ private:
     // Only a window whose site was read or set up may be saved on close: a
     // half-read site must never overwrite the one on disk.
     bool siteOpen_ = false;
-    // Whether the window was brought inside the screen once the window
-    // manager's frame was known.
-    bool framedInside_ = false;
 };
