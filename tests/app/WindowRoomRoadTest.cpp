@@ -41,6 +41,11 @@ const WindowKind TileKinds[] = {
 
 class WindowRoomRoadTest : public WindowArrangeRoadFixture {
 protected:
+    // A large area of the main window shown normal: framed by a window
+    // manager, a normal window lies inside the screen, so its area is a
+    // little smaller than the maximised one's.
+    static constexpr QSize NormalArea = SmallArea - QSize(20, 20);
+
     void SetUp() override
     {
         if (ChildScreen::Size().isEmpty())
@@ -250,7 +255,7 @@ TEST_F(WindowRoomRoadTest, OnScreenAWindowRestoredFromMaximisedComesBackAtItsOwn
     };
     const AreaChange changes[] = {
         {"the main window made smaller", {QSize(600, 350)}},
-        {"the main window made smaller and larger again", {QSize(600, 350), SmallArea}},
+        {"the main window made smaller and larger again", {QSize(600, 350), NormalArea}},
     };
     const WindowKind other{KindRain, "R-1"};
     struct Way {
@@ -274,8 +279,9 @@ TEST_F(WindowRoomRoadTest, OnScreenAWindowRestoredFromMaximisedComesBackAtItsOwn
                                      QString::fromLatin1(way.what);
                 ShowMaximisedMainWindow();
                 ASSERT_FALSE(HasFatalFailure());
-                if (way.otherOpen)
+                if (way.otherOpen) {
                     ASSERT_NE(OpenFromTree(other), nullptr);
+                }
                 QMdiSubWindow* frame = OpenFromTree(window.kind);
                 ASSERT_NE(frame, nullptr) << window.kind.name;
                 if (window.own.isValid())
@@ -400,7 +406,7 @@ TEST_F(WindowRoomRoadTest, OnScreenTilesTakeBackTheirTilesAsSoonAsTheRoomHoldsTh
         {"the top tile minimised into a second row of bars and brought back", fillARow,
          [](QMdiSubWindow& top) { top.showMinimized(); }, [](QMdiSubWindow& top) { top.showNormal(); }, false},
         {"the main window made smaller and larger again", {},
-         [](QMdiSubWindow&) { SizeArea(SmallArea - QSize(0, 40)); }, [](QMdiSubWindow&) { ShowMaximisedMainWindow(); },
+         [](QMdiSubWindow&) { SizeArea(NormalArea - QSize(0, 20)); }, [](QMdiSubWindow&) { ShowMaximisedMainWindow(); },
          false},
         {"the top tile minimised, the lowest then dragged up by the user, the top brought back", {},
          [](QMdiSubWindow& top) { top.showMinimized(); }, [](QMdiSubWindow& top) { top.showNormal(); }, false,
@@ -452,7 +458,7 @@ TEST_F(WindowRoomRoadTest, OnScreenTilesTakeBackTheirTilesAsSoonAsTheRoomHoldsTh
 TEST_F(WindowRoomRoadTest, OnScreenADragOfACutWindowMakesOnlyWhatItChangedTheWindowsOwn)
 {
     const QRect own(20, 10, 600, 450);
-    const QSize smaller(SmallArea.width(), 400);
+    const QSize smaller(NormalArea.width(), 400);
     struct DragCase {
         const char* what;
         // Where the drag starts in the window, and how far it goes.
