@@ -5,12 +5,9 @@
 #include "common/WindowPlacement.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPointer>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -58,10 +55,13 @@ void MoveFocusInTabOrder(QWidget* form, int step)
     }
 }
 
-// Carries the convention for one control; a child of that control.
+// Carries the convention for one control, or its selection alone; a child of that control.
 class EntryConventionFilter : public QObject {
 public:
-    explicit EntryConventionFilter(QWidget* control) : QObject(control) { control->installEventFilter(this); }
+    EntryConventionFilter(QWidget* control, bool navigate) : QObject(control), navigate_(navigate)
+    {
+        control->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -69,7 +69,7 @@ protected:
         auto* control = qobject_cast<QWidget*>(watched);
         if (!control)
             return false;
-        if (event->type() == QEvent::KeyPress)
+        if (event->type() == QEvent::KeyPress && navigate_)
             return FormModule::NavigateByKey(control->window(), static_cast<QKeyEvent*>(event)->key());
         if (event->type() == QEvent::FocusIn && FormModule::FocusMoved(*event)) {
             if (auto* box = qobject_cast<QLineEdit*>(control))
@@ -77,6 +77,9 @@ protected:
         }
         return false;
     }
+
+private:
+    bool navigate_;
 };
 
 } // namespace
@@ -103,31 +106,6 @@ void CenterForm(QWidget* form)
     // A form taller or wider than the screen keeps its top-left corner on it.
     WindowPlacement::MoveWindow(*form, QPoint(whole.left() + std::max(0, (whole.width() - size.width()) / 2),
                                               whole.top() + std::max(0, (whole.height() - size.height()) / 2)));
-}
-
-void SelectAllOnFocus(QLineEdit* box)
-{
-    if (!box)
-        return;
-    // Queued on the box, so that nothing runs for a box that is gone by then.
-    QTimer::singleShot(0, box, [box] {
-        if (box->isReadOnly())
-            return;
-        QString text = box->text();
-        qsizetype blanks = 0;
-        while (blanks < text.size() && text[blanks] == QLatin1Char(' '))
-            ++blanks;
-        if (blanks > 0)
-            box->setText(text.mid(blanks));
-        box->setCursorPosition(0);
-        box->selectAll();
-    });
-}
-
-bool FocusMoved(const QEvent& event)
-{
-    const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 Qt::CheckState BoolToCheck(int16_t flag)
@@ -169,7 +147,13 @@ bool NavigateByKey(QWidget* form, int key)
 void UseEntryConvention(QWidget* control)
 {
     if (control)
-        new EntryConventionFilter(control);
+        new EntryConventionFilter(control, true);
+}
+
+void SelectAllOnEntry(QLineEdit* box)
+{
+    if (box)
+        new EntryConventionFilter(box, false);
 }
 
 } // namespace FormModule

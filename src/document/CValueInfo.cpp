@@ -1,5 +1,6 @@
 #include "document/CValueInfo.h"
 
+#include "common/FormModule.h"
 #include "common/LocaleNumber.h"
 #include "common/TypeModule.h"
 #include "common/forms/RefusedInput.h"
@@ -48,7 +49,7 @@ double CValueInfo::TakeNumber(QLineEdit& box, double oldValue, const CDblValueIn
         // given back only after that move has finished, or the two would cross.
         QTimer::singleShot(0, &box, [target = QPointer<QLineEdit>(&box)] {
             if (target && target->isEnabled())
-                target->setFocus(Qt::OtherFocusReason);
+                FormModule::EnterAnew(*target);
         });
         return oldValue;
     }

@@ -39,7 +39,7 @@ TextWriteForm::TextWriteForm(QWidget* parent) : QDialog(parent)
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("Text1"));
     nameLabel->setBuddy(name_);
-    FormModule::SelectAllOnFocus(name_);
+    FormModule::SelectAllOnEntry(name_);
     name_->installEventFilter(this);
     nameRow->addWidget(nameLabel);
     nameRow->addWidget(name_, 1);
@@ -141,7 +141,7 @@ bool TextWriteForm::WriteModellerFile()
 
 bool TextWriteForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == name_ && event->type() == QEvent::FocusOut && !busy_)
+    if (watched == name_ && event->type() == QEvent::FocusOut && !busy_ && FormModule::FocusMoved(*event))
         CheckName();
     return QDialog::eventFilter(watched, event);
 }
@@ -164,7 +164,7 @@ bool TextWriteForm::CheckName()
     RefusedInput::Tell(this, refusal);
     name_->setText(opText1_);
     if (name_->isEnabled())
-        name_->setFocus();
+        FormModule::EnterAnew(*name_);
     busy_ = false;
     return false;
 }
@@ -175,7 +175,7 @@ void TextWriteForm::ComOK()
         return;
     if (name_->text().trimmed().isEmpty()) {
         MessageBoxes::Show(this, QStringLiteral("ファイル名を入力してください。"), MessageBoxes::Icon::Warning);
-        name_->setFocus();
+        FormModule::EnterAnew(*name_);
         return;
     }
     const bool blank = blank_->isChecked();

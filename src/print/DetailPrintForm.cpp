@@ -289,27 +289,27 @@ bool DetailPrintForm::CheckAllInputs()
     // The click on OK took the focus from a box whose entry was refused: the
     // box gets it back and nothing is stored.
     if (refusedBox_) {
-        refusedBox_->setFocus();
+        FormModule::EnterAnew(*refusedBox_);
         return false;
     }
     // The survey line is checked only on leaving its box.
     for (QLineEdit* box : {Text1, Text2, Text3}) {
         const auto rule = std::find_if(rules_.begin(), rules_.end(), [box](const TextRule& r) { return r.box == box; });
         if (!LeaveText(*rule)) {
-            box->setFocus();
+            FormModule::EnterAnew(*box);
             return false;
         }
     }
     if (!LeaveElevation()) {
-        Text4->setFocus();
+        FormModule::EnterAnew(*Text4);
         return false;
     }
     if (!LeaveText(rules_[3])) {
-        Text6->setFocus();
+        FormModule::EnterAnew(*Text6);
         return false;
     }
     if (InstType == 1 && !LeaveText(rules_[5])) {
-        Text8->setFocus();
+        FormModule::EnterAnew(*Text8);
         return false;
     }
     return true;

@@ -39,7 +39,7 @@ bool PrintScaleBox::Check()
         // Once the move that took the focus away has finished.
         QTimer::singleShot(0, this, [this] {
             if (isEnabled() && isVisible())
-                setFocus(Qt::OtherFocusReason);
+                FormModule::EnterAnew(*this);
         });
         return false;
     }

@@ -174,7 +174,7 @@ bool CoefRegAddForm::CheckCoefInput()
     if (coef_ != MissingValue)
         return true;
     MessageBoxes::Show(this, QStringLiteral("補正係数が入力されていません。"), MessageBoxes::Icon::Warning);
-    Text1->setFocus();
+    FormModule::EnterAnew(*Text1);
     return false;
 }
 

@@ -359,12 +359,12 @@ bool GenbaPropertyForm::CheckInput()
 {
     if (work_.Name.isEmpty()) {
         ShowPropertyWarning(this, QStringLiteral("現場名が未入力です。"));
-        Text1->setFocus();
+        FormModule::EnterAnew(*Text1);
         return false;
     }
     if (work_.StartDate == NoDate) {
         ShowPropertyWarning(this, QStringLiteral("開始年月日が未入力です。"));
-        Text5->setFocus();
+        FormModule::EnterAnew(*Text5);
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "site/InstPropertyForm.h"
 
+#include "common/FormModule.h"
 #include "common/ProgramSettings.h"
 #include "common/TypeModule.h"
 #include "common/forms/DoubleInput.h"
@@ -58,7 +59,7 @@ bool InstPropertyForm::CheckBeforeStore()
     const auto refuse = [this](const char* text, QWidget* focus) {
         MessageBoxes::Show(this, QString::fromUtf8(text), MessageBoxes::Icon::Warning);
         if (focus->isEnabled())
-            focus->setFocus();
+            FormModule::EnterAnew(*focus);
         return false;
     };
     if (EditName.isEmpty())
@@ -70,7 +71,7 @@ bool InstPropertyForm::CheckBeforeStore()
     if (opIndex1 == KindOther && EditValueUnit.isEmpty())
         return refuse("観測値単位が入力されていません。", Text10);
     if (Text2->isEnabled() && Text2->isVisible() && !CheckDrillDepth()) {
-        Text2->setFocus();
+        FormModule::EnterAnew(*Text2);
         return false;
     }
     return true;

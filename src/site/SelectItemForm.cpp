@@ -230,7 +230,7 @@ void SelectItemForm::OkClick()
     if (inputName_ && txtName->text().isEmpty()) {
         MessageBoxes::Show(this, QStringLiteral("名称が入力されていません。"), MessageBoxes::Icon::Warning);
         if (txtName->isEnabled())
-            txtName->setFocus();
+            FormModule::EnterAnew(*txtName);
         return;
     }
     if (inputName_)

@@ -133,6 +133,22 @@ TEST(FormModule, TextIsSelectedWholeOnFocus)
     EXPECT_EQ(f.boxes[3]->selectedText(), "3.5");
 }
 
+// Keys that pass through a box on their way to another (a window brought
+// back handing them on) leave it as it was: its selection, queued as they
+// came in, is dropped once they have moved on.
+TEST(FormModule, TheKeysPassingThroughABoxLeaveItUnselected)
+{
+    EntryForm f;
+    f.boxes[0]->setFocus();
+    QCoreApplication::processEvents();
+    f.boxes[1]->setFocus(Qt::TabFocusReason);
+    f.boxes[2]->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.FocusedBox(), 2);
+    EXPECT_EQ(f.boxes[1]->selectedText(), "") << "passed through";
+    EXPECT_EQ(f.boxes[2]->selectedText(), "2.5");
+}
+
 // The focus coming back to a box with its window made active again, or as a
 // menu over it closes, leaves its text, caret and selection as they were.
 TEST(FormModule, TextIsNotSelectedAsTheFocusComesBackToTheBox)

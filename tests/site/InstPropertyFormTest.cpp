@@ -284,11 +284,13 @@ TEST_F(InstPropertyFormTest, NumericBoxesAcceptTheirRangeAndRestoreTheLastGoodVa
         EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
         EXPECT_EQ(Box("Text7_1")->text(), QStringLiteral("  12"));
         Enter("Text6_0", QStringLiteral("-1"));
+        // Back in the box, the last value taken is selected whole for typing over.
+        EXPECT_EQ(QApplication::focusWidget(), Box("Text6_0"));
+        EXPECT_EQ(Box("Text6_0")->text(), QStringLiteral("  90"));
+        EXPECT_EQ(Box("Text6_0")->selectedText(), QStringLiteral("  90"));
         Enter("Text7_0", QStringLiteral("-1"));
         EXPECT_EQ(messages, (QStringList{Range("値が有効範囲にありません。", "0～90"),
                                          Range("値が有効範囲にありません。", "0～180")}));
-        // Back in the box, its leading blanks are gone.
-        EXPECT_EQ(Box("Text6_0")->text(), QStringLiteral("90"));
         // The drawing coordinates typed earlier stay while another type is shown.
         QTest::mouseClick(Get<QRadioButton>("Option2_0"), Qt::LeftButton);
         EXPECT_EQ(Box("Text3")->text(), QStringLiteral("    -  12.500"));

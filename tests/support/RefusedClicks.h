@@ -55,6 +55,7 @@ inline void ExpectRefusalStopsEachClick(QDialog& dialog, QLineEdit& box, const Q
         }
         EXPECT_FALSE(target.acted()) << "the click does nothing";
         EXPECT_EQ(box.text(), shown) << "the last value taken is shown again";
+        EXPECT_EQ(box.selectedText(), shown) << "whole and selected";
         // The user back in the dialog after the warning.
         QApplication::setActiveWindow(&dialog);
         settle();

@@ -465,7 +465,7 @@ bool CollapseCtlForm::CheckScalesForOk()
         ShowWholePage();
         Warn(message);
         if (focus->isEnabled() && focus->isVisible())
-            focus->setFocus(Qt::OtherFocusReason);
+            FormModule::EnterAnew(*focus);
         return false;
     }
     WorkFig->LPitchG2 = MonthLineOption1->GetMonthLineUnit();

@@ -422,7 +422,7 @@ void WaterExclusionForm::ScaleBox_LostFocus(QWidget* sender)
         RefusedInput::Tell(this, TypeModule::GetInputRangeMessage(check, range));
         box->setText(ScaleBoxText(*field->value));
         if (box->isEnabled())
-            box->setFocus();
+            FormModule::EnterAnew(*box);
         return;
     }
     const double value = TypeModule::TextToDoubleOr(box->text(), *field->value);

@@ -362,7 +362,7 @@ bool WaterExclusionForm::FailCheck(const QString& text, QLineEdit* focus)
 {
     MessageBoxes::Show(this, MessageBoxes::Box{text, RunCheckCaption, MessageBoxes::Icon::Warning});
     if (focus && focus->isEnabled())
-        focus->setFocus(Qt::OtherFocusReason);
+        FormModule::EnterAnew(*focus);
     return false;
 }
 

@@ -110,7 +110,7 @@ void AutoSaveForm::Text1_LostFocus()
         RefusedInput::Tell(this, TypeModule::GetInputRangeMessage(result, RangeText));
         Text1->setText(TypeModule::FormatIntOrBlank(interval_, NoInterval, 2, 2));
         if (Text1->isEnabled())
-            Text1->setFocus();
+            FormModule::EnterAnew(*Text1);
     } else {
         interval_ = TypeModule::TextToIntOr(Text1->text(), NoInterval);
         Text1->setText(TypeModule::FormatIntOrBlank(interval_, NoInterval, 2, 2));
@@ -148,7 +148,10 @@ bool AutoSaveForm::eventFilter(QObject* watched, QEvent* event)
             if (FormModule::FocusMoved(*event))
                 FormModule::SelectAllOnFocus(Text1);
         } else if (event->type() == QEvent::FocusOut) {
-            Text1_LostFocus();
+            // Leaving the program, a menu or a box over the dialog leaves the
+            // typing as it is: it is checked as the user leaves the box.
+            if (FormModule::FocusMoved(*event))
+                Text1_LostFocus();
         } else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter)

@@ -1,5 +1,6 @@
 #include "common/forms/DocumentHost.h"
 
+#include "common/FormModule.h"
 #include "common/WindowPlacement.h"
 #include "common/forms/MinimisedBars.h"
 
@@ -497,8 +498,9 @@ void DocumentHost::TakeKeys()
         return control && form_->isAncestorOf(control) && TakesKeys(*control);
     };
     QWidget* control = usable(lastFocus_) ? lastFocus_.data() : usable(moved_) ? moved_.data() : FirstControl(*form_);
+    // Coming back, the control is as the user left it: its text not selected.
     if (control)
-        control->setFocus();
+        FormModule::GiveKeysBack(*control);
 }
 
 void DocumentHost::FollowFocus(QWidget* old, QWidget* now)

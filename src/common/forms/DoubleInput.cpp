@@ -184,7 +184,7 @@ void DoubleInput::CheckOnLeaving()
         QTimer::singleShot(0, this, [this] {
             BringTabForward();
             if (valueText_->isEnabled())
-                valueText_->setFocus(Qt::OtherFocusReason);
+                FormModule::EnterAnew(*valueText_);
         });
     } else {
         SetValue(TypeModule::TextToDoubleOr(valueText_->text(), MissingValue));

@@ -49,7 +49,7 @@ bool FieldLeaveChecks::Run(QLineEdit* box)
         // Once the move that took the focus away has finished.
         QTimer::singleShot(0, box, [box] {
             if (box->isEnabled() && box->isVisible())
-                box->setFocus(Qt::OtherFocusReason);
+                FormModule::EnterAnew(*box);
         });
     }
     return accepted;

@@ -10,10 +10,11 @@ class QLineEdit;
 class QWidget;
 
 // The check-on-leaving convention of the dialogs: a box's check runs when
-// the focus moves from it to another control of its window. A check answers
-// false after it has shown its warning and put the last accepted value back;
-// the focus then returns to the box. Moving to another window (a message box,
-// a drop-down list) runs no check.
+// the user moves the keys from it to another control of its window
+// (FormModule::FocusMoved). A check answers false after it has shown its
+// warning and put the last accepted value back; the box is then entered anew,
+// its text selected. Moving to another window (a message box, a drop-down
+// list, another program) or to a menu runs no check.
 class FieldLeaveChecks : public QObject {
 public:
     explicit FieldLeaveChecks(QObject* parent) : QObject(parent) {}

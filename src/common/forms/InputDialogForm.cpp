@@ -1,5 +1,7 @@
 #include "common/forms/InputDialogForm.h"
 
+#include "common/FormModule.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -7,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTimer>
 #include <QVBoxLayout>
 
 InputDialogForm::InputDialogForm(QWidget* parent)
@@ -81,20 +82,9 @@ bool InputDialogForm::eventFilter(QObject* watched, QEvent* event)
                 focusNextChild();
                 return true;
             }
-        } else if (event->type() == QEvent::FocusIn) {
-            // Selected after the focus change has settled, or a mouse click would
-            // put the caret back at once.
-            QTimer::singleShot(0, TextInputBox, [box = TextInputBox] {
-                if (!box->isReadOnly()) {
-                    const QString text = box->text();
-                    int lead = 0;
-                    while (lead < text.size() && text.at(lead).isSpace())
-                        ++lead;
-                    if (lead > 0)
-                        box->setText(text.mid(lead));
-                    box->selectAll();
-                }
-            });
+        } else if (event->type() == QEvent::FocusIn && FormModule::FocusMoved(*event)) {
+            // Coming back from another window or a menu, the box is as it was.
+            FormModule::SelectAllOnFocus(TextInputBox);
         }
     }
     return QDialog::eventFilter(watched, event);

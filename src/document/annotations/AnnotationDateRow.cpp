@@ -134,7 +134,7 @@ bool AnnotationDateRow::ConfirmDate()
         return true;
     WarnBadDate();
     if (DateText->isEnabled() && DateText->isVisible())
-        DateText->setFocus(Qt::OtherFocusReason);
+        FormModule::EnterAnew(*DateText);
     return false;
 }
 

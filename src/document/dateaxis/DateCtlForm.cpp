@@ -12,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -242,7 +241,7 @@ void DateCtlForm::Text1_LostFocus()
         RefusedInput::Tell(this, TypeModule::GetInputRangeMessage(result, QStringLiteral("1～%1").arg(maximum)));
         ShowPitch();
         if (Text1->isEnabled())
-            Text1->setFocus();
+            FormModule::EnterAnew(*Text1);
     } else {
         rMePitch = TypeModule::TextToDoubleOr(text, rMePitch);
         ShowPitch();
@@ -257,8 +256,8 @@ bool DateCtlForm::eventFilter(QObject* watched, QEvent* event)
             if (FormModule::FocusMoved(*event))
                 FormModule::SelectAllOnFocus(Text1);
         } else if (event->type() == QEvent::FocusOut) {
-            // Another window coming to the front is no move out of the box.
-            if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
+            // Another window coming to the front or a menu is no move out of the box.
+            if (FormModule::FocusMoved(*event))
                 Text1_LostFocus();
         } else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();

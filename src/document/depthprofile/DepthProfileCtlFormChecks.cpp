@@ -29,31 +29,20 @@ constexpr double MarkSizeMin = 0.1;
 constexpr double MarkSizeMax = 2.0;
 constexpr double MinDepthScale = 0.01;
 
-// Selects the whole text of the box whenever it gets the focus.
-class SelectOnFocus final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusIn && FormModule::FocusMoved(*event))
-            FormModule::SelectAllOnFocus(static_cast<QLineEdit*>(watched));
-        return false;
-    }
-};
-
 } // namespace
 
 void DepthProfileCtlForm::SetUpChecks()
 {
-    auto* select = new SelectOnFocus(this);
     for (QLineEdit* box : {Text5, Text7, TextMakeFig, TextPaperSize, txtMePitch, txtMeSubPitch})
-        box->installEventFilter(select);
+        FormModule::SelectAllOnEntry(box);
     for (QLineEdit* box : {Text2, Text3, Text5, Text7, TextMakeFig, TextPaperSize, txtMePitch, txtMeSubPitch})
         checks_->Add(box, [this, box] { return CheckBox(box); });
 
-    connect(TextMarkSize, &QLineEdit::editingFinished, this, [this] { MarkSizeLeft(); });
+    // Taken as the user leaves the box, not as the program is left.
+    checks_->Add(TextMarkSize, [this] {
+        MarkSizeLeft();
+        return true;
+    });
     connect(UpDownMarkSizeUp, &QToolButton::clicked, this, [this] { MarkSizeStep(0.1); });
     connect(UpDownMarkSizeDown, &QToolButton::clicked, this, [this] { MarkSizeStep(-0.1); });
 

@@ -295,7 +295,7 @@ void AddTextForm::Command2Click()
         if (!dateRefused_)
             MessageBoxes::Show(this, QStringLiteral("日時の指定方法が違います。"), MessageBoxes::Icon::Warning);
         dateRefused_ = false;
-        DateText->setFocus(Qt::OtherFocusReason);
+        FormModule::EnterAnew(*DateText);
         return;
     }
     str_ = Text[0]->text();

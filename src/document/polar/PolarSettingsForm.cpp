@@ -652,7 +652,7 @@ bool PolarSettingsForm::LeaveScaleBox(int16_t box)
         ShowWarning(TypeModule::GetInputRangeMessage(text.isEmpty() ? int16_t(0) : code, spec_.rangeText));
         SetScaleText(box, kept);
         if (edit->isEnabled())
-            edit->setFocus(Qt::OtherFocusReason);
+            FormModule::EnterAnew(*edit);
         accepted = false;
     } else {
         const double v = TypeModule::TextToDoubleOr(text, MissingValue);
@@ -693,7 +693,7 @@ void PolarSettingsForm::RefuseOk(QWidget* control, const QString& warning)
 {
     TabStrip1->setCurrentIndex(0);
     if (control->isEnabled())
-        control->setFocus();
+        FormModule::EnterAnew(*control);
     ShowWarning(warning);
 }
 

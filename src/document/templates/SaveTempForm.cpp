@@ -237,7 +237,7 @@ void SaveTempForm::Command1_Click()
         const QString refusal = TrimmedRefusal(box);
         if (!refusal.isEmpty()) {
             Warn(refusal);
-            box->setFocus(Qt::OtherFocusReason);
+            FormModule::EnterAnew(*box);
             return;
         }
     }

@@ -499,7 +499,7 @@ void TempWizardForm::RefuseOnTab1(const QString& message, QWidget* focus)
     MessageBoxes::Show(this, message, MessageBoxes::Icon::Warning);
     SelectTab(0);
     if (focus && focus->isEnabled())
-        focus->setFocus(Qt::OtherFocusReason);
+        FormModule::EnterAnew(*focus);
 }
 
 void TempWizardForm::OkClicked()

@@ -850,10 +850,8 @@ bool TimeChartSettingsForm::ConfirmScale()
         return true;
     SelectTab(1);
     QLineEdit* top = scaleBoxes_[0];
-    if (top->isEnabled()) {
-        top->setFocus(Qt::OtherFocusReason);
-        FormModule::SelectAllOnFocus(top);
-    }
+    if (top->isEnabled())
+        FormModule::EnterAnew(*top);
     ShowWarning(QStringLiteral("目盛の最大値は最小値よりも大きく設定してください。"));
     return false;
 }

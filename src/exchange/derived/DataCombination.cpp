@@ -313,7 +313,7 @@ void DataCombination::OKButton_Click()
     }
     // Checked again: the name can reach the button without leaving the box.
     if (!NewItemName::CheckTyped(this, name) || GenbaModule::ExistItemName(name)) {
-        txtDataName->setFocus(Qt::OtherFocusReason);
+        FormModule::EnterAnew(*txtDataName);
         return;
     }
     const int16_t side = OptSameData[0]->isChecked() ? 1 : 2;

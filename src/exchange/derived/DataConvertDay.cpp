@@ -335,7 +335,7 @@ bool DataConvertDay::eventFilter(QObject* watched, QEvent* event)
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter)
                 return FormModule::NavigateByKey(this, key);
-        } else if (event->type() == QEvent::FocusOut) {
+        } else if (event->type() == QEvent::FocusOut && FormModule::FocusMoved(*event)) {
             txtDataName->setText(NewItemName::Tidy(txtDataName->text(), NewItemName::Trim::AnySpace));
         }
     }
@@ -347,7 +347,7 @@ bool DataConvertDay::CheckName()
     txtDataName->setText(NewItemName::Tidy(txtDataName->text(), NewItemName::Trim::AnySpace));
     if (NewItemName::IsFreeValidName(this, txtDataName->text()))
         return true;
-    txtDataName->setFocus();
+    FormModule::EnterAnew(*txtDataName);
     return false;
 }
 

@@ -67,7 +67,7 @@ StratumTXForm::StratumTXForm(QWidget* parent)
         box->setAlignment(Qt::AlignRight);
         box->setMaxLength(7);
         box->setFixedWidth(64);
-        FormModule::SelectAllOnFocus(box);
+        FormModule::SelectAllOnEntry(box);
         boxes_[size_t(i)] = box;
         checks_->Add(box, [this, i] { return LeaveDepthBox(i); });
     }

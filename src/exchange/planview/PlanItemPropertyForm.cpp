@@ -419,7 +419,7 @@ void PlanItemPropertyForm::OkClick()
 {
     if (txtName->text().isEmpty()) {
         MessageBoxes::Show(this, QStringLiteral("名称が入力されていません。"), MessageBoxes::Icon::Warning);
-        txtName->setFocus();
+        FormModule::EnterAnew(*txtName);
         return;
     }
     const QString typed = txtName->text();
@@ -432,7 +432,7 @@ void PlanItemPropertyForm::OkClick()
                                                            plane ? QStringLiteral(".hei") : QStringLiteral(".dan"));
         if (!refusal.isEmpty()) {
             MessageBoxes::Show(this, refusal, MessageBoxes::Icon::Warning);
-            txtName->setFocus();
+            FormModule::EnterAnew(*txtName);
             return;
         }
     }

@@ -355,7 +355,7 @@ bool XmlSaveFrame::CheckBox(QLineEdit* box)
             RefusedInput::Tell(this, TypeModule::GetInputRangeMessage(result, RangeText(rule.minimum, rule.maximum)));
             box->setText(box->property(LastAccepted).toString());
             if (box->isEnabled())
-                box->setFocus();
+                FormModule::EnterAnew(*box);
             return false;
         }
         const double value = TypeModule::TextToDoubleOr(text, MissingValue);
@@ -383,7 +383,7 @@ bool XmlSaveFrame::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn) {
         if (FormModule::FocusMoved(*event))
             FormModule::SelectAllOnFocus(box);
-    } else if (event->type() == QEvent::FocusOut && !checking_ && !writing_) {
+    } else if (event->type() == QEvent::FocusOut && !checking_ && !writing_ && FormModule::FocusMoved(*event)) {
         checking_ = true;
         CheckBox(box);
         checking_ = false;

@@ -1,5 +1,6 @@
 #include "instruments/water/BoreholeWaterLevel.h"
 
+#include "common/FormModule.h"
 #include "common/ObservationPoint.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
@@ -54,7 +55,7 @@ void Take(QWidget& owner, QLineEdit& box, WaterGaugeRecord& gauge, int32_t index
         PendingEntry::Refuse(&owner, TypeModule::GetInputRangeMessage(result, QStringLiteral("-99.999～999.999")));
         box.setText(shown);
         if (box.isEnabled())
-            box.setFocus();
+            FormModule::EnterAnew(box);
         return;
     }
     double value = TypeModule::TextToDoubleOr(text, MissingValue);

@@ -425,7 +425,7 @@ bool WetPropertyForm::CheckInput()
 {
     const auto focusIfPossible = [](QWidget* control) {
         if (control->isEnabled() && control->isVisible())
-            control->setFocus();
+            FormModule::EnterAnew(*control);
     };
     if (workName_.isEmpty()) {
         ShowWarning(QStringLiteral("計器名が入力されていません。"));

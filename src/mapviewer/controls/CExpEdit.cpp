@@ -1,5 +1,6 @@
 #include "mapviewer/controls/CExpEdit.h"
 
+#include "common/FormModule.h"
 #include "common/forms/RefusedInput.h"
 #include "platform/Cp932.h"
 #include "platform/MessageBoxes.h"
@@ -261,15 +262,19 @@ void CExpEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
     savedText_ = text();
-    if (selectAllOnFocus_)
-        QTimer::singleShot(0, this, &QLineEdit::selectAll);
+    // Coming back from another window or a menu, the box is as the user left it.
+    if (selectAllOnFocus_ && FormModule::FocusMoved(*event))
+        QTimer::singleShot(0, this, [this] {
+            if (window()->focusWidget() == this)
+                selectAll();
+        });
 }
 
 void CExpEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    // Opening the box's own menu is no leaving.
-    if (event->reason() == Qt::PopupFocusReason)
+    // Opening the box's own menu, another window or leaving the program is no leaving.
+    if (!FormModule::FocusMoved(*event))
         return;
     if (IsCancelButton(QApplication::focusWidget()))
         cancelPending_ = true;
@@ -285,7 +290,7 @@ void CExpEdit::focusOutEvent(QFocusEvent* event)
             modified_ = false;
             QTimer::singleShot(0, this, [box = QPointer<CExpEdit>(this)] {
                 if (box)
-                    box->setFocus(Qt::OtherFocusReason);
+                    FormModule::EnterAnew(*box);
             });
             return;
         }

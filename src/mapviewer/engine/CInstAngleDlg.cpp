@@ -1,5 +1,6 @@
 #include "mapviewer/engine/CInstAngleDlg.h"
 
+#include "common/FormModule.h"
 #include "mapviewer/engine/KindDialogTraits.h"
 #include "mapviewer/engine/NumberEntryBox.h"
 #include "platform/MessageBoxes.h"
@@ -79,8 +80,7 @@ std::optional<std::vector<KindDialogState>> CInstAngleDlg::EditedStates()
                                           .arg(TraitsOf(state.kind).Name(), instrument.name),
                                       QStringLiteral("入力確認"), MessageBoxes::Icon::Warning});
             table_->scrollToItem(table_->item(int(row), AngleNameColumn));
-            angles_[row]->setFocus(Qt::OtherFocusReason);
-            angles_[row]->selectAll();
+            FormModule::EnterAnew(*angles_[row]);
             return std::nullopt;
         }
         instrument.directionAngle = *angle;

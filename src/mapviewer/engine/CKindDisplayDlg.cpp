@@ -1,5 +1,6 @@
 #include "mapviewer/engine/CKindDisplayDlg.h"
 
+#include "common/FormModule.h"
 #include "common/OleDate.h"
 #include "mapviewer/engine/KindDialogTraits.h"
 #include "mapviewer/engine/NumberEntryBox.h"
@@ -247,9 +248,7 @@ void CKindDisplayDlg::ChooseColour(QPushButton* button, int32_t& colour, const Q
 bool CKindDisplayDlg::Refuse(QWidget* box, const QString& text)
 {
     MessageBoxes::Show(this, {text, QStringLiteral("入力確認"), MessageBoxes::Icon::Warning});
-    box->setFocus(Qt::OtherFocusReason);
-    if (auto* line = qobject_cast<QLineEdit*>(box))
-        line->selectAll();
+    FormModule::EnterAnew(*box);
     return false;
 }
 

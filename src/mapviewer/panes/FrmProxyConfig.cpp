@@ -1,5 +1,6 @@
 #include "mapviewer/panes/FrmProxyConfig.h"
 
+#include "common/FormModule.h"
 #include "mapviewer/controls/CExpEdit.h"
 #include "mapviewer/panes/ProxyConfig.h"
 #include "mapviewer/request/TextCodePage.h"
@@ -218,7 +219,7 @@ bool FrmProxyConfig::Refuse(const QString& text, CExpEdit* box)
 {
     MessageBoxes::Show(this, text, MessageBoxes::Icon::None, QMessageBox::Ok);
     if (box)
-        box->setFocus(Qt::OtherFocusReason);
+        FormModule::EnterAnew(*box);
     return false;
 }
 
@@ -240,7 +241,7 @@ bool FrmProxyConfig::CheckInput()
     if (portCheck != ExpEditRules::Valid) {
         MessageBoxes::Show(this, {port_->Rules().CheckMessage(portCheck), QStringLiteral("入力確認"),
                                   MessageBoxes::Icon::Warning});
-        port_->setFocus(Qt::OtherFocusReason);
+        FormModule::EnterAnew(*port_);
         return false;
     }
     if (useAuth_->isChecked() && userName_->text().isEmpty())

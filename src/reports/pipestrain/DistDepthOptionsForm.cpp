@@ -252,8 +252,7 @@ void DistDepthOptionsForm::Refuse(QLineEdit* box)
 {
     refused_ = true;
     QTimer::singleShot(0, box, [this, box] {
-        box->setFocus(Qt::OtherFocusReason);
-        box->selectAll();
+        FormModule::EnterAnew(*box);
         refused_ = false;
     });
 }
@@ -348,8 +347,9 @@ bool DistDepthOptionsForm::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::FocusOut:
-        // Leaving for Cancel drops the edits anyway; a popup of the box itself is no leaving.
-        if (QApplication::focusWidget() == CancelButton || static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
+        // Leaving for Cancel drops the edits anyway; a popup of the box itself,
+        // another window or the program left is no leaving.
+        if (QApplication::focusWidget() == CancelButton || !FormModule::FocusMoved(*event))
             break;
         if ((column == 0 && !CheckDepth(r)) || (column == 2 && !CheckComment(r)))
             break;

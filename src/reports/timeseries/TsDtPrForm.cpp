@@ -308,18 +308,18 @@ bool TsDtPrForm::CheckAllInputs()
     if (!checks_->CheckFocusedBox())
         return false;
     if (refusedBox_) {
-        refusedBox_->setFocus();
+        FormModule::EnterAnew(*refusedBox_);
         return false;
     }
     // Return reaches OK without the focus leaving a box: every box is checked again.
     for (TextRule& rule : rules_) {
         if (rule.box->isVisible() && !LeaveText(rule)) {
-            rule.box->setFocus();
+            FormModule::EnterAnew(*rule.box);
             return false;
         }
     }
     if (!LeaveElevation()) {
-        Text5->setFocus();
+        FormModule::EnterAnew(*Text5);
         return false;
     }
     return true;

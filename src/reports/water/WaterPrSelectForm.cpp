@@ -311,7 +311,7 @@ bool WaterPrSelectForm::CheckHour()
         return true;
     MessageBoxes::Show(this, QStringLiteral("時は、0～23の範囲で入力してください。"), MessageBoxes::Icon::None);
     if (HourEdit->isEnabled())
-        HourEdit->setFocus();
+        FormModule::EnterAnew(*HourEdit);
     return false;
 }
 
@@ -322,7 +322,7 @@ bool WaterPrSelectForm::CheckMinute()
         return true;
     MessageBoxes::Show(this, QStringLiteral("分は、0～59の範囲で入力してください。"), MessageBoxes::Icon::None);
     if (MinuteEdit->isEnabled())
-        MinuteEdit->setFocus();
+        FormModule::EnterAnew(*MinuteEdit);
     return false;
 }
 

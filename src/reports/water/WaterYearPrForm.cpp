@@ -264,11 +264,11 @@ void WaterYearPrForm::Output(bool toWorkbook)
     // Every box again: a text set without leaving its box is checked here.
     for (TextRule& rule : rules_)
         if (!LeaveText(rule)) {
-            rule.box->setFocus();
+            FormModule::EnterAnew(*rule.box);
             return;
         }
     if (!LeaveElevation()) {
-        Text4->setFocus();
+        FormModule::EnterAnew(*Text4);
         return;
     }
     WaterPrintHeaderRecord& h = PrintModule::WaterPrintHeader;

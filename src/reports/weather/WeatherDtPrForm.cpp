@@ -262,7 +262,7 @@ bool WeatherDtPrForm::CheckAllInputs()
     if (!checks_->CheckFocusedBox())
         return false;
     if (QLineEdit* refused = fields_->RefusedBox()) {
-        refused->setFocus();
+        FormModule::EnterAnew(*refused);
         return false;
     }
     return true;

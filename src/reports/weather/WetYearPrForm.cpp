@@ -222,7 +222,7 @@ bool WetYearPrForm::PrepareOutput()
     if (!checks_->CheckFocusedBox())
         return false;
     if (QLineEdit* refused = Fields->RefusedBox()) {
-        refused->setFocus();
+        FormModule::EnterAnew(*refused);
         return false;
     }
     Fields->Store(PrintModule::WeatherPrintSetting);

@@ -1,5 +1,6 @@
 #include "site/entry/DepthEntrySheet.h"
 
+#include "common/FormModule.h"
 #include "common/ProgramSettings.h"
 #include "common/SpreadConst.h"
 #include "common/TypeModule.h"
@@ -531,6 +532,6 @@ bool DepthEntrySheet::TakeNote(QWidget& owner, QLineEdit& box, QString& note)
     PendingEntry::Refuse(&owner, TypeModule::GetInputRangeMessage(CheckOutOfRange, QStringLiteral("半角30文字")));
     box.setText(note);
     if (box.isEnabled())
-        box.setFocus();
+        FormModule::EnterAnew(box);
     return false;
 }

@@ -307,7 +307,7 @@ void EntryForm::StepBoxLeft()
         PendingEntry::Refuse(this, TypeModule::GetInputRangeMessage(result, QStringLiteral("1～60")));
         Text2->setText(StepText(intervalStep_));
         if (Text2->isEnabled())
-            Text2->setFocus();
+            FormModule::EnterAnew(*Text2);
         return;
     }
     const int16_t step = TypeModule::TextToIntOr(text, -32768);

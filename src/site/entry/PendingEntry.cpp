@@ -32,9 +32,10 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::FocusOut) {
-            // A menu popping up, or another window taking the activation (the
-            // warning of a refusal among them), has not left the box: the
-            // text stays for the user, and the next take finds it.
+            // A menu or another window taking the keys (the warning of a
+            // refusal among them), or the box's window minimised, has not
+            // left the box: the text stays for the user, and the next take
+            // finds it.
             if (!FormModule::FocusMoved(*event))
                 Mark();
             else
@@ -82,11 +83,13 @@ private:
     void Mark()
     {
         untaken_ = true;
-        // The focus coming back to the box's window anywhere but the box is
+        // The keys coming back to the box's window anywhere but the box are
         // the user leaving it: after a dialog, or a click past a message box.
+        // A menu taking them, or the keys handed on inside the box's document
+        // window as it is minimised or brought back, leave nothing.
         if (!focusWatch_)
             focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-                if (now && now != &box_ && now->window() == box_.window())
+                if (now && FormModule::MovedOnFrom(box_, *now))
                     Left();
             });
     }

@@ -18,11 +18,12 @@ class QWidget;
 // been told, the caret is back where the value was, and may correct it.
 namespace PendingEntry {
 
-// Calls `left` whenever the caret leaves `box` for another control, and when
-// Take finds the box's text not taken yet. Another window taking the
-// activation (a message box, a dialog, another program) has not left the box:
+// Calls `left` whenever the user moves the caret from `box` to another
+// control (FormModule::FocusMoved), and when Take finds the box's text not
+// taken yet. A menu or another window taking the keys (a message box, a
+// dialog, another program) has not left the box:
 // its text stays there for the user to go on, and Take still finds it; the
-// focus coming back to the box's window anywhere else leaves it.
+// keys coming back to the box's window anywhere else leave it.
 void WhenLeft(QLineEdit& box, std::function<void()> left);
 // The same for a member of the window: not once the window is being destroyed,
 // when the box loses the focus for good.

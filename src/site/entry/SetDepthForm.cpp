@@ -146,7 +146,7 @@ void SetDepthForm::FormLoad()
 
 bool SetDepthForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Text1 && event->type() == QEvent::FocusOut)
+    if (watched == Text1 && event->type() == QEvent::FocusOut && FormModule::FocusMoved(*event))
         StartLeft();
     return QDialog::eventFilter(watched, event);
 }
@@ -159,7 +159,7 @@ void SetDepthForm::StartLeft()
         RefusedInput::Tell(this,
                            TypeModule::GetInputRangeMessage(result, QStringLiteral("-9.99～") + Text2->text().trimmed()));
         Text1->setText(DepthText(lastStart_));
-        Text1->setFocus();
+        FormModule::EnterAnew(*Text1);
         return;
     }
     lastStart_ = TypeModule::TextToDoubleOr(Text1->text(), MissingValue);
@@ -170,7 +170,7 @@ bool SetDepthForm::CheckInput()
 {
     if (Text1->text().trimmed().isEmpty()) {
         MessageBoxes::Show(this, QStringLiteral("開始深度が入力されていません。"), MessageBoxes::Icon::Warning);
-        Text1->setFocus();
+        FormModule::EnterAnew(*Text1);
         return false;
     }
     if (pitchIndex_ < 0 || pitchIndex_ > 3) {
@@ -205,7 +205,7 @@ bool SetDepthForm::DrilledDepthFits(int32_t start, int32_t pitch, int32_t& drill
         return true;
     MessageBoxes::Show(this, QStringLiteral("削孔深度の") + TypeModule::GetInputRangeMessage(result, range),
                        MessageBoxes::Icon::Warning);
-    Text2->setFocus();
+    FormModule::EnterAnew(*Text2);
     return false;
 }
 

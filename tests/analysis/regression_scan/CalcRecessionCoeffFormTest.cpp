@@ -168,8 +168,10 @@ TEST_F(CalcRecessionCoeffFormTest, RangeBoxesWalkByKeysAndTakeOnlyValidValues)
     Type("AlphaBeginTextbox", QStringLiteral("2"));
     EXPECT_EQ(Box("AlphaBeginTextbox")->text(), QStringLiteral("0.900"));
     Type("NEndTextbox", QStringLiteral("100"));
-    // The box has the focus back, which drops the padding for typing.
-    EXPECT_EQ(Box("NEndTextbox")->text(), QStringLiteral("50"));
+    // The box has the focus back, its last value selected whole for typing over.
+    EXPECT_EQ(QApplication::focusWidget(), Box("NEndTextbox"));
+    EXPECT_EQ(Box("NEndTextbox")->text(), QStringLiteral("  50"));
+    EXPECT_EQ(Box("NEndTextbox")->selectedText(), QStringLiteral("  50"));
     Type("AlphaBeginTextbox", QStringLiteral("0.5"));
     EXPECT_EQ(Box("AlphaBeginTextbox")->text(), QStringLiteral("0.500"));
     EXPECT_EQ(boxes.Texts(), (QStringList{QStringLiteral("値が有効範囲にありません。\r入力範囲(0.001～1)"),

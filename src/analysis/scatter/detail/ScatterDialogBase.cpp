@@ -8,6 +8,7 @@
 #include "analysis/correlation/SoukanAllModule2ndAxisKinds.h"
 #include "analysis/scatter/detail/ScatterCtlTexts.h"
 #include "analysis/scatter/detail/ScatterPeriodParts.h"
+#include "common/FormModule.h"
 #include "common/LocaleNumber.h"
 #include "common/TypeModule.h"
 #include "common/forms/FieldLeaveChecks.h"
@@ -311,5 +312,5 @@ void ScatterDialogBase::RefocusOnFirstPage(QLineEdit* box)
 {
     TabStrip1->setCurrentIndex(0);
     if (box->isEnabled())
-        box->setFocus(Qt::OtherFocusReason);
+        FormModule::EnterAnew(*box);
 }

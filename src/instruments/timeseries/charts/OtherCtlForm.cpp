@@ -205,6 +205,6 @@ bool OtherCtlForm::ConfirmAfterScale()
     SelectTab(1);
     ShowWarning(QStringLiteral("観測値の単位を設定してください。"));
     if (Text2->isEnabled())
-        Text2->setFocus(Qt::OtherFocusReason);
+        FormModule::EnterAnew(*Text2);
     return false;
 }

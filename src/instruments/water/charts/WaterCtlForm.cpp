@@ -228,10 +228,8 @@ bool WaterCtlForm::ConfirmScale()
     SelectTab(1);
     const bool depth = DrawStyle == 0;
     QLineEdit* box = ScaleBox(depth ? 1 : 0);
-    if (box->isEnabled()) {
-        box->setFocus(Qt::OtherFocusReason);
-        FormModule::SelectAllOnFocus(box);
-    }
+    if (box->isEnabled())
+        FormModule::EnterAnew(*box);
     ShowWarning(depth ? QStringLiteral("目盛の最大深度は最小深度よりも大きく設定してください。")
                       : QStringLiteral("目盛の最大値は最小値よりも大きく設定してください。"));
     return false;

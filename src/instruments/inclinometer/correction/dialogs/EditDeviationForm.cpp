@@ -1,5 +1,6 @@
 #include "instruments/inclinometer/correction/dialogs/EditDeviationForm.h"
 
+#include "common/FormModule.h"
 #include "common/MathModule.h"
 #include "common/SpreadConst.h"
 #include "common/TypeModule.h"
@@ -179,7 +180,7 @@ int32_t EditDeviationForm::ShowForm(CDeviationStdSettingCollection& masterData, 
 
 bool EditDeviationForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == RegistNameTextBox && event->type() == QEvent::FocusOut)
+    if (watched == RegistNameTextBox && event->type() == QEvent::FocusOut && FormModule::FocusMoved(*event))
         NameLeft();
     return QDialog::eventFilter(watched, event);
 }
@@ -420,8 +421,7 @@ void EditDeviationForm::NameLeft()
     warningName_ = true;
     RefusedInput::Tell(this, TypeModule::GetInputRangeMessage(2, QStringLiteral("半角40文字")));
     QTimer::singleShot(0, this, [this] {
-        RegistNameTextBox->setFocus();
-        RegistNameTextBox->selectAll();
+        FormModule::EnterAnew(*RegistNameTextBox);
         warningName_ = false;
     });
 }

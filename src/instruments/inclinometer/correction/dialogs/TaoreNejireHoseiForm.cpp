@@ -396,7 +396,14 @@ void TaoreNejireHoseiForm::InitControls()
 {
     focus_ = std::make_unique<QvFocusManager>();
     mTextBoxGotFocusEventHandler = std::make_shared<QvEventHandler>();
+    mTextBoxLostFocusEventHandler = std::make_shared<QvEventHandler>();
     mTextBoxKeyDownEventHandler = std::make_shared<QvKeyDownEventHandler>();
+    // A box is taken as the user leaves it or presses Enter in it, not as the
+    // program is left or a menu opens over it.
+    connect(mTextBoxLostFocusEventHandler.get(), &QvEventHandler::notifyEvent, this, [this](QWidget* sender) {
+        if (auto* box = qobject_cast<QLineEdit*>(sender))
+            TextBoxLeft(box);
+    });
     connect(mTextBoxGotFocusEventHandler.get(), &QvEventHandler::notifyEvent, this, [](QWidget* sender) {
         if (auto* box = qobject_cast<QLineEdit*>(sender))
             FormModule::SelectAllOnFocus(box);
@@ -415,11 +422,16 @@ void TaoreNejireHoseiForm::AttachTextBoxDecorator(QLineEdit* box)
 {
     auto* decorator = new QvTextboxDecorator(this);
     decorator->SetGotFocusEventHandler(mTextBoxGotFocusEventHandler);
+    decorator->SetLostFocusEventHandler(mTextBoxLostFocusEventHandler);
     decorator->SetKeyDownEventHandler(mTextBoxKeyDownEventHandler);
     decorator->Init(box, QString());
     decorators_.push_back(decorator);
     focus_->AddControl(box);
-    connect(box, &QLineEdit::editingFinished, this, [this, box] { TextBoxLeft(box); });
+    // Enter that moved the keys on has left the box already.
+    connect(box, &QLineEdit::returnPressed, this, [this, box] {
+        if (box->hasFocus())
+            TextBoxLeft(box);
+    });
 }
 
 void TaoreNejireHoseiForm::TextBoxKeyDown(QWidget* sender, int keyCode)

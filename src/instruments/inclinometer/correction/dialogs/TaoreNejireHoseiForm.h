@@ -172,5 +172,6 @@ private:
     std::unique_ptr<QvFocusManager> focus_;
     std::vector<QvTextboxDecorator*> decorators_;
     std::shared_ptr<QvEventHandler> mTextBoxGotFocusEventHandler;
+    std::shared_ptr<QvEventHandler> mTextBoxLostFocusEventHandler;
     std::shared_ptr<QvKeyDownEventHandler> mTextBoxKeyDownEventHandler;
 };
