@@ -524,10 +524,11 @@ TEST_F(ComingBackRoadTest, ADialogsBoxStaysAsTypedWhenTheUserLeavesTheProgramAnd
 }
 
 // Under a window manager the activation moves as on a user's desktop, another
-// program's window (xmessage) taking it.
+// program's window (xmessage) taking it. The screen holds the framed main
+// window at the size the cases give it, which a smaller one would cut.
 TEST(ComingBackRoad, TheSameUnderAWindowManager)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xmessage")).isEmpty())
         GTEST_SKIP() << "needs xmessage (Debian package x11-utils)";
-    ChildScreen::Run(ChildScreen::Desk::Openbox, QSize(1366, 768), QStringLiteral("ComingBackRoadTest.*"));
+    ChildScreen::Run(ChildScreen::Desk::Openbox, QSize(1440, 900), QStringLiteral("ComingBackRoadTest.*"));
 }
