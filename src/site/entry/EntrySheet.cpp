@@ -16,12 +16,27 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numeric>
 
 namespace {
 
+// The texts 00 to 99, made once: a refill writes millions of date cells, and a
+// copy of a shared text costs no allocation where a new one would.
+const QString& TwoDigits(int value)
+{
+    static const std::array<QString, 100> texts = [] {
+        std::array<QString, 100> made;
+        for (int v = 0; v < 100; ++v) {
+            const QChar digits[2] = {QChar(u'0' + v / 10), QChar(u'0' + v % 10)};
+            made[size_t(v)] = QString(digits, 2);
+        }
+        return made;
+    }();
+    return texts[size_t(value >= 0 ? value % 100 : 0)];
+}
 
 // The date `step` interval units after `date`: days keep the time, the finer
 // units are counted in whole seconds so that repeated steps do not drift.
@@ -140,18 +155,14 @@ void EntrySheet::SetRowDate(int32_t row, double date)
         yearCellDay_ = day;
         yearCellFormat_ = format;
     }
-    auto two = [](int v) {
-        const QChar digits[2] = {QChar(u'0' + v / 10 % 10), QChar(u'0' + v % 10)};
-        return QString(digits, 2);
-    };
     const int16_t interval = record_->InputInterval();
     grid_.SetText(1, row, yearCell_);
-    grid_.SetText(2, row, two(parts->month));
-    grid_.SetText(3, row, two(parts->day));
-    grid_.SetText(4, row, interval >= IntervalHour ? two(parts->hour) : QString());
-    grid_.SetText(5, row, interval >= IntervalMinute ? two(parts->minute) : QString());
+    grid_.SetText(2, row, TwoDigits(parts->month));
+    grid_.SetText(3, row, TwoDigits(parts->day));
+    grid_.SetText(4, row, interval >= IntervalHour ? TwoDigits(parts->hour) : QString());
+    grid_.SetText(5, row, interval >= IntervalMinute ? TwoDigits(parts->minute) : QString());
     if (kind_.dateCols >= 6)
-        grid_.SetText(6, row, interval >= IntervalSecond ? two(parts->second) : QString());
+        grid_.SetText(6, row, interval >= IntervalSecond ? TwoDigits(parts->second) : QString());
 }
 
 void EntrySheet::SetRow(int32_t row, int32_t index)
