@@ -10,6 +10,7 @@
 #include "analysis/regression/ARWcalcModule.h"
 #include "analysis/regression/scan/CalcRecessionCoeffForm.h"
 #include "analysis/regression/scan/CalcRecessionCoeffScan.h"
+#include "platform/grid/SpreadGrid.h"
 
 #include "support/AlternatingRounds.h"
 #include "support/BenchMain.h"
@@ -17,7 +18,6 @@
 #include "support/PeakMemory.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -90,13 +90,15 @@ double BareCalls(const CDataARW& settings, int64_t& succeeded)
     return sum;
 }
 
-// Types into a range box and leaves it, as the user does.
+// Types into a range box and leaves it by Tab, as the user does: the dialog
+// takes a box's value only when the keys really move on from it.
 void Enter(QDialog& form, const char* box, double value)
 {
     auto* edit = form.findChild<QLineEdit*>(QString::fromLatin1(box));
+    edit->setFocus(Qt::TabFocusReason);
     edit->setText(QString::number(value, 'g', 15));
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(edit, &out);
+    form.findChild<QPushButton*>(QStringLiteral("StartButton"))->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
 }
 
 // One run of each side for its peak memory, then the alternating rounds;
@@ -144,6 +146,8 @@ void ScanDialog(benchmark::State& state)
     CalcRecessionCoeffForm form;
     form.Load(RainName, FirstDay, FirstDay + Days - 1, false);
     form.show();
+    QApplication::setActiveWindow(&form);
+    QApplication::processEvents();
     form.findChild<QRadioButton*>(QStringLiteral("OptionWaterSampling0"))->click();
     form.findChild<QRadioButton*>(QStringLiteral("OptionFormulaChoice0"))->click();
     const RecessionScanChoices c = Choices();
@@ -158,7 +162,13 @@ void ScanDialog(benchmark::State& state)
     const auto scan = [&] { return SecondsOf([&] { start->click(); }); };
     const auto bare = [&] { return SecondsOf([&] { benchmark::DoNotOptimize(BareCalls(prepared, succeeded)); }); };
     const auto* okButton = form.findChild<QPushButton*>(QStringLiteral("OKButton"));
-    Measure(state, scan, bare, [&] { return okButton->isEnabled() && succeeded == 1000 && form.ResultN > 0; });
+    // A result cell for every pattern of the ranges typed, 1,000 as the bare calls.
+    const auto* results = form.findChild<SpreadGrid*>(QStringLiteral("SpreadResults"));
+    const auto scannedAll = [&] {
+        return int64_t(results->MaxRows()) * (results->MaxCols() - CalcRecessionCoeffScan::LabelColumns) == 1000;
+    };
+    Measure(state, scan, bare,
+            [&] { return okButton->isEnabled() && succeeded == 1000 && form.ResultN > 0 && scannedAll(); });
 }
 
 } // namespace
