@@ -46,6 +46,9 @@ InputDialogForm::InputDialogForm(QWidget* parent)
     // Enter in the box moves on to OK (the program's data-entry convention), so a
     // value is confirmed by a second Enter on the button.
     TextInputBox->installEventFilter(this);
+    // Entered by the user, the box selects its text; coming back from another
+    // window or a menu, it is as it was.
+    FormModule::SelectAllOnEntry(TextInputBox);
     connect(CommandOK, &QPushButton::clicked, this, &InputDialogForm::CommandOKClick);
     connect(CommandCancel, &QPushButton::clicked, this, &InputDialogForm::CommandCancelClick);
 }
@@ -82,9 +85,6 @@ bool InputDialogForm::eventFilter(QObject* watched, QEvent* event)
                 focusNextChild();
                 return true;
             }
-        } else if (event->type() == QEvent::FocusIn && FormModule::FocusMoved(*event)) {
-            // Coming back from another window or a menu, the box is as it was.
-            FormModule::SelectAllOnFocus(TextInputBox);
         }
     }
     return QDialog::eventFilter(watched, event);
