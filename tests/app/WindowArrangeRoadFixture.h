@@ -269,7 +269,7 @@ protected:
             const QString lead = done + QStringLiteral(" | ") + frame->windowTitle();
             if (!area.contains(at))
                 faults << lead + QStringLiteral(" out of the area");
-            const QSize needs = frame->minimumSizeHint().boundedTo(area.size());
+            const QSize needs = DocumentHost::NeededFrame(*frame).boundedTo(area.size());
             if (at.width() < needs.width() || at.height() < needs.height())
                 faults << lead + QStringLiteral(" smaller than its content needs");
             if (IsSheet(*frame) && (at.width() < area.width() / 2 || at.height() < area.height() / 2))

@@ -114,7 +114,7 @@ TEST_F(WindowFrameRoadTest, ATileMinimisedAndBroughtBackReturnsToItsTile)
     QMdiSubWindow* upper = lower == first ? second : first;
     const QRect tile = lower->geometry();
     ASSERT_FALSE(tile.intersects(upper->geometry()));
-    ASSERT_LT(tile.height(), lower->widget()->minimumSizeHint().height()) << "the tile scrolls its form";
+    ASSERT_LT(tile.height(), DocumentHost::FormOf(lower)->minimumSizeHint().height()) << "the tile scrolls its form";
     const WindowKind lowerKind = lower == first ? WindowKind{KindInclino, "I-1"} : WindowKind{KindStratum, "M-1"};
     struct Way {
         const char* what;

@@ -6,7 +6,8 @@
 // - restored from maximised after the main window was made smaller, or smaller
 //   and larger again, or once another window is opened or brought back from
 //   the site tree, a window comes back at its own frame, cut only where the
-//   room no longer holds it;
+//   room no longer holds it, and beside another window cut rather than moved
+//   onto it;
 // - every tile of two, three and four, one above the other and side by side,
 //   and every window of a cascade of three, minimised and brought back from
 //   the tree, its bar or its window menu, still the active window or once
@@ -16,137 +17,18 @@
 //   back their tiles as soon as the room holds them again: the bar restored,
 //   maximised or closed, a second row of bars gone, the main window larger;
 //   a tile the user moved meanwhile stays where the user left it;
-// - a window moved up and cut by a smaller main window and moved by a drag of
-//   its title bar keeps its own size and its own place up and down, and one
-//   resized by a drag of its corner takes the new size for its own.
+// - a window cut by a smaller main window and moved by a drag of its title
+//   bar keeps its own size and its own place up and down, and one resized by
+//   a drag of its corner takes the frame the user left for its own.
 
-#include "ChildScreen.h"
-#include "WindowArrangeRoadFixture.h"
+#include "WindowRoomRoadFixture.h"
 
-#include <QCursor>
 #include <QMenu>
-#include <QWindow>
 
 namespace {
 
-// How long the window manager may take to size the main window.
-constexpr int FramingMs = 10 * 1000;
-
-const WindowKind TileKinds[] = {
-    {KindInclino, "I-1"},
-    {KindStratum, "M-1"},
-    {KindTilt, "T-1"},
-    {KindWater, "W-1"},
-};
-
-class WindowRoomRoadTest : public WindowArrangeRoadFixture {
+class WindowRoomRoadTest : public WindowRoomRoadFixture {
 protected:
-    // A large area of the main window shown normal: framed by a window
-    // manager, a normal window lies inside the screen, so its area is a
-    // little smaller than the maximised one's.
-    static constexpr QSize NormalArea = SmallArea - QSize(20, 20);
-
-    void SetUp() override
-    {
-        if (ChildScreen::Size().isEmpty())
-            GTEST_SKIP() << "runs only as the child of a case below, on the screen it gives";
-        ASSERT_TRUE(ChildScreen::WindowManagerReady()) << "the window manager never framed a window";
-        WindowArrangeRoadFixture::SetUp();
-        ASSERT_FALSE(HasFatalFailure());
-        OpenSiteOfEveryKind();
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(ChildScreen::Framed(Frame()));
-        QApplication::setActiveWindow(&Frame());
-        ShowMaximisedMainWindow();
-    }
-
-    // The main window as the 1024x600 screen's maximised one: maximised under
-    // a window manager, sized to the same area without one, where nothing
-    // maximises a window.
-    static void ShowMaximisedMainWindow()
-    {
-        if (ChildScreen::DeskOf() != ChildScreen::Desk::Openbox) {
-            SizeArea(SmallArea);
-            return;
-        }
-        Frame().showMaximized();
-        ASSERT_TRUE(QTest::qWaitFor([] { return Frame().isMaximized() && Area().size() == SmallArea; }, FramingMs))
-            << Area().size().width() << "x" << Area().size().height();
-        Settle();
-    }
-
-    // The main window shown normal and sized so that its area is `size`; a
-    // window manager sizes it in its own time.
-    static void SizeArea(QSize size)
-    {
-        if (Frame().isMaximized()) {
-            Frame().showNormal();
-            ASSERT_TRUE(QTest::qWaitFor([] { return !Frame().isMaximized(); }, FramingMs));
-            Settle();
-        }
-        for (int ask = 0; ask < 3 && Area().size() != size; ++ask) {
-            Frame().resize(Frame().size() + size - Area().size());
-            (void)QTest::qWaitFor([size] { return Area().size() == size; }, FramingMs / 3);
-        }
-        Settle();
-        ASSERT_EQ(Area().size(), size);
-    }
-
-    // The user's frame for the window, shown normal first where it opened
-    // maximised (a sheet may).
-    static void GiveFrame(QMdiSubWindow& frame, const QRect& at)
-    {
-        if (frame.isMaximized()) {
-            frame.showNormal();
-            Settle();
-        }
-        frame.setGeometry(at);
-        Settle();
-    }
-
-    // A drag of `frame` by the mouse through the window system, from `from`
-    // to `to` in the main window, in steps as a hand moves it. The pointer
-    // comes over the grip from elsewhere first, as a hand brings it there: the
-    // frame readies its move or its resize as it is entered.
-    static void Drag(QMdiSubWindow& frame, QPoint from, QPoint to)
-    {
-        QCursor::setPos(Tree().mapToGlobal(QPoint(10, 10)));
-        ASSERT_TRUE(QTest::qWaitFor([&frame] { return !frame.underMouse(); }));
-        QCursor::setPos(Frame().mapToGlobal(from));
-        ASSERT_TRUE(QTest::qWaitFor([&frame] { return frame.underMouse(); }));
-        QWindow* window = Frame().windowHandle();
-        QTest::mousePress(window, Qt::LeftButton, {}, from);
-        constexpr int steps = 5;
-        for (int i = 1; i <= steps; ++i)
-            QTest::mouseMove(window, from + (to - from) * i / steps);
-        QTest::mouseRelease(window, Qt::LeftButton, {}, to);
-        Settle();
-    }
-
-    // The ways a minimised window is brought back.
-    struct WayBack {
-        const char* what;
-        std::function<void(QMdiSubWindow&, const WindowKind&)> bring;
-    };
-    static const std::vector<WayBack>& WaysBack()
-    {
-        static const std::vector<WayBack> ways = {
-            {"from the tree", [](QMdiSubWindow&, const WindowKind& k) { OpenAgainFromTree(k); }},
-            {"by a double-click on its bar",
-             [](QMdiSubWindow& frame, const WindowKind&) {
-                 QTest::mouseDClick(Frame().windowHandle(), Qt::LeftButton, {}, OnCaption(frame));
-                 Settle();
-             }},
-            // Its window menu's first item, 元に戻す.
-            {"from its window menu",
-             [](QMdiSubWindow& frame, const WindowKind&) {
-                 frame.systemMenu()->actions().constFirst()->trigger();
-                 Settle();
-             }},
-        };
-        return ways;
-    }
-
     // What is wrong with the windows after `done`: any not at its place, any
     // two tiles over each other.
     static QStringList PlaceFaults(const QList<QMdiSubWindow*>& frames, const QList<QRect>& places,
@@ -165,22 +47,6 @@ protected:
                         faults << lead + QStringLiteral(" over ") + frames[j]->windowTitle();
         }
         return faults;
-    }
-
-    // Clicks the title bar of a window of `frames` other than `one`, where
-    // one shows, and makes sure it became the active window.
-    static void ClickAnotherTitleBar(const QList<QMdiSubWindow*>& frames, const QMdiSubWindow& one,
-                                     const QString& done)
-    {
-        for (QMdiSubWindow* other : frames)
-            if (other != &one && !other->isMinimized())
-                if (const std::optional<QPoint> at = CaptionShown(*other)) {
-                    QTest::mouseClick(Frame().windowHandle(), Qt::LeftButton, {}, *at);
-                    Settle();
-                    ASSERT_EQ(Frame().MdiArea().activeSubWindow(), other) << done.toStdString();
-                    return;
-                }
-        FAIL() << done.toStdString() << ": no other title bar shows";
     }
 
     // Each of the windows arranged at `places`, the tile kinds' windows in
@@ -208,28 +74,6 @@ protected:
                 }
     }
 
-    // The first `count` tile kinds' windows, opened from the tree and
-    // arranged by the window menu's `command`; their places.
-    static QList<QMdiSubWindow*> Arranged(size_t count, const char* command, QList<QRect>& places)
-    {
-        QList<QMdiSubWindow*> frames;
-        for (size_t i = 0; i < count; ++i)
-            frames << OpenFromTree(TileKinds[i]);
-        if (frames.contains(nullptr))
-            return {};
-        ClickSubmenuItem(QStringLiteral("mnuWindow"), QString::fromLatin1(command));
-        places.clear();
-        for (const QMdiSubWindow* frame : frames)
-            places << frame->geometry();
-        return frames;
-    }
-
-    static void CloseAll()
-    {
-        Frame().MdiArea().closeAllSubWindows();
-        Settle();
-        ASSERT_TRUE(Documents().isEmpty());
-    }
 };
 
 // A window at its own frame, given by the user or by its opening, maximised;
@@ -300,10 +144,18 @@ TEST_F(WindowRoomRoadTest, OnScreenAWindowRestoredFromMaximisedComesBackAtItsOwn
                 const QRect at = frame->geometry();
                 const QString lead = done + QStringLiteral(" | at ") + FrameText(at) + QStringLiteral(", its own ") +
                                      FrameText(own) + QStringLiteral(" in ") + FrameText(room);
+                // Alone, a window the room no longer holds is moved back and
+                // cut only where it still does not fit; beside another one it
+                // may be cut before it is moved onto it, never moved away.
+                const bool alone = Documents().size() == 1;
+                const QPoint back = at.topLeft() - own.topLeft();
                 if (frame->isMaximized() || frame->isMinimized())
                     faults << lead + QStringLiteral(": not shown normal");
                 else if (room.contains(own) ? at != own
-                                            : !room.contains(at) || at.size() != own.size().boundedTo(room.size()))
+                                            : !room.contains(at) ||
+                                                  (alone ? at.size() != own.size().boundedTo(room.size())
+                                                         : back.x() > 0 || back.y() > 0 || at.width() > own.width() ||
+                                                               at.height() > own.height()))
                     faults << lead;
                 CloseAll();
                 ASSERT_FALSE(HasFatalFailure());
@@ -450,11 +302,11 @@ TEST_F(WindowRoomRoadTest, OnScreenTilesTakeBackTheirTilesAsSoonAsTheRoomHoldsTh
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
-// A sheet the user made 600x450, moved up and cut to 600x400 by a smaller
-// main window, then dragged by the mouse: moved by its title bar, it keeps
-// its own size and its own place up and down; resized by its corner, it takes
-// the new size for its own, on its own place. The main window larger again,
-// it lies at that frame, and so once brought to the front.
+// A sheet the user made 600x450, cut by a smaller main window, then dragged
+// by the mouse: moved by its title bar, it keeps its own size and its own
+// place up and down; resized by its corner, it takes the frame the user left
+// for its own. The main window larger again, it lies at that frame, and so
+// once brought to the front.
 TEST_F(WindowRoomRoadTest, OnScreenADragOfACutWindowMakesOnlyWhatItChangedTheWindowsOwn)
 {
     const QRect own(20, 10, 600, 450);
@@ -491,8 +343,12 @@ TEST_F(WindowRoomRoadTest, OnScreenADragOfACutWindowMakesOnlyWhatItChangedTheWin
             Settle();
         };
         bringToFront();
+        // Cut by the smaller room, where it lies over R-1 it is cut rather
+        // than moved further onto it.
         const QRect cut = sheet->geometry();
-        ASSERT_EQ(cut, QRect(own.x(), 0, own.width(), smaller.height())) << done.toStdString();
+        ASSERT_TRUE(QRect(QPoint(0, 0), smaller).contains(cut) && cut.width() == own.width() &&
+                    cut.height() < own.height())
+            << done.toStdString() << " " << FrameText(cut).toStdString();
         const QPoint from = drag.grip(*sheet);
         Drag(*sheet, from, from + drag.by);
         ASSERT_FALSE(HasFatalFailure());
@@ -501,7 +357,8 @@ TEST_F(WindowRoomRoadTest, OnScreenADragOfACutWindowMakesOnlyWhatItChangedTheWin
         if (sheet->geometry() != dragged)
             faults << done + QStringLiteral(" | the drag left it at ") + FrameText(sheet->geometry()) +
                           QStringLiteral(", not ") + FrameText(dragged);
-        const QRect expected = drag.resizes ? QRect(own.topLeft(), resized) : own.translated(drag.by);
+        // Resized, the edges the user did not move stay where the user saw them.
+        const QRect expected = drag.resizes ? QRect(cut.topLeft(), resized) : own.translated(drag.by);
         ShowMaximisedMainWindow();
         ASSERT_FALSE(HasFatalFailure());
         for (const char* then : {"the main window larger again", "brought to the front"}) {

@@ -135,7 +135,7 @@ void Cascade(QMdiArea& area, const std::function<bool(const QMdiSubWindow&)>& ro
         QSize wanted = window->sizeHint();
         if (roomy && roomy(*window))
             wanted = wanted.expandedTo(client / 2);
-        requests.push_back({wanted, window->minimumSizeHint()});
+        requests.push_back({wanted, DocumentHost::NeededFrame(*window)});
     }
     // The cascade keeps off the minimised windows' bars as the tiles do; each
     // window keeps at least its title bar.

@@ -1,12 +1,13 @@
 #include "common/forms/DocumentHost.h"
 
 #include "common/FormModule.h"
-#include "common/WindowPlacement.h"
 #include "common/forms/MinimisedBars.h"
+#include "common/forms/RoomLayout.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QInputMethod>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -107,6 +109,28 @@ QWidget* FirstControl(QWidget& form)
         if (form.isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && TakesKeys(*w))
             return w;
     return nullptr;
+}
+
+// The least frame the room may cut a window to: its title bar whole, wide
+// enough for the start of its caption beside its buttons.
+QSize LeastCut(const QMdiSubWindow& frame)
+{
+    const QMargins margins = frame.contentsMargins();
+    return {margins.left() + margins.right() + 5 * margins.top(), margins.top() + margins.bottom()};
+}
+
+// The rows of the title bar that show its caption.
+int CaptionRows(const QMdiSubWindow& frame)
+{
+    const int line = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).height();
+    return std::min(line, frame.contentsMargins().top());
+}
+
+// The areas being laid now: moving their windows lays nothing again.
+std::vector<const QMdiArea*>& AreasBeingLaid()
+{
+    static std::vector<const QMdiArea*> areas;
+    return areas;
 }
 
 } // namespace
@@ -202,19 +226,60 @@ void DocumentHost::BringToFront(QWidget& form, const std::function<void(QWidget&
     frame->raise();
     area->setActiveSubWindow(frame);
     // Already the active one, the window takes the keys all the same: the
-    // user asked for it from elsewhere (the site tree). Bars minimised since
-    // it was laid out may lie under it.
-    if (auto* host = qobject_cast<DocumentHost*>(frame->widget())) {
-        host->KeepInsideRoom();
+    // user asked for it from elsewhere (the site tree).
+    if (auto* host = qobject_cast<DocumentHost*>(frame->widget()))
         host->TakeKeys();
-    }
 }
 
 void DocumentHost::Arrange(QMdiSubWindow& frame, const QRect& at)
 {
     frame.setGeometry(at);
-    if (auto* host = qobject_cast<DocumentHost*>(frame.widget()))
+    if (auto* host = qobject_cast<DocumentHost*>(frame.widget())) {
         host->ownFrame_ = frame.geometry();
+        host->LayAt(frame.geometry());
+    }
+}
+
+QRect DocumentHost::OwnFrame(const QMdiSubWindow& frame)
+{
+    const auto* host = qobject_cast<const DocumentHost*>(frame.widget());
+    return host && host->ownFrame_.isValid() ? host->ownFrame_ : frame.geometry();
+}
+
+void DocumentHost::LayArea(QMdiArea& area)
+{
+    std::vector<const QMdiArea*>& laying = AreasBeingLaid();
+    if (std::find(laying.begin(), laying.end(), &area) != laying.end())
+        return;
+    std::vector<QMdiSubWindow*> frames;
+    std::vector<RoomLayout::Window> windows;
+    int titleBar = 0;
+    for (QMdiSubWindow* frame : area.subWindowList(QMdiArea::CreationOrder)) {
+        if (!frame->isVisible() || frame->isMinimized() || frame->isMaximized())
+            continue;
+        // One that Qt lays back from minimised or maximised is laid once it has.
+        auto* host = qobject_cast<DocumentHost*>(frame->widget());
+        if (host && (host->restoring_ || (host->frameState_ & LaidByQt)))
+            continue;
+        if (host && !host->ownFrame_.isValid())
+            host->ownFrame_ = frame->geometry();
+        frames.push_back(frame);
+        windows.push_back({OwnFrame(*frame), LeastCut(*frame), CaptionRows(*frame)});
+        titleBar = std::max(titleBar, frame->contentsMargins().top());
+    }
+    // The bars are lined up with the room they leave: the area lines them
+    // up in its own time, later still while a window is maximised.
+    const QRect room = MinimisedBars::LineUp(area, titleBar);
+    if (frames.empty() || room.isEmpty())
+        return;
+    const std::vector<QRect> laid = RoomLayout::Lay(windows, room);
+    laying.push_back(&area);
+    for (size_t i = 0; i < frames.size(); ++i)
+        if (auto* host = qobject_cast<DocumentHost*>(frames[i]->widget()))
+            host->LayAt(laid[i]);
+        else if (frames[i]->geometry() != laid[i])
+            frames[i]->setGeometry(laid[i]);
+    std::erase(laying, &area);
 }
 
 void DocumentHost::ShowControl(QWidget& control)
@@ -240,6 +305,25 @@ QSize DocumentHost::minimumSizeHint() const
     // made, and scrolls the form.
     if (!form_ || (frame_ && frame_->isMaximized()))
         return QScrollArea::minimumSizeHint();
+    QSize least = Needs();
+    // Laid smaller still (a tile, a cut that makes room for other windows),
+    // it asks for no more than it shows, so that a drag by its title bar
+    // keeps that size.
+    if (laid_.isValid())
+        least = least.boundedTo((laid_ - Borders()).expandedTo(QSize(0, 0)));
+    return least;
+}
+
+QSize DocumentHost::NeededFrame(const QMdiSubWindow& frame)
+{
+    const auto* host = qobject_cast<const DocumentHost*>(frame.widget());
+    if (!host || !host->form_ || frame.isMaximized())
+        return frame.minimumSizeHint();
+    return (host->Needs() + host->Borders()).expandedTo(frame.minimumSizeHint());
+}
+
+QSize DocumentHost::Needs() const
+{
     const int frame = 2 * frameWidth();
     const QSize least = LeastSize(*form_) + QSize(frame, frame);
     // In an area smaller than the form the frame asks for no more than its
@@ -249,10 +333,18 @@ QSize DocumentHost::minimumSizeHint() const
     QMdiArea* area = subWindow ? subWindow->mdiArea() : nullptr;
     if (!area)
         return least;
-    const QMargins margins = subWindow->contentsMargins();
-    const QSize room = MinimisedBars::RoomAbove(*area, margins.top()).size() -
-                       QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QSize room =
+        MinimisedBars::RoomAbove(*area, subWindow->contentsMargins().top()).size() - Borders();
     return least.boundedTo(room.expandedTo(QSize(0, 0)));
+}
+
+QSize DocumentHost::Borders() const
+{
+    const auto* subWindow = qobject_cast<const QMdiSubWindow*>(frame_.data());
+    if (!subWindow)
+        return {};
+    const QMargins margins = subWindow->contentsMargins();
+    return {margins.left() + margins.right(), margins.top() + margins.bottom()};
 }
 
 bool DocumentHost::event(QEvent* event)
@@ -286,9 +378,9 @@ bool DocumentHost::event(QEvent* event)
 
 bool DocumentHost::eventFilter(QObject* watched, QEvent* event)
 {
-    // The area resized: the window's room changed with it.
+    // The area resized: the windows' room changed with it.
     if (watched == room_ && event->type() == QEvent::Resize)
-        KeepInsideRoom();
+        LayRoom();
     if (watched == frame_) {
         switch (event->type()) {
         case QEvent::WindowStateChange: {
@@ -311,21 +403,22 @@ bool DocumentHost::eventFilter(QObject* watched, QEvent* event)
                 TakeOwn();
             seen_ = frame_->geometry();
             break;
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyRelease:
+            // A drag by the user ended: the window lies at what it made its
+            // own, the others around it.
+            if (std::exchange(handled_, false))
+                LayRoom();
+            break;
         case QEvent::Show:
-            // The frame shows again as it is restored from its bar or from
-            // maximised: it is laid inside its room each time. Shown as a
-            // bar, the others keep clear of it.
-            if (event->spontaneous())
-                break;
-            if (frame_->isMinimized())
-                LayOthers();
-            else
-                KeepInsideRoom();
+            // The frame shows again, opened or restored from its bar or from
+            // maximised, or shows as a bar: the windows' room changed.
+            if (!event->spontaneous())
+                LayRoom();
             break;
         case QEvent::HideToParent:
-            // Closed or hidden as a bar, its bar goes.
-            if (frame_->isMinimized())
-                LayOthers();
+            // Closed or hidden, as a window or as a bar.
+            LayRoom();
             break;
         case QEvent::ParentChange:
             WatchRoom();
@@ -403,24 +496,22 @@ void DocumentHost::closeEvent(QCloseEvent* event)
         event->accept();
 }
 
-void DocumentHost::KeepInsideRoom()
+void DocumentHost::LayRoom() const
 {
     auto* frame = qobject_cast<QMdiSubWindow*>(frame_.data());
-    QMdiArea* area = frame ? frame->mdiArea() : nullptr;
-    // Maximised or minimised, the window is laid out when shown normal.
-    if (!area || frame->isMinimized() || frame->isMaximized() || (frameState_ & LaidByQt) || frame->isHidden())
+    if (QMdiArea* area = frame ? frame->mdiArea() : nullptr)
+        LayArea(*area);
+}
+
+void DocumentHost::LayAt(const QRect& at)
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(frame_.data());
+    if (!frame)
         return;
-    // The area places a window where it would cover least of the others, at
-    // its wanted size, though part of it then lies beyond the area's edge or
-    // over the minimised windows' bars with nothing to bring it into view:
-    // it is moved back towards the corner and, still too large, cut to the
-    // room above the bars, never below its title bar, its form scrolling.
-    const QRect room = MinimisedBars::RoomAbove(*area, frame->contentsMargins().top());
-    if (room.isEmpty())
-        return;
-    if (!ownFrame_.isValid())
-        ownFrame_ = frame->geometry();
-    const QRect at = WindowPlacement::FitOnScreens(ownFrame_, {room});
+    if (at.size() != laid_) {
+        laid_ = at.size();
+        updateGeometry();
+    }
     if (at != frame->geometry()) {
         const QScopedValueRollback laying(laying_, true);
         frame->setGeometry(at);
@@ -433,26 +524,12 @@ void DocumentHost::FollowState(Qt::WindowStates old, Qt::WindowStates now)
     // the way (one brought back while another was the active one) tells that
     // first, before Qt has laid it.
     if ((old & LaidByQt) && !(now & LaidByQt) && std::exchange(restoring_, false))
-        KeepInsideRoom();
-    // Activated by a click on its title bar or its form, by Ctrl+Tab or from the tree.
-    if (!(old & Qt::WindowActive) && (now & Qt::WindowActive))
-        KeepInsideRoom();
+        LayRoom();
     // Minimised, its bar lines up below the other windows, which keep clear
     // of it; brought back or maximised, its bar goes and they take back what
     // they gave up for it.
-    if ((old ^ now) & Qt::WindowMinimized)
-        LayOthers();
-}
-
-void DocumentHost::LayOthers() const
-{
-    auto* frame = qobject_cast<QMdiSubWindow*>(frame_.data());
-    QMdiArea* area = frame ? frame->mdiArea() : nullptr;
-    if (!area)
-        return;
-    for (QMdiSubWindow* other : area->subWindowList())
-        if (auto* host = qobject_cast<DocumentHost*>(other->widget()); host && other != frame && other->isVisible())
-            host->KeepInsideRoom();
+    else if ((old ^ now) & Qt::WindowMinimized)
+        LayRoom();
 }
 
 void DocumentHost::WatchRoom()
@@ -474,17 +551,25 @@ void DocumentHost::TakeOwn()
         ownFrame_ = at;
         return;
     }
-    // Only what changed is taken: a window cut to its room and moved by its
-    // title bar keeps its own size, one moved clear of a bar and made wider
-    // its own place.
-    if (at.x() != seen_.x())
-        ownFrame_.moveLeft(at.x());
-    if (at.y() != seen_.y())
-        ownFrame_.moveTop(at.y());
-    if (at.width() != seen_.width())
-        ownFrame_.setWidth(at.width());
-    if (at.height() != seen_.height())
-        ownFrame_.setHeight(at.height());
+    handled_ = true;
+    // Along a direction the user resized, the edges as the user sees them
+    // now; along one the user only moved, the new place with the window's
+    // own length, whatever cut its room made; along one untouched, its own.
+    auto take = [](int& ownStart, int& ownLength, int seenStart, int seenLength, int start, int length) {
+        if (length != seenLength) {
+            ownStart = start;
+            ownLength = length;
+        } else if (start != seenStart) {
+            ownStart = start;
+        }
+    };
+    int x = ownFrame_.x();
+    int width = ownFrame_.width();
+    int y = ownFrame_.y();
+    int height = ownFrame_.height();
+    take(x, width, seen_.x(), seen_.width(), at.x(), at.width());
+    take(y, height, seen_.y(), seen_.height(), at.y(), at.height());
+    ownFrame_ = QRect(x, y, width, height);
 }
 
 void DocumentHost::TakeKeys()

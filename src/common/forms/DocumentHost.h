@@ -30,16 +30,21 @@ class QMdiSubWindow;
 // the user's once typed into or clicked. The main window restored shows every
 // form again and gives no window the keys.
 //
-// Every way the window appears (opened, brought back from its bar, restored,
-// activated by a click, by Ctrl+Tab or from the tree) and every way its room
-// changes (a bar appearing, going or lining up in a second row, the area
-// resized), its frame lies inside the area, above the minimised windows'
-// bars, cut to that room where it does not fit, its form scrolling. The frame
-// it is laid from is its own, the one the user, an arrangement or its opening
-// gave it, never one the area imposed (maximised, cut or moved clear of a
-// bar): a window cut or moved for a smaller room takes its own frame back as
-// soon as the room holds it again, and a window shown normal again returns to
-// it rather than to the area's size or the least size of its form.
+// The area's normal windows are laid together (RoomLayout) whenever their
+// room or their number changes: a window opened, shown again, brought back
+// from its bar or from maximised, hidden or closed, a bar appearing, going or
+// lining up in a second row, the area resized. Each lies inside the area,
+// above the minimised windows' bars, cut to that room where it does not fit,
+// its form scrolling, and none is moved onto another or over a caption that
+// its own frame does not cover. The frame each is laid from is its own, the
+// one the user, an arrangement or its opening gave it, never one the area
+// imposed (maximised, cut or moved clear of a bar): a window cut or moved for
+// a smaller room takes its own frame back as soon as the room holds it again,
+// and a window shown normal again returns to it rather than to the area's
+// size or the least size of its form. Activated, a window stays as it lies.
+// A drag by the title bar gives the window the place the user left it at,
+// with its own size; a drag of its border or corner the edges the user moved
+// where the user left them, and the others where the user saw them.
 class DocumentHost : public QScrollArea {
     Q_OBJECT
 public:
@@ -66,6 +71,15 @@ public:
     // Lays the document window at `at`, a place an arrangement of the area
     // gives it, and takes that whole for the window's own frame.
     static void Arrange(QMdiSubWindow& frame, const QRect& at);
+    // The frame the document window is laid from: its own, whatever cut or
+    // move its room imposes on it now; its frame as it lies where it has none.
+    static QRect OwnFrame(const QMdiSubWindow& frame);
+    // Lays the area's normal document windows inside their room, each from
+    // its own frame.
+    static void LayArea(QMdiArea& area);
+    // The least frame that shows the document window's form whole, or its
+    // room where the room is smaller; a window laid smaller scrolls its form.
+    static QSize NeededFrame(const QMdiSubWindow& frame);
     // Scrolls the document window that holds `control` so that the control
     // shows whole where it fits, and its caret where it does not: for a caret
     // given back without the focus moving, or to a window that is not active.
@@ -85,11 +99,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Lays the window's own frame inside its room: moved back from the area's
-    // edge and off the bars, cut where it does not fit.
-    void KeepInsideRoom();
-    // The room of the area's other windows changed with this one's bar.
-    void LayOthers() const;
+    // The least size the form needs, as far as its room goes.
+    QSize Needs() const;
+    // The frame's borders and title bar, across and down.
+    QSize Borders() const;
+    // Lays the area the frame lies in, where there is one.
+    void LayRoom() const;
+    // Puts the frame at `at`, as its room lays it.
+    void LayAt(const QRect& at);
     // Watches the area the frame lies in, whose size is the windows' room.
     void WatchRoom();
     // Takes what a move or resize of the frame changed for the window's own.
@@ -126,6 +143,11 @@ private:
     QRect ownFrame_;
     // The frame as it was last moved or resized, by anyone.
     QRect seen_;
+    // The size the frame was last laid at: the most its least size may be,
+    // so that a drag by the user keeps the size the user sees.
+    QSize laid_;
+    // The user moved or resized the frame since the button or key was pressed.
+    bool handled_ = false;
     // The state the frame was last given. As the area resizes a maximised
     // frame, its state reads normal until the frame has taken the new size.
     Qt::WindowStates frameState_;

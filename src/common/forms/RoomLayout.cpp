@@ -1,0 +1,208 @@
+#include "common/forms/RoomLayout.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace RoomLayout {
+
+namespace {
+
+// A window's extent along one direction, its end excluded.
+struct Span {
+    int start = 0;
+    int end = 0;
+};
+
+// Two windows whose places along a direction depend on each other: `before`
+// starts first. Apart, their own frames do not overlap and `after` may not
+// start before `before` ends; otherwise the distance of their starts is kept
+// while the room allows, and never shrinks below `least`.
+struct Link {
+    size_t before = 0;
+    size_t after = 0;
+    bool apart = false;
+    int keep = 0;
+    int least = 0;
+};
+
+// The windows laid along one direction inside [low, high).
+std::vector<Span> LayAlong(const std::vector<Span>& own, const std::vector<int>& least,
+                           const std::vector<Link>& links, int low, int high)
+{
+    const size_t count = own.size();
+    std::vector<size_t> order(count);
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&own](size_t a, size_t b) { return own[a].start < own[b].start; });
+    std::vector<Span> laid(count);
+    // Each moved back into the room at its own length as far as it goes
+    // without being moved onto the windows before it, its least inside.
+    for (const size_t i : order) {
+        const int length = own[i].end - own[i].start;
+        int start = std::clamp(own[i].start, low, std::max(low, high - length));
+        // Kept at its distance from a window before it, it moves no further
+        // than its own start.
+        for (const Link& link : links)
+            if (link.after == i)
+                start = std::max(start, link.apart ? std::min(own[link.before].end, high)
+                                                   : std::min(laid[link.before].start + link.keep,
+                                                              std::max(own[i].start, low)));
+        laid[i].start = std::max(low, std::min(start, high - least[i]));
+    }
+    // A window held inside the room moves those before it back, the least
+    // they need; each move only goes back, so this ends.
+    for (size_t pass = 0; pass <= count; ++pass) {
+        bool moved = false;
+        for (const Link& link : links) {
+            const int limit = std::max(low, laid[link.after].start - (link.apart ? least[link.before] : link.least));
+            if (laid[link.before].start > limit) {
+                laid[link.before].start = limit;
+                moved = true;
+            }
+        }
+        if (!moved)
+            break;
+    }
+    // Each keeps its own length where the room and the windows after it allow.
+    for (size_t i = 0; i < count; ++i) {
+        int end = std::min(laid[i].start + (own[i].end - own[i].start), high);
+        for (const Link& link : links)
+            if (link.apart && link.before == i)
+                end = std::min(end, laid[link.after].start);
+        laid[i].end = std::max(end, std::min(laid[i].start + least[i], high));
+    }
+    // Two windows from one start, both cut, keep the difference of their own
+    // lengths: the shorter would otherwise lie wholly under the longer.
+    for (const Link& link : links) {
+        if (link.apart || link.keep != 0 || laid[link.before].start != laid[link.after].start)
+            continue;
+        const int beforeLength = own[link.before].end - own[link.before].start;
+        const int afterLength = own[link.after].end - own[link.after].start;
+        if (beforeLength == afterLength)
+            continue;
+        const size_t shorter = beforeLength < afterLength ? link.before : link.after;
+        const size_t longer = shorter == link.before ? link.after : link.before;
+        const int end = laid[longer].end - std::abs(afterLength - beforeLength);
+        if (laid[shorter].end > end)
+            laid[shorter].end = std::max(end, std::min(laid[shorter].start + least[shorter], laid[longer].end - 1));
+    }
+    return laid;
+}
+
+// Whether the laid windows keep every link and show their least frames.
+bool Holds(const std::vector<Span>& laid, const std::vector<int>& least, const std::vector<Link>& links, int high)
+{
+    for (size_t i = 0; i < laid.size(); ++i)
+        if (laid[i].start + least[i] > high)
+            return false;
+    return std::all_of(links.begin(), links.end(), [&](const Link& link) {
+        return laid[link.after].start - laid[link.before].start >= (link.apart ? least[link.before] : link.least);
+    });
+}
+
+// Laid with their least frames, or, where the room is too small to hold
+// those, with no more than their captions' start showing.
+std::vector<Span> LayCrowded(const std::vector<Span>& own, const std::vector<int>& least, int crowded,
+                             const std::vector<Link>& links, int low, int high)
+{
+    std::vector<Span> laid = LayAlong(own, least, links, low, high);
+    if (Holds(laid, least, links, high))
+        return laid;
+    std::vector<int> fewer = least;
+    for (int& length : fewer)
+        length = std::min(length, crowded);
+    return LayAlong(own, fewer, links, low, high);
+}
+
+Span Across(const QRect& r) { return {r.left(), r.left() + r.width()}; }
+Span Down(const QRect& r) { return {r.top(), r.top() + r.height()}; }
+
+bool Overlap(Span a, Span b) { return a.start < b.end && b.start < a.end; }
+
+// The link along a direction of two windows whose own frames overlap there,
+// or lie apart in frames that overlap across.
+Link Offset(size_t a, size_t b, Span ownA, Span ownB, int least)
+{
+    const bool aFirst = ownA.start <= ownB.start;
+    Link link{aFirst ? a : b, aFirst ? b : a, false, std::abs(ownB.start - ownA.start), 0};
+    link.least = std::min(link.keep, least);
+    return link;
+}
+
+} // namespace
+
+bool CoversCaption(const QRect& over, const QRect& under, int captionRows)
+{
+    return over.intersects(QRect(under.topLeft(), QSize(under.width(), std::min(captionRows, under.height()))));
+}
+
+std::vector<QRect> Lay(const std::vector<Window>& windows, const QRect& room)
+{
+    std::vector<QRect> frames;
+    for (const Window& w : windows)
+        frames.push_back(w.own);
+    if (room.isEmpty())
+        return frames;
+    const size_t count = windows.size();
+    std::vector<int> leastWide(count);
+    std::vector<int> leastHigh(count);
+    std::vector<Span> ownAcross(count);
+    std::vector<Span> ownDown(count);
+    for (size_t i = 0; i < count; ++i) {
+        const QRect& own = windows[i].own;
+        ownAcross[i] = Across(own);
+        ownDown[i] = Down(own);
+        leastWide[i] = std::clamp(windows[i].least.width(), 1, std::max(own.width(), 1));
+        leastHigh[i] = std::clamp(windows[i].least.height(), 1, std::max(own.height(), 1));
+    }
+    // Across: windows side by side keep their order and stay apart.
+    std::vector<Link> across;
+    for (size_t a = 0; a < count; ++a)
+        for (size_t b = a + 1; b < count; ++b) {
+            if (!Overlap(ownDown[a], ownDown[b]))
+                continue;
+            if (ownAcross[a].end <= ownAcross[b].start)
+                across.push_back({a, b, true});
+            else if (ownAcross[b].end <= ownAcross[a].start)
+                across.push_back({b, a, true});
+            else
+                across.push_back(Offset(a, b, ownAcross[a], ownAcross[b], 1));
+        }
+    int captionRows = 1;
+    for (const Window& w : windows)
+        captionRows = std::max(captionRows, w.captionRows);
+    const std::vector<Span> laidAcross =
+        LayCrowded(ownAcross, leastWide, 3 * captionRows, across, room.left(), room.left() + room.width());
+    // Down: windows that now share columns keep their order, those apart
+    // stay apart, and none comes over a caption it did not cover.
+    std::vector<Link> down;
+    for (size_t a = 0; a < count; ++a)
+        for (size_t b = a + 1; b < count; ++b) {
+            if (!Overlap(laidAcross[a], laidAcross[b]))
+                continue;
+            const QRect& ownA = windows[a].own;
+            const QRect& ownB = windows[b].own;
+            if (ownDown[a].end <= ownDown[b].start) {
+                down.push_back({a, b, true});
+            } else if (ownDown[b].end <= ownDown[a].start) {
+                down.push_back({b, a, true});
+            } else {
+                const bool aFirst = ownA.top() <= ownB.top();
+                const size_t first = aFirst ? a : b;
+                const QRect& upper = aFirst ? ownA : ownB;
+                const QRect& lower = aFirst ? ownB : ownA;
+                const int rows = windows[first].captionRows;
+                // Windows side by side squeezed into one column keep clear of
+                // the upper caption as overlapping ones that did not cover it.
+                const bool covers = ownA.intersects(ownB) && CoversCaption(lower, upper, rows);
+                down.push_back(Offset(a, b, ownDown[a], ownDown[b], covers ? 1 : rows));
+            }
+        }
+    const std::vector<Span> laidDown =
+        LayCrowded(ownDown, leastHigh, captionRows, down, room.top(), room.top() + room.height());
+    for (size_t i = 0; i < count; ++i)
+        frames[i] = QRect(laidAcross[i].start, laidDown[i].start, laidAcross[i].end - laidAcross[i].start,
+                          laidDown[i].end - laidDown[i].start);
+    return frames;
+}
+
+} // namespace RoomLayout

@@ -1,0 +1,141 @@
+#include "common/forms/RoomLayout.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+constexpr QSize Least{90, 26};
+constexpr int Caption = 15;
+
+std::vector<RoomLayout::Window> Windows(const std::vector<QRect>& own)
+{
+    std::vector<RoomLayout::Window> windows;
+    for (const QRect& r : own)
+        windows.push_back({r, Least, Caption});
+    return windows;
+}
+
+QString Text(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+
+// What a user sees wrong in the laid frames: one outside the room, a caption
+// covered by a window whose own frame does not cover it, two windows apart
+// laid over each other, two frames alike that were not.
+QStringList Faults(const std::vector<QRect>& own, const std::vector<QRect>& laid, const QRect& room,
+                   bool roomForLeast = true)
+{
+    QStringList faults;
+    for (size_t i = 0; i < own.size(); ++i) {
+        const QString lead = QStringLiteral("window %1 at %2, its own %3").arg(i).arg(Text(laid[i]), Text(own[i]));
+        if (!room.contains(laid[i]))
+            faults << lead + QStringLiteral(": outside the room");
+        if (roomForLeast && (laid[i].width() < std::min(Least.width(), own[i].width()) ||
+                             laid[i].height() < std::min(Least.height(), own[i].height())))
+            faults << lead + QStringLiteral(": below its least frame");
+        for (size_t j = 0; j < own.size(); ++j) {
+            if (j == i)
+                continue;
+            if (RoomLayout::CoversCaption(laid[j], laid[i], Caption) && !RoomLayout::CoversCaption(own[j], own[i], Caption))
+                faults << lead + QStringLiteral(": its caption under window %1").arg(j);
+            if (j > i && !own[i].intersects(own[j]) && laid[i].intersects(laid[j]))
+                faults << lead + QStringLiteral(": over window %1, apart from it").arg(j);
+            if (j > i && laid[i] == laid[j] && own[i] != own[j])
+                faults << lead + QStringLiteral(": at window %1's frame").arg(j);
+        }
+    }
+    return faults;
+}
+
+TEST(RoomLayoutTest, WindowsLieAtTheirOwnFramesOrAreCutBeforeTheyAreMovedOntoAnother)
+{
+    struct Case {
+        const char* what;
+        std::vector<QRect> own;
+        QRect room;
+        std::vector<QRect> laid;
+    };
+    const QRect area(0, 0, 801, 513);
+    const Case cases[] = {
+        {"every own frame inside the room", {{0, 0, 400, 300}, {100, 50, 600, 400}}, area, {{0, 0, 400, 300}, {100, 50, 600, 400}}},
+        {"alone, taller and wider than the room: moved back, then cut",
+         {{300, 100, 651, 600}},
+         {0, 0, 600, 350},
+         {{0, 0, 600, 350}}},
+        {"alone, past the room's bottom: moved back whole", {{60, 200, 420, 300}}, {0, 0, 801, 339}, {{60, 39, 420, 300}}},
+        // The top tile minimised and the main window made lower: the middle
+        // one moves into the top tile's room, the lowest is cut and then
+        // moved no further than the middle one's own bottom would allow.
+        {"three tiles one above the other, the top one gone, the room lower",
+         {{0, 171, 801, 171}, {0, 342, 801, 171}},
+         {0, 0, 801, 339},
+         {{0, 168, 801, 145}, {0, 313, 801, 26}}},
+        {"tiles one above the other with a bar's row below", {{0, 0, 801, 171}, {0, 171, 801, 171}, {0, 342, 801, 171}},
+         {0, 0, 801, 487},
+         {{0, 0, 801, 171}, {0, 171, 801, 171}, {0, 342, 801, 145}}},
+        {"tiles side by side, the room narrower",
+         {{0, 0, 200, 513}, {200, 0, 200, 513}, {400, 0, 200, 513}, {600, 0, 201, 513}},
+         {0, 0, 600, 513},
+         {{0, 0, 200, 513}, {200, 0, 200, 513}, {400, 0, 110, 513}, {510, 0, 90, 513}}},
+        {"a cascade whose room is lower: each cut where it is",
+         {{0, 0, 500, 400}, {10, 20, 500, 400}, {20, 40, 500, 400}},
+         {0, 0, 801, 300},
+         {{0, 0, 500, 300}, {10, 20, 500, 280}, {20, 40, 500, 260}}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<QRect> laid = RoomLayout::Lay(Windows(c.own), c.room);
+        EXPECT_EQ(laid, c.laid) << c.what;
+        const QStringList faults = Faults(c.own, laid, c.room);
+        EXPECT_TRUE(faults.isEmpty()) << c.what << ": " << faults.join(u'\n').toStdString();
+    }
+}
+
+// Windows at frames a user, the tiles or the cascade may give them, in rooms
+// from the area's size down to one that holds no more than the start of each
+// caption: the faults a user sees, none, and no window below its least frame
+// where the room holds those; the room back at its size, every window at its
+// own frame.
+TEST(RoomLayoutTest, NoRoomLaysAWindowOverAnotherOrOverACaptionItDidNotCover)
+{
+    const QRect area(0, 0, 801, 513);
+    QStringList faults;
+    for (unsigned seed = 1; seed <= 4000; ++seed) {
+        std::mt19937 random(seed);
+        auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+        std::vector<QRect> own;
+        const int count = pick(2, 5);
+        switch (pick(0, 3)) {
+        case 0: // one above the other
+            for (int i = 0; i < count; ++i)
+                own.emplace_back(0, i * (area.height() / count), area.width(), area.height() / count);
+            break;
+        case 1: // side by side
+            for (int i = 0; i < count; ++i)
+                own.emplace_back(i * (area.width() / count), 0, area.width() / count, area.height());
+            break;
+        case 2: // cascaded
+            for (int i = 0; i < count; ++i)
+                own.emplace_back(i * 10, i * 20, 500, 400);
+            break;
+        default: // anywhere, apart or over each other
+            for (int i = 0; i < count; ++i) {
+                const int width = pick(120, 700);
+                const int height = pick(60, 500);
+                own.emplace_back(pick(0, area.width() - width), pick(0, area.height() - height), width, height);
+            }
+            break;
+        }
+        const QRect room(0, 0, pick(count * 3 * Caption, area.width()), pick(count * Caption, area.height()));
+        const bool roomForLeast = room.width() >= count * Least.width() && room.height() >= count * Least.height();
+        const std::vector<QRect> laid = RoomLayout::Lay(Windows(own), room);
+        for (const QString& fault : Faults(own, laid, room, roomForLeast))
+            faults << QStringLiteral("seed %1 in %2: ").arg(seed).arg(Text(room)) + fault;
+        if (RoomLayout::Lay(Windows(own), area) != own)
+            faults << QStringLiteral("seed %1: not at their own frames in the whole area").arg(seed);
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.mid(0, 40).join(u'\n').toStdString();
+}
+
+} // namespace
