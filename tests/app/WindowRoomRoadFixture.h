@@ -11,6 +11,7 @@
 
 #include <QCursor>
 #include <QMenu>
+#include <QStyleOptionTitleBar>
 #include <QWindow>
 
 // How long the window manager may take to size the main window.
@@ -124,6 +125,55 @@ protected:
             QTest::mouseMove(window, from + (to - from) * i / steps);
         QTest::mouseRelease(window, Qt::LeftButton, {}, to);
         Settle();
+    }
+
+    // The centre of a button of the window's title bar, where no window above covers it.
+    static std::optional<QPoint> ButtonShown(QMdiSubWindow& frame, QStyle::SubControl button)
+    {
+        QStyleOptionTitleBar options;
+        options.initFrom(&frame);
+        options.titleBarFlags = frame.windowFlags();
+        options.titleBarState = int(frame.windowState());
+        options.rect = QRect(0, 0, frame.width(), frame.isMinimized() ? frame.height() : frame.contentsMargins().top());
+        const QRect rect = frame.style()->subControlRect(QStyle::CC_TitleBar, &options, button, &frame);
+        const QPoint at = frame.mapTo(&Area(), rect.center());
+        if (rect.isEmpty() || Area().childAt(at) != &frame)
+            return std::nullopt;
+        return Area().mapTo(&Frame(), at);
+    }
+
+    // Clicks the window's caption, which raises and activates it.
+    static bool ClickCaption(QMdiSubWindow& frame)
+    {
+        const std::optional<QPoint> at = CaptionShown(frame);
+        if (!at)
+            return false;
+        QTest::mouseClick(Frame().windowHandle(), Qt::LeftButton, {}, *at);
+        Settle();
+        return true;
+    }
+
+    // Where the window's frame lies over a point of `local`, uncovered.
+    static std::optional<QPoint> Uncovered(QMdiSubWindow& frame, QPoint local)
+    {
+        const QPoint at = frame.mapTo(&Area(), local);
+        if (!Area().rect().contains(at) || Area().childAt(at) != &frame)
+            return std::nullopt;
+        return Area().mapTo(&Frame(), at);
+    }
+
+    // Clicks a button of a normal window's title bar, raising the window
+    // first where another covers the button; false where it cannot.
+    static bool ClickTitleButton(QMdiSubWindow& frame, QStyle::SubControl button)
+    {
+        std::optional<QPoint> at = ButtonShown(frame, button);
+        if (!at && ClickCaption(frame))
+            at = ButtonShown(frame, button);
+        if (!at)
+            return false;
+        QTest::mouseClick(Frame().windowHandle(), Qt::LeftButton, {}, *at);
+        Settle();
+        return true;
     }
 
     // The ways a minimised window is brought back.

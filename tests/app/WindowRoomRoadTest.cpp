@@ -374,6 +374,118 @@ TEST_F(WindowRoomRoadTest, OnScreenADragOfACutWindowMakesOnlyWhatItChangedTheWin
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
+// Three tiles one above the other, the top one minimised by its title bar's
+// button and the main window made 150 pixels lower, or no bar and the main
+// window too low for three tiles: every tile lies inside the room, cut before
+// it is moved onto another, none over another or at another's frame, and all
+// at their tiles again once the room holds them.
+TEST_F(WindowRoomRoadTest, OnScreenTilesAreCutBeforeOneIsLaidOverAnother)
+{
+    struct Case {
+        const char* what;
+        bool topMinimised;
+        int areaHeight;
+    };
+    const Case cases[] = {
+        {"the top tile minimised, the main window 150 pixels lower", true, SmallArea.height() - 150},
+        {"no bar, the main window too low for three tiles", false, 300},
+    };
+    QStringList faults;
+    for (const Case& c : cases) {
+        const QString done = QString::fromLatin1(c.what);
+        ShowMaximisedMainWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        QList<QRect> tiles;
+        const QList<QMdiSubWindow*> frames = Arranged(3, "mnuTileUd", tiles);
+        ASSERT_EQ(frames.size(), 3);
+        QMdiSubWindow* top = frames.front();
+        for (QMdiSubWindow* frame : frames)
+            if (frame->y() < top->y())
+                top = frame;
+        if (c.topMinimised) {
+            ASSERT_TRUE(ClickTitleButton(*top, QStyle::SC_TitleBarMinButton)) << done.toStdString();
+            ASSERT_TRUE(top->isMinimized()) << done.toStdString();
+        }
+        SizeArea(QSize(NormalArea.width(), c.areaHeight));
+        ASSERT_FALSE(HasFatalFailure());
+        const QRect room = Room();
+        for (qsizetype i = 0; i < frames.size(); ++i) {
+            if (frames[i]->isMinimized())
+                continue;
+            const QRect at = frames[i]->geometry();
+            const QString lead = done + QStringLiteral(" | ") + frames[i]->windowTitle() + QStringLiteral(" at ") +
+                                 FrameText(at);
+            if (!room.contains(at))
+                faults << lead + QStringLiteral(" out of the room ") + FrameText(room);
+            for (qsizetype j = 0; j < frames.size(); ++j)
+                if (j != i && !frames[j]->isMinimized() && at.intersects(frames[j]->geometry()))
+                    faults << lead + QStringLiteral(" over ") + frames[j]->windowTitle() + QStringLiteral(" at ") +
+                                  FrameText(frames[j]->geometry());
+        }
+        ShowMaximisedMainWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        if (top->isMinimized())
+            top->systemMenu()->actions().constFirst()->trigger();
+        Settle();
+        faults << PlaceFaults(frames, tiles, done + QStringLiteral(", the room back"), true);
+        CloseAll();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// I-1 opens cut to the area's height; the main window made 150 pixels lower
+// cuts it more. Its right border dragged out 60 pixels, it takes the new
+// right edge and keeps its own height; dragged by its title bar, it keeps the size
+// its room cut it to while the room is small. The main window larger again,
+// it lies at its own frame with the user's change.
+TEST_F(WindowRoomRoadTest, OnScreenAUsersDragOfACutWindowMakesNoCutItsOwn)
+{
+    struct DragCase {
+        const char* what;
+        std::function<QPoint(QMdiSubWindow&)> grip;
+        QPoint by;
+    };
+    const DragCase drags[] = {
+        {"its right border dragged out",
+         [](QMdiSubWindow& frame) { return Uncovered(frame, {frame.width() - 2, frame.height() / 2}).value_or(QPoint()); },
+         QPoint(60, 0)},
+        {"dragged by its title bar", [](QMdiSubWindow& frame) { return OnCaption(frame); }, QPoint(60, 0)},
+    };
+    QStringList faults;
+    for (const DragCase& drag : drags) {
+        const QString done = QString::fromLatin1(drag.what);
+        ShowMaximisedMainWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        QMdiSubWindow* frame = OpenFromTree(TileKinds[0]);
+        ASSERT_NE(frame, nullptr);
+        const QRect own = frame->geometry();
+        ASSERT_LE(own.right() + 60, NormalArea.width()) << FrameText(own).toStdString();
+        SizeArea(QSize(NormalArea.width(), SmallArea.height() - 150));
+        ASSERT_FALSE(HasFatalFailure());
+        const QRect cut = frame->geometry();
+        ASSERT_LT(cut.height(), own.height()) << done.toStdString();
+        ASSERT_TRUE(Uncovered(*frame, {frame->width() - 2, frame->height() / 2})) << done.toStdString();
+        const QPoint from = drag.grip(*frame);
+        Drag(*frame, from, from + drag.by);
+        ASSERT_FALSE(HasFatalFailure());
+        const bool moves = std::string(drag.what) == "dragged by its title bar";
+        const QRect dragged = moves ? cut.translated(drag.by) : cut.adjusted(0, 0, drag.by.x(), 0);
+        if (frame->geometry() != dragged)
+            faults << done + QStringLiteral(" | the drag left it at ") + FrameText(frame->geometry()) +
+                          QStringLiteral(", not ") + FrameText(dragged);
+        ShowMaximisedMainWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        const QRect expected = moves ? own.translated(drag.by) : own.adjusted(0, 0, drag.by.x(), 0);
+        if (frame->geometry() != expected)
+            faults << done + QStringLiteral(" | the main window larger again, at ") + FrameText(frame->geometry()) +
+                          QStringLiteral(", its own ") + FrameText(expected);
+        CloseAll();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
 TEST(WindowRoomRoad, WindowsKeepTheirOwnFramesOnA1024x600ScreenUnderAWindowManager)
 {
     ChildScreen::Run(ChildScreen::Desk::Openbox, QSize(1024, 600), QStringLiteral("WindowRoomRoadTest.OnScreen*"));
