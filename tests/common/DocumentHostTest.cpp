@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -270,6 +271,102 @@ TEST(DocumentHostTest, AWindowTallerThanItsRoomIsCutToItEveryWayItAppears)
         QApplication::processEvents();
         if (const QString fault = RoomFault(*small, room); !fault.isEmpty())
             faults << QStringLiteral("shown again over the bars") + with + QStringLiteral(": ") + fault;
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// A drag of the frame by the mouse from `grip` (in the frame) by `by`, as a
+// hand brings the pointer over the grip and moves it in steps.
+void Drag(Desk& desk, QMdiSubWindow& frame, QPoint grip, QPoint by)
+{
+    QWindow* window = desk.Window().windowHandle();
+    const QPoint from = frame.mapTo(&desk.Window(), grip);
+    QTest::mouseMove(window, desk.Tree().mapTo(&desk.Window(), QPoint(5, 5)));
+    QTest::mouseMove(window, from);
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 5; ++i)
+        QTest::mouseMove(window, from + by * i / 5);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, from + by);
+    QApplication::processEvents();
+}
+
+// Windows whose forms can be made smaller, laid by their room elsewhere than
+// their own frames and resized there by the user: a corner dragged in, or the
+// bottom edge dragged up of a window moved clear of a bar. Activated every
+// way, each stays as the user left it, and so once the room grows again.
+TEST(DocumentHostTest, AWindowResizedWhereItsRoomLaidItStaysAsTheUserLeftIt)
+{
+    struct Case {
+        const char* what;
+        QSize area;
+        QRect own;
+        // The room made smaller: the area's new size, or a bar along its bottom.
+        QSize smaller;
+        QRect laid;
+        // Where the drag starts in the window, and how far.
+        std::function<QPoint(const QMdiSubWindow&)> grip;
+        QPoint by;
+    };
+    const Case cases[] = {
+        {"laid at 100,0, its corner dragged in by 100,50", {600, 400}, {200, 50, 300, 200}, {400, 200},
+         {100, 0, 300, 200}, [](const QMdiSubWindow& f) { return QPoint(f.width() - 2, f.height() - 2); },
+         QPoint(-100, -50)},
+        {"moved up clear of a bar, its bottom edge dragged up by 60", {600, 400}, {0, 230, 300, 170}, {},
+         {0, 206, 300, 170}, [](const QMdiSubWindow& f) { return QPoint(f.width() / 2, f.height() - 2); },
+         QPoint(0, -60)},
+    };
+    QStringList faults;
+    for (const Case& c : cases) {
+        Desk desk(c.area);
+        QMdiSubWindow* other = desk.Open(QStringLiteral("O"), 1);
+        other->setGeometry(0, 0, 80, 60);
+        QMdiSubWindow* frame = desk.Open(QStringLiteral("W"), 1);
+        frame->setGeometry(c.own);
+        QApplication::processEvents();
+        const QSize grown = desk.Window().size();
+        if (c.smaller.isValid()) {
+            desk.Window().resize(grown + c.smaller - c.area);
+        } else {
+            other->showMinimized();
+        }
+        QApplication::processEvents();
+        const QString lead = QString::fromLatin1(c.what) + QStringLiteral(" | ");
+        if (frame->geometry() != c.laid) {
+            faults << lead + QStringLiteral("not laid where its room allows");
+            continue;
+        }
+        Drag(desk, *frame, c.grip(*frame), c.by);
+        const QRect left = frame->geometry();
+        const QRect expected = c.laid.adjusted(0, 0, c.by.x(), c.by.y());
+        if (left != expected) {
+            faults << lead + QStringLiteral("the drag did not resize it");
+            continue;
+        }
+        auto check = [&](const QString& done) {
+            if (frame->geometry() != left)
+                faults << lead + done + QStringLiteral(": moved to %1,%2 %3x%4")
+                                            .arg(frame->x())
+                                            .arg(frame->y())
+                                            .arg(frame->width())
+                                            .arg(frame->height());
+        };
+        desk.Area().setActiveSubWindow(other);
+        desk.Area().setActiveSubWindow(frame);
+        QApplication::processEvents();
+        check(QStringLiteral("activated"));
+        DocumentHost::BringToFront(*DocumentHost::FormOf(frame), [](QWidget& window) { window.showNormal(); });
+        QApplication::processEvents();
+        check(QStringLiteral("brought to the front from the tree"));
+        QTest::keyClick(desk.Window().windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClick(desk.Window().windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
+        QApplication::processEvents();
+        check(QStringLiteral("passed to by Ctrl+Tab"));
+        if (c.smaller.isValid())
+            desk.Window().resize(grown);
+        else
+            other->showNormal();
+        QApplication::processEvents();
+        check(QStringLiteral("the room larger again"));
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
