@@ -56,7 +56,8 @@ void GiveKeysBack(QWidget& control);
 // The program gives the keys to a control whose value it has just refused:
 // the control is entered anew, a box with its whole text selected, whether
 // its window has the activation now or takes it back later (as the warning
-// closes), and whether or not the keys were still in it.
+// closes), and whether or not the keys were still in it. Where the program
+// has no active window then, the control's window asks for the activation.
 void EnterAnew(QWidget& control);
 
 // Check state of a 16-bit flag: checked for any non-zero flag.

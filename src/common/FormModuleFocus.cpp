@@ -308,6 +308,11 @@ void EnterAnew(QWidget& control)
     if (KeysWatch* watch = KeysWatch::Get(); watch && box)
         watch->Forget(*box);
     control.setFocus(Qt::OtherFocusReason);
+    // A warning answered before the window manager gave it the focus leaves
+    // the focus where it was, and the window system tells of none coming
+    // back: the program has no active window until its window asks again.
+    if (!QApplication::activeWindow() && control.window()->isVisible())
+        control.window()->activateWindow();
     if (!box || box->isReadOnly())
         return;
     // The last accepted value, as it was given back, whole and selected; once
