@@ -45,7 +45,7 @@ bool FocusMoved(const QEvent& event);
 // elsewhere in between (a menu, another window): by the user's own move, or
 // by the program outside `control`'s document window. The keys coming back
 // through a menu, handed on inside `control`'s window or given back to it are
-// not.
+// not, nor is any move while `control`'s window is away (minimised, hidden).
 bool MovedOnFrom(const QWidget& control, const QWidget& now);
 
 // Gives the keys back to a control of a window the user comes back to: no
