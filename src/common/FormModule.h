@@ -45,7 +45,7 @@ bool FocusMoved(const QEvent& event);
 // elsewhere in between (a menu, another window): by the user's own move, or
 // by the program outside `control`'s document window. The keys coming back
 // through a menu, handed on inside `control`'s window or given back to it are
-// not.
+// not, nor is any move while `control`'s window is away (minimised, hidden).
 bool MovedOnFrom(const QWidget& control, const QWidget& now);
 
 // Gives the keys back to a control of a window the user comes back to: no
@@ -56,7 +56,8 @@ void GiveKeysBack(QWidget& control);
 // The program gives the keys to a control whose value it has just refused:
 // the control is entered anew, a box with its whole text selected, whether
 // its window has the activation now or takes it back later (as the warning
-// closes), and whether or not the keys were still in it.
+// closes), and whether or not the keys were still in it. Where the program
+// has no active window then, the control's window asks for the activation.
 void EnterAnew(QWidget& control);
 
 // Check state of a 16-bit flag: checked for any non-zero flag.

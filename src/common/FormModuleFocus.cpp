@@ -100,13 +100,16 @@ public:
     // Whether the keys, last come into `now`, came by a move that takes
     // them from `control`: the user's own, or the program's or the window
     // system's outside `control`'s document window; not the menu bar taking
-    // them, nor a hand-on inside the window, nor the window's own frame.
+    // them, nor a hand-on inside the window, nor the window's own frame (a
+    // title-bar click, the window shown again), nor any move while the
+    // window is away (minimised, hidden).
     bool TakenFrom(const QWidget& control, const QWidget& now) const
     {
-        if (lastEntered_ != &now || lastReason_ == Qt::MenuBarFocusReason || lastReason_ == Qt::NoFocusReason)
-            return false;
         const QWidget* window = WindowOf(&control);
-        return lastMoved_ || (WindowOf(&now) != window && &now != window && !GoingOutOfSight(now));
+        if (lastEntered_ != &now || lastReason_ == Qt::MenuBarFocusReason || lastReason_ == Qt::NoFocusReason ||
+            &now == window || GoingOutOfSight(control))
+            return false;
+        return lastMoved_ || (WindowOf(&now) != window && !GoingOutOfSight(now));
     }
 
     void Forget(const QLineEdit& box)
@@ -308,6 +311,11 @@ void EnterAnew(QWidget& control)
     if (KeysWatch* watch = KeysWatch::Get(); watch && box)
         watch->Forget(*box);
     control.setFocus(Qt::OtherFocusReason);
+    // A warning answered before the window manager gave it the focus leaves
+    // the focus where it was, and the window system tells of none coming
+    // back: the program has no active window until its window asks again.
+    if (!QApplication::activeWindow() && control.window()->isVisible())
+        control.window()->activateWindow();
     if (!box || box->isReadOnly())
         return;
     // The last accepted value, as it was given back, whole and selected; once

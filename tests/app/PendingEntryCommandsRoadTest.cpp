@@ -370,8 +370,10 @@ TEST_F(PendingEntryCommandsRoadTest, ARefusedTypedValueStopsTheCommandWithOneWar
             ASSERT_EQ(Documents().size(), 1);
             if (!c.box || !IsBorehole(c.kind))
                 continue;
-            // Corrected while the main window is not the active one yet, the
+            // Corrected while the main window is not the active one yet (the
+            // window system not having given it back after the warning), the
             // keys reaching the box all the same: the command takes it and runs.
+            QApplication::setActiveWindow(nullptr);
             auto* box = Child<QLineEdit>(*form, QString::fromUtf8(c.box));
             ASSERT_FALSE(box->hasFocus());
             box->selectAll();

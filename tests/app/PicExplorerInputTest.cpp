@@ -507,7 +507,10 @@ TEST_F(PicExplorerInputTest, TheRightButtonShowsThePopupWhereReleasedAndLeavesTh
     EXPECT_EQ(Selected()->text(0), QStringLiteral("傾斜計1"));
     EXPECT_EQ(pane.SelectedNodeIndex, remembered);
     EXPECT_TRUE(dataWork.isEmpty());
+    // The double click ends as the user's does, the button let go: QTest's own
+    // double click leaves it held for every later case of the program.
     QTest::mouseDClick(Tree()->viewport(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(Tree()->viewport(), Qt::RightButton, {}, at);
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_TRUE(ran.isEmpty());
 }

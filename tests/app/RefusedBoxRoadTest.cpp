@@ -5,9 +5,7 @@
 // a digit typed replaces it. M-1's 孔内水位 in its entry window, 自動保存の設定's
 // interval and 現場情報's 観測開始日, each left with Tab after "abc".
 
-#include "ChildScreen.h"
-#include "PendingEntryRoadFixture.h"
-#include "RealMessageBoxes.h"
+#include "OnScreenSiteFixture.h"
 
 #include "app/mainframe/AutoSaveForm.h"
 #include "common/forms/DocumentHost.h"
@@ -18,39 +16,8 @@
 
 namespace {
 
-// How long the window system may take to give the activation back.
-constexpr int ActivationMs = 10 * 1000;
-
-class RefusedBoxRoadTest : public PendingEntryRoadFixture {
+class RefusedBoxRoadTest : public OnScreenSiteFixture {
 protected:
-    void SetUp() override
-    {
-        if (ChildScreen::Size().isEmpty())
-            GTEST_SKIP() << "runs only as the child of a case below, on the screen it gives";
-        ASSERT_TRUE(ChildScreen::WindowManagerReady()) << "the window manager never framed a window";
-        PendingEntryRoadFixture::SetUp();
-        ASSERT_FALSE(HasFatalFailure());
-        RealMessageBoxes::Show(messages, answer);
-        MakeEveryFamily(PairLevels);
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_NE(Open(), nullptr);
-        Frame().show();
-        ASSERT_TRUE(ChildScreen::Framed(Frame()));
-        ASSERT_TRUE(BackIn(Frame()));
-    }
-
-    // The window active again: the window manager gives it the activation
-    // back as the warning closes; without one the user clicks it, which the
-    // window's own request stands for.
-    static bool BackIn(QWidget& window)
-    {
-        if (ChildScreen::DeskOf() != ChildScreen::Desk::Openbox)
-            window.activateWindow();
-        const bool active = QTest::qWaitFor([&window] { return window.isActiveWindow(); }, ActivationMs);
-        Settle();
-        return active;
-    }
-
     static void Keys(QWidget& window, const QString& text)
     {
         for (const QChar c : text)

@@ -2,7 +2,10 @@
 
 // The program's message boxes shown as the user sees them: real modal boxes,
 // which take the activation and move the focus as on the user's screen, each
-// answered once it is the active window. Their texts are recorded.
+// answered once it is the active window and, under a window manager, framed.
+// Their texts are recorded.
+
+#include "ChildScreen.h"
 
 #include "platform/MessageBoxes.h"
 
@@ -12,10 +15,17 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 namespace RealMessageBoxes {
+
+// Whether the box shows as the user sees it: under a window manager, framed.
+inline bool Framed(QWidget& box)
+{
+    return ChildScreen::DeskOf() != ChildScreen::Desk::Openbox || !box.windowHandle()->frameMargins().isNull();
+}
 
 // Each box answers `answer` when it has that button and its first button
 // otherwise (the OK of a warning). Both are read when the box shows.
@@ -27,8 +37,9 @@ inline void Show(QStringList& texts, const QMessageBox::StandardButton& answer)
         const QDeadlineTimer deadline(std::chrono::seconds(20));
         QTimer answering;
         QObject::connect(&answering, &QTimer::timeout, &shown, [&shown, &answer, &answering, deadline] {
-            // A box shown over this one is answered first.
-            if (QApplication::activeWindow() != &shown && !deadline.hasExpired())
+            // A box shown over this one is answered first; one the window
+            // manager has not framed yet is not in front of the user.
+            if ((QApplication::activeWindow() != &shown || !Framed(shown)) && !deadline.hasExpired())
                 return;
             answering.stop();
             EXPECT_EQ(QApplication::activeWindow(), &shown) << "the box never took the activation";

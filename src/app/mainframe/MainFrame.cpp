@@ -59,6 +59,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -106,17 +107,25 @@ QString NotListedMessage(const QString& name)
 // Ctrl+Tab and Ctrl+Shift+Tab, the area's switch to the next or the previous
 // document window, leave the active window as a click on another one does:
 // what is being typed there is taken first, and a refused value keeps the
-// window in front with the caret back in its box. Installed on the program
-// after the area's own watch of these keys, it sees them first.
+// window in front with the caret back in its box. A minimised window the
+// switch lands on comes back normal, with the keys where the user left them,
+// as from the tree. Installed on the program after the area's own watch of
+// these keys, it sees them first.
 class WindowSwitchCheck final : public QObject {
 public:
     explicit WindowSwitchCheck(QMdiArea& area) : QObject(&area), area_(area) { qApp->installEventFilter(this); }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress)
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
             return false;
         const auto* key = static_cast<const QKeyEvent*>(event);
+        // The area makes its switch as Control is let go.
+        if (event->type() == QEvent::KeyRelease) {
+            if (key->key() == Qt::Key_Control && std::exchange(switching_, false))
+                QTimer::singleShot(0, &area_, [this] { BringBackMinimised(); });
+            return false;
+        }
         if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) || !(key->modifiers() & Qt::ControlModifier))
             return false;
         // A single window is no switch: the area does nothing then.
@@ -124,11 +133,22 @@ public:
         if (!widget || !area_.isAncestorOf(widget) || area_.subWindowList().size() < 2)
             return false;
         QWidget* form = DocumentHost::FormOf(area_.activeSubWindow());
-        return form && !PendingEntry::Take(*form);
+        if (form && !PendingEntry::Take(*form))
+            return true;
+        switching_ = true;
+        return false;
     }
 
 private:
+    void BringBackMinimised() const
+    {
+        QMdiSubWindow* frame = area_.activeSubWindow();
+        if (QWidget* form = DocumentHost::FormOf(frame); form && frame->isMinimized())
+            DocumentHost::BringToFront(*form, [](QWidget& window) { window.showNormal(); });
+    }
+
     QMdiArea& area_;
+    bool switching_ = false;
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPointer>
 
 #include <vector>
@@ -137,6 +138,19 @@ bool InItemEditor(const QWidget* focus)
     return false;
 }
 
+// A refusal is told, and its box entered anew, with the owner's document
+// window in sight: one that is away (minimised, hidden) comes back first.
+void BringBack(QWidget& owner)
+{
+    for (QWidget* w = &owner; w; w = w->parentWidget())
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(w)) {
+            QWidget* form = DocumentHost::FormOf(frame);
+            if (form && (frame->isMinimized() || frame->isHidden()))
+                DocumentHost::BringToFront(*form, [](QWidget& window) { window.showNormal(); });
+            return;
+        }
+}
+
 } // namespace
 
 void WhenLeft(QLineEdit& box, std::function<void()> left)
@@ -148,6 +162,8 @@ void WhenLeft(QLineEdit& box, std::function<void()> left)
 void Refuse(QWidget* owner, const QString& text, MessageBoxes::Icon icon)
 {
     ++refusals;
+    if (owner)
+        BringBack(*owner);
     RefusedInput::Tell(owner, text, icon);
 }
 

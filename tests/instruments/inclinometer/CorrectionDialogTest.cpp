@@ -3,6 +3,7 @@
 // of the results page, and that only OK writes the settings back.
 
 #include "CorrectionTestSupport.h"
+#include "RealMessageBoxes.h"
 #include "WindowDriving.h"
 
 #include "common/BinaryWriter.h"
@@ -227,6 +228,51 @@ TEST_F(CorrectionDialogTest, OkWritesTheWorkingCopyBackAndMarksTheInclinometer)
     ASSERT_EQ(master->HoseiInfoTable.count(), 3);
     EXPECT_EQ(master->HoseiInfoTable.Items(2).Info.SurveyDate, Day(2022, 4, 11));
     EXPECT_TRUE(record.Unsaved);
+}
+
+// The conditions checked as the results page is asked for, each told in a
+// real warning: the box the check sends the user back to holds the keys with
+// its whole text selected, so that what is typed next replaces it.
+TEST_F(CorrectionDialogTest, ARefusedConditionLeavesItsBoxSelectedWhole)
+{
+    const int32_t index = MakeGauge();
+    CTaoreNejireHoseiInfo& master = *InclinoModule::InclinoRecords[size_t(index)].CorrectionSettings;
+    struct Typed {
+        const char* box;
+        const char* text;
+    };
+    struct Case {
+        std::vector<Typed> typed;
+        const char* refused;
+    };
+    // B-2's depths run from 0.5 m to 5 m.
+    const Case cases[] = {
+        {{{"ExtraPipeLengthTextBox", "5.0"}}, "ExtraPipeLengthTextBox"},
+        {{{"UpperImmovableLayerTextBox", "9.0"}}, "UpperImmovableLayerTextBox"},
+        {{{"LowerImmovableLayerTextBox", "9.0"}}, "LowerImmovableLayerTextBox"},
+        {{{"UpperImmovableLayerTextBox", "4.5"}, {"LowerImmovableLayerTextBox", "4.0"}}, "UpperImmovableLayerTextBox"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.back().box);
+        RealMessageBoxes::Shown warnings;
+        TaoreNejireHoseiForm form;
+        QTimer::singleShot(0, &form, [&] {
+            QApplication::setActiveWindow(&form);
+            for (const Typed& typed : c.typed)
+                TypeInto(Child<QLineEdit>(form, QString::fromLatin1(typed.box)), QString::fromLatin1(typed.text));
+            ClickInto(Child<QLineEdit>(form, QStringLiteral("SurveyPitchTextBox")));
+            ShowResultsPage(form);
+            QTest::qWaitFor([&form] { return form.isActiveWindow(); });
+            QApplication::processEvents();
+            EXPECT_EQ(warnings.texts.size(), 1) << warnings.texts.join(u'|').toStdString();
+            auto* box = Child<QLineEdit>(form, QString::fromLatin1(c.refused));
+            EXPECT_TRUE(box->hasFocus());
+            EXPECT_FALSE(box->text().isEmpty());
+            EXPECT_EQ(box->selectedText(), box->text());
+            Press(form, QStringLiteral("CancelButton"));
+        });
+        form.ShowForm(master, int16_t(index));
+    }
 }
 
 TEST_F(CorrectionDialogTest, TheResultsPageDrawsTheGraphOfAnAnalysableSurveyOnly)

@@ -632,16 +632,16 @@ bool TaoreNejireHoseiForm::ValidateSettings()
     ShowMainPage(0);
     switch (failure.field) {
     case HoseiSettingField::ExtraPipeLength:
-        ExtraPipeLengthTextBox->setFocus(Qt::OtherFocusReason);
+        FormModule::EnterAnew(*ExtraPipeLengthTextBox);
         break;
     case HoseiSettingField::UpperImmovableLayer:
-        UpperImmovableLayerTextBox->setFocus(Qt::OtherFocusReason);
+        FormModule::EnterAnew(*UpperImmovableLayerTextBox);
         break;
     case HoseiSettingField::LowerImmovableLayer:
-        LowerImmovableLayerTextBox->setFocus(Qt::OtherFocusReason);
+        FormModule::EnterAnew(*LowerImmovableLayerTextBox);
         break;
     case HoseiSettingField::SurveyPitch:
-        SurveyPitchTextBox->setFocus(Qt::OtherFocusReason);
+        FormModule::EnterAnew(*SurveyPitchTextBox);
         break;
     case HoseiSettingField::TwistDepth:
         // The grid row that holds the depth: the table is in depth order, the grid as typed.
@@ -655,7 +655,7 @@ bool TaoreNejireHoseiForm::ValidateSettings()
                 break;
             }
         }
-        NejireSpread->setFocus(Qt::OtherFocusReason);
+        FormModule::EnterAnew(*NejireSpread);
         break;
     case HoseiSettingField::None:
         break;

@@ -1,0 +1,212 @@
+// A box being typed in is not left while its window is away, on a virtual X
+// server with openbox and without a window manager: M-1's 孔内水位 typed
+// "abcd" (which its check refuses) or "2.255" (valid, off the box's format),
+// the caret moved back and a letter selected, M-1 minimised by its title-bar
+// button, the site tree clicked and a key typed there, and M-1 brought back by
+// its bar, from the tree, by Ctrl+Tab from W-1 or by its bar's window menu.
+// M-1 comes back normal with the box as the user left it and no check run on
+// the way, no key lands in a box of a window that is away, "7" typed right
+// after replaces the selection, and the box is checked once the user leaves
+// it. A refusal that a command must tell for the box brings M-1 back first.
+
+#include "OnScreenSiteFixture.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QWindow>
+
+namespace {
+
+class BoxAwayRoadTest : public OnScreenSiteFixture {
+protected:
+    static void Type(const QString& text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(Frame().windowHandle(), c.toLatin1());
+        Settle();
+    }
+
+    static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(Frame().windowHandle(), key, modifiers);
+        Settle();
+    }
+
+    static void ClickAt(QWidget& widget, QPoint at)
+    {
+        QTest::mouseClick(Frame().windowHandle(), Qt::LeftButton, {}, widget.mapTo(&Frame(), at));
+        Settle();
+    }
+
+    // The middle of a part of the window's title bar, or of its bar once minimised.
+    static QPoint TitleBarPart(const QMdiSubWindow& frame, QStyle::SubControl part)
+    {
+        QStyleOptionTitleBar options;
+        options.initFrom(&frame);
+        options.titleBarFlags = frame.windowFlags();
+        options.titleBarState = int(frame.windowState());
+        options.rect = QRect(0, 0, frame.width(), frame.isMinimized() ? frame.height() : frame.contentsMargins().top());
+        return frame.style()->subControlRect(QStyle::CC_TitleBar, &options, part, &frame).center();
+    }
+
+    // The boxes' texts of the form.
+    static QStringList Texts(const QWidget& form)
+    {
+        QStringList texts;
+        for (const QLineEdit* box : form.findChildren<QLineEdit*>())
+            texts << box->objectName() + QLatin1Char('=') + box->text();
+        return texts;
+    }
+
+    static QString BoxState(const QLineEdit& box)
+    {
+        return QStringLiteral("\"%1\", the caret at %2, \"%3\" selected")
+            .arg(box.text())
+            .arg(box.cursorPosition())
+            .arg(box.selectedText());
+    }
+};
+
+TEST_F(BoxAwayRoadTest, OnScreenABoxOfAMinimisedWindowStaysAsTheUserLeftIt)
+{
+    QMdiSubWindow* other = OpenFromTree({KindWater, "W-1"});
+    QMdiSubWindow* frame = OpenFromTree({KindStratum, "M-1"});
+    ASSERT_TRUE(other && frame);
+    ASSERT_TRUE(BackIn(Frame()));
+    QWidget& form = *DocumentHost::FormOf(frame);
+    auto* box = Child<QLineEdit>(form, QStringLiteral("Text1"));
+    ASSERT_NE(box, nullptr);
+    struct Way {
+        const char* what;
+        std::function<void()> back;
+    };
+    const Way ways[] = {
+        {"its bar's restore button", [frame] { ClickAt(*frame, TitleBarPart(*frame, QStyle::SC_TitleBarNormalButton)); }},
+        {"its leaf in the tree", [] { DoubleClickThroughWindow({KindStratum, "M-1"}); }},
+        {"Ctrl+Tab from W-1",
+         [other] {
+             ClickAt(*other, TitleBarPart(*other, QStyle::SC_TitleBarLabel));
+             Key(Qt::Key_Tab, Qt::ControlModifier);
+         }},
+        {"its bar's window menu",
+         [frame] {
+             // 元に戻す, the menu's first item.
+             QTimer::singleShot(0, frame, [frame] {
+                 QMenu* menu = frame->systemMenu();
+                 if (!menu || !menu->isVisible()) {
+                     ADD_FAILURE() << "no window menu";
+                     return;
+                 }
+                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().front()).center());
+             });
+             ClickAt(*frame, TitleBarPart(*frame, QStyle::SC_TitleBarSysMenu));
+         }},
+    };
+    QStringList faults;
+    for (const char* typed : {"abcd", "2.255"}) {
+        for (const Way& way : ways) {
+            const QString done = QString::fromUtf8(typed) + QStringLiteral(", ") + QString::fromUtf8(way.what);
+            ClickAt(*box, box->rect().center());
+            ASSERT_TRUE(box->hasFocus()) << done.toStdString() << '\n' << faults.join(u'\n').toStdString();
+            box->selectAll();
+            Type(QString::fromLatin1(typed));
+            Key(Qt::Key_Left);
+            Key(Qt::Key_Left, Qt::ShiftModifier);
+            const QString left = BoxState(*box);
+            messages.clear();
+            ClickAt(*frame, TitleBarPart(*frame, QStyle::SC_TitleBarMinButton));
+            if (!frame->isMinimized())
+                faults << done + QStringLiteral(": not minimised");
+            // Keys typed while M-1 is away, as it went and with the tree clicked.
+            const QStringList away = Texts(form);
+            Type(QStringLiteral("8"));
+            QTreeWidget& view = *Tree().GenbaTreeView;
+            QTreeWidgetItem* leaf = Tree().Node(Tree().SearthTreeNodes(KindStratum, QStringLiteral("M-1")));
+            ClickAt(*view.viewport(), view.visualItemRect(leaf).center());
+            Type(QStringLiteral("9"));
+            if (Texts(form) != away)
+                faults << done + QStringLiteral(": typed while away, ") + Texts(form).join(u' ');
+            way.back();
+            if ((frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) ||
+                Frame().MdiArea().activeSubWindow() != frame)
+                faults << done + QStringLiteral(": M-1 not back in front, normal");
+            if (!messages.isEmpty())
+                faults << done + QStringLiteral(": told ") + messages.join(u'|');
+            if (!box->hasFocus())
+                faults << done + QStringLiteral(": the keys not in the box");
+            if (BoxState(*box) != left)
+                faults << done + QStringLiteral(": ") + BoxState(*box) + QStringLiteral(" for ") + left;
+            const QStringList others = Texts(*DocumentHost::FormOf(other));
+            Type(QStringLiteral("7"));
+            if (Texts(*DocumentHost::FormOf(other)) != others)
+                faults << done + QStringLiteral(": typed on into W-1");
+            QString typedOn = QString::fromLatin1(typed);
+            typedOn.replace(typedOn.size() - 2, 1, QLatin1Char('7'));
+            if (box->text() != typedOn)
+                faults << done + QStringLiteral(": typed on, \"%1\"").arg(box->text());
+            // Left now, the box is checked: refused with one warning, or
+            // taken and shown in its own format.
+            Key(Qt::Key_Tab);
+            const qsizetype told = QString::fromLatin1(typed).startsWith(u'a') ? 1 : 0;
+            if (messages.size() != told || box->text() == typedOn)
+                faults << done + QStringLiteral(": left, \"%1\", told %2").arg(box->text(), messages.join(u'|'));
+            ASSERT_TRUE(BackIn(Frame())) << done.toStdString() << '\n' << faults.join(u'\n').toStdString();
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// "abc" typed into M-1's 孔内水位, M-1 minimised by its button and a command
+// of the menu bar chosen, which takes what is being typed first: M-1 is back
+// normal before the warning tells of the refusal, and once it is answered the
+// box holds its last accepted value whole and selected, the keys in it.
+TEST_F(BoxAwayRoadTest, OnScreenARefusalForAnAwayBoxBringsItsWindowBackFirst)
+{
+    ASSERT_NE(OpenFromTree({KindWater, "W-1"}), nullptr);
+    QMdiSubWindow* frame = OpenFromTree({KindStratum, "M-1"});
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(BackIn(Frame()));
+    auto* box = Child<QLineEdit>(*DocumentHost::FormOf(frame), QStringLiteral("Text1"));
+    ASSERT_NE(box, nullptr);
+    const QString shown = box->text();
+    ClickAt(*box, box->rect().center());
+    ASSERT_TRUE(box->hasFocus());
+    box->selectAll();
+    Type(QStringLiteral("abc"));
+    ClickAt(*frame, TitleBarPart(*frame, QStyle::SC_TitleBarMinButton));
+    ASSERT_TRUE(frame->isMinimized());
+    messages.clear();
+    bool awayAtWarning = false;
+    const QMetaObject::Connection told = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+        if (now && qobject_cast<QMessageBox*>(now->window()))
+            awayAtWarning = awayAtWarning || frame->isMinimized() || !frame->isVisible();
+    });
+    ClickSubmenuItem(QStringLiteral("mnuWindow"), QStringLiteral("mnuCascade"));
+    QObject::disconnect(told);
+    ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+    EXPECT_FALSE(awayAtWarning) << "M-1 still away as the warning told of its box";
+    ASSERT_TRUE(BackIn(Frame()));
+    EXPECT_FALSE(frame->isMinimized());
+    EXPECT_EQ(Frame().MdiArea().activeSubWindow(), frame);
+    EXPECT_TRUE(box->hasFocus()) << "the keys back in the box";
+    EXPECT_EQ(box->text(), shown);
+    EXPECT_EQ(box->selectedText(), shown) << "selected whole";
+    Type(QStringLiteral("7"));
+    EXPECT_EQ(box->text(), QStringLiteral("7"));
+    box->setText(shown);
+}
+
+TEST(BoxAwayRoad, UnderAWindowManager)
+{
+    ChildScreen::Run(ChildScreen::Desk::Openbox, QSize(1440, 900), QStringLiteral("BoxAwayRoadTest.OnScreen*"));
+}
+
+TEST(BoxAwayRoad, WithoutAWindowManager)
+{
+    ChildScreen::Run(ChildScreen::Desk::X, QSize(1440, 900), QStringLiteral("BoxAwayRoadTest.OnScreen*"));
+}
+
+} // namespace
