@@ -262,7 +262,7 @@ TEST_F(CorrectionDialogTest, ARefusedConditionLeavesItsBoxSelectedWhole)
                 TypeInto(Child<QLineEdit>(form, QString::fromLatin1(typed.box)), QString::fromLatin1(typed.text));
             ClickInto(Child<QLineEdit>(form, QStringLiteral("SurveyPitchTextBox")));
             ShowResultsPage(form);
-            QTest::qWaitFor([&form] { return form.isActiveWindow(); });
+            EXPECT_TRUE(QTest::qWaitFor([&form] { return form.isActiveWindow(); }));
             QApplication::processEvents();
             EXPECT_EQ(warnings.texts.size(), 1) << warnings.texts.join(u'|').toStdString();
             auto* box = Child<QLineEdit>(form, QString::fromLatin1(c.refused));
