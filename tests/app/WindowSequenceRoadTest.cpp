@@ -30,8 +30,11 @@ const WindowKind SequenceKinds[] = {
     {KindRain, "R-1"},    {KindFlowMeter, "F-1"},   {KindGraph, "経時変化図"},
 };
 
-// Seeds whose sequences found a fault.
-constexpr unsigned NamedSeeds[] = {1, 2, 3, 4, 5, 6};
+// Seeds whose sequences found a fault: windows side by side in a room too
+// narrow for their title bars, two windows from one corner cut to one frame,
+// a tile grown by a drag of its title bar, the bars left where a smaller
+// area no longer had them.
+constexpr unsigned NamedSeeds[] = {1, 2, 3, 5, 10, 22, 251};
 constexpr int StepsPerSeed = 30;
 
 class WindowSequenceRoadTest : public WindowRoomRoadFixture {
