@@ -68,7 +68,7 @@ public:
         // Restoring, the window manager may tell the state before the place
         // it restores the window to and the frame it draws there, which are
         // the ones to fit.
-        if ((state & Qt::WindowMinimized) || now.margins.isNull() || now == maximised_)
+        if ((state & Qt::WindowMinimized) || !WindowPlacement::FrameKnown(now.margins) || now == maximised_)
             return;
         maximised_.reset();
         const QRect frame = now.geometry.marginsAdded(now.margins);
@@ -140,6 +140,12 @@ QList<QRect> AvailableScreens()
         if (screen != primary)
             screens << screen->availableGeometry();
     return screens;
+}
+
+bool FrameKnown(const QMargins& margins)
+{
+    return !margins.isNull() && margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 &&
+           margins.bottom() >= 0;
 }
 
 void PlaceWindow(QWidget& window, const QRect& frame)

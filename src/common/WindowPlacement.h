@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 
@@ -23,6 +24,11 @@ QRect FitOnScreens(const QRect& placement, const QList<QRect>& screens);
 
 // The available areas of the screens there are now, the primary screen first.
 QList<QRect> AvailableScreens();
+
+// Whether `margins` are the frame a window manager drew around a window:
+// not all 0, and none below 0, as Qt reckons them from a frame that the window
+// manager has yet to size around the window it is framing.
+bool FrameKnown(const QMargins& margins);
 
 // Puts the top-level `window` with its frame at `frame` (in pixels), fitted
 // onto the screens there are now; a window larger than the screen shrinks.

@@ -14,6 +14,7 @@
 // a window manager, where frames have no margins and nothing maximises.
 
 #include "DialogRoomRoadFixture.h"
+#include "ToldGeometry.h"
 
 #include "platform/MessageBoxes.h"
 #include "print/PreviewDlg.h"
@@ -21,6 +22,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QScrollBar>
+
+#include <optional>
 
 namespace {
 
@@ -36,11 +39,18 @@ std::string Text(const QRect& rect)
 
 class DialogFitRoadTest : public DialogRoomRoadFixture {
 protected:
-    // Waits until the window is framed and its frame lies inside the room.
+    void SetUp() override
+    {
+        DialogRoomRoadFixture::SetUp();
+        told.emplace();
+    }
+
+    // Waits until the window is framed and the window system tells that its
+    // frame lies inside the room.
     bool FramedInRoom(QWidget& window) const
     {
-        return ChildScreen::Framed(window) &&
-               QTest::qWaitFor([&] { return room.contains(FrameOf(window)); }, FramingMs);
+        const auto inRoom = [&] { return told->Answered(*window.windowHandle()) && room.contains(FrameOf(window)); };
+        return ChildScreen::Framed(window) && QTest::qWaitFor(inRoom, FramingMs);
     }
 
     // The dialog's frame inside the room, as large as it opened, with the bars
@@ -85,15 +95,33 @@ protected:
         return {false};
     }
 
-    // The main window maximised or not, framed; false when it did not become so.
-    static bool ShowFrame(bool maximised)
+    // The main window maximised or not, framed where the window system tells
+    // it lies: filling the room, or fitted inside it. Changed, it leaves the
+    // place of the other state, and restored, it has its frame drawn anew,
+    // with the borders that a maximised window goes without. False when it
+    // did not become so.
+    bool ShowFrame(bool maximised) const
     {
+        const bool change = Frame().isMaximized() != maximised;
+        const QRect before = Frame().geometry();
+        const QMargins marginsBefore = Frame().windowHandle()->frameMargins();
         maximised ? Frame().showMaximized() : Frame().showNormal();
-        const bool shown = ChildScreen::Framed(Frame()) &&
-                           QTest::qWaitFor([&] { return Frame().isMaximized() == maximised; }, FramingMs);
+        const auto shownSo = [&] {
+            const QRect frame = FrameOf(Frame());
+            if (Frame().isMaximized() != maximised || !told->Answered(*Frame().windowHandle()))
+                return false;
+            if (change && (Frame().geometry() == before ||
+                           (!maximised && Frame().windowHandle()->frameMargins() == marginsBefore)))
+                return false;
+            return maximised ? frame == room : room.contains(frame);
+        };
+        const bool shown = ChildScreen::Framed(Frame()) && QTest::qWaitFor(shownSo, FramingMs);
         Settle();
         return shown;
     }
+
+    // Made after the program's watch over its dialogs.
+    std::optional<ToldGeometry> told;
 
     // The program's warning of `text`, shown as the user sees it, `user`
     // acting on the box and answering it.

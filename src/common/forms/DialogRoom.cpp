@@ -31,11 +31,12 @@ struct DialogFrame {
 DialogFrame DialogFrameOf(const QDialog& dialog)
 {
     if (const QWindow* window = dialog.windowHandle())
-        if (const QMargins own = window->frameMargins(); !own.isNull())
+        if (const QMargins own = window->frameMargins(); WindowPlacement::FrameKnown(own))
             return {own, true};
     const QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : QApplication::activeWindow();
     if (owner && owner != &dialog && owner->windowHandle())
-        return {owner->windowHandle()->frameMargins(), false};
+        if (const QMargins frame = owner->windowHandle()->frameMargins(); WindowPlacement::FrameKnown(frame))
+            return {frame, false};
     return {};
 }
 
@@ -190,9 +191,11 @@ void DialogRoom::Framed(QWindow& window)
         const Framing framing = framing_[i];
         if (framing.dialog && framing.dialog->windowHandle() != &window)
             continue;
-        // Without a window manager the frame stays unknown: nothing to fit again.
+        // Without a window manager the frame stays unknown: nothing to fit
+        // again. With one, the frame is known once it is sized around the
+        // dialog, which may come after the dialog is first exposed.
         const QMargins own = window.frameMargins();
-        if (framing.dialog && own.isNull() && !framing.frame.isNull())
+        if (framing.dialog && !WindowPlacement::FrameKnown(own) && !(own.isNull() && framing.frame.isNull()))
             continue;
         framing_.removeAt(i--);
         if (!framing.dialog || own == framing.frame)
