@@ -43,8 +43,10 @@ void MoveWindow(QWidget& window, const QPoint& frameTopLeft);
 // then, may run past the screen's edge. The window is fitted the first time
 // it lies in its normal state with its frame known (a window shown maximised,
 // as it is first restored), and looked at again only while the window manager
-// answers that fit; a place the user gives it after that stays. Without a
-// window manager frames have no margins, and the window stays where it was.
+// answers that fit with a change; a window whose least size is larger than
+// the room is fitted once, its frame's top-left corner at the room's. A place
+// the user gives it after that stays. Without a window manager frames have no
+// margins, and the window stays where it was.
 void FitOnceFramed(QWidget& window);
 
 } // namespace WindowPlacement
