@@ -9,6 +9,7 @@
 #include <QFocusEvent>
 #include <QLayout>
 #include <QMessageBox>
+#include <QMoveEvent>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
@@ -73,6 +74,26 @@ bool FitsBySize(const QDialog& dialog, QSize inner)
     return least.width() <= inner.width() && least.height() <= inner.height();
 }
 
+// Qt places a dialog from the frames it keeps of the windows shown, and takes
+// a window's frame into them only as the window moves or resizes: a window
+// manager that draws a window's frame anew after that, as it does once it has
+// maximised it, leaves Qt placing from the frame the window had before. Each
+// window that differs is moved to where it is, so that Qt takes its frame as
+// it is now.
+void KeepFramesAsTheyAre(const QWidget& opening)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        QWindow* handle = window->windowHandle();
+        if (window == &opening || !handle || !window->isVisible() || window->windowType() == Qt::Popup)
+            continue;
+        const QMargins frame = handle->frameMargins();
+        if (!WindowPlacement::FrameKnown(frame) || window->frameGeometry() == window->geometry().marginsAdded(frame))
+            continue;
+        QMoveEvent here(handle->position(), handle->position());
+        QCoreApplication::sendEvent(handle, &here);
+    }
+}
+
 QDialog* WatchedDialog(QObject* watched)
 {
     if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow())
@@ -118,10 +139,13 @@ bool DialogRoom::eventFilter(QObject* watched, QEvent* event)
         if (watched->isWindowType()) {
             Opened(*static_cast<QWindow*>(watched));
         } else if (!event->spontaneous()) {
-            // The dialog's own show handling may still fill and size it: it is
-            // fitted as its window is mapped, which comes after.
-            if (QDialog* dialog = WatchedDialog(watched))
+            // The dialog's own show handling, next, places it and may still
+            // fill and size it: it is fitted as its window is mapped, which
+            // comes after.
+            if (QDialog* dialog = WatchedDialog(watched)) {
+                KeepFramesAsTheyAre(*dialog);
                 showing_ << dialog;
+            }
         }
         break;
     case QEvent::Expose:
