@@ -68,24 +68,40 @@ public:
         // Restoring, the window manager may tell the state before the place
         // it restores the window to and the frame it draws there, which are
         // the ones to fit.
-        if ((state & Qt::WindowMinimized) || now.margins.isNull() || now == maximised_)
+        if ((state & Qt::WindowMinimized) || !WindowPlacement::FrameKnown(now.margins) || now == maximised_)
             return;
         maximised_.reset();
         const QRect frame = now.geometry.marginsAdded(now.margins);
         const QRect fitted = WindowPlacement::FitOnScreens(frame, WindowPlacement::AvailableScreens());
-        if (fits_ == MostFits || fitted == frame) {
-            done_ = true;
-            deleteLater();
+        // No smaller than the window's least size, which may be larger than
+        // the room: its title bar at the room's corner is then the most a fit
+        // can do.
+        const QSize least = window_.minimumSize().grownBy(now.margins);
+        const QRect asked(fitted.topLeft(), fitted.size().expandedTo(least));
+        // A fit the window system answered with no change is not asked again,
+        // nor one that can ask no more: a move that the user makes afterwards
+        // stays.
+        if (fits_ == MostFits || asked == frame || frame == unfitted_) {
+            Done();
             return;
         }
         ++fits_;
+        unfitted_ = frame;
         // Its own rectangle inside the frame, asked in one request: a move of
         // the frame and a resize apart could meet the window manager's answer
         // to the one with the other.
-        window_.setGeometry(fitted.marginsRemoved(now.margins));
+        window_.setGeometry(asked.marginsRemoved(now.margins));
+        if (asked.size() != fitted.size())
+            Done();
     }
 
 private:
+    void Done()
+    {
+        done_ = true;
+        deleteLater();
+    }
+
     // Fits the window a few times at most: the margins told with a new place
     // may still be the frame's old ones, so the place the window manager
     // gives for a fit is looked at again.
@@ -101,6 +117,8 @@ private:
     QWindow& handle_;
     // The window and its frame as they were last seen maximised.
     std::optional<Framing> maximised_;
+    // The frame as it was before the last fit.
+    std::optional<QRect> unfitted_;
     int fits_ = 0;
     bool lookPending_ = false;
     bool done_ = false;
@@ -140,6 +158,12 @@ QList<QRect> AvailableScreens()
         if (screen != primary)
             screens << screen->availableGeometry();
     return screens;
+}
+
+bool FrameKnown(const QMargins& margins)
+{
+    return !margins.isNull() && margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 &&
+           margins.bottom() >= 0;
 }
 
 void PlaceWindow(QWidget& window, const QRect& frame)

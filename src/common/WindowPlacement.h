@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 
@@ -24,6 +25,11 @@ QRect FitOnScreens(const QRect& placement, const QList<QRect>& screens);
 // The available areas of the screens there are now, the primary screen first.
 QList<QRect> AvailableScreens();
 
+// Whether `margins` are the frame a window manager drew around a window:
+// not all 0, and none below 0, as Qt reckons them from a frame that the window
+// manager has yet to size around the window it is framing.
+bool FrameKnown(const QMargins& margins);
+
 // Puts the top-level `window` with its frame at `frame` (in pixels), fitted
 // onto the screens there are now; a window larger than the screen shrinks.
 void PlaceWindow(QWidget& window, const QRect& frame);
@@ -37,8 +43,10 @@ void MoveWindow(QWidget& window, const QPoint& frameTopLeft);
 // then, may run past the screen's edge. The window is fitted the first time
 // it lies in its normal state with its frame known (a window shown maximised,
 // as it is first restored), and looked at again only while the window manager
-// answers that fit; a place the user gives it after that stays. Without a
-// window manager frames have no margins, and the window stays where it was.
+// answers that fit with a change; a window whose least size is larger than
+// the room is fitted once, its frame's top-left corner at the room's. A place
+// the user gives it after that stays. Without a window manager frames have no
+// margins, and the window stays where it was.
 void FitOnceFramed(QWidget& window);
 
 } // namespace WindowPlacement

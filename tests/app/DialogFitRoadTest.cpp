@@ -9,18 +9,26 @@
 // - the print preview is cut by its size alone, fills the room maximised and
 //   comes back inside it restored;
 // - 計器の新規登録 on every kind page, opened twice, over a maximised and a
-//   normal main window; 平面直角座標系番号の選択 and タイムライン.
+//   normal main window; 平面直角座標系番号の選択 and タイムライン;
+// - dialogs and a message box that fit open where Qt places them over the
+//   main window as the window manager frames it, maximised and normal, each
+//   time it is maximised again.
 // The dialogs of a 1024x600 screen fit it the same way on an X server without
 // a window manager, where frames have no margins and nothing maximises.
 
 #include "DialogRoomRoadFixture.h"
+#include "EventLoopWait.h"
+#include "ToldGeometry.h"
 
 #include "platform/MessageBoxes.h"
 #include "print/PreviewDlg.h"
 
+#include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QScrollBar>
+
+#include <optional>
 
 namespace {
 
@@ -36,11 +44,18 @@ std::string Text(const QRect& rect)
 
 class DialogFitRoadTest : public DialogRoomRoadFixture {
 protected:
-    // Waits until the window is framed and its frame lies inside the room.
+    void SetUp() override
+    {
+        DialogRoomRoadFixture::SetUp();
+        told.emplace();
+    }
+
+    // Waits until the window is framed and the window system tells that its
+    // frame lies inside the room.
     bool FramedInRoom(QWidget& window) const
     {
-        return ChildScreen::Framed(window) &&
-               QTest::qWaitFor([&] { return room.contains(FrameOf(window)); }, FramingMs);
+        const auto inRoom = [&] { return told->Answered(*window.windowHandle()) && room.contains(FrameOf(window)); };
+        return ChildScreen::Framed(window) && QTest::qWaitFor(inRoom, FramingMs);
     }
 
     // The dialog's frame inside the room, as large as it opened, with the bars
@@ -85,15 +100,48 @@ protected:
         return {false};
     }
 
-    // The main window maximised or not, framed; false when it did not become so.
-    static bool ShowFrame(bool maximised)
+    // The main window maximised or not, framed where the window system tells
+    // it lies: filling the room, or fitted inside it. Changed, it leaves the
+    // place of the other state, and restored, it has its frame drawn anew,
+    // with the borders that a maximised window goes without. False when it
+    // did not become so.
+    bool ShowFrame(bool maximised) const
     {
+        const bool change = Frame().isMaximized() != maximised;
+        const QRect before = Frame().geometry();
+        const QMargins marginsBefore = Frame().windowHandle()->frameMargins();
         maximised ? Frame().showMaximized() : Frame().showNormal();
-        const bool shown = ChildScreen::Framed(Frame()) &&
-                           QTest::qWaitFor([&] { return Frame().isMaximized() == maximised; }, FramingMs);
+        const auto shownSo = [&] {
+            const QRect frame = FrameOf(Frame());
+            if (Frame().isMaximized() != maximised || !told->Answered(*Frame().windowHandle()))
+                return false;
+            if (change && (Frame().geometry() == before ||
+                           (!maximised && Frame().windowHandle()->frameMargins() == marginsBefore)))
+                return false;
+            return maximised ? frame == room : room.contains(frame);
+        };
+        const bool shown = ChildScreen::Framed(Frame()) && WaitWithEvents(shownSo, FramingMs);
         Settle();
         return shown;
     }
+
+    // Where Qt places a dialog of `size` over the main window, the one window
+    // shown: centred over it and up and left by the frame Qt reckons that the
+    // dialog will get, the main window's left and top borders, or 10 and 40
+    // pixels where it has none on a side, as maximised or without a window
+    // manager.
+    static QPoint QtPlace(QSize size)
+    {
+        const QMargins frame = Frame().windowHandle()->frameMargins();
+        const bool none = frame.left() == 0 || frame.top() == 0;
+        const QPoint borders = none ? QPoint(10, 40) : QPoint(frame.left(), frame.top());
+        const QRect main = Frame().geometry();
+        return main.topLeft() + QPoint(main.width() / 2 - size.width() / 2, main.height() / 2 - size.height() / 2) -
+               borders;
+    }
+
+    // Made after the program's watch over its dialogs.
+    std::optional<ToldGeometry> told;
 
     // The program's warning of `text`, shown as the user sees it, `user`
     // acting on the box and answering it.
@@ -229,6 +277,61 @@ TEST_F(DialogFitRoadTest, OnScreenTheZoneChoiceAndTheTimeLineFit)
         ClickSubmenuItem(QString::fromLatin1(opened.menu), QString::fromLatin1(opened.item));
         EXPECT_TRUE(shown);
     }
+}
+
+// 自動保存の設定, 名前を付けて保存 and its one-line warning on a name that
+// has its folder already, from the menus as the user opens them: each opens
+// where Qt places it over the main window as it is, its frame inside the room,
+// and stays there once framed. A maximised window's borders are drawn anew
+// after its last move, so the main window is maximised again a few times.
+TEST_F(DialogFitRoadTest, OnScreenDialogsThatFitOpenWhereQtPlacesThemOverTheMainWindow)
+{
+    MessageBoxes::SetHandler({});
+    const auto expectPlaced = [this](QDialog& dialog, const OpeningRecorder& recorder, const char* what) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(recorder.openings.contains(&dialog));
+        const QRect opened = recorder.openings[&dialog].geometry;
+        EXPECT_EQ(opened.topLeft(), QtPlace(opened.size())) << Text(opened) << " over " << Text(Frame().geometry());
+        ASSERT_TRUE(FramedInRoom(dialog)) << Text(FrameOf(dialog)) << " in " << Text(room);
+        Settle();
+        EXPECT_EQ(dialog.geometry(), opened) << Text(dialog.geometry());
+    };
+    for (int round = 1; round <= 6; ++round)
+        for (const bool maximised : MainWindowStates()) {
+            SCOPED_TRACE(std::string(maximised ? "over a maximised main window" : "over a normal main window") +
+                         ", round " + std::to_string(round));
+            if (maximised) {
+                ASSERT_NE(Open(), nullptr);
+                ASSERT_TRUE(ShowFrame(false));
+            }
+            ASSERT_TRUE(ShowFrame(maximised));
+            const OpeningRecorder recorder;
+            bool shown = false;
+            OnModalOnceShown<QDialog>([&](QDialog& dialog) {
+                shown = true;
+                expectPlaced(dialog, recorder, "自動保存の設定");
+                dialog.reject();
+            });
+            ClickSubmenuItem(QStringLiteral("mnuSetting"), QStringLiteral("mnuDataAutoSave"));
+            EXPECT_TRUE(shown);
+
+            shown = false;
+            bool warned = false;
+            OnModalOnceShown<QInputDialog>([&](QInputDialog& input) {
+                shown = true;
+                expectPlaced(input, recorder, "名前を付けて保存");
+                OnModalOnceShown<QMessageBox>([&](QMessageBox& box) {
+                    warned = box.text().contains(QStringLiteral("フォルダが存在します。"));
+                    expectPlaced(box, recorder, "the warning");
+                    box.reject();
+                });
+                // The site's own name, which has its folder.
+                input.accept();
+            });
+            ClickSubmenuItem(QStringLiteral("mnuGenba"), QStringLiteral("mnuGenbaSaveAs"));
+            EXPECT_TRUE(shown);
+            EXPECT_TRUE(warned);
+        }
 }
 
 TEST(DialogFitRoad, DialogsAndMessagesFitA1024x600ScreenUnderAWindowManager)

@@ -9,10 +9,12 @@
 // and restored it comes back inside the room. What is stored on close opens
 // the same frame again. Without a window manager every placement opens where
 // it always has. A window the user moves after it opened stays where the
-// user put it.
+// user put it, and so does one whose least size is larger than the room,
+// which opens with its title bar at the room's top-left corner.
 
 #include "ChildScreen.h"
 #include "SaveFrameFixture.h"
+#include "ToldGeometry.h"
 
 #include "common/forms/TwipsScale.h"
 
@@ -50,6 +52,25 @@ void StorePlacement(const QRect& pixels, int16_t state)
     ProgramSettings.MainWidth = TwipsScale::FromPixels(pixels.width(), dpiX);
     ProgramSettings.MainHeight = TwipsScale::FromPixels(pixels.height(), dpiY);
 }
+
+// Gives the main window a least size, as its content may ask for one, as it
+// is shown: the window is mapped with it.
+class LeastSizeOnShow final : public QObject {
+public:
+    explicit LeastSizeOnShow(QSize size) : size_(size) { qApp->installEventFilter(this); }
+    ~LeastSizeOnShow() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && !event->spontaneous())
+            if (auto* frame = qobject_cast<MainFrame*>(watched))
+                frame->setMinimumSize(size_);
+        return false;
+    }
+
+private:
+    QSize size_;
+};
 
 } // namespace
 
@@ -221,6 +242,46 @@ TEST_F(MainWindowOpeningRoadTest, OnScreenAWindowMovedAfterItOpenedStaysWhereItW
     const QMargins margins = Frame().windowHandle()->frameMargins();
     EXPECT_EQ(FrameOf(Frame()), moved) << Text(FrameOf(Frame()));
     EXPECT_EQ(Frame().geometry(), moved.marginsRemoved(margins)) << Text(Frame().geometry());
+}
+
+// A main window whose least size is larger than the room opens the first time
+// with its frame's top-left corner at the room's, its title bar where the user
+// reaches it under the window manager; the first move the user makes after it
+// appeared, partly past the room's left edge, stays, and so does the next. A
+// move comes as a drag ends: the window manager moves the frame and tells the
+// window its new place.
+TEST_F(MainWindowOpeningRoadTest, OnScreenAWindowLargerThanTheRoomStaysWhereTheUserMovesIt)
+{
+    const QSize least(room.width() + 76, room.height() + 100);
+    const LeastSizeOnShow leastSize(least);
+    const ToldGeometry told;
+    ProgramSettings.MainWindowState = ProgramSettingsRecord::NotStored;
+    MainFrame* frame = Open();
+    ASSERT_TRUE(frame != nullptr && ChildScreen::Framed(*frame));
+    QWindow& window = *frame->windowHandle();
+    const auto opened = [&] {
+        return told.Answered(window) && (!UnderWindowManager() || FrameOf(*frame).topLeft() == room.topLeft());
+    };
+    ASSERT_TRUE(QTest::qWaitFor(opened, FramingMs)) << Text(FrameOf(*frame));
+    Settle();
+    EXPECT_EQ(frame->size(), least);
+    if (UnderWindowManager()) {
+        EXPECT_EQ(FrameOf(*frame).topLeft(), room.topLeft()) << Text(FrameOf(*frame));
+    }
+
+    const QMargins margins = window.frameMargins();
+    for (const QPoint put : {room.topLeft() + QPoint(-150, 40), room.topLeft() + QPoint(60, 30)}) {
+        SCOPED_TRACE(QStringLiteral("moved to %1,%2").arg(put.x()).arg(put.y()).toStdString());
+        window.setPosition(put + QPoint(margins.left(), margins.top()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return told.Answered(window) && FrameOf(*frame).topLeft() == put; },
+                                    FramingMs))
+            << Text(FrameOf(*frame));
+        // A fit would have asked for another place as the move was told.
+        Settle();
+        EXPECT_EQ(FrameOf(*frame).topLeft(), put) << Text(FrameOf(*frame));
+        EXPECT_EQ(frame->geometry(), QRect(put + QPoint(margins.left(), margins.top()), least))
+            << Text(frame->geometry());
+    }
 }
 
 // Each screen under the window manager and without one.

@@ -188,7 +188,14 @@ bool Framed(QWidget& window)
         return false;
     if (DeskOf() != Desk::Openbox)
         return true;
-    return QTest::qWaitFor([&window] { return !window.windowHandle()->frameMargins().isNull(); }, waitMs);
+    // Framing, it first has margins of a frame not yet sized around it.
+    return QTest::qWaitFor(
+        [&window] {
+            const QMargins frame = window.windowHandle()->frameMargins();
+            return !frame.isNull() && frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 &&
+                   frame.bottom() >= 0;
+        },
+        waitMs);
 }
 
 } // namespace ChildScreen

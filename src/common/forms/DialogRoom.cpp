@@ -9,6 +9,7 @@
 #include <QFocusEvent>
 #include <QLayout>
 #include <QMessageBox>
+#include <QMoveEvent>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
@@ -31,11 +32,12 @@ struct DialogFrame {
 DialogFrame DialogFrameOf(const QDialog& dialog)
 {
     if (const QWindow* window = dialog.windowHandle())
-        if (const QMargins own = window->frameMargins(); !own.isNull())
+        if (const QMargins own = window->frameMargins(); WindowPlacement::FrameKnown(own))
             return {own, true};
     const QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : QApplication::activeWindow();
     if (owner && owner != &dialog && owner->windowHandle())
-        return {owner->windowHandle()->frameMargins(), false};
+        if (const QMargins frame = owner->windowHandle()->frameMargins(); WindowPlacement::FrameKnown(frame))
+            return {frame, false};
     return {};
 }
 
@@ -70,6 +72,26 @@ bool FitsBySize(const QDialog& dialog, QSize inner)
         return false;
     const QSize least = dialog.minimumSizeHint().expandedTo(dialog.minimumSize());
     return least.width() <= inner.width() && least.height() <= inner.height();
+}
+
+// Qt places a dialog from the frames it keeps of the windows shown, and takes
+// a window's frame into them only as the window moves or resizes: a window
+// manager that draws a window's frame anew after that, as it does once it has
+// maximised it, leaves Qt placing from the frame the window had before. Each
+// window that differs is moved to where it is, so that Qt takes its frame as
+// it is now.
+void KeepFramesAsTheyAre(const QWidget& opening)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        QWindow* handle = window->windowHandle();
+        if (window == &opening || !handle || !window->isVisible() || window->windowType() == Qt::Popup)
+            continue;
+        const QMargins frame = handle->frameMargins();
+        if (!WindowPlacement::FrameKnown(frame) || window->frameGeometry() == window->geometry().marginsAdded(frame))
+            continue;
+        QMoveEvent here(handle->position(), handle->position());
+        QCoreApplication::sendEvent(handle, &here);
+    }
 }
 
 QDialog* WatchedDialog(QObject* watched)
@@ -117,10 +139,13 @@ bool DialogRoom::eventFilter(QObject* watched, QEvent* event)
         if (watched->isWindowType()) {
             Opened(*static_cast<QWindow*>(watched));
         } else if (!event->spontaneous()) {
-            // The dialog's own show handling may still fill and size it: it is
-            // fitted as its window is mapped, which comes after.
-            if (QDialog* dialog = WatchedDialog(watched))
+            // The dialog's own show handling, next, places it and may still
+            // fill and size it: it is fitted as its window is mapped, which
+            // comes after.
+            if (QDialog* dialog = WatchedDialog(watched)) {
+                KeepFramesAsTheyAre(*dialog);
                 showing_ << dialog;
+            }
         }
         break;
     case QEvent::Expose:
@@ -190,9 +215,11 @@ void DialogRoom::Framed(QWindow& window)
         const Framing framing = framing_[i];
         if (framing.dialog && framing.dialog->windowHandle() != &window)
             continue;
-        // Without a window manager the frame stays unknown: nothing to fit again.
+        // Without a window manager the frame stays unknown: nothing to fit
+        // again. With one, the frame is known once it is sized around the
+        // dialog, which may come after the dialog is first exposed.
         const QMargins own = window.frameMargins();
-        if (framing.dialog && own.isNull() && !framing.frame.isNull())
+        if (framing.dialog && !WindowPlacement::FrameKnown(own) && !(own.isNull() && framing.frame.isNull()))
             continue;
         framing_.removeAt(i--);
         if (!framing.dialog || own == framing.frame)

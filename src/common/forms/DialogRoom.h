@@ -21,8 +21,9 @@ class QWindow;
 //   scroll area and is cut and placed inside the room: its controls keep their
 //   sizes, places, names and tab order, and the focus stays where it was. The
 //   content goes back into the dialog as it hides.
-// A dialog that fits is left as it is, and so is what the user makes of a
-// dialog: a resize, a maximise. A dialog shown before the window manager
+// A dialog that fits is left as it is, where Qt places it over the windows
+// shown as the window manager frames them now, and so is what the user makes
+// of a dialog: a resize, a maximise. A dialog shown before the window manager
 // framed it, its frame not yet known, is fitted again once it is.
 class DialogRoom final : public QObject {
 public:
