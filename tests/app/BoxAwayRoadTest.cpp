@@ -8,10 +8,17 @@
 // the way, no key lands in a box of a window that is away, "7" typed right
 // after replaces the selection, and the box is checked once the user leaves
 // it. A refusal that a command must tell for the box brings M-1 back first.
+// A cell of W-1's grid being typed in stays open through a click on W-1's own
+// title bar, its minimising and its coming back, and is checked once left.
 
 #include "OnScreenSiteFixture.h"
 
+#include "platform/grid/SpreadGrid.h"
+#include "site/entry/EntryForm.h"
+#include "site/entry/EntrySheet.h"
+
 #include <QLineEdit>
+#include <QTableView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QStyle>
@@ -156,6 +163,61 @@ TEST_F(BoxAwayRoadTest, OnScreenABoxOfAMinimisedWindowStaysAsTheUserLeftIt)
             ASSERT_TRUE(BackIn(Frame())) << done.toStdString() << '\n' << faults.join(u'\n').toStdString();
         }
     }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// "abc" typed into W-1's water level cell, its editor open: W-1's own title
+// bar clicked, W-1 minimised by its button, a key typed while it is away and
+// W-1 brought back from the tree leave the cell being edited with "abc" and
+// tell nothing; "7" typed on goes into it, and Enter refuses it once.
+TEST_F(BoxAwayRoadTest, OnScreenACellOfAMinimisedWindowStaysAsTheUserLeftIt)
+{
+    ASSERT_NE(OpenFromTree({KindStratum, "M-1"}), nullptr);
+    QMdiSubWindow* frame = OpenFromTree({KindWater, "W-1"});
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(BackIn(Frame()));
+    auto* form = qobject_cast<EntryForm*>(DocumentHost::FormOf(frame));
+    ASSERT_NE(form, nullptr);
+    SpreadGrid& grid = form->Grid();
+    auto* view = grid.findChild<QTableView*>();
+    ASSERT_NE(view, nullptr);
+    const QModelIndex cell = view->model()->index(1, form->Sheet().Kind().ValueCol(0) - 1);
+    view->scrollTo(cell);
+    ClickAt(*view->viewport(), view->visualRect(cell).center());
+    Type(QStringLiteral("abc"));
+    ASSERT_TRUE(grid.IsEditing());
+    messages.clear();
+    QStringList faults;
+    auto check = [&](const QString& done, const QString& typed) {
+        if (!messages.isEmpty())
+            faults << done + QStringLiteral(": told ") + messages.join(u'|');
+        if (!grid.IsEditing() || grid.EditText() != typed)
+            faults << done + QStringLiteral(": the cell holds \"%1\"%2")
+                                 .arg(grid.EditText(), grid.IsEditing() ? QString() : QStringLiteral(", its edit ended"));
+    };
+    ClickAt(*frame, TitleBarPart(*frame, QStyle::SC_TitleBarLabel));
+    check(QStringLiteral("its own title bar clicked"), QStringLiteral("abc"));
+    // The pointer brought over the button, as a hand moves it there: the
+    // title bar presses the part it last saw the pointer over.
+    const QPoint button = frame->mapTo(&Frame(), TitleBarPart(*frame, QStyle::SC_TitleBarMinButton));
+    QTest::mouseMove(Frame().windowHandle(), button - QPoint(1, 0));
+    QTest::mouseMove(Frame().windowHandle(), button);
+    ClickAt(*frame, TitleBarPart(*frame, QStyle::SC_TitleBarMinButton));
+    if (!frame->isMinimized())
+        faults << QStringLiteral("not minimised");
+    Type(QStringLiteral("9"));
+    check(QStringLiteral("minimised, a key typed"), QStringLiteral("abc"));
+    DoubleClickThroughWindow({KindWater, "W-1"});
+    if ((frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) ||
+        Frame().MdiArea().activeSubWindow() != frame)
+        faults << QStringLiteral("W-1 not back in front, normal");
+    check(QStringLiteral("brought back from the tree"), QStringLiteral("abc"));
+    Type(QStringLiteral("7"));
+    check(QStringLiteral("typed on"), QStringLiteral("abc7"));
+    Key(Qt::Key_Return);
+    if (messages.size() != 1)
+        faults << QStringLiteral("left by Enter, told ") + messages.join(u'|');
+    ASSERT_TRUE(BackIn(Frame()));
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 

@@ -9,10 +9,21 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
+
+// Whether the keys, just gone from an editor, went to its own document
+// window's frame, or the window is going out of sight.
+bool StaysInWindow(const QWidget& editor)
+{
+    for (const QWidget* w = editor.parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+        if (const auto* frame = qobject_cast<const QMdiSubWindow*>(w))
+            return QApplication::focusWidget() == frame || frame->isMinimized() || !frame->isVisible();
+    return false;
+}
 
 SpreadCellType TypeAt(const QModelIndex& index)
 {
@@ -201,6 +212,11 @@ bool SpreadDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const
 
 bool SpreadDelegate::eventFilter(QObject* object, QEvent* event)
 {
+    // The keys gone to the editor's own document window (its title bar
+    // clicked, the window minimised) have not left the cell: the edit stays
+    // open with what is typed, to end as the user leaves the cell.
+    if (event->type() == QEvent::FocusOut && object->isWidgetType() && StaysInWindow(*static_cast<QWidget*>(object)))
+        return false;
     if (event->type() != QEvent::KeyPress)
         return QStyledItemDelegate::eventFilter(object, event);
     auto* key = static_cast<QKeyEvent*>(event);
