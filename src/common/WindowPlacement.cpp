@@ -162,8 +162,10 @@ QList<QRect> AvailableScreens()
 
 bool FrameKnown(const QMargins& margins)
 {
-    return !margins.isNull() && margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 &&
-           margins.bottom() >= 0;
+    const bool negative = margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0;
+    // Laying the window into its frame, it has it at the frame's corner first.
+    const bool atCorner = margins.left() == 0 && margins.top() == 0;
+    return !negative && !atCorner;
 }
 
 void PlaceWindow(QWidget& window, const QRect& frame)

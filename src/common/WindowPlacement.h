@@ -25,9 +25,11 @@ QRect FitOnScreens(const QRect& placement, const QList<QRect>& screens);
 // The available areas of the screens there are now, the primary screen first.
 QList<QRect> AvailableScreens();
 
-// Whether `margins` are the frame a window manager drew around a window:
-// not all 0, and none below 0, as Qt reckons them from a frame that the window
-// manager has yet to size around the window it is framing.
+// Whether `margins` are the frame a window manager drew around a window: not
+// all 0, none below 0, as Qt reckons them from a frame that the window manager
+// has yet to size around the window it is framing, and not all on the right
+// and bottom, as Qt reckons them while the window still lies at the frame's
+// corner before the window manager moves it inside.
 bool FrameKnown(const QMargins& margins);
 
 // Puts the top-level `window` with its frame at `frame` (in pixels), fitted

@@ -42,6 +42,25 @@ TEST(WindowPlacementTest, AStoredPlacementIsPutWhollyOntoAScreenThatExists)
 // A window that computes its position (beside another, centred, in a corner)
 // or restores it lands wholly inside the screen's available area, moved the
 // least, and shrinks only when it is larger than the screen.
+// What Qt reckons of a window's frame while the window manager frames it,
+// beside the frame it drew.
+TEST(WindowPlacementTest, AFrameIsKnownOnlyOnceTheWindowManagerHasLaidTheWindowInsideIt)
+{
+    const struct {
+        const char* what;
+        QMargins margins;
+        bool known;
+    } cases[] = {
+        {"borders and a title bar", {1, 20, 1, 5}, true},
+        {"a title bar alone, as maximised", {0, 20, 0, 0}, true},
+        {"no frame yet", {0, 0, 0, 0}, false},
+        {"a frame not yet sized around the window", {1, 20, -30, 5}, false},
+        {"the window still at the frame's corner", {0, 0, 2, 21}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WindowPlacement::FrameKnown(c.margins), c.known) << c.what;
+}
+
 TEST(WindowPlacementTest, AWindowPutAnywhereOpensWhollyOnTheScreen)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
