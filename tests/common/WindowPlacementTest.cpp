@@ -39,9 +39,6 @@ TEST(WindowPlacementTest, AStoredPlacementIsPutWhollyOntoAScreenThatExists)
         EXPECT_EQ(WindowPlacement::FitOnScreens(c.stored, c.screens), c.expected) << c.what;
 }
 
-// A window that computes its position (beside another, centred, in a corner)
-// or restores it lands wholly inside the screen's available area, moved the
-// least, and shrinks only when it is larger than the screen.
 // What Qt reckons of a window's frame while the window manager frames it,
 // beside the frame it drew.
 TEST(WindowPlacementTest, AFrameIsKnownOnlyOnceTheWindowManagerHasLaidTheWindowInsideIt)
@@ -61,6 +58,9 @@ TEST(WindowPlacementTest, AFrameIsKnownOnlyOnceTheWindowManagerHasLaidTheWindowI
         EXPECT_EQ(WindowPlacement::FrameKnown(c.margins), c.known) << c.what;
 }
 
+// A window that computes its position (beside another, centred, in a corner)
+// or restores it lands wholly inside the screen's available area, moved the
+// least, and shrinks only when it is larger than the screen.
 TEST(WindowPlacementTest, AWindowPutAnywhereOpensWhollyOnTheScreen)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
