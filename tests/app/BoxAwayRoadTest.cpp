@@ -25,6 +25,8 @@
 #include <QStyleOptionTitleBar>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 class BoxAwayRoadTest : public OnScreenSiteFixture {
@@ -57,6 +59,32 @@ protected:
         options.titleBarState = int(frame.windowState());
         options.rect = QRect(0, 0, frame.width(), frame.isMinimized() ? frame.height() : frame.contentsMargins().top());
         return frame.style()->subControlRect(QStyle::CC_TitleBar, &options, part, &frame).center();
+    }
+
+    // Opens the window's own menu by its icon and clicks its item whose text
+    // starts with `item` (Japanese, or Qt's own where no translation is loaded).
+    static void ChooseFromWindowMenu(QMdiSubWindow& frame, const QStringList& item)
+    {
+        QTimer::singleShot(0, &frame, [&frame, item] {
+            QMenu* menu = frame.systemMenu();
+            if (!menu || !menu->isVisible()) {
+                ADD_FAILURE() << "no window menu";
+                return;
+            }
+            for (QAction* action : menu->actions())
+                if (std::any_of(item.begin(), item.end(), [action](const QString& name) {
+                        return action->text().remove(u'&').startsWith(name);
+                    })) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                    return;
+                }
+            QStringList texts;
+            for (QAction* action : menu->actions())
+                texts << action->text();
+            ADD_FAILURE() << "no " << item.join(u'/').toStdString() << " in the window menu: " << texts.join(u'|').toStdString();
+            menu->close();
+        });
+        ClickAt(frame, TitleBarPart(frame, QStyle::SC_TitleBarSysMenu));
     }
 
     // The boxes' texts of the form.
@@ -259,6 +287,115 @@ TEST_F(BoxAwayRoadTest, OnScreenARefusalForAnAwayBoxBringsItsWindowBackFirst)
     Type(QStringLiteral("7"));
     EXPECT_EQ(box->text(), QStringLiteral("7"));
     box->setText(shown);
+}
+
+// A window minimised by its title-bar button or its own menu stays the
+// area's active one; Ctrl+Tab or Ctrl+Shift+Tab pressed at once is a switch
+// to the other window and no leaving of what is being typed there: M-1's
+// 孔内水位 holding "abcd" (refused) or "2.255" (valid, off its format), or W-1's
+// water level cell being edited with "abc", stays as left with nothing told,
+// the switch goes to the other window, and the away window brought back from
+// the tree has it as left, checked once the user leaves it.
+TEST_F(BoxAwayRoadTest, OnScreenASwitchFromAWindowJustMinimisedLeavesWhatIsTypedThere)
+{
+    QMdiSubWindow* water = OpenFromTree({KindWater, "W-1"});
+    QMdiSubWindow* stratum = OpenFromTree({KindStratum, "M-1"});
+    ASSERT_TRUE(water && stratum);
+    ASSERT_TRUE(BackIn(Frame()));
+    auto* box = Child<QLineEdit>(*DocumentHost::FormOf(stratum), QStringLiteral("Text1"));
+    auto* entry = qobject_cast<EntryForm*>(DocumentHost::FormOf(water));
+    ASSERT_TRUE(box && entry);
+    SpreadGrid& grid = entry->Grid();
+    auto* view = grid.findChild<QTableView*>();
+    ASSERT_NE(view, nullptr);
+    struct Minimise {
+        const char* what;
+        std::function<void(QMdiSubWindow&)> away;
+    };
+    const Minimise minimises[] = {
+        {"its title-bar button",
+         [](QMdiSubWindow& frame) {
+             // The pointer brought over the button, as a hand moves it there.
+             const QPoint button = frame.mapTo(&Frame(), TitleBarPart(frame, QStyle::SC_TitleBarMinButton));
+             QTest::mouseMove(Frame().windowHandle(), button - QPoint(1, 0));
+             QTest::mouseMove(Frame().windowHandle(), button);
+             ClickAt(frame, TitleBarPart(frame, QStyle::SC_TitleBarMinButton));
+         }},
+        {"its own menu's 最小化", [](QMdiSubWindow& frame) { ChooseFromWindowMenu(frame, {QStringLiteral("最小化"), QStringLiteral("Minimize")}); }},
+    };
+    const Qt::KeyboardModifiers switches[] = {Qt::ControlModifier, Qt::ControlModifier | Qt::ShiftModifier};
+    QStringList faults;
+    for (const char* typed : {"abcd", "2.255", "abc in a cell"}) {
+        const bool inCell = QByteArray(typed).endsWith("cell");
+        QMdiSubWindow* frame = inCell ? water : stratum;
+        QMdiSubWindow* other = inCell ? stratum : water;
+        for (const Minimise& minimise : minimises) {
+            for (const Qt::KeyboardModifiers modifiers : switches) {
+                const QString done = QStringLiteral("%1, minimised by %2, %3")
+                                         .arg(QString::fromUtf8(typed), QString::fromUtf8(minimise.what),
+                                              modifiers & Qt::ShiftModifier ? QStringLiteral("Ctrl+Shift+Tab")
+                                                                            : QStringLiteral("Ctrl+Tab"));
+                auto fail = [&](const QString& what) { faults << done + QStringLiteral(": ") + what; };
+                QString left;
+                if (inCell) {
+                    const QModelIndex cell = view->model()->index(1, entry->Sheet().Kind().ValueCol(0) - 1);
+                    view->scrollTo(cell);
+                    ClickAt(*view->viewport(), view->visualRect(cell).center());
+                    Type(QStringLiteral("abc"));
+                    ASSERT_TRUE(grid.IsEditing()) << done.toStdString();
+                    left = QStringLiteral("abc");
+                } else {
+                    ClickAt(*box, box->rect().center());
+                    ASSERT_TRUE(box->hasFocus()) << done.toStdString();
+                    box->selectAll();
+                    Type(QString::fromLatin1(typed));
+                    Key(Qt::Key_Left);
+                    Key(Qt::Key_Left, Qt::ShiftModifier);
+                    left = BoxState(*box);
+                }
+                auto asLeft = [&] {
+                    return inCell ? grid.IsEditing() && grid.EditText() == left : BoxState(*box) == left;
+                };
+                auto state = [&] {
+                    return inCell ? QStringLiteral("the cell %1 \"%2\"")
+                                        .arg(grid.IsEditing() ? QStringLiteral("edited with") : QStringLiteral("left at"),
+                                             grid.IsEditing() ? grid.EditText() : QString())
+                                  : BoxState(*box);
+                };
+                messages.clear();
+                minimise.away(*frame);
+                if (!frame->isMinimized() || Frame().MdiArea().activeSubWindow() != frame)
+                    fail(QStringLiteral("not minimised and still the area's active window"));
+                Key(Qt::Key_Tab, modifiers);
+                if (!messages.isEmpty())
+                    fail(QStringLiteral("told ") + messages.join(u'|'));
+                if (Frame().MdiArea().activeSubWindow() != other || other->isMinimized())
+                    fail(QStringLiteral("the switch did not go to the other window"));
+                if (!frame->isMinimized())
+                    fail(QStringLiteral("brought back by the switch from it"));
+                // Away, the box keeps its text; its selection comes back with it.
+                if (inCell ? !asLeft() : box->text() != QString::fromLatin1(typed))
+                    fail(QStringLiteral("away, ") + state());
+                DoubleClickThroughWindow({inCell ? KindWater : KindStratum, inCell ? "W-1" : "M-1"});
+                if (!messages.isEmpty())
+                    fail(QStringLiteral("brought back, told ") + messages.join(u'|'));
+                if (!asLeft())
+                    fail(QStringLiteral("brought back, ") + state() + QStringLiteral(" for ") + left);
+                // Left now, it is checked once: "abcd" and "abc" refused,
+                // "2.255" taken and shown in the box's own format.
+                Key(inCell ? Qt::Key_Return : Qt::Key_Tab);
+                const qsizetype told = QByteArray(typed).startsWith("abc") ? 1 : 0;
+                if (messages.size() != told)
+                    fail(QStringLiteral("left, told \"%1\"").arg(messages.join(u'|')));
+                if (!inCell && told == 0 && box->text() == QString::fromLatin1(typed))
+                    fail(QStringLiteral("left, not taken"));
+                ASSERT_TRUE(BackIn(Frame())) << done.toStdString() << '\n' << faults.join(u'\n').toStdString();
+                if (inCell && grid.IsEditing())
+                    Key(Qt::Key_Escape);
+            }
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 TEST(BoxAwayRoad, UnderAWindowManager)

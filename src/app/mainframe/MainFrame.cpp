@@ -107,7 +107,8 @@ QString NotListedMessage(const QString& name)
 // Ctrl+Tab and Ctrl+Shift+Tab, the area's switch to the next or the previous
 // document window, leave the active window as a click on another one does:
 // what is being typed there is taken first, and a refused value keeps the
-// window in front with the caret back in its box. A minimised window the
+// window in front with the caret back in its box. A window minimised by its
+// button stays the area's active one: a switch from it leaves nothing. A minimised window the
 // switch lands on comes back normal, with the keys where the user left them,
 // as from the tree. Installed on the program after the area's own watch of
 // these keys, it sees them first.
@@ -132,8 +133,11 @@ public:
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget || !area_.isAncestorOf(widget) || area_.subWindowList().size() < 2)
             return false;
-        QWidget* form = DocumentHost::FormOf(area_.activeSubWindow());
-        if (form && !PendingEntry::Take(*form))
+        // A window that is away (minimised, hidden) is not left by a switch
+        // from it: what is typed there waits for the user's return.
+        QMdiSubWindow* active = area_.activeSubWindow();
+        QWidget* form = DocumentHost::FormOf(active);
+        if (form && !active->isMinimized() && active->isVisible() && !PendingEntry::Take(*form))
             return true;
         switching_ = true;
         return false;
