@@ -1,5 +1,7 @@
 #include "common/FormModule.h"
 
+#include "common/forms/TabStripKeys.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -242,10 +244,12 @@ private:
     std::vector<Caret> carets_;
 };
 
-// The watch sees every focus change from the application's start.
+// The watches see every focus change and every tab strip's input from the
+// application's start.
 void StartKeysWatch()
 {
     KeysWatch::Get();
+    TabStripKeys::Watch();
 }
 
 Q_COREAPP_STARTUP_FUNCTION(StartKeysWatch)

@@ -43,6 +43,9 @@ double CValueInfo::TakeNumber(QLineEdit& box, double oldValue, const CDblValueIn
             const QString range = LocaleNumber::FormatGeneral(info.min) + QStringLiteral("～") +
                                   LocaleNumber::FormatGeneral(info.Max);
             RefusedInput::Tell(&box, TypeModule::GetInputRangeMessage(code, range));
+        } else {
+            // Refused without a word, it stops the input that moved the caret all the same.
+            RefusedInput().Stop();
         }
         SetFormatedDblToEdit(box, oldValue, info);
         // The check usually runs while the focus is leaving the box: the focus is

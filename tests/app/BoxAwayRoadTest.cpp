@@ -81,7 +81,8 @@ protected:
             QStringList texts;
             for (QAction* action : menu->actions())
                 texts << action->text();
-            ADD_FAILURE() << "no " << item.join(u'/').toStdString() << " in the window menu: " << texts.join(u'|').toStdString();
+            ADD_FAILURE() << "no " << item.join(u'/').toStdString() << " in the window menu: "
+                          << texts.join(u'|').toStdString();
             menu->close();
         });
         ClickAt(frame, TitleBarPart(frame, QStyle::SC_TitleBarSysMenu));
@@ -321,7 +322,10 @@ TEST_F(BoxAwayRoadTest, OnScreenASwitchFromAWindowJustMinimisedLeavesWhatIsTyped
              QTest::mouseMove(Frame().windowHandle(), button);
              ClickAt(frame, TitleBarPart(frame, QStyle::SC_TitleBarMinButton));
          }},
-        {"its own menu's 最小化", [](QMdiSubWindow& frame) { ChooseFromWindowMenu(frame, {QStringLiteral("最小化"), QStringLiteral("Minimize")}); }},
+        {"its own menu's 最小化",
+         [](QMdiSubWindow& frame) {
+             ChooseFromWindowMenu(frame, {QStringLiteral("最小化"), QStringLiteral("Minimize")});
+         }},
     };
     const Qt::KeyboardModifiers switches[] = {Qt::ControlModifier, Qt::ControlModifier | Qt::ShiftModifier};
     QStringList faults;
@@ -357,10 +361,10 @@ TEST_F(BoxAwayRoadTest, OnScreenASwitchFromAWindowJustMinimisedLeavesWhatIsTyped
                     return inCell ? grid.IsEditing() && grid.EditText() == left : BoxState(*box) == left;
                 };
                 auto state = [&] {
-                    return inCell ? QStringLiteral("the cell %1 \"%2\"")
-                                        .arg(grid.IsEditing() ? QStringLiteral("edited with") : QStringLiteral("left at"),
-                                             grid.IsEditing() ? grid.EditText() : QString())
-                                  : BoxState(*box);
+                    if (!inCell)
+                        return BoxState(*box);
+                    return grid.IsEditing() ? QStringLiteral("the cell edited with \"%1\"").arg(grid.EditText())
+                                            : QStringLiteral("the cell's edit ended");
                 };
                 messages.clear();
                 minimise.away(*frame);

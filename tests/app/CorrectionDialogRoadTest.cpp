@@ -4,6 +4,7 @@
 
 #include "CorrectionRoadSite.h"
 #include "InclinoEntryWindows.h"
+#include "RealMessageBoxes.h"
 #include "SaveFrameFixture.h"
 #include "WindowDriving.h"
 
@@ -27,6 +28,8 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTreeWidget>
+
+#include <functional>
 
 namespace {
 
@@ -210,6 +213,105 @@ TEST_F(CorrectionDialogRoadTest, DoubleClickingTheGraphEnlargesIt)
     EXPECT_TRUE(opened);
     EXPECT_TRUE(enlarged) << "the double click opens the enlarged graph";
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+}
+
+// A condition typed and not left, the results page chosen by a click on its
+// tab, the wheel over the tab strip or the keys (Tab up to the strip,
+// then Right): the box is checked as leaving it does, then the conditions as the
+// page is chosen. K-1's depths run from 0.50 m to 4.00 m: 対象深度 99, 不動層（上）
+// 9.0 and 不動層（下） 9.0 are told once in a real warning, 不動層（下） abc is
+// refused without a word, the conditions page stays with nothing computed and
+// the box holds the keys with its whole text selected; 対象深度 1.0 goes
+// through to the results.
+TEST_F(CorrectionDialogRoadTest, TheResultsTabChecksTheConditionBeingTyped)
+{
+    MakeCorrectionSite();
+    MainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    InclinoForm* form = OpenEntryWindow(*frame);
+    ASSERT_NE(form, nullptr);
+    struct Way {
+        const char* what;
+        std::function<void(QTabBar&, QLineEdit&)> choose;
+    };
+    const Way ways[] = {
+        {"a click on 結果",
+         [](QTabBar& tabs, QLineEdit&) { QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(1).center()); }},
+        {"the wheel over the tabs",
+         [](QTabBar& tabs, QLineEdit&) {
+             WheelOn(*tabs.window(), tabs.mapTo(tabs.window(), tabs.tabRect(0).center()), -120);
+         }},
+        {"Tab up to the tabs, then Right",
+         [](QTabBar& tabs, QLineEdit& box) {
+             for (int i = 0; i < 30 && !tabs.hasFocus(); ++i) {
+                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                 QApplication::processEvents();
+                 // Refused as Tab left it: the keys are back in it.
+                 if (box.hasFocus())
+                     return;
+             }
+             if (!tabs.hasFocus()) {
+                 ADD_FAILURE() << "Tab did not reach the tabs";
+                 return;
+             }
+             QTest::keyClick(&tabs, Qt::Key_Right);
+         }},
+    };
+    struct Case {
+        const char* box;
+        const char* typed;
+        // Null where the value goes through, empty where the box refuses it
+        // without a word.
+        const char* told;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"ExtraPipeLengthTextBox", "99", "対象深度 が有効範囲にありません。", "99.00"},
+        {"UpperImmovableLayerTextBox", "9.0", "不動層（上） が有効範囲にありません。", "9.00"},
+        {"LowerImmovableLayerTextBox", "9.0", "不動層（下） が有効範囲にありません。", "9.00"},
+        {"LowerImmovableLayerTextBox", "abc", "", "0.50"},
+        {"ExtraPipeLengthTextBox", "1.0", nullptr, "1.00"},
+    };
+    QStringList faults;
+    for (const Way& way : ways) {
+        for (const Case& c : cases) {
+            const QString done = QStringLiteral("%1 %2, %3").arg(QString::fromLatin1(c.box), QString::fromUtf8(c.typed),
+                                                               QString::fromUtf8(way.what));
+            RealMessageBoxes::Shown warnings;
+            OnNextModal<TaoreNejireHoseiForm>([&](TaoreNejireHoseiForm& dialog) {
+                QApplication::setActiveWindow(&dialog);
+                auto* box = Child<QLineEdit>(dialog, QString::fromLatin1(c.box));
+                auto* tabs = Child<QTabBar>(dialog, QStringLiteral("MainTabStrip"));
+                QTest::mouseClick(box, Qt::LeftButton);
+                box->selectAll();
+                QTest::keyClicks(box, QString::fromLatin1(c.typed));
+                way.choose(*tabs, *box);
+                QApplication::processEvents();
+                const bool results = Child<QWidget>(dialog, QStringLiteral("OutputFrame"))->isVisible();
+                if (!c.told) {
+                    if (!warnings.texts.isEmpty() || !results)
+                        faults << done + QStringLiteral(": not through to the results, told ") +
+                                      warnings.texts.join(u'|');
+                } else {
+                    if (warnings.texts.size() != (*c.told ? 1 : 0) ||
+                        (*c.told && !warnings.texts.front().startsWith(QString::fromUtf8(c.told))))
+                        faults << done + QStringLiteral(": told ") + warnings.texts.join(u'|');
+                    if (results || !Child<QWidget>(dialog, QStringLiteral("InputFrame"))->isVisible() ||
+                        tabs->currentIndex() != 0)
+                        faults << done + QStringLiteral(": the conditions page not shown alone");
+                    if (!box->hasFocus() || box->text().trimmed() != QString::fromLatin1(c.shown) ||
+                        box->selectedText() != box->text())
+                        faults << done + QStringLiteral(": the box %1 \"%2\", \"%3\" selected")
+                                             .arg(box->hasFocus() ? QStringLiteral("holds")
+                                                                  : QStringLiteral("without the keys"),
+                                                  box->text(), box->selectedText());
+                }
+                Press(dialog, QStringLiteral("CancelButton"));
+            });
+            Press(*form, QStringLiteral("ComTaoreNejireHosei"));
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -56,6 +56,7 @@ private:
 };
 
 QPointer<InputWatch> watch;
+int refusals = 0;
 
 // What is left of a refused pointer input, dropped with whatever else of it
 // comes before the event loop turns again.
@@ -104,8 +105,14 @@ RefusedInput::RefusedInput() : pointer_(watch && watch->PointerInDelivery()) {}
 
 void RefusedInput::Stop() const
 {
+    ++refusals;
     if (pointer_ && qApp)
         DroppedInput::Start();
+}
+
+int RefusedInput::Count()
+{
+    return refusals;
 }
 
 void RefusedInput::Tell(QWidget* owner, const QString& text, MessageBoxes::Icon icon)

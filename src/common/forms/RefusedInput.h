@@ -32,6 +32,10 @@ public:
     // until the event loop next turns.
     void Stop() const;
 
+    // How many refusals have stopped their inputs: an input that moved the
+    // caret and saw the count change was refused.
+    static int Count();
+
     // Tells the user in a warning why the value was refused, and stops the
     // input that moved the caret.
     static void Tell(QWidget* owner, const QString& text, MessageBoxes::Icon icon = MessageBoxes::Icon::Warning);

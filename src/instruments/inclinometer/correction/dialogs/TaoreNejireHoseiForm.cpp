@@ -324,7 +324,21 @@ void TaoreNejireHoseiForm::BuildLayout()
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    connect(MainTabStrip, &QTabBar::tabBarClicked, this, [this](int index) { MainTabClick(index); });
+    connect(MainTabStrip, &QTabBar::tabBarClicked, this, [this](int index) {
+        clickedTab_ = index;
+        MainTabClick(index);
+    });
+    connect(MainTabStrip, &QTabBar::currentChanged, this, [this](int index) {
+        // The strip follows a press to its tab once the press was answered,
+        // a warning's loop among it: no second choice, and it goes back to
+        // the page shown.
+        if (std::exchange(clickedTab_, -1) == index)
+            QMetaObject::invokeMethod(this, [this] { MainTabStrip->setCurrentIndex(pages_->currentIndex()); },
+                                      Qt::QueuedConnection);
+        // The keys and the wheel choose a page as a click does.
+        else if (index != pages_->currentIndex())
+            MainTabClick(index);
+    });
     connect(ResultTabStrip, &QTabBar::currentChanged, this, [this](int index) { ResultTabClick(index); });
     connect(CanNejireHoseiCheckbox, &QCheckBox::clicked, this, [this] { TwistCheckClick(); });
     connect(DrawIndividualVisbleCheckBox, &QCheckBox::clicked, this, [this] { IndividualCheckClick(); });

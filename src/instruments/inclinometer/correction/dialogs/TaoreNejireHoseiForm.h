@@ -167,6 +167,8 @@ private:
     int32_t resultCode_ = 0;
     int32_t selectedRow_ = 1;
     int busy_ = 0;
+    // The tab last pressed, until the strip's next change of tab.
+    int clickedTab_ = -1;
     bool unloaded_ = false;
     bool twistEdited_ = false;
     std::unique_ptr<QvFocusManager> focus_;
