@@ -1,5 +1,6 @@
 #include "common/FormModule.h"
 
+#include "common/forms/RefusedInput.h"
 #include "common/forms/TabStripKeys.h"
 
 #include <QApplication>
@@ -315,11 +316,7 @@ void EnterAnew(QWidget& control)
     if (KeysWatch* watch = KeysWatch::Get(); watch && box)
         watch->Forget(*box);
     control.setFocus(Qt::OtherFocusReason);
-    // A warning answered before the window manager gave it the focus leaves
-    // the focus where it was, and the window system tells of none coming
-    // back: the program has no active window until its window asks again.
-    if (!QApplication::activeWindow() && control.window()->isVisible())
-        control.window()->activateWindow();
+    RefusedInput::TakeActivationBack(control);
     if (!box || box->isReadOnly())
         return;
     // The last accepted value, as it was given back, whole and selected; once

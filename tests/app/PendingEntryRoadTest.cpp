@@ -290,6 +290,43 @@ TEST_F(PendingEntryRoadTest, ARefusedValueStopsTheWayOutUntilItIsCorrected)
         }
 }
 
+// A refusal's warning answered before the window manager gave it the focus
+// leaves the program with no active window and no news of one coming back:
+// a refused cell of W-1 left by Enter and a refused box of D-1 left by Tab
+// each leave the main window the active one, the keys where the refusal put
+// them.
+TEST_F(PendingEntryRoadTest, ARefusalLeavesItsWindowActiveThoughItsWarningLeftNoneActive)
+{
+    Pending cell = Cases()[0];
+    Pending box = Cases()[5];
+    cell.text = box.text = "abc";
+    for (const Pending& c : {cell, box}) {
+        SCOPED_TRACE(c.what);
+        QWidget* form = OpenAndType(c);
+        ASSERT_NE(form, nullptr);
+        // The warning takes the activation and goes, and none comes back.
+        MessageBoxes::SetHandler([this](QWidget*, const MessageBoxes::Box& shown) {
+            messages.append(shown.text);
+            QWidget warning;
+            warning.show();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&warning));
+            warning.hide();
+            QApplication::processEvents();
+            return QMessageBox::Ok;
+        });
+        messages.clear();
+        QTest::keyClick(QApplication::focusWidget(), c.box ? Qt::Key_Tab : Qt::Key_Return);
+        Settle();
+        EXPECT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+        EXPECT_TRUE(Frame().isActiveWindow()) << "no active window after the warning";
+        QWidget* keys = c.box ? static_cast<QWidget*>(Child<QLineEdit>(*form, QString::fromUtf8(c.box)))
+                              : form->findChild<SpreadGrid*>();
+        ASSERT_NE(keys, nullptr);
+        EXPECT_TRUE(keys == form->focusWidget() || keys->isAncestorOf(form->focusWidget())) << "the keys elsewhere";
+        CloseFrame();
+    }
+}
+
 // 印刷... hands the records to its dialog with what is being typed taken,
 // however the button was pressed: here without the caret leaving, as the
 // dialog's own opening would otherwise take it only after it was built.

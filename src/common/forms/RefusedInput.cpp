@@ -1,6 +1,6 @@
 #include "common/forms/RefusedInput.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
@@ -120,4 +120,12 @@ void RefusedInput::Tell(QWidget* owner, const QString& text, MessageBoxes::Icon 
     const RefusedInput input;
     MessageBoxes::Show(owner, text, icon);
     input.Stop();
+    if (owner)
+        TakeActivationBack(*owner);
+}
+
+void RefusedInput::TakeActivationBack(QWidget& control)
+{
+    if (!QApplication::activeWindow() && control.window()->isVisible())
+        control.window()->activateWindow();
 }

@@ -37,8 +37,15 @@ public:
     static int Count();
 
     // Tells the user in a warning why the value was refused, and stops the
-    // input that moved the caret.
+    // input that moved the caret. The owner's window is the active one again
+    // once the warning is answered (TakeActivationBack).
     static void Tell(QWidget* owner, const QString& text, MessageBoxes::Icon icon = MessageBoxes::Icon::Warning);
+
+    // After a refusal's warning: where the program has no active window, the
+    // control's window asks for the activation. A warning answered before the
+    // window manager gave it the focus leaves the focus where it was, and the
+    // window system tells of none coming back.
+    static void TakeActivationBack(QWidget& control);
 
     // Runs a check on leaving a box, `check` answering false once it has told
     // the user; a refusal stops the input that moved the caret.
