@@ -19,7 +19,9 @@
 //   a tile the user moved meanwhile stays where the user left it;
 // - a window cut by a smaller main window and moved by a drag of its title
 //   bar keeps its own size and its own place up and down, and one resized by
-//   a drag of its corner takes the frame the user left for its own.
+//   a drag of its corner takes the frame the user left for its own;
+// - a window moved clear of a bar and then resized stays where the user saw
+//   it, and one that fits above a new row of bars keeps its frame.
 
 #include "WindowRoomRoadFixture.h"
 
@@ -483,6 +485,84 @@ TEST_F(WindowRoomRoadTest, OnScreenAUsersDragOfACutWindowMakesNoCutItsOwn)
         CloseAll();
         ASSERT_FALSE(HasFatalFailure());
     }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// T-1 dragged by its title bar down until its bottom lies on the area's
+// bottom; M-1 opened and minimised, which moves T-1 up clear of its bar;
+// T-1's right border dragged out 40 pixels: it stays where the user left it
+// as R-1 is opened from the tree, as M-1 comes back from its bar, and as the
+// main window is made smaller and larger again, never back at its place from
+// before the bar.
+TEST_F(WindowRoomRoadTest, OnScreenAWindowTheRoomMovedAndTheUserResizedStaysWhereTheUserSawIt)
+{
+    QMdiSubWindow* tilt = OpenFromTree({KindTilt, "T-1"});
+    ASSERT_NE(tilt, nullptr);
+    const QPoint grip = OnCaption(*tilt);
+    ASSERT_FALSE(HasFatalFailure());
+    Drag(*tilt, grip, grip + QPoint(0, Area().height() - tilt->geometry().bottom() - 1));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(tilt->geometry().bottom(), Area().height() - 1) << FrameText(tilt->geometry()).toStdString();
+    QMdiSubWindow* stratum = OpenFromTree({KindStratum, "M-1"});
+    ASSERT_NE(stratum, nullptr);
+    ASSERT_TRUE(ClickTitleButton(*stratum, QStyle::SC_TitleBarMinButton));
+    ASSERT_TRUE(stratum->isMinimized());
+    const QRect clear = tilt->geometry();
+    ASSERT_LT(clear.bottom(), stratum->y()) << FrameText(clear).toStdString();
+    const std::optional<QPoint> border = Uncovered(*tilt, {tilt->width() - 2, tilt->height() / 2});
+    ASSERT_TRUE(border);
+    Drag(*tilt, *border, *border + QPoint(40, 0));
+    ASSERT_FALSE(HasFatalFailure());
+    const QRect left = clear.adjusted(0, 0, 40, 0);
+    QStringList faults;
+    auto check = [&](const QString& done) {
+        if (tilt->geometry() != left)
+            faults << done + QStringLiteral(": T-1 at ") + FrameText(tilt->geometry()) + QStringLiteral(", left at ") +
+                          FrameText(left);
+    };
+    check(QStringLiteral("its right border dragged out"));
+    ASSERT_NE(OpenFromTree({KindRain, "R-1"}), nullptr);
+    check(QStringLiteral("R-1 opened"));
+    OpenAgainFromTree({KindStratum, "M-1"});
+    check(QStringLiteral("M-1 back from its bar"));
+    SizeArea(NormalArea - QSize(0, 60));
+    ASSERT_FALSE(HasFatalFailure());
+    ShowMaximisedMainWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    check(QStringLiteral("the main window smaller and larger again"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// I-1, M-1 and T-1 opened from the tree, T-1 minimised by its button: its
+// bar's row cuts the windows that reach into it, and M-1, which lies above
+// the row though it opened at I-1's top, keeps its frame; brought back, every
+// window is where it opened.
+TEST_F(WindowRoomRoadTest, OnScreenAWindowThatFitsAboveANewRowOfBarsKeepsItsFrame)
+{
+    QList<QMdiSubWindow*> frames;
+    for (const WindowKind& k : {TileKinds[0], TileKinds[1], TileKinds[2]})
+        frames << OpenFromTree(k);
+    ASSERT_FALSE(frames.contains(nullptr));
+    QList<QRect> opened;
+    for (const QMdiSubWindow* frame : frames)
+        opened << frame->geometry();
+    ASSERT_TRUE(ClickTitleButton(*frames[2], QStyle::SC_TitleBarMinButton));
+    ASSERT_TRUE(frames[2]->isMinimized());
+    const QRect room = Room();
+    QStringList faults;
+    for (qsizetype i = 0; i < 2; ++i) {
+        const QRect at = frames[i]->geometry();
+        const QString lead = frames[i]->windowTitle() + QStringLiteral(" at ") + FrameText(at) +
+                             QStringLiteral(", opened at ") + FrameText(opened[i]);
+        if (!room.contains(at))
+            faults << lead + QStringLiteral(": out of the room ") + FrameText(room);
+        if (room.contains(opened[i]) && at != opened[i])
+            faults << lead + QStringLiteral(": changed though it fits above the bar");
+        if (!room.contains(opened[i]) && at.bottom() != room.bottom())
+            faults << lead + QStringLiteral(": not cut at the bar's row ") + FrameText(room);
+    }
+    OpenAgainFromTree({KindTilt, "T-1"});
+    faults << PlaceFaults(frames, opened, QStringLiteral("T-1 brought back"), false);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 

@@ -217,14 +217,13 @@ protected:
         const QRect left = watch.released.isValid() ? watch.released : frame.geometry();
         // The own frame as the user left it: moved, the new place with the
         // window's own size; resized, the extent the user left along each
-        // direction that changed.
+        // direction that changed, and the place the user saw with the own
+        // length along the other.
         if (left.size() == before.size()) {
             w->own.moveTo(left.x() == before.x() ? w->own.x() : left.x(), left.y() == before.y() ? w->own.y() : left.y());
         } else {
-            if (left.width() != before.width())
-                w->own.setRect(left.x(), w->own.y(), left.width(), w->own.height());
-            if (left.height() != before.height())
-                w->own.setRect(w->own.x(), left.y(), w->own.width(), left.height());
+            w->own.setRect(left.x(), left.y(), left.width() != before.width() ? left.width() : w->own.width(),
+                           left.height() != before.height() ? left.height() : w->own.height());
         }
         return frame.windowTitle() + QStringLiteral(" dragged by ") + QString::fromLatin1(grip.what) +
                QStringLiteral(" by %1,%2 from ").arg(by.x()).arg(by.y()) + FrameText(before) +

@@ -1,9 +1,12 @@
 #include "common/forms/DocumentHost.h"
 
+#include "ChildScreen.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -292,8 +295,9 @@ void Drag(Desk& desk, QMdiSubWindow& frame, QPoint grip, QPoint by)
 
 // Windows whose forms can be made smaller, laid by their room elsewhere than
 // their own frames and resized there by the user: a corner dragged in, or the
-// bottom edge dragged up of a window moved clear of a bar. Activated every
-// way, each stays as the user left it, and so once the room grows again.
+// bottom or the right edge dragged of a window moved clear of a bar.
+// Activated every way, another window opened, each stays as the user left
+// it, and so once the room grows again.
 TEST(DocumentHostTest, AWindowResizedWhereItsRoomLaidItStaysAsTheUserLeftIt)
 {
     struct Case {
@@ -314,6 +318,9 @@ TEST(DocumentHostTest, AWindowResizedWhereItsRoomLaidItStaysAsTheUserLeftIt)
         {"moved up clear of a bar, its bottom edge dragged up by 60", {600, 400}, {0, 230, 300, 170}, {},
          {0, 206, 300, 170}, [](const QMdiSubWindow& f) { return QPoint(f.width() / 2, f.height() - 2); },
          QPoint(0, -60)},
+        {"moved up clear of a bar, its right edge dragged out by 40", {600, 400}, {100, 230, 300, 170}, {},
+         {100, 206, 300, 170}, [](const QMdiSubWindow& f) { return QPoint(f.width() - 2, f.height() / 2); },
+         QPoint(40, 0)},
     };
     QStringList faults;
     for (const Case& c : cases) {
@@ -361,6 +368,9 @@ TEST(DocumentHostTest, AWindowResizedWhereItsRoomLaidItStaysAsTheUserLeftIt)
         QTest::keyClick(desk.Window().windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
         QApplication::processEvents();
         check(QStringLiteral("passed to by Ctrl+Tab"));
+        desk.Open(QStringLiteral("N"), 1)->setGeometry(400, 0, 100, 80);
+        QApplication::processEvents();
+        check(QStringLiteral("another window opened"));
         if (c.smaller.isValid())
             desk.Window().resize(grown);
         else
@@ -369,6 +379,100 @@ TEST(DocumentHostTest, AWindowResizedWhereItsRoomLaidItStaysAsTheUserLeftIt)
         check(QStringLiteral("the room larger again"));
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+QString Text(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The middle of a window's caption, in the main window's stand-in.
+QPoint CaptionOf(Desk& desk, const QMdiSubWindow& frame)
+{
+    return frame.mapTo(&desk.Window(), QPoint(frame.width() / 2, frame.contentsMargins().top() / 2));
+}
+
+// A window cut by a smaller area, moved or sized with its own menu's 移動 or
+// サイズ変更 and the arrow keys, then Return or Escape, on a screen with and
+// without a window manager: while the keys move its frame, it goes where they
+// take it; laid with the others once the move has ended, it then stays as it
+// lies through a click on another window's caption and back on its own.
+TEST(DocumentHostTest, OnScreenAKeyboardMoveIsLaidOnceItEnds)
+{
+    if (ChildScreen::Size().isEmpty())
+        GTEST_SKIP() << "runs only as the child of a case below, on the screen it gives";
+    ASSERT_TRUE(ChildScreen::WindowManagerReady());
+    QStringList faults;
+    for (const bool size : {false, true})
+        for (const Qt::Key end : {Qt::Key_Return, Qt::Key_Escape})
+            for (const int presses : {1, 2, 4}) {
+                const QString done = QStringLiteral("%1, %2 presses, then %3")
+                                         .arg(size ? QStringLiteral("サイズ変更") : QStringLiteral("移動"))
+                                         .arg(presses)
+                                         .arg(end == Qt::Key_Return ? QStringLiteral("Return")
+                                                                    : QStringLiteral("Escape"));
+                Desk desk({600, 400});
+                ASSERT_TRUE(ChildScreen::Framed(desk.Window()));
+                desk.Window().activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&desk.Window()));
+                QMdiSubWindow* other = desk.Open(QStringLiteral("O"), 1);
+                other->setGeometry(350, 0, 200, 100);
+                QMdiSubWindow* frame = desk.Open(QStringLiteral("W"), 1);
+                frame->setGeometry(60, 40, 250, 340);
+                QApplication::processEvents();
+                const QSize area = desk.Area().viewport()->size() - QSize(0, 100);
+                desk.Window().resize(desk.Window().size() - QSize(0, 100));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return desk.Area().viewport()->size() == area; }));
+                QApplication::processEvents();
+                const QRect cut = frame->geometry();
+                if (cut.bottom() >= area.height()) {
+                    faults << done + QStringLiteral(": not laid inside the smaller area");
+                    continue;
+                }
+                QWindow* window = desk.Window().windowHandle();
+                QTest::mouseClick(window, Qt::LeftButton, {}, CaptionOf(desk, *frame));
+                QApplication::processEvents();
+                // 元に戻す, 移動, サイズ変更, ...
+                frame->systemMenu()->actions().at(size ? 2 : 1)->trigger();
+                QApplication::processEvents();
+                // Moved down past the room's bottom, or made wider.
+                auto keyed = [&](int presses) {
+                    return size ? cut.adjusted(0, 0, 5 * presses, 0) : cut.translated(0, 5 * presses);
+                };
+                for (int i = 1; i <= presses; ++i) {
+                    QTest::keyClick(window, size ? Qt::Key_Right : Qt::Key_Down);
+                    QApplication::processEvents();
+                    if (frame->geometry() != keyed(i))
+                        faults << done + QStringLiteral(": press %1 left it at ").arg(i) + Text(frame->geometry());
+                }
+                QTest::keyClick(window, end);
+                QApplication::processEvents();
+                const QRect ended = frame->geometry();
+                const QRect laid = size ? keyed(presses) : cut;
+                if (ended != laid)
+                    faults << done + QStringLiteral(": ended at %1, not %2").arg(Text(ended), Text(laid));
+                QTest::mouseClick(window, Qt::LeftButton, {}, CaptionOf(desk, *other));
+                QApplication::processEvents();
+                QTest::mouseClick(window, Qt::LeftButton, {}, CaptionOf(desk, *frame));
+                QApplication::processEvents();
+                if (frame->geometry() != ended)
+                    faults << done + QStringLiteral(": activated again, moved to ") + Text(frame->geometry());
+            }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+TEST(DocumentHostOnScreen, UnderAWindowManager)
+{
+    ChildScreen::Run(ChildScreen::Desk::Openbox, QSize(1024, 600), QStringLiteral("DocumentHostTest.OnScreen*"));
+}
+
+TEST(DocumentHostOnScreen, WithoutAWindowManager)
+{
+    ChildScreen::Run(ChildScreen::Desk::X, QSize(1024, 600), QStringLiteral("DocumentHostTest.OnScreen*"));
 }
 
 } // namespace

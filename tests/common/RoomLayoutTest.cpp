@@ -83,6 +83,15 @@ TEST(RoomLayoutTest, WindowsLieAtTheirOwnFramesOrAreCutBeforeTheyAreMovedOntoAno
          {{0, 0, 500, 400}, {10, 20, 500, 400}, {20, 40, 500, 400}},
          {0, 0, 801, 300},
          {{0, 0, 500, 300}, {10, 20, 500, 280}, {20, 40, 500, 260}}},
+        // A row of bars appearing under two windows from one top.
+        {"from one top, the longer cut by a bar's row, the shorter fitting above it: the shorter as it is",
+         {{0, 0, 500, 600}, {356, 0, 668, 563}},
+         {0, 0, 1024, 576},
+         {{0, 0, 500, 576}, {356, 0, 668, 563}}},
+        {"from one top, both cut by a bar's row: the shorter ends the difference of their lengths above",
+         {{0, 0, 500, 600}, {100, 0, 500, 590}},
+         {0, 0, 1024, 576},
+         {{0, 0, 500, 576}, {100, 0, 500, 566}}},
     };
     for (const Case& c : cases) {
         const std::vector<QRect> laid = RoomLayout::Lay(Windows(c.own), c.room);
@@ -90,6 +99,85 @@ TEST(RoomLayoutTest, WindowsLieAtTheirOwnFramesOrAreCutBeforeTheyAreMovedOntoAno
         const QStringList faults = Faults(c.own, laid, c.room);
         EXPECT_TRUE(faults.isEmpty()) << c.what << ": " << faults.join(u'\n').toStdString();
     }
+}
+
+// The own frame a user's move or resize leaves a window, also one its room
+// moved or cut: along a direction resized the edges as seen, along one moved
+// the new place with its own length, along the other direction of a resize
+// the place seen with its own length.
+TEST(RoomLayoutTest, AUsersChangeMakesWhatTheUserSeesTheWindowsOwn)
+{
+    struct Case {
+        const char* what;
+        QRect own;
+        QRect seen;
+        QRect now;
+        QRect taken;
+    };
+    const Case cases[] = {
+        {"moved up 24 clear of a bar, its right border dragged out 40", {223, 137, 605, 463}, {223, 113, 605, 463},
+         {223, 113, 645, 463}, {223, 113, 645, 463}},
+        {"moved left by a narrower room and cut, its bottom border dragged up 30", {300, 100, 651, 300},
+         {0, 100, 600, 300}, {0, 100, 600, 270}, {0, 100, 651, 270}},
+        {"cut at its bottom, its right border dragged out 60", {0, 0, 400, 500}, {0, 0, 400, 300},
+         {0, 0, 460, 300}, {0, 0, 460, 500}},
+        {"cut at its bottom, its left border dragged in 20", {40, 0, 400, 500}, {40, 0, 400, 300},
+         {60, 0, 380, 300}, {60, 0, 380, 500}},
+        {"moved up clear of a bar and cut, dragged by its title bar 60 right", {0, 230, 300, 400}, {0, 100, 300, 300},
+         {60, 100, 300, 300}, {60, 230, 300, 400}},
+        {"cut, dragged by its title bar 50 down", {0, 0, 400, 500}, {0, 0, 400, 300}, {0, 50, 400, 300},
+         {0, 50, 400, 500}},
+        {"its corner dragged", {200, 50, 300, 200}, {100, 0, 300, 200}, {100, 0, 200, 150}, {100, 0, 200, 150}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RoomLayout::OwnAfterUsersChange(c.own, c.seen, c.now), c.taken) << c.what;
+}
+
+// Rooms lower than the windows' captions: four tiles one above the other,
+// each in turn a bar, three tiles and a cascade of three in rooms of 26, 14
+// and 5 pixels. No two windows lie at one frame, each lies inside the room
+// below the one before it in their order, and the first row of each caption
+// shows under no window whose own frame did not cover it.
+TEST(RoomLayoutTest, InARoomLowerThanTheCaptionsEachShowsTheStartOfItsCaption)
+{
+    std::vector<std::pair<QString, std::vector<QRect>>> sets;
+    for (int bar = 0; bar < 4; ++bar) {
+        std::vector<QRect> tiles;
+        for (int i = 0; i < 4; ++i)
+            if (i != bar)
+                tiles.emplace_back(0, i * 128, 801, 128);
+        sets.emplace_back(QStringLiteral("four tiles, tile %1 a bar").arg(bar + 1), tiles);
+    }
+    sets.emplace_back(QStringLiteral("three tiles"),
+                      std::vector<QRect>{{0, 0, 801, 171}, {0, 171, 801, 171}, {0, 342, 801, 171}});
+    sets.emplace_back(QStringLiteral("a cascade of three"),
+                      std::vector<QRect>{{0, 0, 500, 400}, {10, 20, 500, 400}, {20, 40, 500, 400}});
+    QStringList faults;
+    for (const auto& [what, own] : sets)
+        for (const int height : {26, 14, 5}) {
+            const QRect room(0, 0, 801, height);
+            const std::vector<QRect> laid = RoomLayout::Lay(Windows(own), room);
+            const QString lead = QStringLiteral("%1 in %2: ").arg(what, Text(room));
+            QStringList frames;
+            for (const QRect& r : laid)
+                frames << Text(r);
+            for (size_t i = 0; i < own.size(); ++i) {
+                if (!room.contains(laid[i]) || laid[i].isEmpty())
+                    faults << lead + QStringLiteral("window %1 outside the room | ").arg(i) + frames.join(u' ');
+                for (size_t j = 0; j < own.size(); ++j) {
+                    if (j == i)
+                        continue;
+                    const QString all = QStringLiteral(" | ") + frames.join(u' ');
+                    if (j > i && laid[i] == laid[j])
+                        faults << lead + QStringLiteral("windows %1 and %2 at one frame").arg(i).arg(j) + all;
+                    if (own[j].top() > own[i].top() && laid[j].top() <= laid[i].top())
+                        faults << lead + QStringLiteral("window %1 not below window %2").arg(j).arg(i) + all;
+                    if (RoomLayout::CoversCaption(laid[j], laid[i], 1) && !RoomLayout::CoversCaption(own[j], own[i], 1))
+                        faults << lead + QStringLiteral("window %1's caption under window %2").arg(i).arg(j) + all;
+                }
+            }
+        }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 // Windows at frames a user, the tiles or the cascade may give them, in rooms

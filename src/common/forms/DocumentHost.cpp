@@ -406,8 +406,14 @@ bool DocumentHost::eventFilter(QObject* watched, QEvent* event)
         case QEvent::MouseButtonRelease:
         case QEvent::KeyRelease:
             // A drag by the user ended: the window lies at what it made its
-            // own, the others around it.
-            if (std::exchange(handled_, false))
+            // own, the others around it. A move or size by the keys from the
+            // window's own menu holds the mouse until it ends, with Return,
+            // Escape or a click, as the keys go back to the form (FocusOut).
+            if (QWidget::mouseGrabber() != frame_ && std::exchange(handled_, false))
+                LayRoom();
+            break;
+        case QEvent::FocusOut:
+            if (QWidget::mouseGrabber() != frame_ && std::exchange(handled_, false))
                 LayRoom();
             break;
         case QEvent::Show:
@@ -552,24 +558,7 @@ void DocumentHost::TakeOwn()
         return;
     }
     handled_ = true;
-    // Along a direction the user resized, the edges as the user sees them
-    // now; along one the user only moved, the new place with the window's
-    // own length, whatever cut its room made; along one untouched, its own.
-    auto take = [](int& ownStart, int& ownLength, int seenStart, int seenLength, int start, int length) {
-        if (length != seenLength) {
-            ownStart = start;
-            ownLength = length;
-        } else if (start != seenStart) {
-            ownStart = start;
-        }
-    };
-    int x = ownFrame_.x();
-    int width = ownFrame_.width();
-    int y = ownFrame_.y();
-    int height = ownFrame_.height();
-    take(x, width, seen_.x(), seen_.width(), at.x(), at.width());
-    take(y, height, seen_.y(), seen_.height(), at.y(), at.height());
-    ownFrame_ = QRect(x, y, width, height);
+    ownFrame_ = RoomLayout::OwnAfterUsersChange(ownFrame_, seen_, at);
 }
 
 void DocumentHost::TakeKeys()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace RoomLayout {
 
@@ -70,8 +71,9 @@ std::vector<Span> LayAlong(const std::vector<Span>& own, const std::vector<int>&
                 end = std::min(end, laid[link.after].start);
         laid[i].end = std::max(end, std::min(laid[i].start + least[i], high));
     }
-    // Two windows from one start, both cut, keep the difference of their own
-    // lengths: the shorter would otherwise lie wholly under the longer.
+    // Two windows from one start, cut to one end, keep the difference of
+    // their own lengths: the shorter would otherwise lie wholly under the
+    // longer. One that still ends before the other keeps what its room gives it.
     for (const Link& link : links) {
         if (link.apart || link.keep != 0 || laid[link.before].start != laid[link.after].start)
             continue;
@@ -81,6 +83,8 @@ std::vector<Span> LayAlong(const std::vector<Span>& own, const std::vector<int>&
             continue;
         const size_t shorter = beforeLength < afterLength ? link.before : link.after;
         const size_t longer = shorter == link.before ? link.after : link.before;
+        if (laid[shorter].end < laid[longer].end)
+            continue;
         const int end = laid[longer].end - std::abs(afterLength - beforeLength);
         if (laid[shorter].end > end)
             laid[shorter].end = std::max(end, std::min(laid[shorter].start + least[shorter], laid[longer].end - 1));
@@ -99,18 +103,53 @@ bool Holds(const std::vector<Span>& laid, const std::vector<int>& least, const s
     });
 }
 
+// The most windows that follow one another along the direction, each kept
+// from the start of the one before it.
+int LongestChain(const std::vector<Span>& own, const std::vector<Link>& links)
+{
+    std::vector<size_t> order(own.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&own](size_t a, size_t b) { return own[a].start < own[b].start; });
+    std::vector<int> chain(own.size(), 1);
+    // A link's window before starts before its window after: in the order of
+    // their starts each chain is known before it is followed on.
+    for (const size_t i : order)
+        for (const Link& link : links)
+            if (link.after == i && (link.apart || link.keep > 0))
+                chain[i] = std::max(chain[i], chain[link.before] + 1);
+    return own.empty() ? 0 : *std::max_element(chain.begin(), chain.end());
+}
+
+// Laid as LayAlong does, with no window nor distance between starts asking
+// for more than `most`; whether they keep those links and show those frames.
+std::pair<std::vector<Span>, bool> LayWithAtMost(const std::vector<Span>& own, const std::vector<int>& least,
+                                                 int most, std::vector<Link> links, int low, int high)
+{
+    std::vector<int> fewer = least;
+    for (int& length : fewer)
+        length = std::min(length, most);
+    for (Link& link : links)
+        link.least = std::min(link.least, most);
+    std::vector<Span> laid = LayAlong(own, fewer, links, low, high);
+    const bool holds = Holds(laid, fewer, links, high);
+    return {std::move(laid), holds};
+}
+
 // Laid with their least frames, or, where the room is too small to hold
-// those, with no more than their captions' start showing.
+// those, with no more than their captions' start showing; in a room too
+// small even for that, the windows that follow one another share it, each
+// below the one before it.
 std::vector<Span> LayCrowded(const std::vector<Span>& own, const std::vector<int>& least, int crowded,
                              const std::vector<Link>& links, int low, int high)
 {
     std::vector<Span> laid = LayAlong(own, least, links, low, high);
     if (Holds(laid, least, links, high))
         return laid;
-    std::vector<int> fewer = least;
-    for (int& length : fewer)
-        length = std::min(length, crowded);
-    return LayAlong(own, fewer, links, low, high);
+    auto [captions, holds] = LayWithAtMost(own, least, crowded, links, low, high);
+    if (holds || own.empty())
+        return captions;
+    const int share = std::max(1, (high - low) / LongestChain(own, links));
+    return share < crowded ? LayWithAtMost(own, least, share, links, low, high).first : captions;
 }
 
 Span Across(const QRect& r) { return {r.left(), r.left() + r.width()}; }
@@ -129,6 +168,26 @@ Link Offset(size_t a, size_t b, Span ownA, Span ownB, int least)
 }
 
 } // namespace
+
+QRect OwnAfterUsersChange(const QRect& own, const QRect& seen, const QRect& now)
+{
+    const bool resized = now.size() != seen.size();
+    auto take = [resized](int& ownStart, int& ownLength, int seenStart, int seenLength, int start, int length) {
+        if (length != seenLength) {
+            ownStart = start;
+            ownLength = length;
+        } else if (start != seenStart || resized) {
+            ownStart = start;
+        }
+    };
+    int x = own.x();
+    int width = own.width();
+    int y = own.y();
+    int height = own.height();
+    take(x, width, seen.x(), seen.width(), now.x(), now.width());
+    take(y, height, seen.y(), seen.height(), now.y(), now.height());
+    return {x, y, width, height};
+}
 
 bool CoversCaption(const QRect& over, const QRect& under, int captionRows)
 {

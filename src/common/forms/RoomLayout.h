@@ -31,6 +31,14 @@ struct Window {
 // The frames of `windows`, given in the area's order of opening, inside `room`.
 std::vector<QRect> Lay(const std::vector<Window>& windows, const QRect& room);
 
+// The window's own frame once the user moved or resized it from `seen` to
+// `now`, `own` its own frame before. Along a direction resized, the edges as
+// the user sees them now; along one only moved, the new place with its own
+// length; along the other direction of a resize, the place the user sees with
+// its own length: a window its room moved and the user then resized stays
+// where the user saw it.
+QRect OwnAfterUsersChange(const QRect& own, const QRect& seen, const QRect& now);
+
 // Whether frame `over` covers any of the caption rows of frame `under`.
 bool CoversCaption(const QRect& over, const QRect& under, int captionRows);
 
