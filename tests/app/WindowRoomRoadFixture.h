@@ -171,6 +171,14 @@ protected:
             at = ButtonShown(frame, button);
         if (!at)
             return false;
+        // A double-click the test gave a widget straight ends with the button
+        // held; a hand lets go of it. The pointer brought over the button, as
+        // a hand moves it there: the title bar presses the part it last saw
+        // the pointer over.
+        if (QGuiApplication::mouseButtons() != Qt::NoButton)
+            QTest::mouseRelease(&Tree(), Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseMove(Frame().windowHandle(), *at - QPoint(1, 0));
+        QTest::mouseMove(Frame().windowHandle(), *at);
         QTest::mouseClick(Frame().windowHandle(), Qt::LeftButton, {}, *at);
         Settle();
         return true;

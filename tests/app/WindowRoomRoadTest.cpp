@@ -436,6 +436,71 @@ TEST_F(WindowRoomRoadTest, OnScreenTilesAreCutBeforeOneIsLaidOverAnother)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
+// Four tiles one above the other over a row of four minimised windows' bars,
+// the first or the third tile then minimised by its button, the main window
+// made so narrow that the bars stand one above the other and so low that the
+// room above them is 40, 26 or 24 pixels (a title bar's height, the least it
+// keeps), lower than the three windows' captions: no two windows lie at one
+// frame, each lies below the one before it, the top row of each caption
+// shows, and the main window larger again and the tile brought back, every
+// tile is back at its tile.
+TEST_F(WindowRoomRoadTest, OnScreenInARoomLowerThanTheCaptionsEveryCaptionStartShows)
+{
+    const WindowKind barred[] = {{KindRain, "R-1"}, {KindDist, "D-1"}, {KindExpand, "E-1"}, {KindOther, "O-1"}};
+    QStringList faults;
+    for (const int minimised : {0, 2})
+        for (const int height : {40, 26, 24}) {
+            const QString done = QStringLiteral("tile %1 minimised, a room of %2").arg(minimised + 1).arg(height);
+            ShowMaximisedMainWindow();
+            ASSERT_FALSE(HasFatalFailure());
+            for (const WindowKind& k : barred) {
+                QMdiSubWindow* frame = OpenFromTree(k);
+                ASSERT_NE(frame, nullptr) << done.toStdString();
+                frame->showMinimized();
+                Settle();
+            }
+            QList<QRect> tiles;
+            const QList<QMdiSubWindow*> frames = Arranged(4, "mnuTileUd", tiles);
+            ASSERT_EQ(frames.size(), 4);
+            QList<QMdiSubWindow*> byTop = frames;
+            std::sort(byTop.begin(), byTop.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
+            QMdiSubWindow* away = byTop[minimised];
+            ASSERT_TRUE(ClickTitleButton(*away, QStyle::SC_TitleBarMinButton)) << done.toStdString();
+            ASSERT_TRUE(away->isMinimized()) << done.toStdString();
+            // One bar a row, five rows.
+            SizeArea(QSize(300, height + 5 * away->height()));
+            ASSERT_FALSE(HasFatalFailure());
+            byTop.removeAt(minimised);
+            QStringList frameTexts;
+            for (const QMdiSubWindow* frame : byTop)
+                frameTexts << FrameText(frame->geometry());
+            const QString lead = done + QStringLiteral(" | ") + frameTexts.join(u' ') + QStringLiteral(" | ");
+            if (Room().height() != height)
+                faults << lead + QStringLiteral("the room ") + FrameText(Room());
+            for (qsizetype i = 0; i < byTop.size(); ++i) {
+                const QMdiSubWindow& frame = *byTop[i];
+                if (!Room().contains(frame.geometry()))
+                    faults << lead + frame.windowTitle() + QStringLiteral(" out of the room");
+                if (i > 0 && frame.y() <= byTop[i - 1]->y())
+                    faults << lead + frame.windowTitle() + QStringLiteral(" not below the one before it");
+                for (qsizetype j = i + 1; j < byTop.size(); ++j)
+                    if (frame.geometry() == byTop[j]->geometry())
+                        faults << lead + frame.windowTitle() + QStringLiteral(" at one frame with ") +
+                                      byTop[j]->windowTitle();
+                if (!Uncovered(*byTop[i], {frame.width() / 2, 0}))
+                    faults << lead + frame.windowTitle() + QStringLiteral(" its caption's top row covered");
+            }
+            ShowMaximisedMainWindow();
+            ASSERT_FALSE(HasFatalFailure());
+            away->systemMenu()->actions().constFirst()->trigger();
+            Settle();
+            faults << PlaceFaults(frames, tiles, done + QStringLiteral(", the room back"), true);
+            CloseAll();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
 // I-1 opens cut to the area's height; the main window made 150 pixels lower
 // cuts it more. Its right border dragged out 60 pixels, it takes the new
 // right edge and keeps its own height; dragged by its title bar, it keeps the size
