@@ -39,14 +39,22 @@ std::vector<Span> LayAlong(const std::vector<Span>& own, const std::vector<int>&
     // without being moved onto the windows before it, its least inside.
     for (const size_t i : order) {
         const int length = own[i].end - own[i].start;
-        int start = std::clamp(own[i].start, low, std::max(low, high - length));
+        const int fits = std::max(low, high - length);
+        int start = std::clamp(own[i].start, low, fits);
         // Kept at its distance from a window before it, it moves no further
-        // than its own start.
+        // than its own start; where that distance would cut it, it comes as
+        // near as their least distance allows for it to lie whole.
+        int nearest = start;
         for (const Link& link : links)
-            if (link.after == i)
-                start = std::max(start, link.apart ? std::min(own[link.before].end, high)
+            if (link.after == i) {
+                const int apart = std::min(own[link.before].end, high);
+                start = std::max(start, link.apart ? apart
                                                    : std::min(laid[link.before].start + link.keep,
                                                               std::max(own[i].start, low)));
+                nearest = std::max(nearest, link.apart ? apart : laid[link.before].start + link.least);
+            }
+        if (start > fits && nearest <= fits)
+            start = fits;
         laid[i].start = std::max(low, std::min(start, high - least[i]));
     }
     // A window held inside the room moves those before it back, the least
