@@ -38,6 +38,15 @@ protected:
     // Inclinometer K-1: three surveys of eight rows every 0.5 m.
     void MakeCorrectionSite() { WriteSite([] { AddCorrectionRoadGauge(); }); }
 
+    // The site opened in the main window, K-1's entry window opened from its tree.
+    InclinoForm* OpenSiteAndEntryWindow()
+    {
+        MakeCorrectionSite();
+        MainFrame* frame = Open();
+        EXPECT_NE(frame, nullptr);
+        return frame ? OpenEntryWindow(*frame) : nullptr;
+    }
+
     static InclinoForm* OpenEntryWindow(MainFrame& frame)
     {
         InclinoForm* form = OpenInclinoFromTree(frame, QStringLiteral("K-1"));
@@ -137,10 +146,7 @@ TEST_F(CorrectionDialogRoadTest, OkAfterABaseDateChangeIsSavedWithTheSiteAndCome
 
 TEST_F(CorrectionDialogRoadTest, CancelAndTheCloseBoxLeaveTheSettingsByteForByte)
 {
-    MakeCorrectionSite();
-    MainFrame* frame = Open();
-    ASSERT_NE(frame, nullptr);
-    InclinoForm* form = OpenEntryWindow(*frame);
+    InclinoForm* form = OpenSiteAndEntryWindow();
     ASSERT_NE(form, nullptr);
     ASSERT_NE(Record().CorrectionSettings, nullptr);
     const QByteArray before = Saved(*Record().CorrectionSettings);
@@ -173,10 +179,7 @@ TEST_F(CorrectionDialogRoadTest, CancelAndTheCloseBoxLeaveTheSettingsByteForByte
 // it closes the window, leaving the dialog as it was.
 TEST_F(CorrectionDialogRoadTest, DoubleClickingTheGraphEnlargesIt)
 {
-    MakeCorrectionSite();
-    MainFrame* frame = Open();
-    ASSERT_NE(frame, nullptr);
-    InclinoForm* form = OpenEntryWindow(*frame);
+    InclinoForm* form = OpenSiteAndEntryWindow();
     ASSERT_NE(form, nullptr);
 
     bool opened = false;
@@ -225,10 +228,7 @@ TEST_F(CorrectionDialogRoadTest, DoubleClickingTheGraphEnlargesIt)
 // through to the results.
 TEST_F(CorrectionDialogRoadTest, TheResultsTabChecksTheConditionBeingTyped)
 {
-    MakeCorrectionSite();
-    MainFrame* frame = Open();
-    ASSERT_NE(frame, nullptr);
-    InclinoForm* form = OpenEntryWindow(*frame);
+    InclinoForm* form = OpenSiteAndEntryWindow();
     ASSERT_NE(form, nullptr);
     struct Way {
         const char* what;

@@ -173,8 +173,8 @@ protected:
 
     // A point of the window's caption, on its title bar or its bar, in the
     // main window, where no window above covers it, as near its middle as can
-    // be (the style's caption may reach under the window menu's icon); a
-    // failure where none shows.
+    // be and off the window menu's icon, under which the style's caption may
+    // reach; a failure where none shows.
     static QPoint OnCaption(QMdiSubWindow& frame)
     {
         if (const std::optional<QPoint> at = CaptionShown(frame))
@@ -193,10 +193,14 @@ protected:
         options.rect = QRect(0, 0, frame.width(), frame.isMinimized() ? frame.height() : frame.contentsMargins().top());
         const QRect caption =
             frame.style()->subControlRect(QStyle::CC_TitleBar, &options, QStyle::SC_TitleBarLabel, &frame);
+        // A click on the window menu's icon opens the menu.
+        const QRect icon =
+            frame.style()->subControlRect(QStyle::CC_TitleBar, &options, QStyle::SC_TitleBarSysMenu, &frame);
         for (int off = 0; off <= caption.width() / 2; off += 4)
             for (const int x : {caption.center().x() - off, caption.center().x() + off}) {
-                const QPoint at = frame.mapTo(&Area(), QPoint(x, caption.center().y()));
-                if (Area().childAt(at) == &frame)
+                const QPoint local(x, caption.center().y());
+                const QPoint at = frame.mapTo(&Area(), local);
+                if (!icon.contains(local) && Area().childAt(at) == &frame)
                     return Area().mapTo(&Frame(), at);
             }
         return std::nullopt;

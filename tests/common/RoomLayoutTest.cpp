@@ -92,6 +92,14 @@ TEST(RoomLayoutTest, WindowsLieAtTheirOwnFramesOrAreCutBeforeTheyAreMovedOntoAno
          {{0, 0, 651, 538}, {209, 199, 668, 476}},
          {0, 0, 877, 651},
          {{0, 0, 651, 538}, {209, 175, 668, 476}}},
+        {"from one top, the longer cut by a smaller room, the shorter filling it whole: the shorter as it is",
+         {{0, 0, 800, 533}, {0, 0, 651, 513}},
+         {0, 0, 801, 513},
+         {{0, 0, 800, 513}, {0, 0, 651, 513}}},
+        {"from one corner, the larger cut by the room to the very frame of the smaller: the smaller ends before it",
+         {{0, 0, 701, 446}, {0, 0, 632, 389}},
+         {0, 0, 632, 389},
+         {{0, 0, 632, 389}, {0, 0, 632, 332}}},
         {"from one top, both cut by a bar's row: the shorter ends the difference of their lengths above",
          {{0, 0, 500, 600}, {100, 0, 500, 590}},
          {0, 0, 1024, 576},
@@ -184,9 +192,9 @@ TEST(RoomLayoutTest, InARoomLowerThanTheCaptionsEachShowsTheStartOfItsCaption)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
-// Windows at frames a user, the tiles or the cascade may give them, in rooms
-// from the area's size down to one that holds no more than the start of each
-// caption: the faults a user sees, none, and no window below its least frame
+// Windows at frames a user, the tiles, the cascade or an opening in the room
+// itself may give them, in rooms from the area's size down to one that holds
+// no more than the start of each caption: the faults a user sees, none, and no window below its least frame
 // where the room holds those; the room back at its size, every window at its
 // own frame.
 TEST(RoomLayoutTest, NoRoomLaysAWindowOverAnotherOrOverACaptionItDidNotCover)
@@ -220,6 +228,9 @@ TEST(RoomLayoutTest, NoRoomLaysAWindowOverAnotherOrOverACaptionItDidNotCover)
             break;
         }
         const QRect room(0, 0, pick(count * 3 * Caption, area.width()), pick(count * Caption, area.height()));
+        // Now and then one opened while the room was this small, cut to it.
+        if (pick(0, 3) == 0)
+            own[size_t(pick(0, count - 1))] = room;
         const bool roomForLeast = room.width() >= count * Least.width() && room.height() >= count * Least.height();
         const std::vector<QRect> laid = RoomLayout::Lay(Windows(own), room);
         for (const QString& fault : Faults(own, laid, room, roomForLeast))

@@ -17,13 +17,15 @@ struct Span {
 // Two windows whose places along a direction depend on each other: `before`
 // starts first. Apart, their own frames do not overlap and `after` may not
 // start before `before` ends; otherwise the distance of their starts is kept
-// while the room allows, and never shrinks below `least`.
+// while the room allows, and never shrinks below `least`. Where keeping it
+// would cut `after`, it may come as near as `near` to lie whole.
 struct Link {
     size_t before = 0;
     size_t after = 0;
     bool apart = false;
     int keep = 0;
     int least = 0;
+    int near = 0;
 };
 
 // The windows laid along one direction inside [low, high).
@@ -51,7 +53,7 @@ std::vector<Span> LayAlong(const std::vector<Span>& own, const std::vector<int>&
                 start = std::max(start, link.apart ? apart
                                                    : std::min(laid[link.before].start + link.keep,
                                                               std::max(own[i].start, low)));
-                nearest = std::max(nearest, link.apart ? apart : laid[link.before].start + link.least);
+                nearest = std::max(nearest, link.apart ? apart : laid[link.before].start + link.near);
             }
         if (start > fits && nearest <= fits)
             start = fits;
@@ -79,9 +81,10 @@ std::vector<Span> LayAlong(const std::vector<Span>& own, const std::vector<int>&
                 end = std::min(end, laid[link.after].start);
         laid[i].end = std::max(end, std::min(laid[i].start + least[i], high));
     }
-    // Two windows from one start, cut to one end, keep the difference of
-    // their own lengths: the shorter would otherwise lie wholly under the
-    // longer. One that still ends before the other keeps what its room gives it.
+    // Two windows from one start, both cut to one end, keep the difference
+    // of their own lengths: the shorter would otherwise lie wholly under the
+    // longer. One that lies whole, or still ends before the other, keeps
+    // what its room gives it.
     for (const Link& link : links) {
         if (link.apart || link.keep != 0 || laid[link.before].start != laid[link.after].start)
             continue;
@@ -91,7 +94,8 @@ std::vector<Span> LayAlong(const std::vector<Span>& own, const std::vector<int>&
             continue;
         const size_t shorter = beforeLength < afterLength ? link.before : link.after;
         const size_t longer = shorter == link.before ? link.after : link.before;
-        if (laid[shorter].end < laid[longer].end)
+        if (laid[shorter].end < laid[longer].end ||
+            laid[shorter].end - laid[shorter].start >= own[shorter].end - own[shorter].start)
             continue;
         const int end = laid[longer].end - std::abs(afterLength - beforeLength);
         if (laid[shorter].end > end)
@@ -136,8 +140,10 @@ std::pair<std::vector<Span>, bool> LayWithAtMost(const std::vector<Span>& own, c
     std::vector<int> fewer = least;
     for (int& length : fewer)
         length = std::min(length, most);
-    for (Link& link : links)
+    for (Link& link : links) {
         link.least = std::min(link.least, most);
+        link.near = std::min(link.near, most);
+    }
     std::vector<Span> laid = LayAlong(own, fewer, links, low, high);
     const bool holds = Holds(laid, fewer, links, high);
     return {std::move(laid), holds};
@@ -167,11 +173,12 @@ bool Overlap(Span a, Span b) { return a.start < b.end && b.start < a.end; }
 
 // The link along a direction of two windows whose own frames overlap there,
 // or lie apart in frames that overlap across.
-Link Offset(size_t a, size_t b, Span ownA, Span ownB, int least)
+Link Offset(size_t a, size_t b, Span ownA, Span ownB, int least, int near)
 {
     const bool aFirst = ownA.start <= ownB.start;
-    Link link{aFirst ? a : b, aFirst ? b : a, false, std::abs(ownB.start - ownA.start), 0};
+    Link link{aFirst ? a : b, aFirst ? b : a, false, std::abs(ownB.start - ownA.start), 0, 0};
     link.least = std::min(link.keep, least);
+    link.near = std::min(link.keep, std::max(least, near));
     return link;
 }
 
@@ -221,7 +228,13 @@ std::vector<QRect> Lay(const std::vector<Window>& windows, const QRect& room)
         leastWide[i] = std::clamp(windows[i].least.width(), 1, std::max(own.width(), 1));
         leastHigh[i] = std::clamp(windows[i].least.height(), 1, std::max(own.height(), 1));
     }
-    // Across: windows side by side keep their order and stay apart.
+    int captionRows = 1;
+    for (const Window& w : windows)
+        captionRows = std::max(captionRows, w.captionRows);
+    // The width that shows the start of a caption beside the window's icon.
+    const int captionStart = 3 * captionRows;
+    // Across: windows side by side keep their order and stay apart; one over
+    // another comes no nearer than the start of its caption to lie whole.
     std::vector<Link> across;
     for (size_t a = 0; a < count; ++a)
         for (size_t b = a + 1; b < count; ++b) {
@@ -232,13 +245,10 @@ std::vector<QRect> Lay(const std::vector<Window>& windows, const QRect& room)
             else if (ownAcross[b].end <= ownAcross[a].start)
                 across.push_back({b, a, true});
             else
-                across.push_back(Offset(a, b, ownAcross[a], ownAcross[b], 1));
+                across.push_back(Offset(a, b, ownAcross[a], ownAcross[b], 1, captionStart));
         }
-    int captionRows = 1;
-    for (const Window& w : windows)
-        captionRows = std::max(captionRows, w.captionRows);
     const std::vector<Span> laidAcross =
-        LayCrowded(ownAcross, leastWide, 3 * captionRows, across, room.left(), room.left() + room.width());
+        LayCrowded(ownAcross, leastWide, captionStart, across, room.left(), room.left() + room.width());
     // Down: windows that now share columns keep their order, those apart
     // stay apart, and none comes over a caption it did not cover.
     std::vector<Link> down;
@@ -261,7 +271,7 @@ std::vector<QRect> Lay(const std::vector<Window>& windows, const QRect& room)
                 // Windows side by side squeezed into one column keep clear of
                 // the upper caption as overlapping ones that did not cover it.
                 const bool covers = ownA.intersects(ownB) && CoversCaption(lower, upper, rows);
-                down.push_back(Offset(a, b, ownDown[a], ownDown[b], covers ? 1 : rows));
+                down.push_back(Offset(a, b, ownDown[a], ownDown[b], covers ? 1 : rows, 0));
             }
         }
     const std::vector<Span> laidDown =
@@ -269,6 +279,31 @@ std::vector<QRect> Lay(const std::vector<Window>& windows, const QRect& room)
     for (size_t i = 0; i < count; ++i)
         frames[i] = QRect(laidAcross[i].start, laidDown[i].start, laidAcross[i].end - laidAcross[i].start,
                           laidDown[i].end - laidDown[i].start);
+    // A window whose own frame the room holds keeps it, but never where the
+    // room cut another to the very same frame: the one smaller of its own
+    // then ends the difference of their lengths before the other, down, or
+    // else across.
+    for (size_t a = 0; a < count; ++a)
+        for (size_t b = a + 1; b < count; ++b) {
+            if (frames[a] != frames[b] || windows[a].own == windows[b].own)
+                continue;
+            const QRect& ownA = windows[a].own;
+            const QRect& ownB = windows[b].own;
+            const bool down = ownA.height() != ownB.height();
+            const int lengthA = down ? ownA.height() : ownA.width();
+            const int lengthB = down ? ownB.height() : ownB.width();
+            if (lengthA == lengthB)
+                continue;
+            const size_t shorter = lengthA < lengthB ? a : b;
+            QRect& frame = frames[shorter];
+            const int length = down ? frame.height() : frame.width();
+            const int least = down ? leastHigh[shorter] : leastWide[shorter];
+            const int cut = std::max(length - std::abs(lengthA - lengthB), std::min(least, length - 1));
+            if (down)
+                frame.setHeight(cut);
+            else
+                frame.setWidth(cut);
+        }
     return frames;
 }
 
