@@ -44,7 +44,8 @@ class QMdiSubWindow;
 // size or the least size of its form. Activated, a window stays as it lies.
 // A drag by the title bar gives the window the place the user left it at,
 // with its own size; a drag of its border or corner the edges the user moved
-// where the user left them, and the others where the user saw them.
+// where the user left them, and the others where the user saw them. A move or
+// size by the keys from the window's own menu is laid once it ends.
 class DocumentHost : public QScrollArea {
     Q_OBJECT
 public:
