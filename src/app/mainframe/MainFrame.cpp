@@ -108,10 +108,10 @@ QString NotListedMessage(const QString& name)
 // document window, leave the active window as a click on another one does:
 // what is being typed there is taken first, and a refused value keeps the
 // window in front with the caret back in its box. A window minimised by its
-// button stays the area's active one: a switch from it leaves nothing. A minimised window the
-// switch lands on comes back normal, with the keys where the user left them,
-// as from the tree. Installed on the program after the area's own watch of
-// these keys, it sees them first.
+// button stays the area's active one: a switch from it leaves nothing. A
+// minimised window the switch lands on comes back normal, with the keys where
+// the user left them, as from the tree. Installed on the program after the
+// area's own watch of these keys, it sees them first.
 class WindowSwitchCheck final : public QObject {
 public:
     explicit WindowSwitchCheck(QMdiArea& area) : QObject(&area), area_(area) { qApp->installEventFilter(this); }

@@ -17,7 +17,9 @@
 // its least frame does not fit, the windows in its way are cut or moved back
 // to make room for it. Two windows whose own frames lie apart never overlap,
 // and no window covers the caption of another that its own frame does not
-// cover, wherever the room holds their least frames.
+// cover, wherever the room holds their least frames. In a room too small even
+// for their captions, the windows that follow one another share it, each
+// below the one before it; no two ever lie at one frame.
 namespace RoomLayout {
 
 struct Window {
