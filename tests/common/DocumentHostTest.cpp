@@ -3,10 +3,12 @@
 #include "ChildScreen.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -60,8 +62,12 @@ public:
         area_ = new QMdiArea(&window_);
         layout->addWidget(area_);
         window_.show();
-        window_.resize(window_.size() + areaSize - area_->viewport()->size());
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_));
+        // A window manager frames the window, and sizes it, in its own time.
+        EXPECT_TRUE(ChildScreen::Framed(window_));
+        for (int ask = 0; ask < 3 && area_->viewport()->size() != areaSize; ++ask) {
+            window_.resize(window_.size() + areaSize - area_->viewport()->size());
+            (void)QTest::qWaitFor([&] { return area_->viewport()->size() == areaSize; }, 3000);
+        }
         QApplication::setActiveWindow(&window_);
         QApplication::processEvents();
         EXPECT_EQ(area_->viewport()->size(), areaSize);
@@ -390,17 +396,43 @@ QString Text(const QRect& r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// The pointer's moves a window has seen, the window system's own among them.
+class PointerSeen : public QObject {
+public:
+    explicit PointerSeen(QWidget& window) : window_(window) { window.installEventFilter(this); }
+    ~PointerSeen() override { window_.removeEventFilter(this); }
+
+    // Whether the window has seen the pointer where it is now; waited for, bounded.
+    bool AtPointer() const
+    {
+        return QTest::qWaitFor([this] { return last_ == QCursor::pos(); }, 5000);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseMove)
+            last_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QPoint last_;
+};
+
 // The middle of a window's caption, in the main window's stand-in.
 QPoint CaptionOf(Desk& desk, const QMdiSubWindow& frame)
 {
     return frame.mapTo(&desk.Window(), QPoint(frame.width() / 2, frame.contentsMargins().top() / 2));
 }
 
-// A window cut by a smaller area, moved or sized with its own menu's 移動 or
-// サイズ変更 and the arrow keys, then Return or Escape, on a screen with and
-// without a window manager: while the keys move its frame, it goes where they
-// take it; laid with the others once the move has ended, it then stays as it
-// lies through a click on another window's caption and back on its own.
+// A window cut by the room above a bar, moved or sized with its own menu's
+// 移動 or サイズ変更 and the arrow keys, then Return or Escape, on a screen
+// with and without a window manager: while the keys move its frame, it goes
+// where they take it; laid with the others once the move has ended, it then
+// stays as it lies through a click on another window's caption and back on
+// its own.
 TEST(DocumentHostTest, OnScreenAKeyboardMoveIsLaidOnceItEnds)
 {
     if (ChildScreen::Size().isEmpty())
@@ -415,38 +447,45 @@ TEST(DocumentHostTest, OnScreenAKeyboardMoveIsLaidOnceItEnds)
                                          .arg(presses)
                                          .arg(end == Qt::Key_Return ? QStringLiteral("Return")
                                                                     : QStringLiteral("Escape"));
-                Desk desk({600, 400});
-                ASSERT_TRUE(ChildScreen::Framed(desk.Window()));
+                    Desk desk({600, 400});
                 desk.Window().activateWindow();
                 ASSERT_TRUE(QTest::qWaitForWindowActive(&desk.Window()));
                 QMdiSubWindow* other = desk.Open(QStringLiteral("O"), 1);
                 other->setGeometry(350, 0, 200, 100);
                 QMdiSubWindow* frame = desk.Open(QStringLiteral("W"), 1);
-                frame->setGeometry(60, 40, 250, 340);
+                frame->setGeometry(60, 40, 250, 380);
                 QApplication::processEvents();
-                const QSize area = desk.Area().viewport()->size() - QSize(0, 100);
-                desk.Window().resize(desk.Window().size() - QSize(0, 100));
-                ASSERT_TRUE(QTest::qWaitFor([&] { return desk.Area().viewport()->size() == area; }));
+                ASSERT_EQ(Text(frame->geometry()), Text({60, 40, 250, 380})) << done.toStdString();
+                // A bar along the area's bottom makes the room lower than the
+                // window: the window manager sizes no window meanwhile.
+                QMdiSubWindow* bar = desk.Open(QStringLiteral("B"), 1);
+                bar->showMinimized();
                 QApplication::processEvents();
                 const QRect cut = frame->geometry();
-                if (cut.bottom() >= area.height()) {
-                    faults << done + QStringLiteral(": not laid inside the smaller area");
+                const int room = 400 - bar->height();
+                if (cut != QRect(60, 0, 250, room)) {
+                    faults << done + QStringLiteral(": not cut by the room above the bar, at ") + Text(cut);
                     continue;
                 }
                 QWindow* window = desk.Window().windowHandle();
                 QTest::mouseClick(window, Qt::LeftButton, {}, CaptionOf(desk, *frame));
                 QApplication::processEvents();
+                // The frame follows the pointer, which it puts where the keys
+                // take it: the keys go on once it has seen it there, as a hand
+                // lets the pointer move before the next key.
+                const PointerSeen seen(*frame);
+                QCursor::setPos(desk.Tree().mapToGlobal(QPoint(5, 5)));
                 // 元に戻す, 移動, サイズ変更, ...
                 frame->systemMenu()->actions().at(size ? 2 : 1)->trigger();
-                QApplication::processEvents();
+                if (!seen.AtPointer())
+                    faults << done + QStringLiteral(": the window never saw the pointer it moved");
                 // Moved down past the room's bottom, or made wider.
                 auto keyed = [&](int presses) {
                     return size ? cut.adjusted(0, 0, 5 * presses, 0) : cut.translated(0, 5 * presses);
                 };
                 for (int i = 1; i <= presses; ++i) {
                     QTest::keyClick(window, size ? Qt::Key_Right : Qt::Key_Down);
-                    QApplication::processEvents();
-                    if (frame->geometry() != keyed(i))
+                    if (!seen.AtPointer() || frame->geometry() != keyed(i))
                         faults << done + QStringLiteral(": press %1 left it at ").arg(i) + Text(frame->geometry());
                 }
                 QTest::keyClick(window, end);
