@@ -7,6 +7,7 @@
 // document windows, drags them and brings them back.
 
 #include "ChildScreen.h"
+#include "PointerMoves.h"
 #include "WindowArrangeRoadFixture.h"
 
 #include <QCursor>
@@ -26,6 +27,7 @@ inline const WindowKind TileKinds[] = {
 
 class WindowRoomRoadFixture : public WindowArrangeRoadFixture {
 protected:
+
     // A large area of the main window shown normal: framed by a window
     // manager, a normal window lies inside the screen, so its area is a
     // little smaller than the maximised one's.
@@ -119,6 +121,11 @@ protected:
         moveTo(from + QPoint(1, 1));
         moveTo(from);
         ASSERT_TRUE(QTest::qWaitFor([&frame] { return frame.underMouse(); }));
+        // The window system's own moves reach the program after the test's:
+        // the last of them, a pixel off, is seen before the press, so that
+        // none comes during the drag.
+        ASSERT_TRUE(PointerMoves().MoveTo(Frame().mapToGlobal(from + QPoint(0, 1))));
+        QTest::mouseMove(window, from);
         QTest::mousePress(window, Qt::LeftButton, {}, from);
         constexpr int steps = 5;
         for (int i = 1; i <= steps; ++i)

@@ -546,7 +546,11 @@ TEST_F(WindowRoomRoadTest, OnScreenAUsersDragOfACutWindowMakesNoCutItsOwn)
         const QRect expected = moves ? own.translated(drag.by) : own.adjusted(0, 0, drag.by.x(), 0);
         if (frame->geometry() != expected)
             faults << done + QStringLiteral(" | the main window larger again, at ") + FrameText(frame->geometry()) +
-                          QStringLiteral(", its own ") + FrameText(expected);
+                          QStringLiteral(", its own ") + FrameText(expected) +
+                          QStringLiteral(", own %1, the area %2x%3")
+                              .arg(FrameText(DocumentHost::OwnFrame(*frame)))
+                              .arg(Area().width())
+                              .arg(Area().height());
         CloseAll();
         ASSERT_FALSE(HasFatalFailure());
     }

@@ -1,6 +1,7 @@
 #include "common/forms/DocumentHost.h"
 
 #include "ChildScreen.h"
+#include "PointerMoves.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -8,7 +9,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -396,31 +396,6 @@ QString Text(const QRect& r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// The pointer's moves a window has seen, the window system's own among them.
-class PointerSeen : public QObject {
-public:
-    explicit PointerSeen(QWidget& window) : window_(window) { window.installEventFilter(this); }
-    ~PointerSeen() override { window_.removeEventFilter(this); }
-
-    // Whether the window has seen the pointer where it is now; waited for, bounded.
-    bool AtPointer() const
-    {
-        return QTest::qWaitFor([this] { return last_ == QCursor::pos(); }, 5000);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseMove)
-            last_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-        return false;
-    }
-
-private:
-    QWidget& window_;
-    QPoint last_;
-};
-
 // The middle of a window's caption, in the main window's stand-in.
 QPoint CaptionOf(Desk& desk, const QMdiSubWindow& frame)
 {
@@ -471,13 +446,15 @@ TEST(DocumentHostTest, OnScreenAKeyboardMoveIsLaidOnceItEnds)
                 QTest::mouseClick(window, Qt::LeftButton, {}, CaptionOf(desk, *frame));
                 QApplication::processEvents();
                 // The frame follows the pointer, which it puts where the keys
-                // take it: the keys go on once it has seen it there, as a hand
-                // lets the pointer move before the next key.
-                const PointerSeen seen(*frame);
-                QCursor::setPos(desk.Tree().mapToGlobal(QPoint(5, 5)));
+                // take it: each key goes once the window system's move of the
+                // pointer has reached it, as a hand lets the pointer move
+                // before the next key.
+                PointerMoves moves;
+                if (QCursor::pos() != desk.Tree().mapToGlobal(QPoint(5, 5)))
+                    (void)moves.MoveTo(desk.Tree().mapToGlobal(QPoint(5, 5)));
                 // 元に戻す, 移動, サイズ変更, ...
                 frame->systemMenu()->actions().at(size ? 2 : 1)->trigger();
-                if (!seen.AtPointer())
+                if (!moves.SeenWhereItIs())
                     faults << done + QStringLiteral(": the window never saw the pointer it moved");
                 // Moved down past the room's bottom, or made wider.
                 auto keyed = [&](int presses) {
@@ -485,7 +462,7 @@ TEST(DocumentHostTest, OnScreenAKeyboardMoveIsLaidOnceItEnds)
                 };
                 for (int i = 1; i <= presses; ++i) {
                     QTest::keyClick(window, size ? Qt::Key_Right : Qt::Key_Down);
-                    if (!seen.AtPointer() || frame->geometry() != keyed(i))
+                    if (!moves.SeenWhereItIs() || frame->geometry() != keyed(i))
                         faults << done + QStringLiteral(": press %1 left it at ").arg(i) + Text(frame->geometry());
                 }
                 QTest::keyClick(window, end);
