@@ -405,14 +405,11 @@ bool DocumentHost::eventFilter(QObject* watched, QEvent* event)
             break;
         case QEvent::MouseButtonRelease:
         case QEvent::KeyRelease:
+        case QEvent::FocusOut:
             // A drag by the user ended: the window lies at what it made its
             // own, the others around it. A move or size by the keys from the
             // window's own menu holds the mouse until it ends, with Return,
             // Escape or a click, as the keys go back to the form (FocusOut).
-            if (QWidget::mouseGrabber() != frame_ && std::exchange(handled_, false))
-                LayRoom();
-            break;
-        case QEvent::FocusOut:
             if (QWidget::mouseGrabber() != frame_ && std::exchange(handled_, false))
                 LayRoom();
             break;
