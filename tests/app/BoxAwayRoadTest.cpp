@@ -61,6 +61,17 @@ protected:
         return frame.style()->subControlRect(QStyle::CC_TitleBar, &options, part, &frame).center();
     }
 
+    // Clicks a button of the window's title bar with the pointer brought over
+    // it first, as a hand moves it there: the title bar presses the part it
+    // last saw the pointer over.
+    static void ClickTitleBarButton(QMdiSubWindow& frame, QStyle::SubControl part)
+    {
+        const QPoint button = frame.mapTo(&Frame(), TitleBarPart(frame, part));
+        QTest::mouseMove(Frame().windowHandle(), button - QPoint(1, 0));
+        QTest::mouseMove(Frame().windowHandle(), button);
+        ClickAt(frame, TitleBarPart(frame, part));
+    }
+
     // Opens the window's own menu by its icon and clicks its item whose text
     // starts with `item` (Japanese, or Qt's own where no translation is loaded).
     static void ChooseFromWindowMenu(QMdiSubWindow& frame, const QStringList& item)
@@ -128,18 +139,7 @@ TEST_F(BoxAwayRoadTest, OnScreenABoxOfAMinimisedWindowStaysAsTheUserLeftIt)
              Key(Qt::Key_Tab, Qt::ControlModifier);
          }},
         {"its bar's window menu",
-         [frame] {
-             // 元に戻す, the menu's first item.
-             QTimer::singleShot(0, frame, [frame] {
-                 QMenu* menu = frame->systemMenu();
-                 if (!menu || !menu->isVisible()) {
-                     ADD_FAILURE() << "no window menu";
-                     return;
-                 }
-                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().front()).center());
-             });
-             ClickAt(*frame, TitleBarPart(*frame, QStyle::SC_TitleBarSysMenu));
-         }},
+         [frame] { ChooseFromWindowMenu(*frame, {QStringLiteral("元に戻す"), QStringLiteral("Restore")}); }},
     };
     QStringList faults;
     for (const char* typed : {"abcd", "2.255"}) {
@@ -226,12 +226,7 @@ TEST_F(BoxAwayRoadTest, OnScreenACellOfAMinimisedWindowStaysAsTheUserLeftIt)
     };
     ClickAt(*frame, TitleBarPart(*frame, QStyle::SC_TitleBarLabel));
     check(QStringLiteral("its own title bar clicked"), QStringLiteral("abc"));
-    // The pointer brought over the button, as a hand moves it there: the
-    // title bar presses the part it last saw the pointer over.
-    const QPoint button = frame->mapTo(&Frame(), TitleBarPart(*frame, QStyle::SC_TitleBarMinButton));
-    QTest::mouseMove(Frame().windowHandle(), button - QPoint(1, 0));
-    QTest::mouseMove(Frame().windowHandle(), button);
-    ClickAt(*frame, TitleBarPart(*frame, QStyle::SC_TitleBarMinButton));
+    ClickTitleBarButton(*frame, QStyle::SC_TitleBarMinButton);
     if (!frame->isMinimized())
         faults << QStringLiteral("not minimised");
     Type(QStringLiteral("9"));
@@ -315,13 +310,7 @@ TEST_F(BoxAwayRoadTest, OnScreenASwitchFromAWindowJustMinimisedLeavesWhatIsTyped
     };
     const Minimise minimises[] = {
         {"its title-bar button",
-         [](QMdiSubWindow& frame) {
-             // The pointer brought over the button, as a hand moves it there.
-             const QPoint button = frame.mapTo(&Frame(), TitleBarPart(frame, QStyle::SC_TitleBarMinButton));
-             QTest::mouseMove(Frame().windowHandle(), button - QPoint(1, 0));
-             QTest::mouseMove(Frame().windowHandle(), button);
-             ClickAt(frame, TitleBarPart(frame, QStyle::SC_TitleBarMinButton));
-         }},
+         [](QMdiSubWindow& frame) { ClickTitleBarButton(frame, QStyle::SC_TitleBarMinButton); }},
         {"its own menu's 最小化",
          [](QMdiSubWindow& frame) {
              ChooseFromWindowMenu(frame, {QStringLiteral("最小化"), QStringLiteral("Minimize")});

@@ -18,6 +18,7 @@
 
 #include "DialogRoomRoadFixture.h"
 #include "EventLoopWait.h"
+#include "RectText.h"
 #include "ToldGeometry.h"
 
 #include "platform/MessageBoxes.h"
@@ -37,10 +38,7 @@ constexpr int FramingMs = 10 * 1000;
 
 QRect FrameOf(QWidget& window) { return window.windowHandle()->frameGeometry(); }
 
-std::string Text(const QRect& rect)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height()).toStdString();
-}
+std::string Text(const QRect& rect) { return RectText(rect).toStdString(); }
 
 class DialogFitRoadTest : public DialogRoomRoadFixture {
 protected:

@@ -1,5 +1,7 @@
 #include "LayoutFaults.h"
 
+#include "RectText.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QLabel>
@@ -69,10 +71,7 @@ QString NameOf(const QWidget& widget)
     return name;
 }
 
-QString Describe(const QRect& r)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
+QString Describe(const QRect& r) { return RectText(r); }
 
 // Whether the control lies wholly in what each widget above it shows, or where
 // a scroll bar can bring it; the first widget that cuts it otherwise.

@@ -13,6 +13,7 @@
 // which opens with its title bar at the room's top-left corner.
 
 #include "ChildScreen.h"
+#include "RectText.h"
 #include "SaveFrameFixture.h"
 #include "ToldGeometry.h"
 
@@ -33,10 +34,7 @@ namespace {
 // How long the window manager may take to frame, move or size a window.
 constexpr int FramingMs = 10 * 1000;
 
-std::string Text(const QRect& rect)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height()).toStdString();
-}
+std::string Text(const QRect& rect) { return RectText(rect).toStdString(); }
 
 bool UnderWindowManager() { return ChildScreen::DeskOf() == ChildScreen::Desk::Openbox; }
 

@@ -8,6 +8,7 @@
 
 #include "LayoutFaults.h"
 #include "PendingEntryRoadFixture.h"
+#include "RectText.h"
 
 #include "common/forms/DocumentHost.h"
 #include "document/sheetwindow/PaperForm.h"
@@ -46,10 +47,7 @@ protected:
     // The 1024x600 screen's area with the main window maximised.
     static constexpr QSize SmallArea{801, 513};
 
-    static QString FrameText(const QRect& at)
-    {
-        return QStringLiteral("%1,%2 %3x%4").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height());
-    }
+    static QString FrameText(const QRect& at) { return RectText(at); }
 
     // The site of every family with one item of each remaining kind and a sheet,
     // opened in the shown main window; `more` adds to it.

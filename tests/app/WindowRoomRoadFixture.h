@@ -27,7 +27,6 @@ inline const WindowKind TileKinds[] = {
 
 class WindowRoomRoadFixture : public WindowArrangeRoadFixture {
 protected:
-
     // A large area of the main window shown normal: framed by a window
     // manager, a normal window lies inside the screen, so its area is a
     // little smaller than the maximised one's.

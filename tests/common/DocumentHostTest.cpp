@@ -2,6 +2,7 @@
 
 #include "ChildScreen.h"
 #include "PointerMoves.h"
+#include "RectText.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -387,15 +388,6 @@ TEST(DocumentHostTest, AWindowResizedWhereItsRoomLaidItStaysAsTheUserLeftIt)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
-} // namespace
-
-namespace {
-
-QString Text(const QRect& r)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
 // The middle of a window's caption, in the main window's stand-in.
 QPoint CaptionOf(Desk& desk, const QMdiSubWindow& frame)
 {
@@ -422,7 +414,7 @@ TEST(DocumentHostTest, OnScreenAKeyboardMoveIsLaidOnceItEnds)
                                          .arg(presses)
                                          .arg(end == Qt::Key_Return ? QStringLiteral("Return")
                                                                     : QStringLiteral("Escape"));
-                    Desk desk({600, 400});
+                Desk desk({600, 400});
                 desk.Window().activateWindow();
                 ASSERT_TRUE(QTest::qWaitForWindowActive(&desk.Window()));
                 QMdiSubWindow* other = desk.Open(QStringLiteral("O"), 1);
@@ -430,7 +422,7 @@ TEST(DocumentHostTest, OnScreenAKeyboardMoveIsLaidOnceItEnds)
                 QMdiSubWindow* frame = desk.Open(QStringLiteral("W"), 1);
                 frame->setGeometry(60, 40, 250, 380);
                 QApplication::processEvents();
-                ASSERT_EQ(Text(frame->geometry()), Text({60, 40, 250, 380})) << done.toStdString();
+                ASSERT_EQ(RectText(frame->geometry()), RectText({60, 40, 250, 380})) << done.toStdString();
                 // A bar along the area's bottom makes the room lower than the
                 // window: the window manager sizes no window meanwhile.
                 QMdiSubWindow* bar = desk.Open(QStringLiteral("B"), 1);
@@ -439,7 +431,7 @@ TEST(DocumentHostTest, OnScreenAKeyboardMoveIsLaidOnceItEnds)
                 const QRect cut = frame->geometry();
                 const int room = 400 - bar->height();
                 if (cut != QRect(60, 0, 250, room)) {
-                    faults << done + QStringLiteral(": not cut by the room above the bar, at ") + Text(cut);
+                    faults << done + QStringLiteral(": not cut by the room above the bar, at ") + RectText(cut);
                     continue;
                 }
                 QWindow* window = desk.Window().windowHandle();
@@ -463,20 +455,20 @@ TEST(DocumentHostTest, OnScreenAKeyboardMoveIsLaidOnceItEnds)
                 for (int i = 1; i <= presses; ++i) {
                     QTest::keyClick(window, size ? Qt::Key_Right : Qt::Key_Down);
                     if (!moves.SeenWhereItIs() || frame->geometry() != keyed(i))
-                        faults << done + QStringLiteral(": press %1 left it at ").arg(i) + Text(frame->geometry());
+                        faults << done + QStringLiteral(": press %1 left it at ").arg(i) + RectText(frame->geometry());
                 }
                 QTest::keyClick(window, end);
                 QApplication::processEvents();
                 const QRect ended = frame->geometry();
                 const QRect laid = size ? keyed(presses) : cut;
                 if (ended != laid)
-                    faults << done + QStringLiteral(": ended at %1, not %2").arg(Text(ended), Text(laid));
+                    faults << done + QStringLiteral(": ended at %1, not %2").arg(RectText(ended), RectText(laid));
                 QTest::mouseClick(window, Qt::LeftButton, {}, CaptionOf(desk, *other));
                 QApplication::processEvents();
                 QTest::mouseClick(window, Qt::LeftButton, {}, CaptionOf(desk, *frame));
                 QApplication::processEvents();
                 if (frame->geometry() != ended)
-                    faults << done + QStringLiteral(": activated again, moved to ") + Text(frame->geometry());
+                    faults << done + QStringLiteral(": activated again, moved to ") + RectText(frame->geometry());
             }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }

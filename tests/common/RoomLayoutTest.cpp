@@ -1,5 +1,7 @@
 #include "common/forms/RoomLayout.h"
 
+#include "RectText.h"
+
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -19,8 +21,6 @@ std::vector<RoomLayout::Window> Windows(const std::vector<QRect>& own)
     return windows;
 }
 
-QString Text(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
-
 // What a user sees wrong in the laid frames: one outside the room, a caption
 // covered by a window whose own frame does not cover it, two windows apart
 // laid over each other, two frames alike that were not.
@@ -29,7 +29,7 @@ QStringList Faults(const std::vector<QRect>& own, const std::vector<QRect>& laid
 {
     QStringList faults;
     for (size_t i = 0; i < own.size(); ++i) {
-        const QString lead = QStringLiteral("window %1 at %2, its own %3").arg(i).arg(Text(laid[i]), Text(own[i]));
+        const QString lead = QStringLiteral("window %1 at %2, its own %3").arg(i).arg(RectText(laid[i]), RectText(own[i]));
         if (!room.contains(laid[i]))
             faults << lead + QStringLiteral(": outside the room");
         if (roomForLeast && (laid[i].width() < std::min(Least.width(), own[i].width()) ||
@@ -169,10 +169,10 @@ TEST(RoomLayoutTest, InARoomLowerThanTheCaptionsEachShowsTheStartOfItsCaption)
         for (const int height : {26, 14, 5}) {
             const QRect room(0, 0, 801, height);
             const std::vector<QRect> laid = RoomLayout::Lay(Windows(own), room);
-            const QString lead = QStringLiteral("%1 in %2: ").arg(what, Text(room));
+            const QString lead = QStringLiteral("%1 in %2: ").arg(what, RectText(room));
             QStringList frames;
             for (const QRect& r : laid)
-                frames << Text(r);
+                frames << RectText(r);
             for (size_t i = 0; i < own.size(); ++i) {
                 if (!room.contains(laid[i]) || laid[i].isEmpty())
                     faults << lead + QStringLiteral("window %1 outside the room | ").arg(i) + frames.join(u' ');
@@ -194,8 +194,8 @@ TEST(RoomLayoutTest, InARoomLowerThanTheCaptionsEachShowsTheStartOfItsCaption)
 
 // Windows at frames a user, the tiles, the cascade or an opening in the room
 // itself may give them, in rooms from the area's size down to one that holds
-// no more than the start of each caption: the faults a user sees, none, and no window below its least frame
-// where the room holds those; the room back at its size, every window at its
+// no more than the start of each caption: the faults a user sees, none, and
+// no window below its least frame where the room holds those; the room back at its size, every window at its
 // own frame.
 TEST(RoomLayoutTest, NoRoomLaysAWindowOverAnotherOrOverACaptionItDidNotCover)
 {
@@ -234,7 +234,7 @@ TEST(RoomLayoutTest, NoRoomLaysAWindowOverAnotherOrOverACaptionItDidNotCover)
         const bool roomForLeast = room.width() >= count * Least.width() && room.height() >= count * Least.height();
         const std::vector<QRect> laid = RoomLayout::Lay(Windows(own), room);
         for (const QString& fault : Faults(own, laid, room, roomForLeast))
-            faults << QStringLiteral("seed %1 in %2: ").arg(seed).arg(Text(room)) + fault;
+            faults << QStringLiteral("seed %1 in %2: ").arg(seed).arg(RectText(room)) + fault;
         if (RoomLayout::Lay(Windows(own), area) != own)
             faults << QStringLiteral("seed %1: not at their own frames in the whole area").arg(seed);
     }
