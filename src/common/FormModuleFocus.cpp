@@ -70,7 +70,8 @@ struct Caret {
 
 // Follows every move of the keys in the program, before any control hears of
 // it: tells the user's own moves from the keys passing elsewhere and coming
-// back, and gives a box its selection back where the keys come back to it.
+// back, gives a box its selection back where the keys come back to it, and
+// lets a tab strip take the keys before it shows another page.
 class KeysWatch final : public QObject {
 public:
     static KeysWatch* Get()
@@ -126,18 +127,30 @@ public:
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
-        if ((event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) || !receiver->isWidgetType())
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            if (receiver->isWidgetType())
+                Follow(*static_cast<QWidget*>(receiver), *static_cast<QFocusEvent*>(event));
             return false;
-        auto& control = *static_cast<QWidget*>(receiver);
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (event->type() == QEvent::FocusOut)
-            LeftBy(control, reason, *event);
-        else
-            EnteredBy(control, reason, *event);
-        return false;
+        default:
+            // One watch of the program's input serves the tab strips too:
+            // every further watch adds a pass of its own to every event.
+            return TabStripKeys::HeldBack(*receiver, *event);
+        }
     }
 
 private:
+    // Kept out of the watch's own test, which every event of the program
+    // passes.
+    Q_NEVER_INLINE void Follow(QWidget& control, QFocusEvent& event)
+    {
+        if (event.type() == QEvent::FocusOut)
+            LeftBy(control, event.reason(), event);
+        else
+            EnteredBy(control, event.reason(), event);
+    }
+
     struct Verdict {
         const QEvent* event = nullptr;
         QEvent::Type type = QEvent::None;
@@ -245,12 +258,11 @@ private:
     std::vector<Caret> carets_;
 };
 
-// The watches see every focus change and every tab strip's input from the
+// The watch sees every focus change and every tab strip's input from the
 // application's start.
 void StartKeysWatch()
 {
     KeysWatch::Get();
-    TabStripKeys::Watch();
 }
 
 Q_COREAPP_STARTUP_FUNCTION(StartKeysWatch)

@@ -41,37 +41,22 @@ QTabBar* StripOf(QObject* receiver, const QEvent& event)
     }
 }
 
-class Watcher final : public QObject {
-public:
-    explicit Watcher(QObject* parent) : QObject(parent) {}
-
-    bool eventFilter(QObject* receiver, QEvent* event) override
-    {
-        QTabBar* strip = receiver->isWidgetType() ? StripOf(receiver, *event) : nullptr;
-        if (!strip || !strip->isEnabled() || strip->focusPolicy() == Qt::NoFocus)
-            return false;
-        QWidget* focus = QApplication::focusWidget();
-        if (!focus || focus == strip || focus->window() != strip->window())
-            return false;
-        const QPointer<QTabBar> alive(strip);
-        const int refusals = RefusedInput::Count();
-        strip->setFocus(event->type() == QEvent::KeyPress ? Qt::ShortcutFocusReason : Qt::MouseFocusReason);
-        // The box's check refused what it holds, or kept the keys: the page
-        // it lies on stays.
-        return !alive || RefusedInput::Count() != refusals || QApplication::focusWidget() != strip;
-    }
-};
-
-QPointer<Watcher> watcher;
-
 } // namespace
 
-void Watch()
+bool TakeKeysFirst(QObject& receiver, QEvent& event)
 {
-    if (watcher || !qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return;
-    watcher = new Watcher(qApp);
-    qApp->installEventFilter(watcher);
+    QTabBar* strip = receiver.isWidgetType() ? StripOf(&receiver, event) : nullptr;
+    if (!strip || !strip->isEnabled() || strip->focusPolicy() == Qt::NoFocus)
+        return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus == strip || focus->window() != strip->window())
+        return false;
+    const QPointer<QTabBar> alive(strip);
+    const int refusals = RefusedInput::Count();
+    strip->setFocus(event.type() == QEvent::KeyPress ? Qt::ShortcutFocusReason : Qt::MouseFocusReason);
+    // The box's check refused what it holds, or kept the keys: the page it
+    // lies on stays.
+    return !alive || RefusedInput::Count() != refusals || QApplication::focusWidget() != strip;
 }
 
 } // namespace TabStripKeys
